@@ -31,6 +31,7 @@ HistoryListing HistoryListing::compute(const QList<BuildRecord> &storeRecords, A
 
 HistoryListing HistoryListing::forPlatform(const QList<BuildRecord> &storeRecords, AppPlatform platform) {
     HistoryListing listing;
+    listing.platformRecords.reserve(storeRecords.size());
     for (const BuildRecord &record : storeRecords) {
         if (record.platform == platform)
             listing.platformRecords.append(record);

@@ -211,7 +211,7 @@ private:
     void applyDetailResults(const DetailResults &results, const QList<Target> &requested, quint64 serial,
                             std::optional<DetailsProgress> progress);
     void showDetailsToast(const QString &text);
-    QHash<QString, QString> pathsByUUID() const;
+    const QHash<QString, QString> &pathsByUUID() const;
 
     Backend m_backend;
     Defaults &m_defaults;
@@ -258,4 +258,6 @@ private:
     QStringList m_pendingDeleteIDs;
     std::optional<QSet<QString>> m_installedUUIDs;
     qint64 m_installedUUIDsSource = -1;
+    mutable std::optional<QHash<QString, QString>> m_pathsByUUID;
+    mutable qint64 m_pathsByUUIDSource = -1;
 };

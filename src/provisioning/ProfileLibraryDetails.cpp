@@ -15,12 +15,18 @@ constexpr std::chrono::milliseconds copiedToastTime{1500};
 
 } // namespace
 
-QHash<QString, QString> ProfileLibraryController::pathsByUUID() const {
-    QHash<QString, QString> paths;
-    for (const IPAProvisioningProfile &p : m_profiles)
-        if (!paths.contains(p.uuid)) // the first of a shared UUID wins
-            paths.insert(p.uuid, p.filePath);
-    return paths;
+const QHash<QString, QString> &ProfileLibraryController::pathsByUUID() const {
+    // Kept for the list it was made of: a large library's details come back in many small
+    // batches, and each asks for the paths.
+    if (!m_pathsByUUID || m_pathsByUUIDSource != m_profilesRevision) {
+        QHash<QString, QString> paths;
+        for (const IPAProvisioningProfile &p : m_profiles)
+            if (!paths.contains(p.uuid)) // the first of a shared UUID wins
+                paths.insert(p.uuid, p.filePath);
+        m_pathsByUUID = std::move(paths);
+        m_pathsByUUIDSource = m_profilesRevision;
+    }
+    return *m_pathsByUUID;
 }
 
 QList<ProfileLibraryController::Target> ProfileLibraryController::detailTargets(const QStringList &uuids, bool force) const {

@@ -9,6 +9,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,9 +25,24 @@ bool isExpired(const IPAProvisioningProfile &p, const QDateTime &now) {
     return p.expirationDate && *p.expirationDate < now;
 }
 
-bool isNew(const IPAProvisioningProfile &p, const QDateTime &now) {
-    return p.creationDate && *p.creationDate >= now.addSecs(-newWindowBefore) && *p.creationDate <= now.addSecs(newWindowAfter);
-}
+// The days around now in which a profile counts as new. Moving a local time asks the system's
+// zone rules, which costs more than all of a profile's other tests: the bounds are made once per
+// pass over the profiles, and only when a test asks for them.
+class NewWindow {
+public:
+    explicit NewWindow(const QDateTime &now) : m_now(now) {}
+    bool contains(const IPAProvisioningProfile &p) const {
+        if (!p.creationDate)
+            return false;
+        if (!m_bounds)
+            m_bounds.emplace(m_now.addSecs(-newWindowBefore), m_now.addSecs(newWindowAfter));
+        return *p.creationDate >= m_bounds->first && *p.creationDate <= m_bounds->second;
+    }
+
+private:
+    QDateTime m_now;
+    mutable std::optional<std::pair<QDateTime, QDateTime>> m_bounds;
+};
 
 // Missing dates sort as the most distant past.
 bool laterExpiry(const IPAProvisioningProfile &a, const IPAProvisioningProfile &b) {
@@ -213,13 +230,15 @@ qint64 minuteOf(const QDateTime &now) {
     return reference.secsTo(now) / 60;
 }
 
-bool passes(ProfileFilter filter, const IPAProvisioningProfile &profile, const QDateTime &now,
-            const QSet<QString> &duplicateKeys) {
+namespace {
+
+bool passesWithin(ProfileFilter filter, const IPAProvisioningProfile &profile, const QDateTime &now,
+                  const NewWindow &newWindow, const QSet<QString> &duplicateKeys) {
     switch (filter) {
     case ProfileFilter::all:
         return true;
     case ProfileFilter::new_:
-        return isNew(profile, now);
+        return newWindow.contains(profile);
     case ProfileFilter::valid:
         return !isExpired(profile, now);
     case ProfileFilter::expiringSoon:
@@ -232,14 +251,27 @@ bool passes(ProfileFilter filter, const IPAProvisioningProfile &profile, const Q
     return duplicateKeys.contains(duplicateKey(profile));
 }
 
-bool matchesFilters(const IPAProvisioningProfile &profile, const QString &teamID, std::optional<ProfileCertKind> kind,
-                    ProfileFilter filter, const QDateTime &now, const QSet<QString> &duplicateKeys) {
+bool matchesFiltersWithin(const IPAProvisioningProfile &profile, const QString &teamID,
+                          std::optional<ProfileCertKind> kind, ProfileFilter filter, const QDateTime &now,
+                          const NewWindow &newWindow, const QSet<QString> &duplicateKeys) {
     // The tabs show trimmed ids, but a tab's id picks exactly the profiles that carry it.
     if (!teamID.isEmpty() && profile.teamID != teamID)
         return false;
     if (kind && profile.certKind() != *kind)
         return false;
-    return passes(filter, profile, now, duplicateKeys);
+    return passesWithin(filter, profile, now, newWindow, duplicateKeys);
+}
+
+} // namespace
+
+bool passes(ProfileFilter filter, const IPAProvisioningProfile &profile, const QDateTime &now,
+            const QSet<QString> &duplicateKeys) {
+    return passesWithin(filter, profile, now, NewWindow(now), duplicateKeys);
+}
+
+bool matchesFilters(const IPAProvisioningProfile &profile, const QString &teamID, std::optional<ProfileCertKind> kind,
+                    ProfileFilter filter, const QDateTime &now, const QSet<QString> &duplicateKeys) {
+    return matchesFiltersWithin(profile, teamID, kind, filter, now, NewWindow(now), duplicateKeys);
 }
 
 namespace {
@@ -335,7 +367,8 @@ int expiringSoonCount(const QList<IPAProvisioningProfile> &profiles, const QDate
 }
 
 int newCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
-    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return isNew(p, now); });
+    const NewWindow window(now);
+    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return window.contains(p); });
 }
 
 ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash<QString, QString> &deviceHaystacks,
@@ -351,8 +384,9 @@ ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash
         // The duplicate keys need a map over every profile of every team: only made when asked for.
         const QSet<QString> duplicates =
             choices.filter == ProfileFilter::duplicate ? duplicateKeys(profiles) : QSet<QString>();
+        const NewWindow newWindow(now);
         for (const IPAProvisioningProfile &p : profiles)
-            if (matchesFilters(p, choices.teamID, kind, choices.filter, now, duplicates))
+            if (matchesFiltersWithin(p, choices.teamID, kind, choices.filter, now, newWindow, duplicates))
                 cache.filtered << p;
     }
     const SearchQuery query(choices.searchText);

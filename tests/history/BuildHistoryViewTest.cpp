@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QGraphicsOpacityEffect>
 #include <QAbstractButton>
 #include "ui/VeskDialog.h"
@@ -318,4 +319,28 @@ TEST_F(HistoryViewTest, TheFirstShowStartsExactlyOneLoad) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return store.hasLoaded(); }));
     view.loadIfNeeded();
     EXPECT_EQ(loads.count(), 2);
+}
+
+TEST(HistoryTableColumns, ABuildBelowTheFirstLookStillWidensItsColumn) {
+    // Only the builds on top are measured at once; the widest version is below them, in the
+    // builds measured afterwards, and a later pass of the same builds must not lose it.
+    QList<BuildRecord> records;
+    QList<int> rows;
+    for (int i = 0; i <= BuildHistoryTable::measuredAtOnce + 10; ++i) {
+        records << record(-i);
+        records.last().version = QStringLiteral("1.0");
+        rows << i;
+    }
+    records.last().version = QStringLiteral("12.345.6789-beta.10");
+    records.last().build = QStringLiteral("987654321");
+    const int widest =
+        BuildHistoryTableModel::widthOf(records.last(), BuildHistoryTableModel::version, std::nullopt);
+    BuildHistoryTable table;
+    table.resize(1280, 600);
+    table.setRecords(records, {}, rows);
+    table.fitColumns(records, {});
+    const auto versionWidth = [&] { return table.horizontalHeader()->sectionSize(BuildHistoryTableModel::version); };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return versionWidth() == widest; })) << versionWidth() << " ≠ " << widest;
+    table.fitColumns(records, {});
+    EXPECT_EQ(versionWidth(), widest);
 }

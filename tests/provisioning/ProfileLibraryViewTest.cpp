@@ -28,7 +28,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -614,4 +617,34 @@ TEST(ProfilePicker, TakesFilesAndFoldersAsPicked) {
     none.accept();
     EXPECT_NE(none.result(), QDialog::Accepted);
     EXPECT_TRUE(none.picked().isEmpty());
+}
+
+TEST(ProfileLibraryView, AChangeElsewhereRemakesNoCountOrChip) {
+    // The summary counts and the chips go over every profile: a toast or a notice leaves them as
+    // they are, and a choice remakes only what shows it.
+    Screen screen(sixPackages());
+    const struct {
+        const char *part;
+        std::function<QWidget *()> widget;
+        bool remadeByKind;
+    } cases[] = {
+        {"count", [&] { return screen.view->findChild<QWidget *>(QStringLiteral("countNumber")); }, false},
+        {"team chip", [&] { return static_cast<QWidget *>(screen.view->findChild<TeamTabBar *>()->chips().value(0)); },
+         false},
+        {"kind chip",
+         [&] { return static_cast<QWidget *>(screen.view->findChild<CertKindTabBar *>()->chips().value(0)); }, true},
+    };
+    QList<QPointer<QWidget>> shown;
+    for (const auto &c : cases) {
+        shown << c.widget();
+        ASSERT_TRUE(shown.last()) << c.part;
+    }
+    Q_EMIT screen.library->changed();
+    screen.settle();
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].data(), cases[i].widget()) << cases[i].part;
+    screen.library->setSelectedCertKindRaw(ProfileCertKinds::rawValue(ProfileCertKind::adHoc));
+    screen.settle();
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].isNull(), cases[i].remadeByKind) << cases[i].part;
 }

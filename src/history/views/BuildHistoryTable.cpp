@@ -13,6 +13,7 @@
 #include "kit/RowFilterProxy.h"
 #include "kit/VeskTextScale.h"
 #include "platform/ByteCountText.h"
+#include "platform/OffThreadTask.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSymbol.h"
 
@@ -31,6 +32,67 @@ const QString dash = QStringLiteral("—");
 QString sizeDeltaHelp() {
     return BuildHistoryTableTexts::tr("같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비");
 }
+
+// Measures the cells of rows for fitting the columns, on the GUI thread or a worker. It is made
+// on the GUI thread with fonts of its own (each made afresh, so no other font shares their
+// state), and a worker measuring with it shares nothing with the table's painting. Builds share
+// most of their texts (a few projects, targets and versions), and shaping a text is what costs:
+// each text of a column is measured once, with the column's metrics made once.
+class RowMeasurer {
+public:
+    using Model = BuildHistoryTableModel;
+    using Widths = std::array<int, Model::columnCount_>;
+
+    RowMeasurer() : m_deltaFont(Model::deltaFont()) {
+        for (int column = 0; column < Model::columnCount_; ++column)
+            m_fonts[size_t(column)] = Model::fontOf(column);
+        // The badge is the kit's widget metrics: measured here, for each result there is.
+        for (const BuildRecord::Result result :
+             {BuildRecord::Result::succeeded, BuildRecord::Result::failed, BuildRecord::Result::cancelled}) {
+            BuildRecord record;
+            record.result = result;
+            m_resultWidths[size_t(result)] = Model::widthOf(record, Model::result, std::nullopt);
+        }
+    }
+
+    Widths widths(const BuildRecord &record, std::optional<qint64> delta) {
+        Widths widths{};
+        widths[Model::result] = m_resultWidths[size_t(record.result)];
+        for (int column = Model::result + 1; column < Model::columnCount_; ++column)
+            widths[size_t(column)] = width(record, column, delta);
+        return widths;
+    }
+
+private:
+    const QFontMetricsF &metrics(int column) {
+        std::optional<QFontMetricsF> &made = m_metrics[size_t(column)];
+        if (!made)
+            made.emplace(m_fonts[size_t(column)]);
+        return *made;
+    }
+
+    int width(const BuildRecord &record, int column, std::optional<qint64> delta) {
+        if (column == Model::size && delta && *delta != 0) {
+            if (!m_deltaMetrics)
+                m_deltaMetrics.emplace(m_deltaFont);
+            return Model::widthOfSize(metrics(column), *m_deltaMetrics, record, *delta);
+        }
+        QString text = Model::textOf(record, column);
+        QHash<QString, int> &known = m_byText[size_t(column)];
+        if (const auto found = known.constFind(text); found != known.constEnd())
+            return *found;
+        const int width = Model::widthOfText(metrics(column), text);
+        known.insert(std::move(text), width);
+        return width;
+    }
+
+    std::array<QFont, Model::columnCount_> m_fonts;
+    QFont m_deltaFont;
+    std::array<int, 3> m_resultWidths{};
+    std::array<std::optional<QFontMetricsF>, Model::columnCount_> m_metrics;
+    std::optional<QFontMetricsF> m_deltaMetrics;
+    std::array<QHash<QString, int>, Model::columnCount_> m_byText;
+};
 
 } // namespace
 
@@ -97,18 +159,23 @@ int BuildHistoryTableModel::widthOfText(const QFontMetricsF &metrics, const QStr
 }
 
 int BuildHistoryTableModel::widthOf(const BuildRecord &record, int column, std::optional<qint64> sizeDelta) {
-    double width = 0;
-    if (column == result) {
-        width = VeskBadge::sizeFor(HistoryBadge::text(record.result)).width();
-    } else {
-        width = QFontMetricsF(fontOf(column)).horizontalAdvance(textOf(record, column));
-        if (column == size && sizeDelta && *sizeDelta != 0) {
-            const QFontMetricsF deltaMetrics(HistoryStyle::font(10.5, QFont::Medium, true));
-            const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(sizeDelta);
-            width += 6 + deltaMetrics.horizontalAdvance(parts.text) +
-                     (parts.symbol.isEmpty() ? 0 : std::ceil(deltaMetrics.height() * 0.6) + 2);
-        }
-    }
+    if (column == result)
+        return int(std::ceil(VeskBadge::sizeFor(HistoryBadge::text(record.result)).width())) + 2 * cellMargin + 1;
+    if (column == size && sizeDelta && *sizeDelta != 0)
+        return widthOfSize(QFontMetricsF(fontOf(size)), QFontMetricsF(deltaFont()), record, *sizeDelta);
+    return widthOfText(QFontMetricsF(fontOf(column)), textOf(record, column));
+}
+
+QFont BuildHistoryTableModel::deltaFont() {
+    return HistoryStyle::font(10.5, QFont::Medium, true);
+}
+
+int BuildHistoryTableModel::widthOfSize(const QFontMetricsF &sizeMetrics, const QFontMetricsF &deltaMetrics,
+                                        const BuildRecord &record, qint64 sizeDelta) {
+    const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(sizeDelta);
+    const double width = sizeMetrics.horizontalAdvance(textOf(record, size)) + 6 +
+                         deltaMetrics.horizontalAdvance(parts.text) +
+                         (parts.symbol.isEmpty() ? 0 : std::ceil(deltaMetrics.height() * 0.6) + 2);
     return int(std::ceil(width)) + 2 * cellMargin + 1;
 }
 
@@ -136,23 +203,23 @@ QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const 
         return {};
     case Qt::FontRole:
         return column == result || column == size ? QVariant() : QVariant(fontOf(column));
-    case Qt::ForegroundRole: {
-        const QString text = cellText(index.row(), column);
+    case Qt::ForegroundRole:
+        // Asked of every cell painted: only the columns whose colour follows their text make it
+        // (the start time's would be a date formatted again for nothing).
         switch (column) {
         case project:
         case variantMethod:
         case version:
-            return text == dash ? HistoryStyle::textTertiary() : HistoryStyle::textPrimary();
+            return cellText(index.row(), column) == dash ? HistoryStyle::textTertiary() : HistoryStyle::textPrimary();
         case started:
             return HistoryStyle::textSecondary();
         case duration:
             return r.duration ? HistoryStyle::textPrimary() : HistoryStyle::textTertiary();
         case fileName:
-            return text == dash ? HistoryStyle::textTertiary() : HistoryStyle::textSecondary();
+            return cellText(index.row(), column) == dash ? HistoryStyle::textTertiary() : HistoryStyle::textSecondary();
         default:
             return {};
         }
-    }
     default:
         return {};
     }
@@ -185,7 +252,7 @@ void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const QVariant delta = index.data(BuildHistoryTableModel::SizeDeltaRole);
     if (delta.isValid() && delta.toLongLong() != 0) {
         const qint64 change = delta.toLongLong();
-        const QFont deltaFont = HistoryStyle::font(10.5, QFont::Medium, true);
+        const QFont deltaFont = BuildHistoryTableModel::deltaFont();
         const QColor color = change > 0 ? HistoryStyle::danger() : HistoryStyle::textTertiary();
         const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(change);
         const QFontMetricsF metrics(deltaFont);
@@ -299,52 +366,74 @@ void BuildHistoryTable::select(const std::optional<QUuid> &selected) {
 }
 
 void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHash<QUuid, qint64> &sizeDeltas) {
+    ++m_measureStamp;
+    // Made when a record needs measuring: most passes (a build added) find all but one known.
+    std::optional<RowMeasurer> measurer;
+    int measuredNow = 0;
+    // By place in measured: the worker copies the records it measures, not the GUI thread.
+    QList<int> later;
+    for (int row = 0; row < measured.size(); ++row) {
+        const BuildRecord &record = measured.at(row);
+        const auto found = sizeDeltas.constFind(record.id);
+        const std::optional<qint64> delta = found == sizeDeltas.constEnd() ? std::nullopt : std::optional(*found);
+        auto known = m_measured.find(record.id);
+        if (known != m_measured.end() && known->record == record && known->sizeDelta == delta) {
+            known->stamp = m_measureStamp;
+            continue;
+        }
+        // The store lists the newest first, as the table shows them: the rows in sight at the
+        // top are measured now, so the first look is fitted; the rest would hold the screen.
+        if (measuredNow >= measuredAtOnce) {
+            later.append(row);
+            continue;
+        }
+        ++measuredNow;
+        if (!measurer)
+            measurer.emplace();
+        m_measured.insert(record.id, {record, delta, measurer->widths(record, delta), m_measureStamp});
+    }
+    // Records no longer listed are forgotten.
+    if (m_measured.size() != measured.size() - later.size())
+        m_measured.removeIf([this](const auto &entry) { return entry.value().stamp != m_measureStamp; });
+    // A newer pass, or another text size, makes a measurement still on its way stale.
+    m_backgroundFit.invalidate();
+    applyMeasuredWidths();
+    if (later.isEmpty())
+        return;
+    const ResultGuard guard(this, m_backgroundFit);
+    runOffThread([measurer = RowMeasurer(), records = measured, sizeDeltas, later = std::move(later),
+                  stamp = m_measureStamp]() mutable {
+        QList<MeasuredRow> rows;
+        rows.reserve(later.size());
+        for (const int row : std::as_const(later)) {
+            const BuildRecord &record = records.at(row);
+            const auto found = sizeDeltas.constFind(record.id);
+            const std::optional<qint64> delta = found == sizeDeltas.constEnd() ? std::nullopt : std::optional(*found);
+            rows.append({record, delta, measurer.widths(record, delta), stamp});
+        }
+        return rows;
+    }).then(this, [this, guard](const Outcome<QList<MeasuredRow>> &rows) {
+        if (!guard.stillCurrent() || !rows)
+            return;
+        for (const MeasuredRow &row : rows.value())
+            m_measured.insert(row.record.id, row);
+        applyMeasuredWidths();
+    });
+}
+
+void BuildHistoryTable::applyMeasuredWidths() {
     using Model = BuildHistoryTableModel;
     const double s = VeskTextScale::factor();
     QHeaderView *header = horizontalHeader();
     header->setMinimumSectionSize(VeskTextScale::scaledHeight(44));
     // Minimum widths of the columns, scaled; the content decides above them.
     const double minimum[] = {44, 140, 90, 80, 118, 50, 100, 140};
-    std::array<int, Model::columnCount_> widths{};
+    RowWidths widths{};
     for (int column = 0; column < Model::columnCount_; ++column)
         widths[size_t(column)] = std::max(int(std::ceil(minimum[column] * s)), header->sectionSizeHint(column));
-    ++m_measureStamp;
-    // Builds share most of their texts (a few projects, targets and versions), and shaping a text
-    // is what costs: each text of a column is measured once in this pass, with the column's
-    // metrics made once, so a first look at ten thousand builds shapes only the distinct texts.
-    std::array<std::optional<QFontMetricsF>, Model::columnCount_> metrics;
-    std::array<QHash<QString, int>, Model::columnCount_> byText;
-    const auto measuredWidth = [&](const BuildRecord &record, int column, std::optional<qint64> delta) {
-        if (column == Model::result || (column == Model::size && delta && *delta != 0))
-            return Model::widthOf(record, column, delta);
-        QString text = Model::textOf(record, column);
-        QHash<QString, int> &known = byText[size_t(column)];
-        if (const auto found = known.constFind(text); found != known.constEnd())
-            return *found;
-        std::optional<QFontMetricsF> &columnMetrics = metrics[size_t(column)];
-        if (!columnMetrics)
-            columnMetrics.emplace(Model::fontOf(column));
-        const int width = Model::widthOfText(*columnMetrics, text);
-        known.insert(std::move(text), width);
-        return width;
-    };
-    for (const BuildRecord &record : measured) {
-        const auto found = sizeDeltas.constFind(record.id);
-        const std::optional<qint64> delta = found == sizeDeltas.constEnd() ? std::nullopt : std::optional(*found);
-        auto known = m_measured.find(record.id);
-        if (known == m_measured.end() || !(known->record == record) || known->sizeDelta != delta) {
-            MeasuredRow fresh{record, delta, {}, 0};
-            for (int column = 0; column < Model::columnCount_; ++column)
-                fresh.widths[size_t(column)] = measuredWidth(record, column, delta);
-            known = m_measured.insert(record.id, std::move(fresh));
-        }
-        known->stamp = m_measureStamp;
+    for (const MeasuredRow &row : std::as_const(m_measured))
         for (int column = 0; column < Model::columnCount_; ++column)
-            widths[size_t(column)] = std::max(widths[size_t(column)], known->widths[size_t(column)]);
-    }
-    // Records no longer listed are forgotten.
-    if (m_measured.size() != measured.size())
-        m_measured.removeIf([this](const auto &entry) { return entry.value().stamp != m_measureStamp; });
+            widths[size_t(column)] = std::max(widths[size_t(column)], row.widths[size_t(column)]);
     // Long titles elide in the middle past a bound; the file name takes what is left.
     widths[Model::project] = std::min(widths[Model::project],
                                       std::max(int(std::ceil(260 * s)), header->sectionSizeHint(Model::project)));
@@ -375,8 +464,9 @@ void BuildHistoryTable::resizeEvent(QResizeEvent *event) {
 }
 
 void BuildHistoryTable::restyle() {
-    // Widths measured at another text size no longer hold.
+    // Widths measured at another text size no longer hold, nor those still being measured.
     m_measured.clear();
+    m_backgroundFit.invalidate();
     QPalette p = palette();
     p.setColor(QPalette::Base, HistoryStyle::background());
     p.setColor(QPalette::AlternateBase, HistoryStyle::surface());

@@ -2,6 +2,7 @@
 
 #include "history/BuildRecord.h"
 #include "kit/KeyedListModel.h"
+#include "platform/ResultGuard.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -47,6 +48,11 @@ public:
     static int widthOf(const BuildRecord &record, int column, std::optional<qint64> sizeDelta);
     // The width of a cell holding only this text, in a column measured with these metrics.
     static int widthOfText(const QFontMetricsF &metrics, const QString &text);
+    // The width of the size cell with a change beside it.
+    static int widthOfSize(const QFontMetricsF &sizeMetrics, const QFontMetricsF &deltaMetrics,
+                           const BuildRecord &record, qint64 sizeDelta);
+    // The font of a size's change.
+    static QFont deltaFont();
     // Room left and right of a cell's content.
     static constexpr int cellMargin = 6;
 };
@@ -82,8 +88,13 @@ public:
     // Column widths for these records at the current text size: short values (result, variant,
     // version, times, sizes) are shown whole, the project takes up to a bound and eliding in the
     // middle beyond it, and the file name takes what is left. A record's widths are measured
-    // once and kept until it or the text size changes.
+    // once and kept until it or the text size changes. The first rows are measured at once; when
+    // many records are new (a first look, another text size), the rest are measured in the
+    // background and the columns widen when they are.
     void fitColumns(const QList<BuildRecord> &measured, const QHash<QUuid, qint64> &sizeDeltas);
+    // How many new records a pass measures before it leaves the rest to the background: more
+    // than a tall window shows.
+    static constexpr int measuredAtOnce = 200;
 
 signals:
     void recordSelected(const QUuid &id);
@@ -93,11 +104,14 @@ protected:
 
 private:
     void fillLastColumn();
+    // The columns as wide as the widest of the kept measurements.
+    void applyMeasuredWidths();
     static std::vector<char> shownFlags(const QList<int> &rows, int count);
+    using RowWidths = std::array<int, BuildHistoryTableModel::columnCount_>;
     struct MeasuredRow {
         BuildRecord record;
         std::optional<qint64> sizeDelta;
-        std::array<int, BuildHistoryTableModel::columnCount_> widths{};
+        RowWidths widths{};
         quint64 stamp = 0;
     };
     int m_fileNameWidth = 140;
@@ -106,5 +120,6 @@ private:
     std::vector<char> m_isShown;
     QHash<QUuid, MeasuredRow> m_measured;
     quint64 m_measureStamp = 0;
+    Generation m_backgroundFit;
     bool m_applying = false;
 };

@@ -154,6 +154,12 @@ TeamTabBar::TeamTabBar(ProfileLibraryController &library, QWidget *parent)
 QList<FilterChip *> TeamTabBar::chips() const { return filterChips(m_grid); }
 
 void TeamTabBar::refresh() {
+    // Every change of the library comes here; the chips change only with the profiles or the
+    // choice, and counting them goes over every profile.
+    const std::pair<qint64, QString> shown{m_library.profilesRevision(), m_library.selectedTeamID()};
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
     QList<QWidget *> chips;
     for (const TeamSummary &summary : m_library.teamSummaries()) {
         FilterChip::Look look;
@@ -197,6 +203,11 @@ QList<CertKindChipItem> CertKindTabBar::items() {
 }
 
 void CertKindTabBar::refresh() {
+    const std::tuple<qint64, QString, QString> shown{m_library.profilesRevision(), m_library.selectedTeamID(),
+                                                     m_library.selectedCertKindRaw()};
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
     QList<QWidget *> chips;
     for (const CertKindChipItem &item : items()) {
         FilterChip::Look look;

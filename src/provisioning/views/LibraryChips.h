@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 class ProfileLibraryController;
@@ -76,6 +77,8 @@ public:
 private:
     ProfileLibraryController &m_library;
     ThreeColumnChipGrid *m_grid;
+    // The profiles and the chosen team the chips were made for.
+    std::optional<std::pair<qint64, QString>> m_shown;
 };
 
 // The chip of one certificate kind; an empty id stands for all kinds.
@@ -97,6 +100,8 @@ public:
 private:
     ProfileLibraryController &m_library;
     ThreeColumnChipGrid *m_grid;
+    // The profiles, the chosen team and the chosen kind the chips were made for.
+    std::optional<std::tuple<qint64, QString, QString>> m_shown;
 };
 
 // The colour of a kind's chips and badges; the accent for all kinds.

@@ -365,17 +365,23 @@ void ProfileLibraryView::updateViews() {
 }
 
 void ProfileLibraryView::updateSidebar() {
-    FlowLayout *flow = m_counts;
-    QWidget *counts = flow->parentWidget();
-    while (QLayoutItem *item = flow->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    // The counts go over every profile and change only with them or the clock; remade, they
+    // would lay the sidebar out again.
+    const std::pair<qint64, qint64> counted{m_library.profilesRevision(), ProfileLibraryModel::minuteOf(m_library.now())};
+    if (m_shownCounts != counted) {
+        m_shownCounts = counted;
+        FlowLayout *flow = m_counts;
+        QWidget *counts = flow->parentWidget();
+        while (QLayoutItem *item = flow->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        const int soon = m_library.expiringSoonCount();
+        flow->addWidget(countItem(m_library.validCount(), VeskColor::ink, tr("유효"),
+                                  soon >= 1 ? tr("곧 만료 %1").arg(soon) : QString(), counts));
+        flow->addWidget(countItem(m_library.expiredCount(), VeskColor::bad, tr("만료됨"), QString(), counts));
+        flow->addWidget(countItem(m_library.newCount(), VeskColor::ink, tr("신규"), QString(), counts));
     }
-    const int soon = m_library.expiringSoonCount();
-    flow->addWidget(countItem(m_library.validCount(), VeskColor::ink, tr("유효"),
-                              soon >= 1 ? tr("곧 만료 %1").arg(soon) : QString(), counts));
-    flow->addWidget(countItem(m_library.expiredCount(), VeskColor::bad, tr("만료됨"), QString(), counts));
-    flow->addWidget(countItem(m_library.newCount(), VeskColor::ink, tr("신규"), QString(), counts));
     if (m_search->text() != m_library.searchText())
         m_search->setText(m_library.searchText());
     const QList<ProfileFilter> filters = ProfileFilters::allCases();

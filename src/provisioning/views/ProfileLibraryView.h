@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class ProfileLibraryController;
 class ProfilePackageList;
@@ -95,6 +97,8 @@ private:
     bool m_trayVisible = false;
     bool m_updateQueued = false;
     qsizetype m_profileCount = 0;
+    // The profiles and the minute the summary counts were made for.
+    std::optional<std::pair<qint64, qint64>> m_shownCounts;
 
     DeferredContent *m_deferred = nullptr;
     QWidget *m_content = nullptr;

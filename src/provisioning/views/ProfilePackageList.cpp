@@ -185,8 +185,14 @@ ProfilePackageList::ProfilePackageList(ProfileLibraryController &library, QWidge
 }
 
 void ProfilePackageList::refresh() {
-    const QList<ProfilePackageGroup> &groups = m_library.listState().groups;
+    const ListCache &state = m_library.listState();
     const QSet<QString> &selected = m_library.selectedIDs();
+    // Every change of the library comes here, most of them (a toast, a notice, the compare
+    // picks) elsewhere; laying the rows over the shown ones compares every package.
+    if (m_shown && m_shown->first == state.key && m_shown->second == selected)
+        return;
+    m_shown.emplace(state.key, selected);
+    const QList<ProfilePackageGroup> &groups = state.groups;
     QList<ProfilePackageRow> rows;
     rows.reserve(groups.size());
     for (const ProfilePackageGroup &group : groups)

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include <optional>
+#include <utility>
 
 class ProfileLibraryController;
 
@@ -82,4 +83,6 @@ private:
     ProfileLibraryController &m_library;
     ProfilePackageModel *m_model;
     std::optional<QString> m_anchor;
+    // The list and the selection the rows were made of.
+    std::optional<std::pair<ListCacheKey, QSet<QString>>> m_shown;
 };
