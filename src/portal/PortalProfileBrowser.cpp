@@ -248,7 +248,7 @@ void PortalProfileBrowser::setPane(Pane pane) {
 }
 
 bool PortalProfileBrowser::isInstallable(const RemoteProvisioningProfile &profile) {
-    return profile.profileState.toUpper() == QLatin1String("ACTIVE") && !m_library.isInstalled(profile.uuid);
+    return profile.isActive() && !m_library.isInstalled(profile.uuid);
 }
 
 qsizetype PortalProfileBrowser::installableCount() {

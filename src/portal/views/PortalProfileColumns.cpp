@@ -171,7 +171,7 @@ public:
                            row->profile.bundleIdentifier.isEmpty() ? row->profile.uuid : row->profile.bundleIdentifier,
                            portalIdentifierFont(), VeskPalette::inkTertiary(), Qt::ElideMiddle);
         const PortalRowGeometry at(option.rect, index.row() == 0, renew);
-        const bool active = row->profile.profileState.toUpper() == QLatin1String("ACTIVE");
+        const bool active = row->profile.isActive();
         VeskRowPaint::line(*painter, at.third, PortalProfileList::tr("만료 %1").arg(row->profile.expiryText()),
                            portalExpiryFont(), VeskPalette::resolve(active ? VeskColor::inkSecondary : VeskColor::bad),
                            Qt::ElideNone);
@@ -416,7 +416,7 @@ void PortalProfileDetail::refresh() {
     }
     const RemoteProvisioningProfile profile = *shown;
     const bool installed = m_browser.library().isInstalled(profile.uuid);
-    const bool active = profile.profileState.toUpper() == QLatin1String("ACTIVE");
+    const bool active = profile.isActive();
     const auto orDash = [](const QString &text) { return text.isEmpty() ? QStringLiteral("—") : text; };
     auto *card = new VeskCard(TextRules::shownName(profile.name), m_body);
     card->setObjectName(QStringLiteral("portalProfileCard"));
