@@ -33,8 +33,14 @@ QString RemoteProvisioningProfile::expiryText() const {
     return DateText::day(*expirationDate);
 }
 
+// Asked of every profile of the account whenever the portal page counts or lays out its rows:
+// compared in place, with no upper-cased copy.
+bool RemoteProvisioningProfile::isActive() const {
+    return profileState.compare(QLatin1String("ACTIVE"), Qt::CaseInsensitive) == 0;
+}
+
 bool RemoteProvisioningProfile::isUnusable(const QDateTime &now) const {
-    if (profileState.toUpper() != QLatin1String("ACTIVE"))
+    if (!isActive())
         return true;
     return expirationDate && !(now < *expirationDate);
 }

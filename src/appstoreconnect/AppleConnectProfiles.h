@@ -31,6 +31,8 @@ struct RemoteProvisioningProfile {
     ProfileCertKind kind() const;
     // "yyyy-MM-dd" in local time, or "—" without a date.
     QString expiryText() const;
+    // The state reads ACTIVE, in any case.
+    bool isActive() const;
     // Not ACTIVE, or expired at `now` (a profile expiring this very instant is unusable).
     bool isUnusable(const QDateTime &now) const;
 

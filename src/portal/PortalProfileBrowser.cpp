@@ -8,6 +8,8 @@
 #include "portal/LibraryInstalls.h"
 #include "portal/PortalActivityEntries.h"
 
+#include <algorithm>
+
 PortalProfileBrowser::PortalProfileBrowser(ProfileLibraryController &library, Environment environment, QObject *parent)
     : QObject(parent), m_library(library), m_env(std::move(environment)),
       m_devices(std::make_unique<AppleDevicesController>(m_env.api)) {
@@ -157,11 +159,11 @@ bool PortalProfileBrowser::canReload() const {
 }
 
 bool PortalProfileBrowser::canInstallAll() {
-    return canCreateProfile() && !installableProfiles().isEmpty();
+    return canCreateProfile() && installableCount() > 0;
 }
 
 QString PortalProfileBrowser::installAllText() {
-    const auto count = installableProfiles().size();
+    const auto count = installableCount();
     return count == 0 ? tr("받을 항목 없음") : tr("없는 항목 %1개 설치").arg(count);
 }
 
@@ -214,13 +216,16 @@ QList<RemoteProvisioningProfile> PortalProfileBrowser::visibleProfiles() {
     return visible;
 }
 
+// The page asks for these with every change it shows: they count and find without copying the
+// account's profiles.
+qsizetype PortalProfileBrowser::visibleCount() {
+    return std::count_if(m_remoteProfiles.cbegin(), m_remoteProfiles.cend(),
+                         [this](const RemoteProvisioningProfile &profile) { return matchesFilter(profile); });
+}
+
 std::optional<RemoteProvisioningProfile> PortalProfileBrowser::selectedProfile() {
-    const QList<RemoteProvisioningProfile> visible = visibleProfiles();
-    if (!m_selectedID) return visible.isEmpty() ? std::nullopt : std::optional(visible.first());
-    for (const QList<RemoteProvisioningProfile> *list :
-         std::initializer_list<const QList<RemoteProvisioningProfile> *>{&visible, &m_remoteProfiles})
-        for (const RemoteProvisioningProfile &profile : *list)
-            if (profile.id == *m_selectedID) return profile;
+    for (const RemoteProvisioningProfile &profile : m_remoteProfiles)
+        if (m_selectedID ? profile.id == *m_selectedID : matchesFilter(profile)) return profile;
     return std::nullopt;
 }
 
@@ -243,7 +248,12 @@ void PortalProfileBrowser::setPane(Pane pane) {
 }
 
 bool PortalProfileBrowser::isInstallable(const RemoteProvisioningProfile &profile) {
-    return profile.profileState.toUpper() == QLatin1String("ACTIVE") && !m_library.isInstalled(profile.uuid);
+    return profile.isActive() && !m_library.isInstalled(profile.uuid);
+}
+
+qsizetype PortalProfileBrowser::installableCount() {
+    return std::count_if(m_remoteProfiles.cbegin(), m_remoteProfiles.cend(),
+                         [this](const RemoteProvisioningProfile &profile) { return isInstallable(profile); });
 }
 
 QList<RemoteProvisioningProfile> PortalProfileBrowser::installableProfiles() {

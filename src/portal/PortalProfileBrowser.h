@@ -70,6 +70,7 @@ public:
     // Active and not installed on this Mac.
     bool isInstallable(const RemoteProvisioningProfile &profile);
     QList<RemoteProvisioningProfile> installableProfiles();
+    qsizetype installableCount();
     const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     bool hideInstalled() const { return m_hideInstalled; }
@@ -78,6 +79,7 @@ public:
     // in the name, bundle ID, UUID and kind label read as one text.
     bool matchesFilter(const RemoteProvisioningProfile &profile);
     QList<RemoteProvisioningProfile> visibleProfiles();
+    qsizetype visibleCount();
     // The chosen profile even when the filter hides it, else the first one shown.
     std::optional<RemoteProvisioningProfile> selectedProfile();
     QSet<QString> localIdentityFingerprints() const;

@@ -162,6 +162,44 @@ void VeskRowList::currentChanged(const QModelIndex &current, const QModelIndex &
     if (current.isValid() && !m_settingCurrent) scrollTo(current);
 }
 
+void VeskRowList::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+    // The list view lays every row out again after any change of data. A change that leaves the
+    // changed rows as tall as they stand only needs them redrawn: choosing a row of thousands then
+    // measures the rows it touched, not all of them.
+    if (keepsHeights(topLeft, bottomRight)) return QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
+bool VeskRowList::keepsHeights(const QModelIndex &topLeft, const QModelIndex &bottomRight) const {
+    // Wider changes are laid out whole, as they would be anyway.
+    constexpr int checkedRows = 16;
+    if (!isVisible() || !model() || !itemDelegate() || uniformItemSizes() || viewMode() != ListMode ||
+        isWrapping() || gridSize().isValid() || !topLeft.isValid() || !bottomRight.isValid() ||
+        topLeft.parent() != rootIndex() || topLeft.column() > modelColumn() || bottomRight.column() < modelColumn() ||
+        bottomRight.row() - topLeft.row() >= checkedRows)
+        return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+        const QRect placed = visualRect(index);
+        if (!placed.isValid() || isRowHidden(row)) return false;
+        // A row's laid-out height is the distance to where the next one starts (or the list ends);
+        // a row not laid out yet (a batch still to come) has no place to compare.
+        const QModelIndex next = model()->index(row + 1, modelColumn(), rootIndex());
+        int end = 0;
+        if (next.isValid()) {
+            const QRect after = visualRect(next);
+            if (!after.isValid() || isRowHidden(row + 1)) return false;
+            end = after.top() - spacing();
+        } else {
+            end = contentsSize().height() - verticalOffset();
+        }
+        if (itemDelegateForIndex(index)->sizeHint(option, index).height() != end - placed.top()) return false;
+    }
+    return true;
+}
+
 void VeskRowList::contextMenuEvent(QContextMenuEvent *event) {
     const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
     const QModelIndex index = byMouse ? indexAt(event->pos()) : currentIndex();

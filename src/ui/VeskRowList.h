@@ -69,11 +69,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     int controlUnder(const QModelIndex &index, const QPoint &pos) const;
+    bool keepsHeights(const QModelIndex &topLeft, const QModelIndex &bottomRight) const;
     void fitHeight();
 
     bool m_settingCurrent = false;

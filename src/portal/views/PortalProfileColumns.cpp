@@ -98,7 +98,16 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
         const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index);
         if (!row) return {};
-        return {0, PortalRowGeometry::height(index.row() == 0, row->profile.isUnusable(m_now()))};
+        // A row is one of four heights at a text size: measured once per size, not once per
+        // profile, since the whole list is laid out again at a new width or text size.
+        const double scale = VeskTextScale::factor();
+        if (m_heightsScale != scale) {
+            for (int first = 0; first < 2; ++first)
+                for (int renew = 0; renew < 2; ++renew)
+                    m_heights[first][renew] = PortalRowGeometry::height(first, renew);
+            m_heightsScale = scale;
+        }
+        return {0, m_heights[index.row() == 0][row->profile.isUnusable(m_now())]};
     }
 
     // Where the renew button of a row starts: after the expiry text and its badge.
@@ -162,7 +171,7 @@ public:
                            row->profile.bundleIdentifier.isEmpty() ? row->profile.uuid : row->profile.bundleIdentifier,
                            portalIdentifierFont(), VeskPalette::inkTertiary(), Qt::ElideMiddle);
         const PortalRowGeometry at(option.rect, index.row() == 0, renew);
-        const bool active = row->profile.profileState.toUpper() == QLatin1String("ACTIVE");
+        const bool active = row->profile.isActive();
         VeskRowPaint::line(*painter, at.third, PortalProfileList::tr("만료 %1").arg(row->profile.expiryText()),
                            portalExpiryFont(), VeskPalette::resolve(active ? VeskColor::inkSecondary : VeskColor::bad),
                            Qt::ElideNone);
@@ -193,6 +202,8 @@ public:
 
 private:
     std::function<QDateTime()> m_now;
+    mutable double m_heightsScale = 0; // the text size m_heights were measured at
+    mutable int m_heights[2][2] = {};   // by first row, then by renew button
 };
 
 using PortalViewParts::clear;
@@ -303,8 +314,8 @@ QRect PortalProfileList::renewRect(const QString &profileID) const {
 }
 
 void PortalProfileList::refresh() {
-    const QList<RemoteProvisioningProfile> visible = m_browser.visibleProfiles();
-    m_counts->setText(tr("원격 %1 · 없음 %2").arg(visible.size()).arg(m_browser.installableProfiles().size()));
+    const qsizetype visible = m_browser.visibleCount();
+    m_counts->setText(tr("원격 %1 · 없음 %2").arg(visible).arg(m_browser.installableCount()));
     const AppleConnectCredentials &key = m_browser.credentials();
     m_key->setText(key.displayName());
     m_key->setToolTip(KitText::toolTipText(key.displayName() + QLatin1Char('\n') + key.keyPath));
@@ -351,7 +362,7 @@ void PortalProfileList::refresh() {
         m_stack->setCurrentWidget(m_body);
         return;
     }
-    if (visible.isEmpty()) {
+    if (visible == 0) {
         m_bodyLayout->addStretch(1);
         m_bodyLayout->addWidget(
             centredNote(m_browser.remoteProfiles().isEmpty()
@@ -405,7 +416,7 @@ void PortalProfileDetail::refresh() {
     }
     const RemoteProvisioningProfile profile = *shown;
     const bool installed = m_browser.library().isInstalled(profile.uuid);
-    const bool active = profile.profileState.toUpper() == QLatin1String("ACTIVE");
+    const bool active = profile.isActive();
     const auto orDash = [](const QString &text) { return text.isEmpty() ? QStringLiteral("—") : text; };
     auto *card = new VeskCard(TextRules::shownName(profile.name), m_body);
     card->setObjectName(QStringLiteral("portalProfileCard"));

@@ -330,6 +330,10 @@ QWidget *TFFeedbackPage::buildColumn() {
     m_filter->setSourceModel(m_model);
     m_rows = new VeskRowList;
     m_rows->setItemDelegate(new FeedbackRowDelegate(m_rows));
+    // Each row's height wraps its texts, so a thousand items are measured a batch at a time
+    // between other events rather than all before the page first shows.
+    m_rows->setLayoutMode(QListView::Batched);
+    m_rows->setBatchSize(100);
     m_rows->setModel(m_filter);
     ShellPage::scrollUnderPageBottomBar(m_rows);
     connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
