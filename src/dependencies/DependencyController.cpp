@@ -469,10 +469,21 @@ QHash<QString, QStringList> DependencyController::graphShared(const QString &nod
 
 // --- Visible list and copy -------------------------------------------------------------------
 
-QList<ProjectDependency> DependencyController::visibleDependencies(AppPlatform platform) const {
+const QList<ProjectDependency> &DependencyController::listedDependencies(AppPlatform platform) const {
     const DependencyPlatformState &current = platform == AppPlatform::ios ? m_ios : m_android;
-    const QList<ProjectDependency> &source =
-        platform == AppPlatform::android && current.hasResolved ? current.resolvedEntries : current.dependencies;
+    return platform == AppPlatform::android && current.hasResolved ? current.resolvedEntries : current.dependencies;
+}
+
+QList<ProjectDependency> DependencyController::visibleDependencies(AppPlatform platform) const {
+    const QList<ProjectDependency> &source = listedDependencies(platform);
+    QList<ProjectDependency> visible;
+    for (const qsizetype index : visibleIndexes(platform))
+        visible.append(source.at(index));
+    return visible;
+}
+
+QList<qsizetype> DependencyController::visibleIndexes(AppPlatform platform) const {
+    const QList<ProjectDependency> &source = listedDependencies(platform);
     qsizetype start = 0;
     qsizetype end = m_searchText.size();
     const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
@@ -481,10 +492,10 @@ QList<ProjectDependency> DependencyController::visibleDependencies(AppPlatform p
     while (end > start && blank(m_searchText.at(end - 1)))
         --end;
     const QString query = m_searchText.mid(start, end - start).toLower();
-    QList<ProjectDependency> visible;
-    for (const ProjectDependency &dependency : source)
-        if (matchesListFilter(dependency, query))
-            visible.append(dependency);
+    QList<qsizetype> visible;
+    for (qsizetype index = 0; index < source.size(); ++index)
+        if (matchesListFilter(source.at(index), query))
+            visible.append(index);
     return visible;
 }
 

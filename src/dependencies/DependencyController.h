@@ -226,7 +226,14 @@ public:
     static const QStringList &readmeNames();
 
     // --- Visible list and copy ----------------------------------------------------------------
+    // The libraries the list offers before the search: the Gradle run's entries once it is shown,
+    // else the declared ones.
+    const QList<ProjectDependency> &listedDependencies(AppPlatform platform) const;
     QList<ProjectDependency> visibleDependencies(AppPlatform platform) const;
+    // Where the libraries that the search and the kind filter keep stand in listedDependencies(),
+    // in its order: a screen that keeps what it derived of each listed library takes the kept
+    // ones from it instead of deriving them again per keystroke.
+    QList<qsizetype> visibleIndexes(AppPlatform platform) const;
     bool matchesListFilter(const ProjectDependency &dependency, const QString &query) const;
     std::optional<DependencyGraph> shownGraph(AppPlatform platform) const;
     QHash<QString, QString> latestTextsByID(const QList<ProjectDependency> &dependencies) const;

@@ -22,6 +22,7 @@
 #include "ui/VeskStyle.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -474,30 +476,88 @@ DependencyListView::Snapshot DependencyListView::snapshot() const {
     return m_snapshot;
 }
 
+const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
+    const QList<ProjectDependency> &source = m_controller.listedDependencies(m_platform);
+    const bool sameList = m_listedFacts && m_listedFacts->source.isSharedWith(source);
+    if (sameList && m_listedFacts->latest.isSharedWith(m_controller.latest()) &&
+        m_listedFacts->nativeScans.isSharedWith(m_controller.nativeScans()))
+        return *m_listedFacts;
+    ListedFacts listed;
+    listed.source = source;
+    listed.latest = m_controller.latest();
+    listed.nativeScans = m_controller.nativeScans();
+    if (sameList) {
+        listed.nameRank = std::move(m_listedFacts->nameRank);
+    } else {
+        // Sort keys make each name's collation once instead of once per comparison.
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        QList<QCollatorSortKey> keys;
+        keys.reserve(source.size());
+        for (const ProjectDependency &dependency : source)
+            keys.append(collator.sortKey(dependency.name));
+        QList<qsizetype> order(source.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](qsizetype a, qsizetype b) { return keys.at(a).compare(keys.at(b)) < 0; });
+        listed.nameRank.resize(source.size());
+        for (qsizetype place = 0; place < order.size(); ++place)
+            listed.nameRank[order.at(place)] = place;
+    }
+    const bool scanned = m_platform == AppPlatform::android && !listed.nativeScans.isEmpty();
+    const DependencySidebar::NativeScan nativeScan =
+        [this, scanned](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
+        if (!scanned) return std::nullopt;
+        const std::optional<QString> key = m_controller.nativeScanKey(dependency);
+        if (!key) return std::nullopt;
+        const auto result = m_controller.nativeScans().constFind(*key);
+        if (result == m_controller.nativeScans().cend()) return std::nullopt;
+        return *result;
+    };
+    const DependencySidebar::NewerVersion hasNewer = [this](const ProjectDependency &dependency) {
+        return m_controller.hasNewerVersion(dependency);
+    };
+    listed.facts.reserve(source.size());
+    listed.badges.reserve(source.size());
+    for (const ProjectDependency &dependency : source) {
+        listed.facts.append(DependencySidebar::factsOf(dependency, hasNewer, nativeScan));
+        listed.badges.append(scanned ? m_controller.nativePageSizeSummary(dependency) : std::nullopt);
+    }
+    m_listedFacts = std::move(listed);
+    return *m_listedFacts;
+}
+
 DependencyListView::Snapshot DependencyListView::computeSnapshot() const {
     Snapshot shot;
-    shot.visible = m_controller.visibleDependencies(m_platform);
+    const ListedFacts &listed = listedFacts();
+    const QList<ProjectDependency> &source = listed.source;
+    const QList<qsizetype> visible = m_controller.visibleIndexes(m_platform);
+    QList<DependencySidebar::LibraryFacts> facts;
+    shot.visible.reserve(visible.size());
+    facts.reserve(visible.size());
+    for (const qsizetype index : visible) {
+        shot.visible.append(source.at(index));
+        facts.append(listed.facts.at(index));
+        if (const std::optional<NativePageSizeBadge> &badge = listed.badges.at(index))
+            shot.nativeBadges.insert(source.at(index).detail, *badge);
+    }
     const bool byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
     const std::optional<DependencyGraph> graph = m_controller.shownGraph(m_platform);
     shot.hasGraph = graph.has_value();
     shot.graph = graph;
-    auto nativeScan = [this](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
-        if (m_platform != AppPlatform::android || m_controller.nativeScans().isEmpty()) return std::nullopt;
-        const std::optional<QString> key = m_controller.nativeScanKey(dependency);
-        if (!key || !m_controller.nativeScans().contains(*key))
-            return std::nullopt;
-        return m_controller.nativeScans().value(*key);
-    };
     shot.entries = DependencySidebar::sections(
-        m_platform, shot.visible, byFolder, [this](const QString &path) { return folderDisplayName(path); },
-        [this](const ProjectDependency &dependency) { return m_controller.hasNewerVersion(dependency); }, nativeScan,
+        m_platform, shot.visible, facts, byFolder, [this](const QString &path) { return folderDisplayName(path); },
         m_controller.androidProjectInfo(), graph);
     shot.selection = DependencySidebar::resolved(m_sidebarSelection, shot.entries);
-    shot.shown = DependencySidebar::filter(shot.visible, shot.selection);
-    if (m_platform == AppPlatform::android && !m_controller.nativeScans().isEmpty())
-        for (const ProjectDependency &dependency : shot.visible)
-            if (auto badge = m_controller.nativePageSizeSummary(dependency))
-                shot.nativeBadges.insert(dependency.detail, *badge);
+    // The shown rows in name order, as the rank of each in the whole list says.
+    QList<qsizetype> shown;
+    for (const qsizetype index : visible)
+        if (DependencySidebar::lists(shot.selection, source.at(index))) shown.append(index);
+    std::sort(shown.begin(), shown.end(),
+              [&](qsizetype a, qsizetype b) { return listed.nameRank.at(a) < listed.nameRank.at(b); });
+    shot.shown.reserve(shown.size());
+    for (const qsizetype index : shown)
+        shot.shown.append(source.at(index));
     return shot;
 }
 
@@ -635,11 +695,19 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
         m_lookupCounts->hasResolved != listed.hasResolved ||
         !m_lookupCounts->latest.isSharedWith(m_controller.latest())) {
         LookupCounts counts{
-            listed.dependencies, listed.resolvedEntries, listed.hasResolved, m_controller.latest(), 0, 0};
+            listed.dependencies, listed.resolvedEntries, listed.hasResolved, m_controller.latest(), 0, 0, 0};
         const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
         counts.candidates = candidates.size();
-        for (const ProjectDependency &dependency : candidates)
-            if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key)) ++counts.unchecked;
+        // The candidates come one per lookup key, so each answer is counted once.
+        for (const ProjectDependency &dependency : candidates) {
+            const std::optional<QString> key = dependency.lookupKey();
+            if (!key) continue;
+            const auto answer = counts.latest.constFind(*key);
+            if (answer == counts.latest.cend())
+                ++counts.unchecked;
+            else if (answer->unreachable)
+                ++counts.unreachable;
+        }
         m_lookupCounts = std::move(counts);
     }
     const qsizetype candidateCount = m_lookupCounts->candidates;
@@ -660,7 +728,7 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
                                        .arg(unchecked)
                                        .arg(PlatformWords::optionKey()));
     }
-    const int unreachable = m_controller.unreachableLookups(m_platform);
+    const int unreachable = m_lookupCounts->unreachable;
     if (unreachable != m_unreachableShown) {
         m_unreachableShown = unreachable;
         while (QLayoutItem *item = m_unreachableHost->layout()->takeAt(0)) {
