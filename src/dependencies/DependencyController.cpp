@@ -154,24 +154,34 @@ void DependencyController::setNativeScans(QHash<QString, AndroidNativeScan::Resu
     m_native.setNativeScans(std::move(scans));
 }
 
-QList<QPair<QString, ProjectDependency>> DependencyController::lookupPairs(const QList<ProjectDependency> &dependencies,
-                                                                           QSet<QString> &seen) {
-    QList<QPair<QString, ProjectDependency>> pairs;
+namespace {
+
+// Hands on the first dependency of each lookup key not in seen, in list order; seen gains the keys.
+template <typename Take>
+void takeNewLookups(const QList<ProjectDependency> &dependencies, QSet<QString> &seen, Take take) {
     for (const ProjectDependency &dependency : dependencies) {
-        const std::optional<QString> key = dependency.lookupKey();
+        std::optional<QString> key = dependency.lookupKey();
         if (!key || seen.contains(*key))
             continue;
         seen.insert(*key);
-        pairs.append({*key, dependency});
+        take(std::move(*key), dependency);
     }
+}
+
+} // namespace
+
+QList<QPair<QString, ProjectDependency>> DependencyController::lookupPairs(const QList<ProjectDependency> &dependencies,
+                                                                           QSet<QString> &seen) {
+    QList<QPair<QString, ProjectDependency>> pairs;
+    takeNewLookups(dependencies, seen,
+                   [&](QString key, const ProjectDependency &dependency) { pairs.append({std::move(key), dependency}); });
     return pairs;
 }
 
 QList<ProjectDependency> DependencyController::lookupDependencies(const QList<ProjectDependency> &dependencies,
                                                                   QSet<QString> &seen) {
     QList<ProjectDependency> result;
-    for (const auto &pair : lookupPairs(dependencies, seen))
-        result.append(pair.second);
+    takeNewLookups(dependencies, seen, [&](QString, const ProjectDependency &dependency) { result.append(dependency); });
     return result;
 }
 
@@ -321,11 +331,11 @@ void DependencyController::startNativeScan(const QString &projectPath, const QSt
         if (outcome) {
             for (auto it = outcome->results.cbegin(); it != outcome->results.cend(); ++it)
                 m_nativeStamps.insert(it.key(), stampOf(it->archivePath));
-            m_native.setAndroidProjectInfo(outcome->info);
             m_nativeSummaryCache.clear();
-            m_native.mergeNativeScans(outcome->results);
+            m_native.finishScan(outcome->info, outcome->results);
+        } else {
+            m_native.setScanningNative(false);
         }
-        m_native.setScanningNative(false);
     });
 }
 
