@@ -264,6 +264,11 @@ DependencySidebarSelection resolved(const DependencySidebarSelection &selection,
     return DependencySidebarSelection::all();
 }
 
+bool narrows(const DependencySidebarSelection &selection) {
+    return selection.which == DependencySidebarSelection::Case::kind ||
+           selection.which == DependencySidebarSelection::Case::folder;
+}
+
 bool lists(const DependencySidebarSelection &selection, const ProjectDependency &dependency) {
     if (selection.which == DependencySidebarSelection::Case::kind) return dependency.kind == selection.kind;
     if (selection.which == DependencySidebarSelection::Case::folder) return dependency.folder == selection.text;

@@ -81,8 +81,10 @@ QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<Project
 DependencySidebarSelection resolved(const DependencySidebarSelection &selection,
                                     const QList<DependencySidebarEntry> &entries);
 // Whether the selection lists the library; a direct dependency's or the native entry's
-// selection lists every library it is given.
+// selection lists every library it is given, as everything does, so only a kind or a folder
+// narrows.
 bool lists(const DependencySidebarSelection &selection, const ProjectDependency &dependency);
+bool narrows(const DependencySidebarSelection &selection);
 // The rows the selection lists, sorted by name.
 QList<ProjectDependency> filter(const QList<ProjectDependency> &dependencies, const DependencySidebarSelection &selection);
 

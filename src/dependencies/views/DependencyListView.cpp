@@ -488,6 +488,7 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
     listed.nativeScans = m_controller.nativeScans();
     if (sameList) {
         listed.nameRank = std::move(m_listedFacts->nameRank);
+        listed.byName = std::move(m_listedFacts->byName);
     } else {
         // Sort keys make each name's collation once instead of once per comparison.
         QCollator collator;
@@ -501,8 +502,11 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
         std::stable_sort(order.begin(), order.end(),
                          [&](qsizetype a, qsizetype b) { return keys.at(a).compare(keys.at(b)) < 0; });
         listed.nameRank.resize(source.size());
-        for (qsizetype place = 0; place < order.size(); ++place)
+        listed.byName.reserve(source.size());
+        for (qsizetype place = 0; place < order.size(); ++place) {
             listed.nameRank[order.at(place)] = place;
+            listed.byName.append(source.at(order.at(place)));
+        }
     }
     const bool scanned = m_platform == AppPlatform::android && !listed.nativeScans.isEmpty();
     const DependencySidebar::NativeScan nativeScan =
@@ -532,15 +536,23 @@ DependencyListView::Snapshot DependencyListView::computeSnapshot() const {
     const ListedFacts &listed = listedFacts();
     const QList<ProjectDependency> &source = listed.source;
     const QList<qsizetype> visible = m_controller.visibleIndexes(m_platform);
+    // Without a search every library shows: the kept lists serve as they are, uncopied.
+    const bool everything = visible.size() == source.size();
     QList<DependencySidebar::LibraryFacts> facts;
-    shot.visible.reserve(visible.size());
-    facts.reserve(visible.size());
-    for (const qsizetype index : visible) {
-        shot.visible.append(source.at(index));
-        facts.append(listed.facts.at(index));
+    if (everything) {
+        shot.visible = source;
+        facts = listed.facts;
+    } else {
+        shot.visible.reserve(visible.size());
+        facts.reserve(visible.size());
+        for (const qsizetype index : visible) {
+            shot.visible.append(source.at(index));
+            facts.append(listed.facts.at(index));
+        }
+    }
+    for (const qsizetype index : visible)
         if (const std::optional<NativePageSizeBadge> &badge = listed.badges.at(index))
             shot.nativeBadges.insert(source.at(index).detail, *badge);
-    }
     const bool byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
     const std::optional<DependencyGraph> graph = m_controller.shownGraph(m_platform);
     shot.hasGraph = graph.has_value();
@@ -549,6 +561,10 @@ DependencyListView::Snapshot DependencyListView::computeSnapshot() const {
         m_platform, shot.visible, facts, byFolder, [this](const QString &path) { return folderDisplayName(path); },
         m_controller.androidProjectInfo(), graph);
     shot.selection = DependencySidebar::resolved(m_sidebarSelection, shot.entries);
+    if (everything && !DependencySidebar::narrows(shot.selection)) {
+        shot.shown = listed.byName;
+        return shot;
+    }
     // The shown rows in name order, as the rank of each in the whole list says.
     QList<qsizetype> shown;
     for (const qsizetype index : visible)
