@@ -185,6 +185,26 @@ QList<ProjectDependency> DependencyController::lookupDependencies(const QList<Pr
     return result;
 }
 
+DependencyController::LookupTally DependencyController::lookupTally(AppPlatform platform) const {
+    const DependencyPlatformState &current = platform == AppPlatform::ios ? m_ios : m_android;
+    // The same candidates as lookupCandidates(), counted where they stand: the header counts
+    // them after every Gradle run of two thousand libraries.
+    LookupTally tally;
+    const auto count = [&](const QString &key, const ProjectDependency &) {
+        ++tally.candidates;
+        const auto answer = m_latest.constFind(key);
+        if (answer == m_latest.cend())
+            ++tally.unchecked;
+        else if (answer->unreachable)
+            ++tally.unreachable;
+    };
+    QSet<QString> seen;
+    takeNewLookups(current.dependencies, seen, count);
+    if (platform == AppPlatform::android && current.hasResolved)
+        takeNewLookups(current.resolvedEntries, seen, count);
+    return tally;
+}
+
 void DependencyController::sortPathsByLength(QList<QStringList> &paths) {
     std::stable_sort(paths.begin(), paths.end(),
                      [](const QStringList &a, const QStringList &b) { return a.size() < b.size(); });

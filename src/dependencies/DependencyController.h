@@ -152,6 +152,14 @@ public:
     // How many of the platform's lookups ended without reaching their repository's host; the
     // page says once, above the list, that the look-ups could not reach the network.
     int unreachableLookups(AppPlatform platform) const;
+    // The platform's look-up candidates counted against the answers: all of them, those without
+    // an answer yet and those whose answer could not reach its host.
+    struct LookupTally {
+        qsizetype candidates = 0;
+        qint64 unchecked = 0;
+        int unreachable = 0;
+    };
+    LookupTally lookupTally(AppPlatform platform) const;
     std::optional<Progress> latestProgress(AppPlatform platform) const;
 
     const std::optional<QString> &updatingKey() const { return m_updatingKey; }

@@ -136,15 +136,7 @@ void DependencyController::finishLatestBatch(AppPlatform platform) {
 }
 
 int DependencyController::unreachableLookups(AppPlatform platform) const {
-    int count = 0;
-    QSet<QString> counted;
-    for (const ProjectDependency &dependency : lookupCandidates(platform)) {
-        const std::optional<QString> key = dependency.lookupKey();
-        if (!key || counted.contains(*key)) continue;
-        counted.insert(*key);
-        if (const auto answer = m_latest.constFind(*key); answer != m_latest.cend() && answer->unreachable) ++count;
-    }
-    return count;
+    return lookupTally(platform).unreachable;
 }
 
 std::optional<LatestVersionInfo> DependencyController::latestInfo(const ProjectDependency &dependency) const {

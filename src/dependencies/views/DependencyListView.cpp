@@ -208,17 +208,13 @@ void DependencyListView::build() {
     connect(m_lookup, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const bool running = m_controller.latestProgress(m_platform).has_value();
         const bool loading = m_controller.state(m_platform).isLoading;
-        const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
-        qint64 unchecked = 0;
-        for (const ProjectDependency &dependency : candidates)
-            if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key))
-                ++unchecked;
+        const DependencyController::LookupTally tally = m_controller.lookupTally(m_platform);
         QMenu menu(this);
-        QAction *fresh = menu.addAction(tr("미확인 항목만 조회 (%1)").arg(unchecked));
-        fresh->setEnabled(!running && unchecked > 0 && !loading);
+        QAction *fresh = menu.addAction(tr("미확인 항목만 조회 (%1)").arg(tally.unchecked));
+        fresh->setEnabled(!running && tally.unchecked > 0 && !loading);
         connect(fresh, &QAction::triggered, this, [this] { m_controller.startLatestLookup(m_platform, false); });
-        QAction *all = menu.addAction(tr("전부 다시 조회 (%1)").arg(candidates.size()));
-        all->setEnabled(!running && !candidates.isEmpty() && !loading);
+        QAction *all = menu.addAction(tr("전부 다시 조회 (%1)").arg(tally.candidates));
+        all->setEnabled(!running && tally.candidates > 0 && !loading);
         connect(all, &QAction::triggered, this, [this] { m_controller.startLatestLookup(m_platform, true); });
         if (running) {
             menu.addSeparator();
@@ -710,24 +706,11 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
         !m_lookupCounts->resolved.isSharedWith(listed.resolvedEntries) ||
         m_lookupCounts->hasResolved != listed.hasResolved ||
         !m_lookupCounts->latest.isSharedWith(m_controller.latest())) {
-        LookupCounts counts{
-            listed.dependencies, listed.resolvedEntries, listed.hasResolved, m_controller.latest(), 0, 0, 0};
-        const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
-        counts.candidates = candidates.size();
-        // The candidates come one per lookup key, so each answer is counted once.
-        for (const ProjectDependency &dependency : candidates) {
-            const std::optional<QString> key = dependency.lookupKey();
-            if (!key) continue;
-            const auto answer = counts.latest.constFind(*key);
-            if (answer == counts.latest.cend())
-                ++counts.unchecked;
-            else if (answer->unreachable)
-                ++counts.unreachable;
-        }
-        m_lookupCounts = std::move(counts);
+        m_lookupCounts = LookupCounts{listed.dependencies, listed.resolvedEntries, listed.hasResolved,
+                                      m_controller.latest(), m_controller.lookupTally(m_platform)};
     }
-    const qsizetype candidateCount = m_lookupCounts->candidates;
-    const qint64 unchecked = m_lookupCounts->unchecked;
+    const qsizetype candidateCount = m_lookupCounts->tally.candidates;
+    const qint64 unchecked = m_lookupCounts->tally.unchecked;
     if (const auto progress = m_controller.latestProgress(m_platform)) {
         m_lookup->setText(tr("%1/%2 취소").arg(progress->done).arg(progress->total));
         m_lookup->setEnabled(true);
@@ -744,7 +727,7 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
                                        .arg(unchecked)
                                        .arg(PlatformWords::optionKey()));
     }
-    const int unreachable = m_lookupCounts->unreachable;
+    const int unreachable = m_lookupCounts->tally.unreachable;
     if (unreachable != m_unreachableShown) {
         m_unreachableShown = unreachable;
         while (QLayoutItem *item = m_unreachableHost->layout()->takeAt(0)) {
@@ -815,9 +798,10 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
         QList<DependencyTableRow> rows;
         rows.reserve(shot.shown.size());
         for (const ProjectDependency &dependency : shot.shown) {
-            auto cached = m_rowCache.find(dependency.id());
+            const QString id = dependency.id();
+            auto cached = m_rowCache.find(id);
             if (cached == m_rowCache.end() || !(cached->first == dependency))
-                cached = m_rowCache.insert(dependency.id(), {dependency, tableRow(dependency, shot, allSelected)});
+                cached = m_rowCache.insert(id, {dependency, tableRow(dependency, shot, allSelected)});
             rows.append(cached->second);
         }
         // Rows of libraries no longer listed go once they outnumber the listed ones.

@@ -250,9 +250,7 @@ private:
         QList<ProjectDependency> resolved;
         bool hasResolved = false;
         QHash<QString, DependencyController::LatestAnswer> latest;
-        qsizetype candidates = 0;
-        qint64 unchecked = 0;
-        int unreachable = 0;
+        DependencyController::LookupTally tally;
     };
     std::optional<LookupCounts> m_lookupCounts;
 
