@@ -331,6 +331,9 @@ void DependencyListView::build() {
     emptyColumn->addStretch(1);
     listColumn->addWidget(m_emptyState, 1);
     m_table = new DependencyTable(list);
+    m_table->tableModel()->word = [this](const ProjectDependency &dependency) {
+        return tableRow(dependency, m_rowContext->graph, m_rowContext->allSelected);
+    };
     const int ideal[] = {260, 110, 120, 130, 320, 190};
     for (int i = 0; i < 6; ++i)
         m_table->setColumnWidth(i, ideal[i]);
@@ -779,7 +782,8 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     m_table->tableModel()->setTitles({tr("이름"), tr("버전"), tr("최신"),
                                       m_platform == AppPlatform::ios ? tr("업체") : QStringLiteral("16KB \u00b7 NDK"),
                                       tr("위치"), shot.hasGraph ? tr("끌어온 곳") : tr("비고")});
-    // A row is worded again only when its library or what its cells read changed.
+    // A row is worded when the table first reads it, and again only once its library or what its
+    // cells read changed.
     RowContext context;
     context.latest = m_snapshotInputs->latest;
     context.progress = m_snapshotInputs->progress;
@@ -794,24 +798,17 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     context.allSelected = allSelected;
     const bool sameContext = m_rowContext && m_rowContext->sameAs(context);
     if (!sameContext || !m_rowsShown.isSharedWith(shot.shown)) {
-        if (!sameContext) m_rowCache.clear();
-        QList<DependencyTableRow> rows;
+        if (!sameContext) {
+            ++m_wording;
+            m_rowContext = std::move(context);
+        }
+        QList<DependencyTableEntry> rows;
         rows.reserve(shot.shown.size());
         for (const ProjectDependency &dependency : shot.shown) {
-            const QString id = dependency.id();
-            auto cached = m_rowCache.find(id);
-            if (cached == m_rowCache.end() || !(cached->first == dependency))
-                cached = m_rowCache.insert(id, {dependency, tableRow(dependency, shot, allSelected)});
-            rows.append(cached->second);
+            QString id = dependency.id();
+            const bool updating = m_rowContext->updatingKey == id;
+            rows.append({std::move(id), dependency, m_wording, updating});
         }
-        // Rows of libraries no longer listed go once they outnumber the listed ones.
-        if (m_rowCache.size() > 2 * std::max<qsizetype>(shot.shown.size(), 64)) {
-            QSet<QString> listed;
-            for (const DependencyTableRow &row : rows)
-                listed.insert(row.id);
-            m_rowCache.removeIf([&listed](const auto &entry) { return !listed.contains(entry.key()); });
-        }
-        m_rowContext = std::move(context);
         m_rowsShown = shot.shown;
         m_table->setRows(std::move(rows));
     }

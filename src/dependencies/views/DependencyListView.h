@@ -221,7 +221,8 @@ private:
     void refreshNativeOverview(const Snapshot &snapshot);
     void hideTableArea();
     void startUpdateOfSelection();
-    DependencyTableRow tableRow(const ProjectDependency &dependency, const Snapshot &snapshot, bool allSelected) const;
+    DependencyTableRow tableRow(const ProjectDependency &dependency, const std::optional<DependencyGraph> &graph,
+                                bool allSelected) const;
     std::optional<ProjectDependency> selectedDependency(const Snapshot &snapshot) const;
     void activate();
     void presentReadmeSheet();
@@ -242,7 +243,8 @@ private:
     mutable std::optional<ListedFacts> m_listedFacts;
     std::optional<RowContext> m_rowContext;
     QList<ProjectDependency> m_rowsShown;
-    QHash<QString, std::pair<ProjectDependency, DependencyTableRow>> m_rowCache;
+    // Bumped with each new row context: the table words its rows again, as they are read.
+    quint64 m_wording = 0;
     // The header's lookup counts, taken again when the list or the answers changed: each walks
     // every library of the project, so a toast or a keystroke must not take them again.
     struct LookupCounts {
