@@ -807,7 +807,7 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
         for (const ProjectDependency &dependency : shot.shown) {
             QString id = dependency.id();
             const bool updating = m_rowContext->updatingKey == id;
-            rows.append({std::move(id), dependency, m_wording, updating});
+            rows.append({m_wording, updating, std::move(id), dependency});
         }
         m_rowsShown = shot.shown;
         m_table->setRows(std::move(rows));

@@ -31,10 +31,11 @@ struct DependencyTableRow {
 // Gradle run lists two thousand libraries and the table shows a few dozen of them. Another
 // wording (a new context of the screen) makes the entry differ, so its cells are worded again.
 struct DependencyTableEntry {
-    QString id;
-    ProjectDependency dependency;
+    // First, so that entries of another wording differ at once instead of after their libraries.
     quint64 wording = 0;
     bool updating = false; // the one library that updates now
+    QString id;
+    ProjectDependency dependency;
     QString key() const { return id; }
     friend bool operator==(const DependencyTableEntry &, const DependencyTableEntry &) = default;
 };
