@@ -37,3 +37,12 @@ void AndroidNativeScanState::setScanningNative(bool scanning) {
     m_scanning = scanning;
     Q_EMIT changed();
 }
+
+void AndroidNativeScanState::finishScan(std::optional<AndroidNativeScan::ProjectInfo> info,
+                                        const QHash<QString, AndroidNativeScan::Result> &scans) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    m_projectInfo = std::move(info);
+    m_scans.insert(scans);
+    m_scanning = false;
+    Q_EMIT changed();
+}

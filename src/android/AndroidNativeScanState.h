@@ -29,6 +29,10 @@ public:
     void mergeNativeScans(const QHash<QString, AndroidNativeScan::Result> &scans);
     void setAndroidProjectInfo(std::optional<AndroidNativeScan::ProjectInfo> info);
     void setScanningNative(bool scanning);
+    // A scan that ended: its project facts, its results over the stored ones and the end of the
+    // scanning mark land as one change, since each change redraws every row of a long list.
+    void finishScan(std::optional<AndroidNativeScan::ProjectInfo> info,
+                    const QHash<QString, AndroidNativeScan::Result> &scans);
 
 Q_SIGNALS:
     void changed();

@@ -154,25 +154,55 @@ void DependencyController::setNativeScans(QHash<QString, AndroidNativeScan::Resu
     m_native.setNativeScans(std::move(scans));
 }
 
-QList<QPair<QString, ProjectDependency>> DependencyController::lookupPairs(const QList<ProjectDependency> &dependencies,
-                                                                           QSet<QString> &seen) {
-    QList<QPair<QString, ProjectDependency>> pairs;
+namespace {
+
+// Hands on the first dependency of each lookup key not in seen, in list order; seen gains the keys.
+template <typename Take>
+void takeNewLookups(const QList<ProjectDependency> &dependencies, QSet<QString> &seen, Take take) {
     for (const ProjectDependency &dependency : dependencies) {
-        const std::optional<QString> key = dependency.lookupKey();
+        std::optional<QString> key = dependency.lookupKey();
         if (!key || seen.contains(*key))
             continue;
         seen.insert(*key);
-        pairs.append({*key, dependency});
+        take(std::move(*key), dependency);
     }
+}
+
+} // namespace
+
+QList<QPair<QString, ProjectDependency>> DependencyController::lookupPairs(const QList<ProjectDependency> &dependencies,
+                                                                           QSet<QString> &seen) {
+    QList<QPair<QString, ProjectDependency>> pairs;
+    takeNewLookups(dependencies, seen,
+                   [&](QString key, const ProjectDependency &dependency) { pairs.append({std::move(key), dependency}); });
     return pairs;
 }
 
 QList<ProjectDependency> DependencyController::lookupDependencies(const QList<ProjectDependency> &dependencies,
                                                                   QSet<QString> &seen) {
     QList<ProjectDependency> result;
-    for (const auto &pair : lookupPairs(dependencies, seen))
-        result.append(pair.second);
+    takeNewLookups(dependencies, seen, [&](QString, const ProjectDependency &dependency) { result.append(dependency); });
     return result;
+}
+
+DependencyController::LookupTally DependencyController::lookupTally(AppPlatform platform) const {
+    const DependencyPlatformState &current = platform == AppPlatform::ios ? m_ios : m_android;
+    // The same candidates as lookupCandidates(), counted where they stand: the header counts
+    // them after every Gradle run of two thousand libraries.
+    LookupTally tally;
+    const auto count = [&](const QString &key, const ProjectDependency &) {
+        ++tally.candidates;
+        const auto answer = m_latest.constFind(key);
+        if (answer == m_latest.cend())
+            ++tally.unchecked;
+        else if (answer->unreachable)
+            ++tally.unreachable;
+    };
+    QSet<QString> seen;
+    takeNewLookups(current.dependencies, seen, count);
+    if (platform == AppPlatform::android && current.hasResolved)
+        takeNewLookups(current.resolvedEntries, seen, count);
+    return tally;
 }
 
 void DependencyController::sortPathsByLength(QList<QStringList> &paths) {
@@ -321,11 +351,11 @@ void DependencyController::startNativeScan(const QString &projectPath, const QSt
         if (outcome) {
             for (auto it = outcome->results.cbegin(); it != outcome->results.cend(); ++it)
                 m_nativeStamps.insert(it.key(), stampOf(it->archivePath));
-            m_native.setAndroidProjectInfo(outcome->info);
             m_nativeSummaryCache.clear();
-            m_native.mergeNativeScans(outcome->results);
+            m_native.finishScan(outcome->info, outcome->results);
+        } else {
+            m_native.setScanningNative(false);
         }
-        m_native.setScanningNative(false);
     });
 }
 
@@ -469,10 +499,21 @@ QHash<QString, QStringList> DependencyController::graphShared(const QString &nod
 
 // --- Visible list and copy -------------------------------------------------------------------
 
-QList<ProjectDependency> DependencyController::visibleDependencies(AppPlatform platform) const {
+const QList<ProjectDependency> &DependencyController::listedDependencies(AppPlatform platform) const {
     const DependencyPlatformState &current = platform == AppPlatform::ios ? m_ios : m_android;
-    const QList<ProjectDependency> &source =
-        platform == AppPlatform::android && current.hasResolved ? current.resolvedEntries : current.dependencies;
+    return platform == AppPlatform::android && current.hasResolved ? current.resolvedEntries : current.dependencies;
+}
+
+QList<ProjectDependency> DependencyController::visibleDependencies(AppPlatform platform) const {
+    const QList<ProjectDependency> &source = listedDependencies(platform);
+    QList<ProjectDependency> visible;
+    for (const qsizetype index : visibleIndexes(platform))
+        visible.append(source.at(index));
+    return visible;
+}
+
+QList<qsizetype> DependencyController::visibleIndexes(AppPlatform platform) const {
+    const QList<ProjectDependency> &source = listedDependencies(platform);
     qsizetype start = 0;
     qsizetype end = m_searchText.size();
     const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
@@ -481,10 +522,10 @@ QList<ProjectDependency> DependencyController::visibleDependencies(AppPlatform p
     while (end > start && blank(m_searchText.at(end - 1)))
         --end;
     const QString query = m_searchText.mid(start, end - start).toLower();
-    QList<ProjectDependency> visible;
-    for (const ProjectDependency &dependency : source)
-        if (matchesListFilter(dependency, query))
-            visible.append(dependency);
+    QList<qsizetype> visible;
+    for (qsizetype index = 0; index < source.size(); ++index)
+        if (matchesListFilter(source.at(index), query))
+            visible.append(index);
     return visible;
 }
 

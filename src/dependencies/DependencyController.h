@@ -152,6 +152,14 @@ public:
     // How many of the platform's lookups ended without reaching their repository's host; the
     // page says once, above the list, that the look-ups could not reach the network.
     int unreachableLookups(AppPlatform platform) const;
+    // The platform's look-up candidates counted against the answers: all of them, those without
+    // an answer yet and those whose answer could not reach its host.
+    struct LookupTally {
+        qsizetype candidates = 0;
+        qint64 unchecked = 0;
+        int unreachable = 0;
+    };
+    LookupTally lookupTally(AppPlatform platform) const;
     std::optional<Progress> latestProgress(AppPlatform platform) const;
 
     const std::optional<QString> &updatingKey() const { return m_updatingKey; }
@@ -226,7 +234,14 @@ public:
     static const QStringList &readmeNames();
 
     // --- Visible list and copy ----------------------------------------------------------------
+    // The libraries the list offers before the search: the Gradle run's entries once it is shown,
+    // else the declared ones.
+    const QList<ProjectDependency> &listedDependencies(AppPlatform platform) const;
     QList<ProjectDependency> visibleDependencies(AppPlatform platform) const;
+    // Where the libraries that the search and the kind filter keep stand in listedDependencies(),
+    // in its order: a screen that keeps what it derived of each listed library takes the kept
+    // ones from it instead of deriving them again per keystroke.
+    QList<qsizetype> visibleIndexes(AppPlatform platform) const;
     bool matchesListFilter(const ProjectDependency &dependency, const QString &query) const;
     std::optional<DependencyGraph> shownGraph(AppPlatform platform) const;
     QHash<QString, QString> latestTextsByID(const QList<ProjectDependency> &dependencies) const;

@@ -39,11 +39,13 @@ std::optional<DependencyController::Progress> DependencyController::latestProgre
 
 QList<ProjectDependency> DependencyController::lookupCandidates(AppPlatform platform) const {
     const DependencyPlatformState &current = platform == AppPlatform::ios ? m_ios : m_android;
-    QList<ProjectDependency> all = current.dependencies;
-    if (platform == AppPlatform::android && current.hasResolved)
-        all += current.resolvedEntries;
+    // The declared ones first, then the Gradle run's entries that add a key; read in place, as
+    // the header counts them after each run of two thousand libraries.
     QSet<QString> seen;
-    return lookupDependencies(all, seen);
+    QList<ProjectDependency> candidates = lookupDependencies(current.dependencies, seen);
+    if (platform == AppPlatform::android && current.hasResolved)
+        candidates += lookupDependencies(current.resolvedEntries, seen);
+    return candidates;
 }
 
 void DependencyController::startLatestLookup(AppPlatform platform, bool ignoringCache) {
@@ -134,15 +136,7 @@ void DependencyController::finishLatestBatch(AppPlatform platform) {
 }
 
 int DependencyController::unreachableLookups(AppPlatform platform) const {
-    int count = 0;
-    QSet<QString> counted;
-    for (const ProjectDependency &dependency : lookupCandidates(platform)) {
-        const std::optional<QString> key = dependency.lookupKey();
-        if (!key || counted.contains(*key)) continue;
-        counted.insert(*key);
-        if (const auto answer = m_latest.constFind(*key); answer != m_latest.cend() && answer->unreachable) ++count;
-    }
-    return count;
+    return lookupTally(platform).unreachable;
 }
 
 std::optional<LatestVersionInfo> DependencyController::latestInfo(const ProjectDependency &dependency) const {

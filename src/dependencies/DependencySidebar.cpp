@@ -67,53 +67,61 @@ QString kindSymbol(ProjectDependency::Kind kind) {
     return {};
 }
 
-DependencySidebarEntry groupEntry(const DependencySidebarSelection &selection, const QString &title,
-                                  const QString &icon, const QList<ProjectDependency> &group, AppPlatform platform,
-                                  const NewerVersion &hasNewer, const NativeScan &nativeScan) {
-    QStringList parts;
-    const auto newer = std::count_if(group.cbegin(), group.cend(), [&](const ProjectDependency &d) { return hasNewer(d); });
-    if (newer > 0)
-        parts.append(SidebarTexts::tr("새 버전 %1").arg(newer));
-    qint64 native = 0;
-    qint64 problems = 0;
-    if (platform == AppPlatform::android) {
-        for (const ProjectDependency &dependency : group) {
-            const std::optional<AndroidNativeScan::Result> result = nativeScan(dependency);
-            if (!result || result->libraries.isEmpty())
-                continue;
-            ++native;
-            if (isProblem(*result))
-                ++problems;
-        }
+// Asked once per library and pass: the newer version and the native scan are looked up by keys
+// made from the library's texts, and the entries that count the library are several.
+LibraryFacts factsOf(const ProjectDependency &dependency, const NewerVersion &hasNewer, const NativeScan &nativeScan) {
+    LibraryFacts facts;
+    facts.newer = hasNewer(dependency);
+    if (const std::optional<AndroidNativeScan::Result> result = nativeScan(dependency)) {
+        facts.native = !result->libraries.isEmpty();
+        facts.problem = isProblem(*result);
     }
-    if (native > 0) {
-        QString part = SidebarTexts::tr("네이티브 %1").arg(native);
-        if (problems > 0)
-            part += SidebarTexts::tr(" · 16KB 미지원 %1").arg(problems);
+    return facts;
+}
+
+namespace {
+
+struct Tally {
+    qint64 count = 0;
+    qint64 newer = 0;
+    qint64 native = 0;
+    qint64 problems = 0; // among the native ones
+
+    void add(const LibraryFacts &facts) {
+        ++count;
+        if (facts.newer) ++newer;
+        if (!facts.native) return;
+        ++native;
+        if (facts.problem) ++problems;
+    }
+};
+
+DependencySidebarEntry groupEntryOf(const DependencySidebarSelection &selection, const QString &title,
+                                    const QString &icon, Tally tally, AppPlatform platform) {
+    QStringList parts;
+    if (tally.newer > 0)
+        parts.append(SidebarTexts::tr("새 버전 %1").arg(tally.newer));
+    if (platform != AppPlatform::android)
+        tally.native = tally.problems = 0;
+    if (tally.native > 0) {
+        QString part = SidebarTexts::tr("네이티브 %1").arg(tally.native);
+        if (tally.problems > 0)
+            part += SidebarTexts::tr(" · 16KB 미지원 %1").arg(tally.problems);
         parts.append(part);
     }
     return {selection,
             title,
             icon,
-            group.size(),
+            tally.count,
             parts.join(QStringLiteral(" · ")),
-            problems > 0 ? FindingTone::warn : FindingTone::neutral,
-            problems,
+            tally.problems > 0 ? FindingTone::warn : FindingTone::neutral,
+            tally.problems,
             std::nullopt};
 }
 
-DependencySidebarEntry nativeEntry(const QList<ProjectDependency> &dependencies, const NativeScan &nativeScan,
-                                   const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo) {
-    qint64 native = 0;
-    qint64 problems = 0;
-    for (const ProjectDependency &dependency : dependencies) {
-        const std::optional<AndroidNativeScan::Result> result = nativeScan(dependency);
-        if (!result || result->libraries.isEmpty())
-            continue;
-        ++native;
-        if (isProblem(*result))
-            ++problems;
-    }
+DependencySidebarEntry nativeEntryOf(const Tally &tally, const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo) {
+    const qint64 native = tally.native;
+    const qint64 problems = tally.problems;
     QStringList parts{native > 0 ? SidebarTexts::tr("네이티브 %1").arg(native) : SidebarTexts::tr("네이티브 라이브러리 없음")};
     if (problems > 0)
         parts.append(SidebarTexts::tr("16KB 미지원 %1").arg(problems));
@@ -125,25 +133,64 @@ DependencySidebarEntry nativeEntry(const QList<ProjectDependency> &dependencies,
             parts.join(QStringLiteral(" · ")), tone, problems, std::nullopt};
 }
 
+} // namespace
+
+DependencySidebarEntry groupEntry(const DependencySidebarSelection &selection, const QString &title,
+                                  const QString &icon, const QList<ProjectDependency> &group, AppPlatform platform,
+                                  const NewerVersion &hasNewer, const NativeScan &nativeScan) {
+    const NativeScan none = [](const ProjectDependency &) { return std::optional<AndroidNativeScan::Result>(); };
+    Tally tally;
+    for (const ProjectDependency &dependency : group)
+        tally.add(factsOf(dependency, hasNewer, platform == AppPlatform::android ? nativeScan : none));
+    return groupEntryOf(selection, title, icon, tally, platform);
+}
+
+DependencySidebarEntry nativeEntry(const QList<ProjectDependency> &dependencies, const NativeScan &nativeScan,
+                                   const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo) {
+    const NewerVersion never = [](const ProjectDependency &) { return false; };
+    Tally tally;
+    for (const ProjectDependency &dependency : dependencies)
+        tally.add(factsOf(dependency, never, nativeScan));
+    return nativeEntryOf(tally, projectInfo);
+}
+
 QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<ProjectDependency> &dependencies,
                                        bool byFolder, const FolderTitle &folderTitle, const NewerVersion &hasNewer,
                                        const NativeScan &nativeScan,
                                        const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo,
                                        const std::optional<DependencyGraph> &graph) {
+    QList<LibraryFacts> facts;
+    facts.reserve(dependencies.size());
+    for (const ProjectDependency &dependency : dependencies)
+        facts.append(factsOf(dependency, hasNewer, nativeScan));
+    return sections(platform, dependencies, facts, byFolder, folderTitle, projectInfo, graph);
+}
+
+QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<ProjectDependency> &dependencies,
+                                       const QList<LibraryFacts> &facts, bool byFolder, const FolderTitle &folderTitle,
+                                       const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo,
+                                       const std::optional<DependencyGraph> &graph) {
+    Tally everything;
+    for (const LibraryFacts &library : facts)
+        everything.add(library);
     QList<DependencySidebarEntry> entries;
-    entries.append(groupEntry(DependencySidebarSelection::all(), SidebarTexts::tr("전체"),
-                              QStringLiteral("square.stack.3d.up"), dependencies, platform, hasNewer, nativeScan));
+    entries.append(groupEntryOf(DependencySidebarSelection::all(), SidebarTexts::tr("전체"),
+                                QStringLiteral("square.stack.3d.up"), everything, platform));
     // The native check sits under "전체" and closes the top group that the divider ends.
     if (platform == AppPlatform::android)
-        entries.append(nativeEntry(dependencies, nativeScan, projectInfo));
+        entries.append(nativeEntryOf(everything, projectInfo));
     const QCollator collator = nameCollator();
     if (byFolder) {
         QStringList folders;
-        QHash<QString, QList<ProjectDependency>> byPath;
-        for (const ProjectDependency &dependency : dependencies) {
-            if (!byPath.contains(dependency.folder))
-                folders.append(dependency.folder);
-            byPath[dependency.folder].append(dependency);
+        QHash<QString, Tally> byPath;
+        for (qsizetype index = 0; index < dependencies.size(); ++index) {
+            const QString &folder = dependencies.at(index).folder;
+            auto tally = byPath.find(folder);
+            if (tally == byPath.end()) {
+                folders.append(folder);
+                tally = byPath.insert(folder, {});
+            }
+            tally->add(facts.at(index));
         }
         std::stable_sort(folders.begin(), folders.end(), [&](const QString &a, const QString &b) {
             if (a.isEmpty() != b.isEmpty())
@@ -151,26 +198,26 @@ QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<Project
             return !a.isEmpty() && collator.compare(folderTitle(a), folderTitle(b)) < 0;
         });
         for (const QString &folder : folders)
-            entries.append(groupEntry(DependencySidebarSelection::folder(folder), folderTitle(folder),
-                                      folder.isEmpty() ? QStringLiteral("cloud") : QStringLiteral("folder"),
-                                      byPath.value(folder), platform, hasNewer, nativeScan));
+            entries.append(groupEntryOf(DependencySidebarSelection::folder(folder), folderTitle(folder),
+                                        folder.isEmpty() ? QStringLiteral("cloud") : QStringLiteral("folder"),
+                                        byPath.value(folder), platform));
     } else {
         for (const ProjectDependency::Kind kind : DependencyReport::allKinds()) {
-            QList<ProjectDependency> group;
-            for (const ProjectDependency &dependency : dependencies)
-                if (dependency.kind == kind)
-                    group.append(dependency);
-            if (!group.isEmpty())
-                entries.append(groupEntry(DependencySidebarSelection::ofKind(kind), ProjectDependency::localizedTitle(kind),
-                                          kindSymbol(kind), group, platform, hasNewer, nativeScan));
+            Tally group;
+            for (qsizetype index = 0; index < dependencies.size(); ++index)
+                if (dependencies.at(index).kind == kind)
+                    group.add(facts.at(index));
+            if (group.count > 0)
+                entries.append(groupEntryOf(DependencySidebarSelection::ofKind(kind),
+                                            ProjectDependency::localizedTitle(kind), kindSymbol(kind), group, platform));
         }
     }
     if (!graph || graph->children.isEmpty() || graph->children.value(QString()).isEmpty())
         return entries;
     QSet<QString> problems;
-    for (const ProjectDependency &dependency : dependencies)
-        if (const std::optional<AndroidNativeScan::Result> result = nativeScan(dependency); result && isProblem(*result))
-            problems.insert(dependency.detail);
+    for (qsizetype index = 0; index < dependencies.size(); ++index)
+        if (facts.at(index).problem)
+            problems.insert(dependencies.at(index).detail);
     QStringList direct;
     for (const QString &key : graph->children.value(QString()))
         if (!key.startsWith(QLatin1Char(':')))
@@ -217,15 +264,21 @@ DependencySidebarSelection resolved(const DependencySidebarSelection &selection,
     return DependencySidebarSelection::all();
 }
 
+bool narrows(const DependencySidebarSelection &selection) {
+    return selection.which == DependencySidebarSelection::Case::kind ||
+           selection.which == DependencySidebarSelection::Case::folder;
+}
+
+bool lists(const DependencySidebarSelection &selection, const ProjectDependency &dependency) {
+    if (selection.which == DependencySidebarSelection::Case::kind) return dependency.kind == selection.kind;
+    if (selection.which == DependencySidebarSelection::Case::folder) return dependency.folder == selection.text;
+    return true;
+}
+
 QList<ProjectDependency> filter(const QList<ProjectDependency> &dependencies, const DependencySidebarSelection &selection) {
     QList<ProjectDependency> kept;
-    for (const ProjectDependency &dependency : dependencies) {
-        if (selection.which == DependencySidebarSelection::Case::kind && dependency.kind != selection.kind)
-            continue;
-        if (selection.which == DependencySidebarSelection::Case::folder && dependency.folder != selection.text)
-            continue;
-        kept.append(dependency);
-    }
+    for (const ProjectDependency &dependency : dependencies)
+        if (lists(selection, dependency)) kept.append(dependency);
     return DependencyReport::sortedByName(std::move(kept));
 }
 

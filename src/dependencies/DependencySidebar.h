@@ -52,6 +52,15 @@ using FolderTitle = std::function<QString(const QString &)>;
 
 QString kindSymbol(ProjectDependency::Kind kind);
 
+// What the sidebar's counts read of one library.
+struct LibraryFacts {
+    bool newer = false;
+    bool native = false;  // the scan found native libraries in it
+    bool problem = false; // the scan found it unfit for 16 KB pages
+    bool operator==(const LibraryFacts &) const = default;
+};
+LibraryFacts factsOf(const ProjectDependency &dependency, const NewerVersion &hasNewer, const NativeScan &nativeScan);
+
 QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<ProjectDependency> &dependencies,
                                        bool byFolder, const FolderTitle &folderTitle, const NewerVersion &hasNewer,
                                        const NativeScan &nativeScan,
@@ -62,9 +71,20 @@ DependencySidebarEntry groupEntry(const DependencySidebarSelection &selection, c
                                   const NewerVersion &hasNewer, const NativeScan &nativeScan);
 DependencySidebarEntry nativeEntry(const QList<ProjectDependency> &dependencies, const NativeScan &nativeScan,
                                    const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo);
+// The same, from each library's facts (facts.at(i) of dependencies.at(i)) taken beforehand: a
+// screen that keeps them does not look every library up again when only the search changed.
+QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<ProjectDependency> &dependencies,
+                                       const QList<LibraryFacts> &facts, bool byFolder, const FolderTitle &folderTitle,
+                                       const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo,
+                                       const std::optional<DependencyGraph> &graph);
 // The stored selection while an entry still offers it, else everything.
 DependencySidebarSelection resolved(const DependencySidebarSelection &selection,
                                     const QList<DependencySidebarEntry> &entries);
+// Whether the selection lists the library; a direct dependency's or the native entry's
+// selection lists every library it is given, as everything does, so only a kind or a folder
+// narrows.
+bool lists(const DependencySidebarSelection &selection, const ProjectDependency &dependency);
+bool narrows(const DependencySidebarSelection &selection);
 // The rows the selection lists, sorted by name.
 QList<ProjectDependency> filter(const QList<ProjectDependency> &dependencies, const DependencySidebarSelection &selection);
 

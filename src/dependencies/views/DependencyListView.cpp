@@ -22,6 +22,7 @@
 #include "ui/VeskStyle.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -206,17 +208,13 @@ void DependencyListView::build() {
     connect(m_lookup, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const bool running = m_controller.latestProgress(m_platform).has_value();
         const bool loading = m_controller.state(m_platform).isLoading;
-        const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
-        qint64 unchecked = 0;
-        for (const ProjectDependency &dependency : candidates)
-            if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key))
-                ++unchecked;
+        const DependencyController::LookupTally tally = m_controller.lookupTally(m_platform);
         QMenu menu(this);
-        QAction *fresh = menu.addAction(tr("미확인 항목만 조회 (%1)").arg(unchecked));
-        fresh->setEnabled(!running && unchecked > 0 && !loading);
+        QAction *fresh = menu.addAction(tr("미확인 항목만 조회 (%1)").arg(tally.unchecked));
+        fresh->setEnabled(!running && tally.unchecked > 0 && !loading);
         connect(fresh, &QAction::triggered, this, [this] { m_controller.startLatestLookup(m_platform, false); });
-        QAction *all = menu.addAction(tr("전부 다시 조회 (%1)").arg(candidates.size()));
-        all->setEnabled(!running && !candidates.isEmpty() && !loading);
+        QAction *all = menu.addAction(tr("전부 다시 조회 (%1)").arg(tally.candidates));
+        all->setEnabled(!running && tally.candidates > 0 && !loading);
         connect(all, &QAction::triggered, this, [this] { m_controller.startLatestLookup(m_platform, true); });
         if (running) {
             menu.addSeparator();
@@ -333,6 +331,9 @@ void DependencyListView::build() {
     emptyColumn->addStretch(1);
     listColumn->addWidget(m_emptyState, 1);
     m_table = new DependencyTable(list);
+    m_table->tableModel()->word = [this](const ProjectDependency &dependency) {
+        return tableRow(dependency, m_rowContext->graph, m_rowContext->allSelected);
+    };
     const int ideal[] = {260, 110, 120, 130, 320, 190};
     for (int i = 0; i < 6; ++i)
         m_table->setColumnWidth(i, ideal[i]);
@@ -474,30 +475,104 @@ DependencyListView::Snapshot DependencyListView::snapshot() const {
     return m_snapshot;
 }
 
+const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
+    const QList<ProjectDependency> &source = m_controller.listedDependencies(m_platform);
+    const bool sameList = m_listedFacts && m_listedFacts->source.isSharedWith(source);
+    if (sameList && m_listedFacts->latest.isSharedWith(m_controller.latest()) &&
+        m_listedFacts->nativeScans.isSharedWith(m_controller.nativeScans()))
+        return *m_listedFacts;
+    ListedFacts listed;
+    listed.source = source;
+    listed.latest = m_controller.latest();
+    listed.nativeScans = m_controller.nativeScans();
+    if (sameList) {
+        listed.nameRank = std::move(m_listedFacts->nameRank);
+        listed.byName = std::move(m_listedFacts->byName);
+    } else {
+        // Sort keys make each name's collation once instead of once per comparison.
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        QList<QCollatorSortKey> keys;
+        keys.reserve(source.size());
+        for (const ProjectDependency &dependency : source)
+            keys.append(collator.sortKey(dependency.name));
+        QList<qsizetype> order(source.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](qsizetype a, qsizetype b) { return keys.at(a).compare(keys.at(b)) < 0; });
+        listed.nameRank.resize(source.size());
+        listed.byName.reserve(source.size());
+        for (qsizetype place = 0; place < order.size(); ++place) {
+            listed.nameRank[order.at(place)] = place;
+            listed.byName.append(source.at(order.at(place)));
+        }
+    }
+    const bool scanned = m_platform == AppPlatform::android && !listed.nativeScans.isEmpty();
+    const DependencySidebar::NativeScan nativeScan =
+        [this, scanned](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
+        if (!scanned) return std::nullopt;
+        const std::optional<QString> key = m_controller.nativeScanKey(dependency);
+        if (!key) return std::nullopt;
+        const auto result = m_controller.nativeScans().constFind(*key);
+        if (result == m_controller.nativeScans().cend()) return std::nullopt;
+        return *result;
+    };
+    const DependencySidebar::NewerVersion hasNewer = [this](const ProjectDependency &dependency) {
+        return m_controller.hasNewerVersion(dependency);
+    };
+    listed.facts.reserve(source.size());
+    listed.badges.reserve(source.size());
+    for (const ProjectDependency &dependency : source) {
+        listed.facts.append(DependencySidebar::factsOf(dependency, hasNewer, nativeScan));
+        listed.badges.append(scanned ? m_controller.nativePageSizeSummary(dependency) : std::nullopt);
+    }
+    m_listedFacts = std::move(listed);
+    return *m_listedFacts;
+}
+
 DependencyListView::Snapshot DependencyListView::computeSnapshot() const {
     Snapshot shot;
-    shot.visible = m_controller.visibleDependencies(m_platform);
+    const ListedFacts &listed = listedFacts();
+    const QList<ProjectDependency> &source = listed.source;
+    const QList<qsizetype> visible = m_controller.visibleIndexes(m_platform);
+    // Without a search every library shows: the kept lists serve as they are, uncopied.
+    const bool everything = visible.size() == source.size();
+    QList<DependencySidebar::LibraryFacts> facts;
+    if (everything) {
+        shot.visible = source;
+        facts = listed.facts;
+    } else {
+        shot.visible.reserve(visible.size());
+        facts.reserve(visible.size());
+        for (const qsizetype index : visible) {
+            shot.visible.append(source.at(index));
+            facts.append(listed.facts.at(index));
+        }
+    }
+    for (const qsizetype index : visible)
+        if (const std::optional<NativePageSizeBadge> &badge = listed.badges.at(index))
+            shot.nativeBadges.insert(source.at(index).detail, *badge);
     const bool byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
     const std::optional<DependencyGraph> graph = m_controller.shownGraph(m_platform);
     shot.hasGraph = graph.has_value();
     shot.graph = graph;
-    auto nativeScan = [this](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
-        if (m_platform != AppPlatform::android || m_controller.nativeScans().isEmpty()) return std::nullopt;
-        const std::optional<QString> key = m_controller.nativeScanKey(dependency);
-        if (!key || !m_controller.nativeScans().contains(*key))
-            return std::nullopt;
-        return m_controller.nativeScans().value(*key);
-    };
     shot.entries = DependencySidebar::sections(
-        m_platform, shot.visible, byFolder, [this](const QString &path) { return folderDisplayName(path); },
-        [this](const ProjectDependency &dependency) { return m_controller.hasNewerVersion(dependency); }, nativeScan,
+        m_platform, shot.visible, facts, byFolder, [this](const QString &path) { return folderDisplayName(path); },
         m_controller.androidProjectInfo(), graph);
     shot.selection = DependencySidebar::resolved(m_sidebarSelection, shot.entries);
-    shot.shown = DependencySidebar::filter(shot.visible, shot.selection);
-    if (m_platform == AppPlatform::android && !m_controller.nativeScans().isEmpty())
-        for (const ProjectDependency &dependency : shot.visible)
-            if (auto badge = m_controller.nativePageSizeSummary(dependency))
-                shot.nativeBadges.insert(dependency.detail, *badge);
+    if (everything && !DependencySidebar::narrows(shot.selection)) {
+        shot.shown = listed.byName;
+        return shot;
+    }
+    // The shown rows in name order, as the rank of each in the whole list says.
+    QList<qsizetype> shown;
+    for (const qsizetype index : visible)
+        if (DependencySidebar::lists(shot.selection, source.at(index))) shown.append(index);
+    std::sort(shown.begin(), shown.end(),
+              [&](qsizetype a, qsizetype b) { return listed.nameRank.at(a) < listed.nameRank.at(b); });
+    shot.shown.reserve(shown.size());
+    for (const qsizetype index : shown)
+        shot.shown.append(source.at(index));
     return shot;
 }
 
@@ -634,16 +709,11 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
         !m_lookupCounts->resolved.isSharedWith(listed.resolvedEntries) ||
         m_lookupCounts->hasResolved != listed.hasResolved ||
         !m_lookupCounts->latest.isSharedWith(m_controller.latest())) {
-        LookupCounts counts{
-            listed.dependencies, listed.resolvedEntries, listed.hasResolved, m_controller.latest(), 0, 0};
-        const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
-        counts.candidates = candidates.size();
-        for (const ProjectDependency &dependency : candidates)
-            if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key)) ++counts.unchecked;
-        m_lookupCounts = std::move(counts);
+        m_lookupCounts = LookupCounts{listed.dependencies, listed.resolvedEntries, listed.hasResolved,
+                                      m_controller.latest(), m_controller.lookupTally(m_platform)};
     }
-    const qsizetype candidateCount = m_lookupCounts->candidates;
-    const qint64 unchecked = m_lookupCounts->unchecked;
+    const qsizetype candidateCount = m_lookupCounts->tally.candidates;
+    const qint64 unchecked = m_lookupCounts->tally.unchecked;
     if (const auto progress = m_controller.latestProgress(m_platform)) {
         m_lookup->setText(tr("%1/%2 취소").arg(progress->done).arg(progress->total));
         m_lookup->setEnabled(true);
@@ -660,7 +730,7 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
                                        .arg(unchecked)
                                        .arg(PlatformWords::optionKey()));
     }
-    const int unreachable = m_controller.unreachableLookups(m_platform);
+    const int unreachable = m_lookupCounts->tally.unreachable;
     if (unreachable != m_unreachableShown) {
         m_unreachableShown = unreachable;
         while (QLayoutItem *item = m_unreachableHost->layout()->takeAt(0)) {
@@ -712,7 +782,8 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     m_table->tableModel()->setTitles({tr("이름"), tr("버전"), tr("최신"),
                                       m_platform == AppPlatform::ios ? tr("업체") : QStringLiteral("16KB \u00b7 NDK"),
                                       tr("위치"), shot.hasGraph ? tr("끌어온 곳") : tr("비고")});
-    // A row is worded again only when its library or what its cells read changed.
+    // A row is worded when the table first reads it, and again only once its library or what its
+    // cells read changed.
     RowContext context;
     context.latest = m_snapshotInputs->latest;
     context.progress = m_snapshotInputs->progress;
@@ -727,23 +798,17 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     context.allSelected = allSelected;
     const bool sameContext = m_rowContext && m_rowContext->sameAs(context);
     if (!sameContext || !m_rowsShown.isSharedWith(shot.shown)) {
-        if (!sameContext) m_rowCache.clear();
-        QList<DependencyTableRow> rows;
+        if (!sameContext) {
+            ++m_wording;
+            m_rowContext = std::move(context);
+        }
+        QList<DependencyTableEntry> rows;
         rows.reserve(shot.shown.size());
         for (const ProjectDependency &dependency : shot.shown) {
-            auto cached = m_rowCache.find(dependency.id());
-            if (cached == m_rowCache.end() || !(cached->first == dependency))
-                cached = m_rowCache.insert(dependency.id(), {dependency, tableRow(dependency, shot, allSelected)});
-            rows.append(cached->second);
+            QString id = dependency.id();
+            const bool updating = m_rowContext->updatingKey == id;
+            rows.append({m_wording, updating, std::move(id), dependency});
         }
-        // Rows of libraries no longer listed go once they outnumber the listed ones.
-        if (m_rowCache.size() > 2 * std::max<qsizetype>(shot.shown.size(), 64)) {
-            QSet<QString> listed;
-            for (const DependencyTableRow &row : rows)
-                listed.insert(row.id);
-            m_rowCache.removeIf([&listed](const auto &entry) { return !listed.contains(entry.key()); });
-        }
-        m_rowContext = std::move(context);
         m_rowsShown = shot.shown;
         m_table->setRows(std::move(rows));
     }

@@ -183,6 +183,19 @@ private:
     };
     Inputs inputs() const;
     Snapshot computeSnapshot() const;
+    // What the snapshot reads of each listed library, by its place in the list: derived once per
+    // list (the name order) or per list and answers (the sidebar's facts and the badges), so a
+    // keystroke only picks among them.
+    struct ListedFacts {
+        QList<ProjectDependency> source;
+        QHash<QString, DependencyController::LatestAnswer> latest;
+        QHash<QString, AndroidNativeScan::Result> nativeScans;
+        QList<qsizetype> nameRank; // place in the list sorted by name, equal names in list order
+        QList<ProjectDependency> byName; // the whole list in that order, which an unfiltered table shows
+        QList<DependencySidebar::LibraryFacts> facts;
+        QList<std::optional<NativePageSizeBadge>> badges;
+    };
+    const ListedFacts &listedFacts() const;
     // What a table row shows besides its library; rows kept for the same context are reused.
     struct RowContext {
         QHash<QString, DependencyController::LatestAnswer> latest;
@@ -208,7 +221,8 @@ private:
     void refreshNativeOverview(const Snapshot &snapshot);
     void hideTableArea();
     void startUpdateOfSelection();
-    DependencyTableRow tableRow(const ProjectDependency &dependency, const Snapshot &snapshot, bool allSelected) const;
+    DependencyTableRow tableRow(const ProjectDependency &dependency, const std::optional<DependencyGraph> &graph,
+                                bool allSelected) const;
     std::optional<ProjectDependency> selectedDependency(const Snapshot &snapshot) const;
     void activate();
     void presentReadmeSheet();
@@ -226,17 +240,19 @@ private:
     bool m_refreshing = false;
     mutable std::optional<Inputs> m_snapshotInputs;
     mutable Snapshot m_snapshot;
+    mutable std::optional<ListedFacts> m_listedFacts;
     std::optional<RowContext> m_rowContext;
     QList<ProjectDependency> m_rowsShown;
-    QHash<QString, std::pair<ProjectDependency, DependencyTableRow>> m_rowCache;
-    // The header's lookup counts, taken again when the list or the answers changed.
+    // Bumped with each new row context: the table words its rows again, as they are read.
+    quint64 m_wording = 0;
+    // The header's lookup counts, taken again when the list or the answers changed: each walks
+    // every library of the project, so a toast or a keystroke must not take them again.
     struct LookupCounts {
         QList<ProjectDependency> declared;
         QList<ProjectDependency> resolved;
         bool hasResolved = false;
         QHash<QString, DependencyController::LatestAnswer> latest;
-        qsizetype candidates = 0;
-        qint64 unchecked = 0;
+        DependencyController::LookupTally tally;
     };
     std::optional<LookupCounts> m_lookupCounts;
 

@@ -42,6 +42,40 @@ QFont cellFont(const DependencyListView::Cell &cell) {
 
 } // namespace
 
+DependencyTableModel::DependencyTableModel(QObject *parent) : KeyedTableModel(columnCount_, parent) {
+    // Rows that came, went or changed are worded again when next read.
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this] { m_worded.clear(); });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this] { m_worded.clear(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_worded.clear(); });
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to) { forgetWording(from.row(), to.row()); });
+}
+
+void DependencyTableModel::forgetWording(int first, int last) {
+    for (int row = std::max(first, 0); row <= last && row < m_worded.size(); ++row)
+        m_worded[row].reset();
+}
+
+const DependencyTableRow &DependencyTableModel::worded(int row) const {
+    if (m_worded.size() != rowCount()) {
+        m_worded.clear();
+        m_worded.resize(rowCount());
+    }
+    std::optional<DependencyTableRow> &kept = m_worded[row];
+    if (!kept) {
+        const DependencyTableEntry &entry = at(row);
+        kept = word ? word(entry.dependency) : DependencyTableRow{};
+        kept->id = entry.id;
+    }
+    return *kept;
+}
+
+const DependencyTableRow *DependencyTableModel::wordedAt(const QModelIndex &index) {
+    const auto *model = dynamic_cast<const DependencyTableModel *>(index.model());
+    if (!model || !index.isValid() || index.row() >= model->rowCount()) return nullptr;
+    return &model->worded(index.row());
+}
+
 void DependencyTableModel::setTitles(const QStringList &titles) {
     if (titles == m_titles) return;
     m_titles = titles;
@@ -56,7 +90,7 @@ QVariant DependencyTableModel::headerData(int section, Qt::Orientation orientati
 
 QVariant DependencyTableModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount_) return {};
-    const DependencyTableRow &row = at(index.row());
+    const DependencyTableRow &row = worded(index.row());
     const DependencyListView::Cell &cell = row.cells[size_t(index.column())];
     switch (role) {
     case Qt::DisplayRole:
@@ -105,7 +139,7 @@ QRectF DependencyTableDelegate::buttonRect(const QRect &cell, const DependencyTa
 
 void DependencyTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const {
-    const DependencyTableRow *row = DependencyTableModel::rowAt(index);
+    const DependencyTableRow *row = DependencyTableModel::wordedAt(index);
     if (!row || index.column() != DependencyTableModel::remarksColumn || !row->offersUpdate)
         return QStyledItemDelegate::paint(painter, option, index);
     // The remark beside the row's own update button.
@@ -126,7 +160,7 @@ void DependencyTableDelegate::paint(QPainter *painter, const QStyleOptionViewIte
 
 bool DependencyTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                         const QModelIndex &index) {
-    const DependencyTableRow *row = DependencyTableModel::rowAt(index);
+    const DependencyTableRow *row = DependencyTableModel::wordedAt(index);
     if (row && index.column() == DependencyTableModel::remarksColumn && row->offersUpdate &&
         buttonRect(option.rect, *row).contains(event->pos())) {
         QToolTip::showText(event->globalPos(), KitText::toolTipText(row->updateHelp), view);
@@ -152,7 +186,7 @@ DependencyTable::DependencyTable(QWidget *parent) : QTreeView(parent), m_model(n
     });
 }
 
-void DependencyTable::setRows(QList<DependencyTableRow> rows) {
+void DependencyTable::setRows(QList<DependencyTableEntry> rows) {
     m_applying = true;
     m_model->setRows(std::move(rows));
     m_applying = false;
@@ -175,7 +209,7 @@ QRect DependencyTable::updateButtonRect(const QString &id) const {
     const int row = m_model->rowOf(id);
     if (row < 0) return {};
     const QRect cell = visualRect(m_model->index(row, DependencyTableModel::remarksColumn));
-    return DependencyTableDelegate::buttonRect(cell, m_model->at(row)).toAlignedRect();
+    return DependencyTableDelegate::buttonRect(cell, m_model->worded(row)).toAlignedRect();
 }
 
 void DependencyTable::showUpdatingMark() {
@@ -196,7 +230,8 @@ void DependencyTable::showUpdatingMark() {
     layout->setContentsMargins(0, 0, remarksMargin, 0);
     layout->addStretch(1);
     auto *slot = new QWidget(mark);
-    const QSize size = DependencyTableDelegate::buttonRect(QRect(0, 0, 100, 30), m_model->at(updating)).size().toSize();
+    const QSize size =
+        DependencyTableDelegate::buttonRect(QRect(0, 0, 100, 30), m_model->worded(updating)).size().toSize();
     slot->setFixedSize(size);
     auto *inside = new QHBoxLayout(slot);
     inside->setContentsMargins(0, 0, 0, 0);
@@ -212,7 +247,7 @@ void DependencyTable::mousePressEvent(QMouseEvent *event) {
     m_pressedButton = QPersistentModelIndex();
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid() && index.column() == DependencyTableModel::remarksColumn) {
-        const DependencyTableRow &row = m_model->at(index.row());
+        const DependencyTableRow &row = m_model->worded(index.row());
         if (row.offersUpdate &&
             DependencyTableDelegate::buttonRect(visualRect(index), row).contains(event->position())) {
             // A press on the button picks no row.
@@ -230,7 +265,7 @@ void DependencyTable::mouseReleaseEvent(QMouseEvent *event) {
     if (pressed.isValid()) {
         event->accept();
         if (index != pressed || event->button() != Qt::LeftButton) return;
-        const DependencyTableRow &row = m_model->at(index.row());
+        const DependencyTableRow &row = m_model->worded(index.row());
         if (row.offersUpdate && row.updateEnabled && !row.updating &&
             DependencyTableDelegate::buttonRect(visualRect(index), row).contains(event->position()))
             emit updateClicked(row.id);
@@ -238,6 +273,6 @@ void DependencyTable::mouseReleaseEvent(QMouseEvent *event) {
     }
     QTreeView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && index.isValid() && index.column() == DependencyTableModel::locationColumn)
-        if (const std::optional<QUrl> &url = m_model->at(index.row()).url; url && url->isValid())
+        if (const std::optional<QUrl> &url = m_model->worded(index.row()).url; url && url->isValid())
             emit locationClicked(*url);
 }

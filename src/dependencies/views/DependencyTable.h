@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // One library as its table row shows it: the six cells and the row's own update button.
@@ -26,13 +27,33 @@ struct DependencyTableRow {
     friend bool operator==(const DependencyTableRow &, const DependencyTableRow &) = default;
 };
 
+// One listed library as the table holds it. Its cells are worded when they are first read: a
+// Gradle run lists two thousand libraries and the table shows a few dozen of them. Another
+// wording (a new context of the screen) makes the entry differ, so its cells are worded again.
+struct DependencyTableEntry {
+    // First, so that entries of another wording differ at once instead of after their libraries.
+    quint64 wording = 0;
+    bool updating = false; // the one library that updates now
+    QString id;
+    ProjectDependency dependency;
+    QString key() const { return id; }
+    friend bool operator==(const DependencyTableEntry &, const DependencyTableEntry &) = default;
+};
+
 // The libraries the sidebar's choice lists, as table rows.
-class DependencyTableModel : public KeyedTableModel<DependencyTableRow> {
+class DependencyTableModel : public KeyedTableModel<DependencyTableEntry> {
 public:
     enum Column { nameColumn, versionColumn, latestColumn, fourthColumn, locationColumn, remarksColumn, columnCount_ };
     enum Role { DependencyIdRole = Qt::UserRole, UrlRole = Qt::UserRole + 1 };
 
-    explicit DependencyTableModel(QObject *parent = nullptr) : KeyedTableModel(columnCount_, parent) {}
+    explicit DependencyTableModel(QObject *parent = nullptr);
+
+    // Words an entry's library into its row; set by the screen that lists them.
+    std::function<DependencyTableRow(const ProjectDependency &)> word;
+    // The row of an entry, worded on first use and kept until the entry changes.
+    const DependencyTableRow &worded(int row) const;
+    // The worded row behind an index of this model; null for anything else.
+    static const DependencyTableRow *wordedAt(const QModelIndex &index);
 
     void setTitles(const QStringList &titles);
     // The status icons are drawn at the text size and in the colours of the moment.
@@ -42,8 +63,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    void forgetWording(int first, int last);
+
     QStringList m_titles;
     mutable QHash<int, QIcon> m_icons;
+    mutable QList<std::optional<DependencyTableRow>> m_worded; // by row
 };
 
 // Paints the cells as their texts, and the remarks cell of a row with an update button as the
@@ -68,7 +92,7 @@ class DependencyTable : public QTreeView {
 public:
     explicit DependencyTable(QWidget *parent = nullptr);
     DependencyTableModel *tableModel() const { return m_model; }
-    void setRows(QList<DependencyTableRow> rows);
+    void setRows(QList<DependencyTableEntry> rows);
     // Makes the row of id current without reporting it; none clears it.
     void setCurrentID(const std::optional<QString> &id);
     // Where a row's update button is, in the viewport; empty when it has none.

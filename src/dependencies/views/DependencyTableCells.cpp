@@ -115,8 +115,8 @@ QString DependencyListView::updateHelpText(const ProjectDependency &dependency) 
              dependency.declarationSite ? declarationSiteDisplayText(*dependency.declarationSite) : tr("선언 위치"));
 }
 
-DependencyTableRow DependencyListView::tableRow(const ProjectDependency &dependency, const Snapshot &shot,
-                                                bool allSelected) const {
+DependencyTableRow DependencyListView::tableRow(const ProjectDependency &dependency,
+                                                const std::optional<DependencyGraph> &graph, bool allSelected) const {
     DependencyTableRow row;
     row.id = dependency.id();
     row.cells[0] = tableCell(dependency.name, 12.5, QFont::Medium, false, VeskColor::ink);
@@ -130,7 +130,7 @@ DependencyTableRow DependencyListView::tableRow(const ProjectDependency &depende
         tableCell(row.url ? dependency.shownLocation() + QStringLiteral(" ↗") : dependency.shownLocation(), 11.5,
                   QFont::Normal, true, VeskColor::inkTertiary, row.url ? row.url->toString() : QString());
     row.cells[5] =
-        tableCell(remarksText(dependency, shot.graph, allSelected), 11.5, QFont::Normal, false, VeskColor::inkTertiary);
+        tableCell(remarksText(dependency, graph, allSelected), 11.5, QFont::Normal, false, VeskColor::inkTertiary);
     row.offersUpdate = rowOffersUpdate(dependency);
     if (row.offersUpdate) {
         row.updating = m_controller.updatingKey() == dependency.id();
