@@ -436,7 +436,15 @@ void StorePlanPanel::compareLater(const QString &id, const QString &oldText, con
         if (!guard.stillCurrent() || !outcome.ok()) return;
         m_pendingComparisons.remove(id);
         m_comparisons.insert(id, {pair.first, pair.second, outcome.value()});
-        scheduleRebuild();
+        // The row that waits for these marks takes them where it stands: building the whole
+        // list again for them would lay out every other row's texts again too.
+        const auto kept = m_keptRows.find(id);
+        if (kept == m_keptRows.end() || !kept->row || kept->oldText != pair.first || kept->newText != pair.second) {
+            scheduleRebuild();
+            return;
+        }
+        kept->row->showComparison(outcome.value());
+        kept->marked = true;
     });
 }
 

@@ -194,6 +194,12 @@ StoreMarkedText::StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, Ves
 
 StoreMarkedText::~StoreMarkedText() = default;
 
+void StoreMarkedText::setRuns(QList<Run> runs, bool elided) {
+    m_runs = std::move(runs);
+    m_elided = elided;
+    restyle();
+}
+
 QString StoreMarkedText::plainText() const {
     if (m_runs.isEmpty())
         return tr("(비어 있음)");
@@ -237,18 +243,43 @@ void StoreMarkedText::setMaxLines(int lines) {
     updateGeometry();
 }
 
-int StoreMarkedText::limitedHeight(int width, bool *whole) const {
+int StoreMarkedText::limitedHeight(int width, bool *whole, int *ideal) const {
     const QMargins margins = contentsMargins();
+    const int textWidth = std::max(1, width - margins.left() - margins.right());
+    // Lines laid out at one width are the same lines at any width down to the widest of them:
+    // the layouts ask for many widths in between, and each layout shapes the text anew.
+    const auto known = std::find_if(m_layouts.cbegin(), m_layouts.cend(), [textWidth](const Layout &layout) {
+        return layout.widest <= textWidth && textWidth <= layout.width;
+    });
+    Layout layout;
+    if (known != m_layouts.cend()) {
+        layout = *known;
+    } else {
+        layout = layOut(textWidth);
+        if (m_layouts.size() > 16) m_layouts.clear();
+        m_layouts << layout;
+    }
+    if (whole) *whole = layout.whole;
+    if (ideal) *ideal = layout.widest + margins.left() + margins.right();
+    return layout.height + margins.top() + margins.bottom();
+}
+
+StoreMarkedText::Layout StoreMarkedText::layOut(int textWidth) const {
     // One document for the text as set, laid out again only for another width.
     if (!m_document) {
         m_document = std::make_unique<QTextDocument>();
         m_document->setDefaultFont(font());
         m_document->setDocumentMargin(0);
+        // As the label wraps: at word boundaries only.
+        QTextOption option = m_document->defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        m_document->setDefaultTextOption(option);
         m_document->setHtml(text());
     }
-    m_document->setTextWidth(std::max(1, width - margins.left() - margins.right()));
+    m_document->setTextWidth(textWidth);
     m_document->size(); // lays the document out, so its blocks have lines
     double height = 0;
+    double widest = 0;
     int lines = 0;
     bool more = false;
     for (QTextBlock block = m_document->begin(); block.isValid() && !more; block = block.next()) {
@@ -259,10 +290,11 @@ int StoreMarkedText::limitedHeight(int width, bool *whole) const {
                 break;
             }
             height += layout->lineAt(i).height();
+            // Only the lines shown decide where they break; what follows them is not shown.
+            widest = std::max(widest, layout->lineAt(i).naturalTextWidth());
         }
     }
-    if (whole) *whole = !more;
-    return int(std::ceil(height)) + margins.top() + margins.bottom();
+    return {int(std::ceil(widest)), textWidth, int(std::ceil(height)), !more};
 }
 
 int StoreMarkedText::heightForWidth(int width) const {
@@ -284,24 +316,41 @@ int StoreMarkedText::heightForWidth(int width) const {
 
 QSize StoreMarkedText::sizeHint() const {
     if (m_sizeHint) return *m_sizeHint;
-    QSize hint = QLabel::sizeHint();
-    if (m_maxLines > 0)
-        hint.setHeight(std::min(hint.height(), limitedHeight(hint.width())));
-    m_sizeHint = hint;
-    return hint;
+    if (m_maxLines <= 0) {
+        m_sizeHint = QLabel::sizeHint();
+        return *m_sizeHint;
+    }
+    // A folded side is sized by its kept document: the label's own hints lay the text out some
+    // ten times, at widths no one shows, and shaping the text is most of what opening the plan
+    // costs. The width is narrow, as the label's is, so a box that sizes it by its hint rather
+    // than by its width gives it at least the lines it shows. Lines that fit that width fit the
+    // narrowest width that holds them all, so one layout gives both sizes.
+    const QMargins margins = contentsMargins();
+    const int most = fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40 + margins.left() + margins.right();
+    int width = most;
+    const int height = limitedHeight(most, nullptr, &width);
+    m_sizeHint = QSize(std::min(width, most), height);
+    return *m_sizeHint;
 }
 
 QSize StoreMarkedText::minimumSizeHint() const {
     if (m_minimumSizeHint) return *m_minimumSizeHint;
-    QSize hint = QLabel::minimumSizeHint();
-    if (m_maxLines > 0)
-        hint.setHeight(std::min(hint.height(), limitedHeight(std::max(hint.width(), 1))));
-    m_minimumSizeHint = hint;
-    return hint;
+    if (m_maxLines <= 0) {
+        m_minimumSizeHint = QLabel::minimumSizeHint();
+        return *m_minimumSizeHint;
+    }
+    // As the label's: as narrow as the longest word, as low as one line; from the kept document.
+    const QMargins margins = contentsMargins();
+    int width = 1;
+    limitedHeight(1, nullptr, &width);
+    const int line = fontMetrics().lineSpacing() + margins.top() + margins.bottom();
+    m_minimumSizeHint = QSize(width, std::min(line, sizeHint().height()));
+    return *m_minimumSizeHint;
 }
 
 void StoreMarkedText::forgetSizes() {
     m_document.reset();
+    m_layouts.clear();
     m_heights.clear();
     m_sizeHint.reset();
     m_minimumSizeHint.reset();
@@ -314,54 +363,65 @@ StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString 
                                                bool expanded, bool revertEnabled, std::function<void()> revert,
                                                std::function<void(const QString &)> toggle, QWidget *parent)
     : QWidget(parent), m_id(id), m_expanded(expanded) {
-    m_places = StoreWordDiff::changedPlaces(comparison);
     m_long = StoreWordDiff::isLong(oldText, newText);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    auto *header = new QHBoxLayout;
-    header->setSpacing(6);
+    m_header = new QHBoxLayout;
+    m_header->setSpacing(6);
     auto *titleLabel = new VeskLabel(title, 12, QFont::DemiBold, VeskColor::ink);
     titleLabel->setElide(Qt::ElideRight);
-    header->addWidget(titleLabel, 0);
-    auto *counts = new VeskLabel(
+    m_header->addWidget(titleLabel, 0);
+    m_counts = new VeskLabel(
         tr("%1자 → %2자").arg(TextRules::graphemeCount(oldText)).arg(TextRules::graphemeCount(newText)), 11,
         QFont::Normal, VeskColor::inkTertiary);
-    header->addWidget(counts);
-    if (m_places >= 1)
-        header->addWidget(new VeskTag(tr("바뀐 곳 %1").arg(m_places), VeskColor::orange));
-    header->addStretch(1);
+    m_header->addWidget(m_counts);
+    m_header->addStretch(1);
     if (m_long) {
         auto *button = new StorePlainButton(expanded ? tr("접기") : tr("전체 보기"), QString(), 11.5, QFont::DemiBold,
                                             VeskColor::accent);
         connect(button, &QAbstractButton::clicked, this, [toggle, id] { toggle(id); });
         m_toggle = button;
-        header->addWidget(button);
+        m_header->addWidget(button);
     }
     m_revert = storePlanRevertButton(revertEnabled, std::move(revert));
-    header->addWidget(m_revert);
-    column->addLayout(header);
+    m_header->addWidget(m_revert);
+    column->addLayout(m_header);
 
-    StoreWordDiff::Start start;
-    if (!expanded)
-        start = StoreWordDiff::collapsedStart(comparison);
-    auto side = [&](const QStringList &tokens, const QSet<int> &changed, int from, bool oldSide) {
-        QList<StoreMarkedText::Run> runs;
-        // Four lines show while folded; a few more than fit are laid out, never the whole text.
-        const int lineLimit = expanded ? -1 : 5;
-        const int characterLimit = expanded ? -1 : 800;
-        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from, lineLimit, characterLimit))
-            runs << StoreMarkedText::Run{run.text, run.changed};
-        auto *body = new StoreMarkedText(runs, from > 0, oldSide, oldSide ? VeskColor::bad : VeskColor::ok);
-        if (!expanded)
-            body->setMaxLines(4);
-        return body;
-    };
-    m_oldBody = side(comparison.oldTokens, comparison.oldChanged, start.oldStart, true);
-    m_newBody = side(comparison.newTokens, comparison.newChanged, start.newStart, false);
+    m_oldBody = new StoreMarkedText({}, false, true, VeskColor::bad);
+    m_newBody = new StoreMarkedText({}, false, false, VeskColor::ok);
+    if (!expanded) {
+        m_oldBody->setMaxLines(4);
+        m_newBody->setMaxLines(4);
+    }
+    showComparison(comparison);
     column->addWidget(new StoreSideBox(tr("이전"), VeskColor::bad, m_oldBody));
     column->addWidget(new StoreSideBox(tr("이후"), VeskColor::ok, m_newBody));
+}
+
+void StorePlanComparisonRow::showComparison(const StoreWordDiff::Comparison &comparison) {
+    m_places = StoreWordDiff::changedPlaces(comparison);
+    delete m_placesTag;
+    m_placesTag = nullptr;
+    if (m_places >= 1) {
+        m_placesTag = new VeskTag(tr("바뀐 곳 %1").arg(m_places), VeskColor::orange);
+        m_header->insertWidget(m_header->indexOf(m_counts) + 1, m_placesTag);
+    }
+    StoreWordDiff::Start start;
+    if (!m_expanded)
+        start = StoreWordDiff::collapsedStart(comparison);
+    auto side = [&](StoreMarkedText *body, const QStringList &tokens, const QSet<int> &changed, int from) {
+        QList<StoreMarkedText::Run> runs;
+        // Four lines show while folded; a few more than fit are laid out, never the whole text.
+        const int lineLimit = m_expanded ? -1 : 5;
+        const int characterLimit = m_expanded ? -1 : 800;
+        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from, lineLimit, characterLimit))
+            runs << StoreMarkedText::Run{run.text, run.changed};
+        body->setRuns(runs, from > 0);
+    };
+    side(m_oldBody, comparison.oldTokens, comparison.oldChanged, start.oldStart);
+    side(m_newBody, comparison.newTokens, comparison.newChanged, start.newStart);
 }
 
 // ---- Thumbnails ---------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QHBoxLayout;
 class QTextDocument;
 class StorePreviewImage;
 class StorePreviewImages;
@@ -33,6 +34,7 @@ public:
     };
     StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, VeskColor sideColor, QWidget *parent = nullptr);
     ~StoreMarkedText() override;
+    void setRuns(QList<Run> runs, bool elided);
     void setMaxLines(int lines);
     // The text as shown, without marks.
     QString plainText() const;
@@ -43,8 +45,18 @@ public:
 
 private:
     void restyle();
-    // The height of the first maxLines lines at width; whole tells whether they are all of them.
-    int limitedHeight(int width, bool *whole = nullptr) const;
+    // The height of the first maxLines lines at width; whole tells whether they are all of them,
+    // ideal how wide the widest line is.
+    int limitedHeight(int width, bool *whole = nullptr, int *ideal = nullptr) const;
+    // The document laid out at a width without margins: its lines hold for widths from the
+    // widest line up to that width.
+    struct Layout {
+        int widest = 0;
+        int width = 0;
+        int height = 0;
+        bool whole = true;
+    };
+    Layout layOut(int textWidth) const;
 
     QList<Run> m_runs;
     bool m_elided;
@@ -54,6 +66,7 @@ private:
     void forgetSizes();
     // What the layouts ask again and again, for the text and font set now.
     mutable QHash<int, int> m_heights; // by width
+    mutable QList<Layout> m_layouts;
     mutable std::optional<QSize> m_sizeHint;
     mutable std::optional<QSize> m_minimumSizeHint;
     mutable std::unique_ptr<QTextDocument> m_document;
@@ -69,6 +82,8 @@ public:
                            const StoreWordDiff::Comparison &comparison, bool expanded, bool revertEnabled,
                            std::function<void()> revert, std::function<void(const QString &)> toggle,
                            QWidget *parent = nullptr);
+    // The marks of the same pair, once they are known: the row stays, with its buttons.
+    void showComparison(const StoreWordDiff::Comparison &comparison);
     const QString &id() const { return m_id; }
     int changedPlaces() const { return m_places; }
     bool isLong() const { return m_long; }
@@ -85,6 +100,9 @@ private:
     bool m_expanded = false;
     QAbstractButton *m_toggle = nullptr;
     QAbstractButton *m_revert = nullptr;
+    QHBoxLayout *m_header = nullptr;
+    QWidget *m_counts = nullptr;
+    QWidget *m_placesTag = nullptr;
     StoreMarkedText *m_oldBody = nullptr;
     StoreMarkedText *m_newBody = nullptr;
 };
