@@ -107,7 +107,7 @@ public:
                     m_heights[first][renew] = PortalRowGeometry::height(first, renew);
             m_heightsScale = scale;
         }
-        return {0, m_heights[index.row() == 0][row->profile.isUnusable(m_now())]};
+        return {0, m_heights[index.row() == 0][row->unusable]};
     }
 
     // Where the renew button of a row starts: after the expiry text and its badge.
@@ -126,7 +126,7 @@ public:
 
     static PortalRowGeometry geometryOf(const QRect &rect, const QModelIndex &index, const PortalProfileListRow &row,
                                         const QDateTime &now) {
-        const bool renew = row.profile.isUnusable(now);
+        const bool renew = row.unusable;
         PortalRowGeometry at(rect, index.row() == 0, false);
         return PortalRowGeometry(rect, index.row() == 0, renew, renew ? renewLeft(nullptr, at, row, now) : -1);
     }
@@ -142,7 +142,7 @@ public:
         const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index);
         if (!row) return;
         const QDateTime now = m_now();
-        const bool renew = row->profile.isUnusable(now);
+        const bool renew = row->unusable;
         const PortalRowGeometry plain(option.rect, index.row() == 0, false);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
@@ -330,6 +330,8 @@ void PortalProfileList::refresh() {
     rows.reserve(m_browser.remoteProfiles().size());
     QSet<QString> installed;
     const bool canRenew = !m_browser.isLoading() && !m_browser.isInstalling();
+    // In UTC, as the store's expiry dates are: comparing with a local time converts it per row.
+    const QDateTime now = m_browser.now().toUTC();
     for (const RemoteProvisioningProfile &profile : m_browser.remoteProfiles()) {
         PortalProfileListRow row;
         row.profile = profile;
@@ -338,6 +340,7 @@ void PortalProfileList::refresh() {
         if (row.installed) installed.insert(profile.id);
         row.selected = m_browser.selectedID() == profile.id;
         row.canRenew = canRenew;
+        row.unusable = profile.isUnusable(now);
         rows << std::move(row);
     }
     m_model->setRows(std::move(rows));

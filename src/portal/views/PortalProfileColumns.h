@@ -24,6 +24,10 @@ struct PortalProfileListRow {
     bool installed = false;
     bool selected = false;
     bool canRenew = false; // no load or install runs
+    // Whether the row offers renewing, judged once per redraw of the list: the list's layout asks
+    // every row for its height, and the clock and a local-time comparison per row cost more than
+    // the rest of laying out two thousand rows.
+    bool unusable = false;
     QString key() const { return profile.id; }
     friend bool operator==(const PortalProfileListRow &, const PortalProfileListRow &) = default;
 };
