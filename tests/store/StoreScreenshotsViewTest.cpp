@@ -330,9 +330,11 @@ TEST(StoreShotCompareWindow, manyLanguagesLoadEachPictureOnceAtTileSize) {
     StorePreviewImages images([asked](QUrl url, int side) -> QCoro::Task<std::optional<QImage>> {
         asked->append({url, side});
         // A phone shot, as a decoder fitting it to the side would give it.
-        auto decoding = runOffThread([side] {
+        // The second position's shots in a colour of their own, so a tile showing the first's is seen.
+        const QColor colour = url.path().endsWith(QStringLiteral("/1.png")) ? Qt::darkMagenta : Qt::darkCyan;
+        auto decoding = runOffThread([side, colour] {
             QImage picture = QImage(QSize(1290, 2796).scaled(side, side, Qt::KeepAspectRatio), QImage::Format_RGB32);
-            picture.fill(Qt::darkCyan);
+            picture.fill(colour);
             return picture;
         });
         co_return (co_await decoding).valueOr(QImage());
@@ -367,9 +369,14 @@ TEST(StoreShotCompareWindow, manyLanguagesLoadEachPictureOnceAtTileSize) {
     EXPECT_NEAR(window->shotAspect(), 1290.0 / 2796.0, 0.01);
 
     // The next position asks for its own pictures; coming back asks for nothing.
+    const QSize tileSize = tiles.first()->size();
     window->showNext();
+    tiles.first()->grab(); // painted while its next picture is on its way
     ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 80; }));
     EXPECT_EQ(window->gridShots(), tiles) << "stepping gives the same tiles their next shots";
+    EXPECT_EQ(tiles.first()->size(), tileSize) << "a step keeps the grid's shape while the next shots come";
+    const QImage shown = tiles.first()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::darkMagenta)) << "the tile shows the picture that came";
     window->showPrevious();
     QCoreApplication::processEvents();
     EXPECT_EQ(asked->size(), 80);

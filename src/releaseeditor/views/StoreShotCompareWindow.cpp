@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -74,8 +75,38 @@ protected:
         QAbstractButton::resizeEvent(event);
         requestPicture();
     }
+    // The tile is drawn once into a picture of its own and shown from it until what it shows
+    // changes: forty tiles, each clipped to a rounded shape and scaling its shot smoothly, made
+    // every repaint of the window (a neighbour's picture arriving, a step) take a frame or more.
     void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
+        const std::optional<QImage> image =
+            m_hasShot && !m_url.isEmpty() ? m_images.image(m_url, m_side) : std::nullopt;
+        const qint64 imageKey = image && !image->isNull() ? image->cacheKey() : 0;
+        const double ratio = devicePixelRatioF();
+        const Drawn drawn{size(), ratio, imageKey, m_hasShot, m_editing, m_framed};
+        if (!(drawn == m_drawn) || m_picture.isNull()) {
+            m_picture = QPixmap((QSizeF(size()) * ratio).toSize());
+            m_picture.setDevicePixelRatio(ratio);
+            m_picture.fill(Qt::transparent);
+            QPainter painter(&m_picture);
+            paintTile(painter, imageKey != 0 ? &*image : nullptr);
+            m_drawn = drawn;
+        }
+        QPainter(this).drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    struct Drawn {
+        QSize size;
+        double ratio = 0;
+        qint64 imageKey = 0;
+        bool hasShot = false;
+        bool editing = false;
+        bool framed = false;
+        bool operator==(const Drawn &) const = default;
+    };
+
+    void paintTile(QPainter &painter, const QImage *image) const {
         painter.setRenderHint(QPainter::Antialiasing);
         const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), m_framed ? 8 : 0);
         painter.setClipPath(shape);
@@ -87,8 +118,7 @@ protected:
                               compareWhite(0.3));
         } else {
             painter.fillRect(rect(), compareWhite(0.04));
-            const std::optional<QImage> image = m_url.isEmpty() ? std::nullopt : m_images.image(m_url, m_side);
-            if (image && !image->isNull()) {
+            if (image) {
                 const QSizeF fitted = QSizeF(image->size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
                 const QRectF box(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -106,7 +136,6 @@ protected:
         }
     }
 
-private:
     void requestPicture() {
         if (m_url.isEmpty() || !isVisible() || width() <= 0 || height() <= 0) return;
         m_side = pictureSide();
@@ -120,6 +149,8 @@ private:
     bool m_hasShot = false;
     bool m_editing = false;
     bool m_framed = true;
+    mutable QPixmap m_picture;
+    Drawn m_drawn;
 };
 
 // The header's round symbol buttons: white on a faint white circle.
@@ -296,7 +327,9 @@ void StoreShotCompareWindow::dismiss() {
 
 void StoreShotCompareWindow::setColumns(const QList<StoreShotCompareColumn> &columns, double aspect) {
     m_columns = columns;
-    m_aspect = aspect > 0 ? aspect : 1.6;
+    const double typeAspect = aspect > 0 ? aspect : 1.6;
+    if (typeAspect != m_aspect) m_gridAspect = 0; // shots of another type: the grid's shape says nothing of them
+    m_aspect = typeAspect;
     if (m_focused) {
         const bool known = std::any_of(m_columns.begin(), m_columns.end(),
                                        [&](const StoreShotCompareColumn &c) { return c.locale == *m_focused; });
@@ -333,7 +366,9 @@ double StoreShotCompareWindow::shotAspect() const {
             if (url)
                 if (const std::optional<double> aspect = m_images.aspect(*url); aspect && *aspect > 0) return *aspect;
     }
-    return m_aspect;
+    // Until this position's shots say their shape, the grid keeps the one it has: a step would
+    // otherwise give every tile the type's shape and then, as the pictures come, theirs again.
+    return m_gridAspect > 0 ? m_gridAspect : m_aspect;
 }
 
 QString StoreShotCompareWindow::titleText() const {
