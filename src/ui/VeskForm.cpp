@@ -120,8 +120,18 @@ VeskClickField::VeskClickField(std::function<void()> onClick, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+// A click is a press and a release both on the field, as on a button: a release alone (the end
+// of a click that closed a menu opened beside it, or began on a widget remade under the pointer)
+// opens nothing.
+void VeskClickField::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) m_pressed = true;
+}
+
 void VeskClickField::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_onClick();
+    if (event->button() != Qt::LeftButton) return;
+    const bool clicked = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (clicked) m_onClick();
 }
 
 void VeskClickField::paintEvent(QPaintEvent *) {

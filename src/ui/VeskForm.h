@@ -15,17 +15,19 @@ class VeskLabel;
 class VeskSelectableText;
 
 // A field-shaped area that acts as one button: rounded canvas with a strong hairline, pointing
-// hand, and onClick on a left click released inside it.
+// hand, and onClick on a left click pressed and released inside it.
 class VeskClickField : public QWidget {
 public:
     VeskClickField(std::function<void()> onClick, QWidget *parent = nullptr);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     std::function<void()> m_onClick;
+    bool m_pressed = false;
 };
 
 // A labelled form row: a label column of 128 points × the text scale (bold red when required)

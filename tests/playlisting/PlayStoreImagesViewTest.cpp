@@ -3,6 +3,7 @@
 // images unchanged while nothing can take them.
 
 #include "PlayStoreControllerRig.h"
+#include "kit/VeskTextScale.h"
 #include "playlisting/views/PlayStoreImageGallery.h"
 #include "playlisting/views/PlayStoreImagesSection.h"
 #include "storeimages/StorePreviewImages.h"
@@ -10,6 +11,7 @@
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
 #include "storeimages/views/StoreShotList.h"
+#include "support/kit/KitSettingsFixture.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
@@ -152,6 +154,22 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
     shown.c().setImageType(ImgType::featureGraphic);
     EXPECT_EQ(section.columnCount(), 4);
     EXPECT_NEAR(section.cellHeight(1000), (1000.0 - 54) / 4 / 2.048, 0.01);
+}
+
+class PlayStoreImagesAtTextSizes : public KitSettingsTest {};
+
+// Every type's title stays whole at every text size, with the section as narrow as it goes: the
+// type column widens with the text rather than cut a title.
+TEST_F(PlayStoreImagesAtTextSizes, TypeTitlesStayWholeInTheNarrowestSection) {
+    for (const double scale : VeskTextScale::steps) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        ShownImages shown;
+        shown.section->resize(shown.section->minimumSizeHint());
+        QCoreApplication::processEvents();
+        for (const PlayImageTypeTile *tile : shown.section->typeTiles())
+            EXPECT_EQ(tile->shownTitle().toStdString(), playStoreImageTypeTitle(tile->type()).toStdString())
+                << VeskTextScale::percentText(scale).toStdString();
+    }
 }
 
 TEST(PlayStoreImagesView, DraggingATileWritesTheNewOrderOnceAndOnlyWhenItChanged) {

@@ -5,6 +5,7 @@
 #include "ProfileLibraryFakeBackend.h"
 
 #include "base/DateText.h"
+#include "kit/VeskTextScale.h"
 #include "platform/Keychain.h"
 #include "platform/PlatformWords.h"
 #include "provisioning/views/LibraryChips.h"
@@ -16,6 +17,7 @@
 #include "provisioning/views/ProfilePackagePane.h"
 #include "provisioning/views/ProfilesTabPage.h"
 #include "support/Screenshot.h"
+#include "support/kit/KitSettingsFixture.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
@@ -503,6 +505,39 @@ TEST(ProfileCompareView, ACertificateRowIsOneLineCutInTheMiddle) {
     EXPECT_TRUE(row->text().contains(QStringLiteral("…"))) << row->text().toStdString();
     EXPECT_LT(row->height(), 2 * row->fontMetrics().lineSpacing()) << "one line";
     EXPECT_EQ(row->toolTip(), label.toHtmlEscaped());
+}
+
+class ProfileCompareAtTextSizes : public KitSettingsTest {};
+
+// The header gives the two names their own width before the summary's: at a large text size the
+// summary wraps beside names that fit, rather than keep one line and cut them.
+TEST_F(ProfileCompareAtTextSizes, TheSummaryYieldsBeforeTheNames) {
+    for (const double scale : {1.0, 1.35, 1.5}) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        Library library;
+        library.make();
+        IPAProvisioningProfile a = libraryProfile("a", "com.a");
+        IPAProvisioningProfile b = libraryProfile("b", "com.a");
+        a.name = QStringLiteral("Mosaic AdHoc Profile");
+        b.name = QStringLiteral("Ledger AdHoc Profile");
+        library->applyProfiles({a, b});
+        library->toggleCompare(a.uuid);
+        library->toggleCompare(b.uuid);
+        library->setDetails({{a.uuid, detailsOf(a, {"UDID-1"})}, {b.uuid, detailsOf(b, {"UDID-2"})}});
+        ProfileCompareView view(*library);
+        view.resize(1100, 760);
+        view.show();
+        QCoreApplication::processEvents();
+        const std::string at = VeskTextScale::percentText(scale).toStdString();
+        auto *summary = view.findChild<VeskLabel *>(QStringLiteral("compareSummary"));
+        ASSERT_NE(summary, nullptr);
+        EXPECT_FALSE(summary->isCut()) << at;
+        for (const QString &side : {QStringLiteral("sideA"), QStringLiteral("sideB")}) {
+            const VeskLabel *name = view.findChild<VeskLabel *>(side);
+            ASSERT_NE(name, nullptr);
+            EXPECT_FALSE(name->isCut()) << side.toStdString() << " at " << at << ", " << name->width() << " wide";
+        }
+    }
 }
 
 // The Profiles tab over a library with six packages, its section choice and time in the test's hand.

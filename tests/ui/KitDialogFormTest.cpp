@@ -220,6 +220,33 @@ TEST_F(KitForms, MetaCellMissingRequiredValues) {
     }
 }
 
+// Only a click that begins on the field opens its panel: the release that ends a click begun
+// elsewhere (on the chevron whose menu it closes, or on a widget remade under the pointer) does not.
+TEST_F(KitForms, AFileFieldOpensOnlyOnAClickBegunOnIt) {
+    const struct {
+        const char *what;
+        bool press;
+        QPoint release;
+        int activations;
+    } cases[] = {
+        {"press and release on the field", true, QPoint(5, 5), 1},
+        {"a release alone", false, QPoint(5, 5), 0},
+        {"pressed on the field, released off it", true, QPoint(-5, 5), 0},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        auto *field = new FileInputField(QStringLiteral("폴더를 고르세요"), true, &window);
+        field->setGeometry(20, 20, 400, 40);
+        window.resize(500, 100);
+        window.show();
+        QSignalSpy activated(field, &FileInputField::activated);
+        if (c.press)
+            QTest::mousePress(field->fieldArea(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(field->fieldArea(), Qt::LeftButton, Qt::NoModifier, c.release);
+        EXPECT_EQ(activated.count(), c.activations) << c.what;
+    }
+}
+
 TEST_F(KitForms, FileFieldAndFocusRing) {
     QWidget window;
     auto *field = new FileInputField(QStringLiteral("폴더를 고르세요"), true, &window);

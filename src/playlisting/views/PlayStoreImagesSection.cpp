@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -74,7 +75,28 @@ QString PlayImageTypeTile::countText() const {
 QSize PlayImageTypeTile::sizeHint() const {
     const QFontMetrics title(VeskFont::scaled(12.5, QFont::DemiBold));
     const QFontMetrics hint(VeskFont::scaled(10.5, QFont::Normal, true));
-    return {228, 16 + title.height() + 1 + hint.height()};
+    // Wide enough for the title, the size hint, the edit dot and the fullest count, so a larger
+    // text size widens the tile instead of cutting its title; never narrower than the column's
+    // own 250 points leave it.
+    const QFontMetricsF count(VeskFont::scaled(11, QFont::Normal, true));
+    const int limit = playStoreImageTypeMaxCount(m_type);
+    const double text = std::max(title.horizontalAdvance(playStoreImageTypeTitle(m_type)),
+                                 hint.horizontalAdvance(playStoreImageTypeSizeHint(m_type)));
+    const double need = 10 + text + 4 + 12 + count.horizontalAdvance(tr("%1 / %2").arg(limit).arg(limit)) + 10;
+    return {std::max(228, int(std::ceil(need))), 16 + title.height() + 1 + hint.height()};
+}
+
+double PlayImageTypeTile::countLeft() const {
+    return width() - 10 - QFontMetricsF(VeskFont::scaled(11, QFont::Normal, true)).horizontalAdvance(countText());
+}
+
+double PlayImageTypeTile::textWidth() const {
+    return std::max(0.0, countLeft() - (m_edited ? 6 + 6 : 0) - 4 - 10);
+}
+
+QString PlayImageTypeTile::shownTitle() const {
+    return QFontMetricsF(VeskFont::scaled(12.5, QFont::DemiBold))
+        .elidedText(playStoreImageTypeTitle(m_type), Qt::ElideRight, textWidth());
 }
 
 void PlayImageTypeTile::paintEvent(QPaintEvent *) {
@@ -87,25 +109,23 @@ void PlayImageTypeTile::paintEvent(QPaintEvent *) {
     const QFont countFont = VeskFont::scaled(11, QFont::Normal, true);
     const QString count = countText();
     const double countWidth = QFontMetricsF(countFont).horizontalAdvance(count);
-    double right = width() - 10 - countWidth;
+    const double right = countLeft();
     painter.setFont(countFont);
     painter.setPen(VeskPalette::inkTertiary());
     painter.drawText(QRectF(right, 0, countWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, count);
     if (m_edited) {
-        right -= 6 + 6;
         painter.setPen(Qt::NoPen);
         painter.setBrush(VeskPalette::orange());
-        painter.drawEllipse(QRectF(right, height() / 2.0 - 3, 6, 6));
+        painter.drawEllipse(QRectF(right - 6 - 6, height() / 2.0 - 3, 6, 6));
     }
-    const double textWidth = std::max(0.0, right - 4 - 10);
+    const double textWidth = this->textWidth();
     const QFont titleFont = VeskFont::scaled(12.5, QFont::DemiBold);
     const QFont hintFont = VeskFont::scaled(10.5, QFont::Normal, true);
     const QFontMetricsF titleMetrics(titleFont), hintMetrics(hintFont);
     const double top = (height() - titleMetrics.height() - 1 - hintMetrics.height()) / 2;
     painter.setFont(titleFont);
     painter.setPen(VeskPalette::ink());
-    painter.drawText(QRectF(10, top, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     titleMetrics.elidedText(playStoreImageTypeTitle(m_type), Qt::ElideRight, textWidth));
+    painter.drawText(QRectF(10, top, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, shownTitle());
     painter.setFont(hintFont);
     painter.setPen(VeskPalette::inkTertiary());
     painter.drawText(QRectF(10, top + titleMetrics.height() + 1, textWidth, hintMetrics.height()),
@@ -408,7 +428,6 @@ void PlayStoreImagesSection::commitOrder(const QStringList &order) {
 
 QWidget *PlayStoreImagesSection::buildTypeColumn() {
     auto *column = new QWidget(this);
-    column->setFixedWidth(250);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(imagesSide, 0, 0, 0);
     layout->setSpacing(8);
@@ -432,6 +451,15 @@ QWidget *PlayStoreImagesSection::buildTypeColumn() {
     tiles->addStretch(1);
     scroll->setWidget(list);
     layout->addWidget(scroll, 1);
+    // 250 points, or what the widest tile needs at the text size, with room for the scroll bar
+    // that a short window brings.
+    VeskStyle::follow(column, [this, column, scroll] {
+        int widest = 0;
+        for (const PlayImageTypeTile *tile : std::as_const(m_typeTiles))
+            widest = std::max(widest, tile->sizeHint().width());
+        const int need = imagesSide + widest + scroll->verticalScrollBar()->sizeHint().width();
+        column->setFixedWidth(widest > 228 ? std::max(250, need) : 250);
+    });
     return column;
 }
 

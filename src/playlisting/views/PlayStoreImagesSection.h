@@ -29,6 +29,8 @@ public:
     PlayStoreImageType type() const { return m_type; }
     void setState(int count, bool edited, bool current);
     QString countText() const;
+    // The title as the tile paints it: whole, or cut with an ellipsis where the tile is too narrow.
+    QString shownTitle() const;
     bool isEdited() const { return m_edited; }
     bool isCurrent() const { return m_current; }
     QSize sizeHint() const override;
@@ -38,6 +40,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    double countLeft() const;
+    double textWidth() const;
+
     PlayStoreImageType m_type;
     int m_count = 0;
     bool m_edited = false;

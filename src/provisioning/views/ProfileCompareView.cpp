@@ -150,18 +150,32 @@ QWidget *ProfileCompareView::buildHeader() {
             sides->addWidget(new ExpiryBadge(profile->expirationDate, m_library.now(), header));
         }
     }
-    sides->addStretch();
     titles->addLayout(sides);
-    row->addLayout(titles, 1);
+    // The names keep their own width and the summary yields first: the titles ask for their
+    // natural width (no stretch, so the row measures them by their hint, not their minimum); the
+    // rest of the row stretches, and in it the summary wraps, down to its widest piece.
+    row->addLayout(titles, 0);
+    auto *notes = LibraryParts::row(12);
+    notes->addStretch(1);
     if (m_library.copiedToast())
-        row->addWidget(new VeskLabel(tr("복사됨"), 11.5, QFont::DemiBold, VeskColor::accent, header));
+        notes->addWidget(new VeskLabel(tr("복사됨"), 11.5, QFont::DemiBold, VeskColor::accent, header));
     const QString summary = summaryText();
     if (!summary.isEmpty()) {
         auto *label = new VeskLabel(summary, 11.5, QFont::Normal,
                                     summary == tr("차이 없음") ? VeskColor::inkTertiary : VeskColor::warn, header);
         label->setObjectName(QStringLiteral("compareSummary"));
-        row->addWidget(label);
+        label->setWrap(true);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        VeskStyle::follow(label, [label, summary] {
+            const QFontMetricsF metrics(label->currentFont());
+            double widest = 0;
+            for (const QString &piece : summary.split(QStringLiteral(" · ")))
+                widest = std::max(widest, metrics.horizontalAdvance(piece));
+            label->setMinimumWidth(int(std::ceil(widest)) + 1);
+        });
+        notes->addWidget(label);
     }
+    row->addLayout(notes, 1);
     auto *close = new VeskOutlineButton(tr("닫기"), false, 30, header);
     close->setObjectName(QStringLiteral("compareClose"));
     connect(close, &QAbstractButton::clicked, this, [this] { m_library.setComparePresented(false); });
