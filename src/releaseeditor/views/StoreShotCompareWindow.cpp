@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -83,13 +84,28 @@ protected:
             m_hasShot && !m_url.isEmpty() ? m_images.image(m_url, m_side) : std::nullopt;
         const qint64 imageKey = image && !image->isNull() ? image->cacheKey() : 0;
         const double ratio = devicePixelRatioF();
+        if (imageKey == 0) {
+            // Every tile of the grid has one size, so a tile waiting for its picture (or without a
+            // shot) looks like the others in its state: one drawing serves them all.
+            m_picture = QPixmap();
+            const QString key = QStringLiteral("compare-tile:%1x%2@%3:%4%5%6")
+                                    .arg(width())
+                                    .arg(height())
+                                    .arg(ratio)
+                                    .arg(int(m_hasShot))
+                                    .arg(int(m_editing))
+                                    .arg(int(m_framed));
+            QPixmap shared;
+            if (!QPixmapCache::find(key, &shared)) {
+                shared = render(nullptr, ratio);
+                QPixmapCache::insert(key, shared);
+            }
+            QPainter(this).drawPixmap(0, 0, shared);
+            return;
+        }
         const Drawn drawn{size(), ratio, imageKey, m_hasShot, m_editing, m_framed};
         if (!(drawn == m_drawn) || m_picture.isNull()) {
-            m_picture = QPixmap((QSizeF(size()) * ratio).toSize());
-            m_picture.setDevicePixelRatio(ratio);
-            m_picture.fill(Qt::transparent);
-            QPainter painter(&m_picture);
-            paintTile(painter, imageKey != 0 ? &*image : nullptr);
+            m_picture = render(&*image, ratio);
             m_drawn = drawn;
         }
         QPainter(this).drawPixmap(0, 0, m_picture);
@@ -106,28 +122,37 @@ private:
         bool operator==(const Drawn &) const = default;
     };
 
+    QPixmap render(const QImage *image, double ratio) const {
+        QPixmap picture((QSizeF(size()) * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paintTile(painter, image);
+        return picture;
+    }
+
     void paintTile(QPainter &painter, const QImage *image) const {
         painter.setRenderHint(QPainter::Antialiasing);
         const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), m_framed ? 8 : 0);
-        painter.setClipPath(shape);
         if (!m_hasShot) {
-            painter.fillRect(rect(), compareWhite(0.05));
+            painter.fillPath(shape, compareWhite(0.05));
             const double side = 26;
             VeskSymbol::paint(painter, QStringLiteral("photo.badge.exclamationmark"),
                               QRectF(QRectF(rect()).center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
                               compareWhite(0.3));
+        } else if (!image) {
+            // The faint fill of a tile waiting for its picture, over the tile's own.
+            painter.fillPath(shape, compareWhite(0.04));
+            painter.fillPath(shape, compareWhite(0.06));
         } else {
+            painter.setClipPath(shape);
             painter.fillRect(rect(), compareWhite(0.04));
-            if (image) {
-                const QSizeF fitted = QSizeF(image->size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
-                const QRectF box(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(box, *image);
-            } else {
-                painter.fillRect(rect(), compareWhite(0.06));
-            }
+            const QSizeF fitted = QSizeF(image->size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
+            const QRectF box(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(box, *image);
+            painter.setClipping(false);
         }
-        painter.setClipping(false);
         if (m_framed) {
             const double width = m_editing ? 2 : 1;
             painter.setPen(QPen(m_editing ? Qt::white : compareWhite(0.14), width));
