@@ -10,6 +10,7 @@
 #include <QNetworkInterface>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QThread>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -118,12 +119,25 @@ bool isSameOrigin(const QUrl &a, const QUrl &b) {
            a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
+namespace {
+QPointer<QNetworkAccessManager> mainThreadManager;
+
+// A manager runs its connections on a thread of its own. Left to the end of the process, that
+// thread could still be closing a connection while the program's globals are taken down, so the
+// main thread's manager goes with the application object, and with it that thread.
+void dropMainThreadManager() { delete mainThreadManager.data(); }
+} // namespace
+
 QNetworkAccessManager &threadManager() {
-    thread_local QNetworkAccessManager *manager = nullptr;
+    thread_local QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         manager = new QNetworkAccessManager;
         // Requests set their own policy; this is only the floor for any that would not.
         manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        if (QCoreApplication *app = QCoreApplication::instance(); app && QThread::currentThread() == app->thread()) {
+            mainThreadManager = manager;
+            qAddPostRoutine(dropMainThreadManager);
+        }
     }
     return *manager;
 }
