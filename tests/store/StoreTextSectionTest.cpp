@@ -37,6 +37,15 @@ struct SectionWorld {
     StoreFieldEditor *editor(const QString &locale, StoreField field) { return section->editor(locale, field); }
 };
 
+// Every language App Store Connect offers, each with its code as its keywords.
+void everyLanguage(FakeListingAPI &fake) {
+    for (const QString &code : StoreTextSection::appStoreLocales())
+        if (code != textKo && code != textEnUS)
+            fake.localizations << FakeListingAPI::Localization{
+                QStringLiteral("L-") + code, code,
+                QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("keywords"), code}}};
+}
+
 } // namespace
 
 TEST(StoreTextSection, typingGoesIntoTheDraftAtOnce) {
@@ -224,13 +233,7 @@ TEST(StoreTextSection, columnsFollowThePaneWidth) {
 }
 
 TEST(StoreTextSection, aFieldInManyLanguagesIsMadeAFewEditorsAtATime) {
-    StoreListingWorld world([](FakeListingAPI &fake) {
-        for (const QString &code : StoreTextSection::appStoreLocales())
-            if (code != textKo && code != textEnUS)
-                fake.localizations << FakeListingAPI::Localization{
-                    QStringLiteral("L-") + code, code,
-                    QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("keywords"), code}}};
-    });
+    StoreListingWorld world(everyLanguage);
     world.load();
     const int languages = int(world.controller->snapshot()->localizations.size());
     ASSERT_GT(languages, 30);
@@ -279,13 +282,7 @@ struct SqueezeWatch : QObject {
 } // namespace
 
 TEST(StoreTextSection, editorsMadeLaterLeaveTheEarlierOnesTheirHeight) {
-    StoreListingWorld world([](FakeListingAPI &fake) {
-        for (const QString &code : StoreTextSection::appStoreLocales())
-            if (code != textKo && code != textEnUS)
-                fake.localizations << FakeListingAPI::Localization{
-                    QStringLiteral("L-") + code, code,
-                    QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("keywords"), code}}};
-    });
+    StoreListingWorld world(everyLanguage);
     world.load();
     const int languages = int(world.controller->snapshot()->localizations.size());
     world.controller->setTextMode(StoreReleaseController::TextMode::byField);
