@@ -5,6 +5,8 @@
 #include "support/store/StoreListingWorld.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,6 +36,15 @@ struct SectionWorld {
     StoreReleaseController &c() { return *world.controller; }
     StoreFieldEditor *editor(const QString &locale, StoreField field) { return section->editor(locale, field); }
 };
+
+// Every language App Store Connect offers, each with its code as its keywords.
+void everyLanguage(FakeListingAPI &fake) {
+    for (const QString &code : StoreTextSection::appStoreLocales())
+        if (code != textKo && code != textEnUS)
+            fake.localizations << FakeListingAPI::Localization{
+                QStringLiteral("L-") + code, code,
+                QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("keywords"), code}}};
+}
 
 } // namespace
 
@@ -222,13 +233,7 @@ TEST(StoreTextSection, columnsFollowThePaneWidth) {
 }
 
 TEST(StoreTextSection, aFieldInManyLanguagesIsMadeAFewEditorsAtATime) {
-    StoreListingWorld world([](FakeListingAPI &fake) {
-        for (const QString &code : StoreTextSection::appStoreLocales())
-            if (code != textKo && code != textEnUS)
-                fake.localizations << FakeListingAPI::Localization{
-                    QStringLiteral("L-") + code, code,
-                    QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("keywords"), code}}};
-    });
+    StoreListingWorld world(everyLanguage);
     world.load();
     const int languages = int(world.controller->snapshot()->localizations.size());
     ASSERT_GT(languages, 30);
@@ -258,4 +263,38 @@ TEST(StoreTextSection, aFieldInManyLanguagesIsMadeAFewEditorsAtATime) {
         return keywords == 0;
     }));
     EXPECT_EQ(section.editor(QStringLiteral("ja"), StoreField::promotionalText)->shownText(), QString());
+}
+
+namespace {
+
+// Notes every field frame that was ever given less height than it asks for.
+struct SqueezeWatch : QObject {
+    QStringList squeezed;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Resize)
+            if (auto *chrome = qobject_cast<VeskFieldChrome *>(watched);
+                chrome && chrome->height() < chrome->sizeHint().height())
+                squeezed << QStringLiteral("%1 < %2").arg(chrome->height()).arg(chrome->sizeHint().height());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+TEST(StoreTextSection, editorsMadeLaterLeaveTheEarlierOnesTheirHeight) {
+    StoreListingWorld world(everyLanguage);
+    world.load();
+    const int languages = int(world.controller->snapshot()->localizations.size());
+    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
+    world.controller->setSelectedField(StoreField::keywords);
+    SqueezeWatch watch;
+    qApp->installEventFilter(&watch);
+    StoreTextSection section(*world.controller);
+    section.resize(1280, 800);
+    section.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return section.editors().size() == languages; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return section.editors().last()->isVisible(); }));
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.squeezed.isEmpty())
+        << watch.squeezed.size() << " times, first " << watch.squeezed.value(0).toStdString();
 }

@@ -162,7 +162,7 @@ QWidget *StoreTextSection::buildPane() {
     fieldColumn->addWidget(m_fieldTabs, 0, Qt::AlignLeft);
     auto *gridContent = new QWidget;
     m_grid = storeEditorGrid(gridContent);
-    fieldColumn->addWidget(storePageScroll(gridContent), 1);
+    fieldColumn->addWidget(storePageScroll(gridContent, Qt::ScrollBarAlwaysOn), 1);
     m_modes->addWidget(fieldPage);
     return m_pane;
 }

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -52,6 +53,8 @@ QGridLayout *storeEditorGrid(QWidget *content) {
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(16);
     grid->setAlignment(Qt::AlignTop);
+    grid->setSizeConstraint(QLayout::SetMinimumSize);
+    content->setAttribute(Qt::WA_StaticContents);
     return grid;
 }
 
@@ -94,13 +97,12 @@ void StoreBatches::run(int count) {
         if (m_done) m_done();
         return;
     }
-    // The next batch once the loop has run: what was built shows before more is.
-    QMetaObject::invokeMethod(
-        this,
-        [this, guard = ResultGuard::current(this, m_generation)] {
-            if (guard.stillCurrent()) run(m_each);
-        },
-        Qt::QueuedConnection);
+    // The next batch on a timer, not a queued call: queued calls run in the same pass as the paint
+    // and input events posted before them, so each batch would add to the freeze of the one before
+    // (the first batch to the click that started them) rather than getting a turn of its own.
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this, guard = ResultGuard::current(this, m_generation)] {
+        if (guard.stillCurrent()) run(m_each);
+    });
 }
 
 void StoreBatches::retire(QWidget *widget) {
