@@ -19,5 +19,7 @@ QString plainText(const QList<ProjectDependency> &dependencies);
 const QList<ProjectDependency::Kind> &allKinds();
 // Sorted by name, case-insensitively in the display language; equal names keep their order.
 QList<ProjectDependency> sortedByName(QList<ProjectDependency> dependencies);
+// The same order as places in dependencies: the first is the place of the first by name.
+QList<qsizetype> nameOrder(const QList<ProjectDependency> &dependencies);
 
 } // namespace DependencyReport

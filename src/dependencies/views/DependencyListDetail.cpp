@@ -224,8 +224,7 @@ void DependencyListView::selectDependencyAtLocation(const QString &location) {
                                     [&location](const ProjectDependency &d) { return d.detail == location; });
     if (found == shot.visible.cend())
         return;
-    const QList<ProjectDependency> listed = DependencySidebar::filter(shot.visible, shot.selection);
-    const bool listedNow = std::any_of(listed.cbegin(), listed.cend(),
+    const bool listedNow = std::any_of(shot.shown.cbegin(), shot.shown.cend(),
                                        [&found](const ProjectDependency &d) { return d.id() == found->id(); });
     if (!listedNow || shot.selection.which == DependencySidebarSelection::Case::direct)
         m_sidebarSelection = DependencySidebarSelection::all();

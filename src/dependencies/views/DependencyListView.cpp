@@ -8,6 +8,7 @@
 #include "dependencies/views/LibraryProjectBar.h"
 #include "dependencies/views/ReadmeEditorSheet.h"
 #include "dependencies/views/VendorNotePane.h"
+#include "dependencymodel/DependencyReport.h"
 #include "kit/KitText.h"
 #include "kit/VeskTextScale.h"
 #include "platform/PlatformWords.h"
@@ -22,7 +23,6 @@
 #include "ui/VeskStyle.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -38,7 +38,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -489,17 +488,7 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
         listed.nameRank = std::move(m_listedFacts->nameRank);
         listed.byName = std::move(m_listedFacts->byName);
     } else {
-        // Sort keys make each name's collation once instead of once per comparison.
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        QList<QCollatorSortKey> keys;
-        keys.reserve(source.size());
-        for (const ProjectDependency &dependency : source)
-            keys.append(collator.sortKey(dependency.name));
-        QList<qsizetype> order(source.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](qsizetype a, qsizetype b) { return keys.at(a).compare(keys.at(b)) < 0; });
+        const QList<qsizetype> order = DependencyReport::nameOrder(source);
         listed.nameRank.resize(source.size());
         listed.byName.reserve(source.size());
         for (qsizetype place = 0; place < order.size(); ++place) {
