@@ -522,23 +522,37 @@ QList<qsizetype> DependencyController::visibleIndexes(AppPlatform platform) cons
     while (end > start && blank(m_searchText.at(end - 1)))
         --end;
     const QString query = m_searchText.mid(start, end - start).toLower();
+    const std::optional<QString> kindTitle =
+        m_kindFilter ? std::optional<QString>(ProjectDependency::title(*m_kindFilter)) : std::nullopt;
+    static const SearchTexts none;
+    const SearchTexts &texts = query.isEmpty() ? none : searchTexts(platform);
     QList<qsizetype> visible;
-    for (qsizetype index = 0; index < source.size(); ++index)
-        if (matchesListFilter(source.at(index), query))
+    for (qsizetype index = 0; index < source.size(); ++index) {
+        if (kindTitle && *kindTitle != ProjectDependency::title(source.at(index).kind))
+            continue;
+        if (query.isEmpty() || std::ranges::any_of(texts.lowered.at(index),
+                                                   [&](const QString &text) { return text.contains(query); }))
             visible.append(index);
+    }
     return visible;
 }
 
-bool DependencyController::matchesListFilter(const ProjectDependency &dependency, const QString &query) const {
-    if (m_kindFilter && ProjectDependency::title(*m_kindFilter) != ProjectDependency::title(dependency.kind))
-        return false;
-    if (query.isEmpty())
-        return true;
-    for (const QString *text : {&dependency.name, &dependency.detail, &dependency.version, &dependency.source})
-        if (text->toLower().contains(query))
-            return true;
-    const std::optional<QString> latest = latestText(dependency);
-    return latest && latest->toLower().contains(query);
+const DependencyController::SearchTexts &DependencyController::searchTexts(AppPlatform platform) const {
+    const QList<ProjectDependency> &source = listedDependencies(platform);
+    const bool lookingUp = !m_progress.empty();
+    SearchTexts &kept = m_searchTexts[platform];
+    if (kept.source.isSharedWith(source) && kept.source.size() == source.size() && kept.latest.isSharedWith(m_latest) &&
+        kept.lookingUp == lookingUp)
+        return kept;
+    kept.source = source;
+    kept.latest = m_latest;
+    kept.lookingUp = lookingUp;
+    kept.lowered.clear();
+    kept.lowered.reserve(source.size());
+    for (const ProjectDependency &dependency : source)
+        kept.lowered.append({dependency.name.toLower(), dependency.detail.toLower(), dependency.version.toLower(),
+                             dependency.source.toLower(), latestText(dependency).value_or(QString()).toLower()});
+    return kept;
 }
 
 std::optional<DependencyGraph> DependencyController::shownGraph(AppPlatform platform) const {

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -242,7 +243,9 @@ public:
     // in its order: a screen that keeps what it derived of each listed library takes the kept
     // ones from it instead of deriving them again per keystroke.
     QList<qsizetype> visibleIndexes(AppPlatform platform) const;
-    bool matchesListFilter(const ProjectDependency &dependency, const QString &query) const;
+    // Lowers what a search looks in ahead of it, so the first keystroke after a new list or new
+    // answers does not pay for every library.
+    void prepareSearch(AppPlatform platform) const { searchTexts(platform); }
     std::optional<DependencyGraph> shownGraph(AppPlatform platform) const;
     QHash<QString, QString> latestTextsByID(const QList<ProjectDependency> &dependencies) const;
     void copyList(const QList<ProjectDependency> &dependencies, const QString &title, bool markdown);
@@ -301,6 +304,16 @@ private:
     QHash<QString, LatestAnswer> m_latest;
     mutable QHash<QString, LatestStatus> m_statusCache;
     mutable QHash<QString, bool> m_newerCache;
+    // The texts a search looks in, lowered once per listed library for as long as the list, the
+    // answers and whether a look-up runs stay: a keystroke then lowers only the query.
+    struct SearchTexts {
+        QList<ProjectDependency> source;
+        QHash<QString, LatestAnswer> latest;
+        bool lookingUp = false;
+        QList<std::array<QString, 5>> lowered;
+    };
+    const SearchTexts &searchTexts(AppPlatform platform) const;
+    mutable std::map<AppPlatform, SearchTexts> m_searchTexts;
     std::map<AppPlatform, QHash<QString, LatestAnswer>> m_pendingLatest;
     std::shared_ptr<Timers::Call> m_pendingFlush;
     std::map<AppPlatform, Progress> m_progress;

@@ -154,6 +154,61 @@ DependencySidebarEntry nativeEntry(const QList<ProjectDependency> &dependencies,
     return nativeEntryOf(tally, projectInfo);
 }
 
+QSet<QString> problemDetails(const QList<ProjectDependency> &dependencies, const QList<LibraryFacts> &facts) {
+    QSet<QString> problems;
+    for (qsizetype index = 0; index < dependencies.size(); ++index)
+        if (facts.at(index).problem)
+            problems.insert(dependencies.at(index).detail);
+    return problems;
+}
+
+QList<DependencySidebarEntry> directEntries(const DependencyGraph &graph, const QSet<QString> &problems) {
+    QList<DependencySidebarEntry> entries;
+    if (graph.children.isEmpty() || graph.children.value(QString()).isEmpty())
+        return entries;
+    const QCollator collator = nameCollator();
+    // Each direct library's short name is made once, not once per comparison of the sort.
+    struct Direct {
+        QString key;
+        QString name;
+    };
+    QList<Direct> direct;
+    for (const QString &key : graph.children.value(QString()))
+        if (!key.startsWith(QLatin1Char(':')))
+            direct.append({key, DependencyGraph::shortName(key)});
+    std::stable_sort(direct.begin(), direct.end(),
+                     [&](const Direct &a, const Direct &b) { return collator.compare(a.name, b.name) < 0; });
+    for (qsizetype index = 0; index < direct.size(); ++index) {
+        const QString &key = direct.at(index).key;
+        const QSet<QString> pulled = graph.descendants.value(key);
+        // The problems among the library and what it pulls in, each once; walked from the smaller
+        // side, so a tree of two thousand libraries is not compared against every direct one.
+        qint64 warnings = 0;
+        if (problems.size() <= pulled.size()) {
+            for (const QString &problem : problems)
+                if (problem == key || pulled.contains(problem)) ++warnings;
+        } else {
+            for (const QString &library : pulled)
+                if (problems.contains(library)) ++warnings;
+            if (problems.contains(key) && !pulled.contains(key)) ++warnings;
+        }
+        const QStringList children = graph.children.value(key);
+        QStringList preview;
+        for (const QString &child : children.mid(0, 3))
+            preview.append(DependencyGraph::shortName(child));
+        QString subtitle = preview.join(QStringLiteral(" · "));
+        if (children.size() > 3)
+            subtitle += SidebarTexts::tr(" 외");
+        if (pulled.isEmpty())
+            subtitle = SidebarTexts::tr("딸려오는 라이브러리 없음");
+        entries.append({DependencySidebarSelection::direct(key), direct.at(index).name,
+                        QStringLiteral("puzzlepiece.extension"), pulled.size(), subtitle,
+                        warnings > 0 ? FindingTone::warn : FindingTone::neutral, warnings,
+                        index == 0 ? std::optional<QString>(SidebarTexts::tr("직접 의존성별")) : std::nullopt});
+    }
+    return entries;
+}
+
 QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<ProjectDependency> &dependencies,
                                        bool byFolder, const FolderTitle &folderTitle, const NewerVersion &hasNewer,
                                        const NativeScan &nativeScan,
@@ -212,47 +267,8 @@ QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<Project
                                             ProjectDependency::localizedTitle(kind), kindSymbol(kind), group, platform));
         }
     }
-    if (!graph || graph->children.isEmpty() || graph->children.value(QString()).isEmpty())
-        return entries;
-    QSet<QString> problems;
-    for (qsizetype index = 0; index < dependencies.size(); ++index)
-        if (facts.at(index).problem)
-            problems.insert(dependencies.at(index).detail);
-    QStringList direct;
-    for (const QString &key : graph->children.value(QString()))
-        if (!key.startsWith(QLatin1Char(':')))
-            direct.append(key);
-    std::stable_sort(direct.begin(), direct.end(), [&](const QString &a, const QString &b) {
-        return collator.compare(DependencyGraph::shortName(a), DependencyGraph::shortName(b)) < 0;
-    });
-    for (qsizetype index = 0; index < direct.size(); ++index) {
-        const QString &key = direct.at(index);
-        const QSet<QString> pulled = graph->descendants.value(key);
-        // The problems among the library and what it pulls in, each once; walked from the smaller
-        // side, so a tree of two thousand libraries is not compared against every direct one.
-        qint64 warnings = 0;
-        if (problems.size() <= pulled.size()) {
-            for (const QString &problem : problems)
-                if (problem == key || pulled.contains(problem)) ++warnings;
-        } else {
-            for (const QString &library : pulled)
-                if (problems.contains(library)) ++warnings;
-            if (problems.contains(key) && !pulled.contains(key)) ++warnings;
-        }
-        const QStringList children = graph->children.value(key);
-        QStringList preview;
-        for (const QString &child : children.mid(0, 3))
-            preview.append(DependencyGraph::shortName(child));
-        QString subtitle = preview.join(QStringLiteral(" · "));
-        if (children.size() > 3)
-            subtitle += SidebarTexts::tr(" 외");
-        if (pulled.isEmpty())
-            subtitle = SidebarTexts::tr("딸려오는 라이브러리 없음");
-        entries.append({DependencySidebarSelection::direct(key), DependencyGraph::shortName(key),
-                        QStringLiteral("puzzlepiece.extension"), pulled.size(), subtitle,
-                        warnings > 0 ? FindingTone::warn : FindingTone::neutral, warnings,
-                        index == 0 ? std::optional<QString>(SidebarTexts::tr("직접 의존성별")) : std::nullopt});
-    }
+    if (graph)
+        entries += directEntries(*graph, problemDetails(dependencies, facts));
     return entries;
 }
 

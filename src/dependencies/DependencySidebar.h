@@ -7,6 +7,7 @@
 #include "dependencymodel/ProjectDependency.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -77,6 +78,11 @@ QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<Project
                                        const QList<LibraryFacts> &facts, bool byFolder, const FolderTitle &folderTitle,
                                        const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo,
                                        const std::optional<DependencyGraph> &graph);
+// The entries by direct dependency that sections() ends with, each counting the problem libraries
+// (by detail) among itself and what it pulls in: only the graph and the problems shape them, so a
+// screen may keep them while a search changes what is listed.
+QList<DependencySidebarEntry> directEntries(const DependencyGraph &graph, const QSet<QString> &problems);
+QSet<QString> problemDetails(const QList<ProjectDependency> &dependencies, const QList<LibraryFacts> &facts);
 // The stored selection while an entry still offers it, else everything.
 DependencySidebarSelection resolved(const DependencySidebarSelection &selection,
                                     const QList<DependencySidebarEntry> &entries);

@@ -71,6 +71,16 @@ QString ProjectDependency::id() const {
     return title(kind) + QLatin1Char('|') + name + QLatin1Char('|') + detail;
 }
 
+bool ProjectDependency::hasID(QStringView id) const {
+    const QString kindTitle = title(kind);
+    if (id.size() != kindTitle.size() + name.size() + detail.size() + 2)
+        return false;
+    const qsizetype afterName = kindTitle.size() + 1 + name.size();
+    return id.startsWith(kindTitle) && id.at(kindTitle.size()) == QLatin1Char('|') &&
+           id.sliced(kindTitle.size() + 1, name.size()) == name && id.at(afterName) == QLatin1Char('|') &&
+           id.sliced(afterName + 1) == detail;
+}
+
 QString ProjectDependency::missingCatalogEntryText() {
     return QCoreApplication::translate("ProjectDependency", "카탈로그 항목 없음");
 }

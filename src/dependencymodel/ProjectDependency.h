@@ -49,6 +49,8 @@ struct ProjectDependency {
     static std::optional<Kind> kindFromTitle(const QString &title);
     // Kind title, name and detail joined with "|"; de-duplication and result maps go by it.
     QString id() const;
+    // Whether id() would give this text, without joining it: a list looks a row up by its id.
+    bool hasID(QStringView id) const;
     // group:artifact for Gradle libraries, the plugin marker for plugins, the lower-case web
     // address of a remote Swift package; none for catalog aliases, unresolved entries, local
     // packages and every other kind.

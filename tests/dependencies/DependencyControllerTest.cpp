@@ -411,7 +411,10 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
 
 TEST(DependencyControllerList, FiltersSearchesAndCopies) {
     Fixture fixture;
-    fixture.services.scanIOS = [](const QString &, bool, QStringList *) {
+    const auto rescanned = std::make_shared<bool>(false);
+    fixture.services.scanIOS = [rescanned](const QString &, bool, QStringList *) {
+        if (*rescanned)
+            return QList<ProjectDependency>{pod(qs("Realm"))};
         ProjectDependency package;
         package.name = qs("Alamofire");
         package.version = qs("5.8.0");
@@ -437,6 +440,23 @@ TEST(DependencyControllerList, FiltersSearchesAndCopies) {
     EXPECT_TRUE(controller->copiedToast());
     fixture.timers->advance(DependencyController::copiedNoticeTime);
     EXPECT_FALSE(controller->copiedToast());
+
+    // What a search looks in follows new answers and a new list.
+    controller->setKindFilter(std::nullopt);
+    controller->setSearchText(qs("새 버전"));
+    EXPECT_TRUE(controller->visibleDependencies(AppPlatform::ios).isEmpty());
+    const ProjectDependency alamofire = controller->ios().dependencies.first();
+    ASSERT_TRUE(alamofire.lookupKey());
+    controller->setLatest(
+        {{*alamofire.lookupKey(), {LatestVersionInfo{qs("5.9.0"), {}, qs("GitHub"), false}, {}}}});
+    ASSERT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), 1);
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).first().name, qs("Alamofire"));
+    *rescanned = true;
+    controller->setSearchText(qs("realm"));
+    EXPECT_TRUE(controller->visibleDependencies(AppPlatform::ios).isEmpty());
+    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), 1);
 }
 
 } // namespace

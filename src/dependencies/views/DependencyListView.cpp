@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -345,7 +346,7 @@ void DependencyListView::build() {
     connect(m_table, &DependencyTable::locationClicked, this, [](const QUrl &url) { QDesktopServices::openUrl(url); });
     connect(m_table, &DependencyTable::updateClicked, this, [this](const QString &id) {
         for (const ProjectDependency &dependency : snapshot().shown)
-            if (dependency.id() == id && !updateBlockedReason(dependency)) {
+            if (dependency.hasID(id) && !updateBlockedReason(dependency)) {
                 m_controller.startUpdate(dependency, m_port.resolveTarget(m_platform), m_platform);
                 return;
             }
@@ -516,6 +517,7 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
         listed.badges.append(scanned ? m_controller.nativePageSizeSummary(dependency) : std::nullopt);
     }
     m_listedFacts = std::move(listed);
+    QTimer::singleShot(0, this, [this] { m_controller.prepareSearch(m_platform); });
     return *m_listedFacts;
 }
 
@@ -547,7 +549,15 @@ DependencyListView::Snapshot DependencyListView::computeSnapshot() const {
     shot.graph = graph;
     shot.entries = DependencySidebar::sections(
         m_platform, shot.visible, facts, byFolder, [this](const QString &path) { return folderDisplayName(path); },
-        m_controller.androidProjectInfo(), graph);
+        m_controller.androidProjectInfo(), std::nullopt);
+    if (graph) {
+        // Sorting and wording the direct libraries costs as much as the rest of the pass; a
+        // search keeps them unless it changes which problem libraries are listed.
+        QSet<QString> problems = DependencySidebar::problemDetails(shot.visible, facts);
+        if (!m_directEntries || !sameGraph(m_directEntries->graph, graph) || m_directEntries->problems != problems)
+            m_directEntries = DirectEntries{graph, problems, DependencySidebar::directEntries(*graph, problems)};
+        shot.entries += m_directEntries->entries;
+    }
     shot.selection = DependencySidebar::resolved(m_sidebarSelection, shot.entries);
     if (everything && !DependencySidebar::narrows(shot.selection)) {
         shot.shown = listed.byName;
@@ -637,7 +647,7 @@ std::optional<ProjectDependency> DependencyListView::selectedDependency(const Sn
     if (!m_selectedID)
         return std::nullopt;
     for (const ProjectDependency &dependency : shot.shown)
-        if (dependency.id() == *m_selectedID)
+        if (dependency.hasID(*m_selectedID))
             return dependency;
     return std::nullopt;
 }

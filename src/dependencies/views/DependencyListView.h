@@ -241,6 +241,12 @@ private:
     mutable std::optional<Inputs> m_snapshotInputs;
     mutable Snapshot m_snapshot;
     mutable std::optional<ListedFacts> m_listedFacts;
+    struct DirectEntries {
+        std::optional<DependencyGraph> graph;
+        QSet<QString> problems;
+        QList<DependencySidebarEntry> entries;
+    };
+    mutable std::optional<DirectEntries> m_directEntries;
     std::optional<RowContext> m_rowContext;
     QList<ProjectDependency> m_rowsShown;
     // Bumped with each new row context: the table words its rows again, as they are read.
