@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -126,6 +127,8 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
     // text size draws them again.
     VeskStyle::follow(this, [this] {
         m_search->setFont(VeskFont::scaled(12.5));
+        // The field grows with its text, so the hint stays whole at the larger sizes.
+        m_search->setFixedWidth(static_cast<int>(std::lround(280 * VeskTextScale::factor())));
         m_table->header()->setFont(VeskFont::scaled(11));
         m_table->tableModel()->forgetIcons();
         m_table->viewport()->update();
