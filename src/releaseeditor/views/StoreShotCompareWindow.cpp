@@ -26,6 +26,14 @@ QPointer<StoreShotCompareWindow> StoreShotCompareWindow::s_open;
 
 namespace {
 
+// A picture decoded smaller than its file rounds its edges, so one shape reaches the window as
+// ratios a fraction of a percent apart (the file's header, the picture of each size): the grid
+// takes another shape only for a larger difference, where it placed every tile twice a step, at
+// the header's ratio and again at the first picture's.
+bool sameShape(double a, double b) {
+    return a > 0 && b > 0 && std::abs(a - b) <= 0.01 * b;
+}
+
 QColor compareWhite(double opacity) {
     QColor c(Qt::white);
     c.setAlphaF(opacity);
@@ -306,7 +314,7 @@ StoreShotCompareWindow::StoreShotCompareWindow(int initialIndex, QString editing
     // An arrival changes the grid only when it gives the shots their shape; each tile repaints
     // its own picture.
     connect(&images, &StorePreviewImages::loaded, this, [this] {
-        if (!m_focused && std::abs(shotAspect() - m_gridAspect) > 1e-9) layoutGrid();
+        if (!m_focused && !sameShape(shotAspect(), m_gridAspect)) layoutGrid();
     });
     // Out of the way while the user works in another program, back when they return.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -539,7 +547,8 @@ void StoreShotCompareWindow::rebuildGrid() {
 // The tiles are placed by hand: their size comes from the room the window has and the shots'
 // shape. Only their places and sizes change here; the tiles stay.
 void StoreShotCompareWindow::layoutGrid() {
-    const double aspect = shotAspect();
+    const double found = shotAspect();
+    const double aspect = sameShape(found, m_gridAspect) ? m_gridAspect : found;
     m_gridAspect = aspect;
     if (m_gridCells.isEmpty()) return;
     const QSizeF area = m_pages->size();
