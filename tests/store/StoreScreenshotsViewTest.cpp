@@ -347,7 +347,8 @@ TEST(StoreShotCompareWindow, manyLanguagesLoadEachPictureOnceAtTileSize) {
             // The second position's shots in a colour of their own, so a tile showing the first's is seen.
             const QColor colour = url.path().endsWith(QStringLiteral("/1.png")) ? Qt::darkMagenta : Qt::darkCyan;
             auto decoding = runOffThread([side, colour] {
-                QImage picture = QImage(QSize(1290, 2796).scaled(side, side, Qt::KeepAspectRatio), QImage::Format_RGB32);
+                QImage picture =
+                    QImage(QSize(1290, 2796).scaled(side, side, Qt::KeepAspectRatio), QImage::Format_RGB32);
                 picture.fill(colour);
                 return picture;
             });
@@ -385,7 +386,8 @@ TEST(StoreShotCompareWindow, manyLanguagesLoadEachPictureOnceAtTileSize) {
         QCoreApplication::processEvents();
         EXPECT_EQ(asked->size(), 40);
         EXPECT_EQ(window->pictureRequests(), 40);
-        for (const Asked &a : *asked) EXPECT_LE(a.side, 512) << a.url.toString().toStdString();
+        for (const Asked &a : *asked)
+            EXPECT_LE(a.side, 512) << a.url.toString().toStdString();
         // The shape the pictures brought placed the tiles again; they are the same tiles.
         EXPECT_EQ(window->gridShots(), tiles);
         EXPECT_NEAR(window->shotAspect(), 1290.0 / 2796.0, 0.01);
