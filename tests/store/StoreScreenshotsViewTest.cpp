@@ -16,8 +16,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -321,67 +324,91 @@ TEST(StoreScreenshotsView, closingThePageTakesItsComparisonWithIt) {
 
 // Forty languages of full-size shots: each picture is asked for once, at the size of its tile,
 // and its arrival repaints that tile only; no tile is made again and nothing is asked again.
+// Shots on the store and files on this machine alike: a file's header says its shape before its
+// picture comes, in a ratio a little apart from that of the picture decoded smaller.
 TEST(StoreShotCompareWindow, manyLanguagesLoadEachPictureOnceAtTileSize) {
     struct Asked {
         QUrl url;
         int side;
     };
-    auto asked = std::make_shared<QList<Asked>>();
-    StorePreviewImages images([asked](QUrl url, int side) -> QCoro::Task<std::optional<QImage>> {
-        asked->append({url, side});
-        // A phone shot, as a decoder fitting it to the side would give it.
-        // The second position's shots in a colour of their own, so a tile showing the first's is seen.
-        const QColor colour = url.path().endsWith(QStringLiteral("/1.png")) ? Qt::darkMagenta : Qt::darkCyan;
-        auto decoding = runOffThread([side, colour] {
-            QImage picture = QImage(QSize(1290, 2796).scaled(side, side, Qt::KeepAspectRatio), QImage::Format_RGB32);
-            picture.fill(colour);
-            return picture;
-        });
-        co_return (co_await decoding).valueOr(QImage());
-    });
-    QList<StoreShotCompareColumn> columns;
-    for (int i = 0; i < 40; ++i) {
-        const QString locale = QStringLiteral("l%1").arg(i);
-        QList<StoreShotEntry> shots;
-        for (int n = 0; n < 2; ++n) {
-            StoreShotEntry shot;
-            shot.key = locale + QString::number(n);
-            shot.largeURL = QUrl(QStringLiteral("https://shots.example/%1/%2.png").arg(locale).arg(n));
-            shot.fileName = QStringLiteral("%1.png").arg(n);
-            shots << shot;
-        }
-        columns << StoreShotCompareColumn{locale, QString(), shots};
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    {
+        QImage phone(1290, 2796, QImage::Format_RGB32);
+        phone.fill(Qt::darkGray);
+        ASSERT_TRUE(phone.save(files.filePath(QStringLiteral("phone.png"))));
     }
-    QPointer<StoreShotCompareWindow> window = StoreShotCompareWindow::open(nullptr, 0, QStringLiteral("l0"), {}, images);
-    // Watched before the first ask: work that has ended by the time it is awaited hands its
-    // picture back at once, inside the ask.
-    QSignalSpy arrived(&images, &StorePreviewImages::loaded);
-    window->setColumns(columns, 1.6); // the shape the type gives until a picture says otherwise
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 40; }));
-    const QList<QAbstractButton *> tiles = window->gridShots();
-    ASSERT_EQ(tiles.size(), 40);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(asked->size(), 40);
-    EXPECT_EQ(window->pictureRequests(), 40);
-    for (const Asked &a : *asked) EXPECT_LE(a.side, 512) << a.url.toString().toStdString();
-    // The shape the pictures brought placed the tiles again; they are the same tiles.
-    EXPECT_EQ(window->gridShots(), tiles);
-    EXPECT_NEAR(window->shotAspect(), 1290.0 / 2796.0, 0.01);
+    for (const bool local : {false, true}) {
+        SCOPED_TRACE(local ? "files" : "store");
+        auto asked = std::make_shared<QList<Asked>>();
+        StorePreviewImages images([asked](QUrl url, int side) -> QCoro::Task<std::optional<QImage>> {
+            asked->append({url, side});
+            // A phone shot, as a decoder fitting it to the side would give it.
+            // The second position's shots in a colour of their own, so a tile showing the first's is seen.
+            const QColor colour = url.path().endsWith(QStringLiteral("/1.png")) ? Qt::darkMagenta : Qt::darkCyan;
+            auto decoding = runOffThread([side, colour] {
+                QImage picture =
+                    QImage(QSize(1290, 2796).scaled(side, side, Qt::KeepAspectRatio), QImage::Format_RGB32);
+                picture.fill(colour);
+                return picture;
+            });
+            co_return (co_await decoding).valueOr(QImage());
+        });
+        QList<StoreShotCompareColumn> columns;
+        for (int i = 0; i < 40; ++i) {
+            const QString locale = QStringLiteral("l%1").arg(i);
+            QList<StoreShotEntry> shots;
+            for (int n = 0; n < 2; ++n) {
+                StoreShotEntry shot;
+                shot.key = locale + QString::number(n);
+                if (local) {
+                    const QString path = files.filePath(QStringLiteral("%1/%2.png").arg(locale).arg(n));
+                    QDir().mkpath(QFileInfo(path).path());
+                    QFile::copy(files.filePath(QStringLiteral("phone.png")), path);
+                    shot.largeURL = QUrl::fromLocalFile(path);
+                } else {
+                    shot.largeURL = QUrl(QStringLiteral("https://shots.example/%1/%2.png").arg(locale).arg(n));
+                }
+                shot.fileName = QStringLiteral("%1.png").arg(n);
+                shots << shot;
+            }
+            columns << StoreShotCompareColumn{locale, QString(), shots};
+        }
+        QPointer<StoreShotCompareWindow> window =
+            StoreShotCompareWindow::open(nullptr, 0, QStringLiteral("l0"), {}, images);
+        // Watched before the first ask: work that has ended by the time it is awaited hands its
+        // picture back at once, inside the ask.
+        QSignalSpy arrived(&images, &StorePreviewImages::loaded);
+        window->setColumns(columns, 1.6); // the shape the type gives until a picture says otherwise
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 40; }));
+        const QList<QAbstractButton *> tiles = window->gridShots();
+        ASSERT_EQ(tiles.size(), 40);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked->size(), 40);
+        EXPECT_EQ(window->pictureRequests(), 40);
+        for (const Asked &a : *asked)
+            EXPECT_LE(a.side, 512) << a.url.toString().toStdString();
+        // The shape the pictures brought placed the tiles again; they are the same tiles.
+        EXPECT_EQ(window->gridShots(), tiles);
+        EXPECT_NEAR(window->shotAspect(), 1290.0 / 2796.0, 0.01);
 
-    // The next position asks for its own pictures; coming back asks for nothing.
-    const QSize tileSize = tiles.first()->size();
-    window->showNext();
-    tiles.first()->grab(); // painted while its next picture is on its way
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 80; }));
-    EXPECT_EQ(window->gridShots(), tiles) << "stepping gives the same tiles their next shots";
-    EXPECT_EQ(tiles.first()->size(), tileSize) << "a step keeps the grid's shape while the next shots come";
-    const QImage shown = tiles.first()->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::darkMagenta)) << "the tile shows the picture that came";
-    window->showPrevious();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(asked->size(), 80);
-    StoreShotCompareWindow::dismiss();
-    EXPECT_TRUE(deletedLater(window));
+        // The next position asks for its own pictures; coming back asks for nothing.
+        const QSize tileSize = tiles.first()->size();
+        window->showNext();
+        EXPECT_EQ(tiles.first()->size(), tileSize) << "a step keeps the grid's shape before the next shots come";
+        tiles.first()->grab(); // painted while its next picture is on its way
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 80; }));
+        EXPECT_EQ(window->gridShots(), tiles) << "stepping gives the same tiles their next shots";
+        EXPECT_EQ(tiles.first()->size(), tileSize) << "a step keeps the grid's shape while the next shots come";
+        const QImage shown = tiles.first()->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::darkMagenta))
+            << "the tile shows the picture that came";
+        window->showPrevious();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked->size(), 80);
+        StoreShotCompareWindow::dismiss();
+        EXPECT_TRUE(deletedLater(window));
+    }
 }
 
 TEST(StoreShotCompareWindow, theWidestTilesWinAndTheSmallerColumnCountWinsATie) {

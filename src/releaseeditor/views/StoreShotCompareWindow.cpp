@@ -26,6 +26,14 @@ QPointer<StoreShotCompareWindow> StoreShotCompareWindow::s_open;
 
 namespace {
 
+// A picture decoded smaller than its file rounds its edges, so one shape reaches the window as
+// ratios a fraction of a percent apart (the file's header, the picture of each size): the grid
+// takes another shape only for a larger difference, where it placed every tile twice a step, at
+// the header's ratio and again at the first picture's.
+bool sameShape(double a, double b) {
+    return a > 0 && b > 0 && std::abs(a - b) <= 0.01 * b;
+}
+
 QColor compareWhite(double opacity) {
     QColor c(Qt::white);
     c.setAlphaF(opacity);
@@ -88,19 +96,8 @@ protected:
             // Every tile of the grid has one size, so a tile waiting for its picture (or without a
             // shot) looks like the others in its state: one drawing serves them all.
             m_picture = QPixmap();
-            const QString key = QStringLiteral("compare-tile:%1x%2@%3:%4%5%6")
-                                    .arg(width())
-                                    .arg(height())
-                                    .arg(ratio)
-                                    .arg(int(m_hasShot))
-                                    .arg(int(m_editing))
-                                    .arg(int(m_framed));
-            QPixmap shared;
-            if (!QPixmapCache::find(key, &shared)) {
-                shared = render(nullptr, ratio);
-                QPixmapCache::insert(key, shared);
-            }
-            QPainter(this).drawPixmap(0, 0, shared);
+            const QString key = sharedKey("tile", ratio, int(m_hasShot) * 4 + int(m_editing) * 2 + int(m_framed));
+            QPainter(this).drawPixmap(0, 0, shared(key, [&] { return render(nullptr, ratio); }));
             return;
         }
         const Drawn drawn{size(), ratio, imageKey, m_hasShot, m_editing, m_framed};
@@ -122,19 +119,70 @@ private:
         bool operator==(const Drawn &) const = default;
     };
 
-    QPixmap render(const QImage *image, double ratio) const {
+    // What names a drawing that every tile of this size shares: its kind and its state.
+    QString sharedKey(const char *kind, double ratio, int state) const {
+        return QStringLiteral("compare-%1:%2x%3@%4:%5")
+            .arg(QLatin1StringView(kind))
+            .arg(width())
+            .arg(height())
+            .arg(ratio)
+            .arg(state);
+    }
+
+    // A drawing that every tile of one size and state shares, made the first time one needs it.
+    static QPixmap shared(const QString &key, const std::function<QPixmap()> &draw) {
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            pixmap = draw();
+            QPixmapCache::insert(key, pixmap);
+        }
+        return pixmap;
+    }
+
+    QPixmap blank(double ratio) const {
         QPixmap picture((QSizeF(size()) * ratio).toSize());
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        paintTile(painter, image);
         return picture;
     }
 
-    void paintTile(QPainter &painter, const QImage *image) const {
+    // The tile's shape filled with one colour: the faint ground a picture lies on, or, opaque,
+    // what cuts a picture to the rounded corners.
+    QPixmap filledShape(const char *kind, double ratio, double radius, const QColor &colour) const {
+        return shared(sharedKey(kind, ratio, int(radius)), [&] {
+            QPixmap fill = blank(ratio);
+            QPainter painter(&fill);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(VeskStyle::rounded(QRectF(rect()), radius), colour);
+            return fill;
+        });
+    }
+
+    // The tile's outline: white around the language being edited, faint around the others.
+    QPixmap frame(double ratio) const {
+        return shared(sharedKey("frame", ratio, int(m_editing)), [&] {
+            QPixmap outline = blank(ratio);
+            QPainter painter(&outline);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const double width = m_editing ? 2 : 1;
+            painter.setPen(QPen(m_editing ? Qt::white : compareWhite(0.14), width));
+            painter.drawPath(
+                VeskStyle::rounded(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), 8));
+            return outline;
+        });
+    }
+
+    QPixmap render(const QImage *image, double ratio) const {
+        QPixmap picture = blank(ratio);
+        QPainter painter(&picture);
+        paintTile(painter, image, ratio);
+        return picture;
+    }
+
+    void paintTile(QPainter &painter, const QImage *image, double ratio) const {
         painter.setRenderHint(QPainter::Antialiasing);
-        const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), m_framed ? 8 : 0);
         if (!m_hasShot) {
+            const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), m_framed ? 8 : 0);
             painter.fillPath(shape, compareWhite(0.05));
             const double side = 26;
             VeskSymbol::paint(painter, QStringLiteral("photo.badge.exclamationmark"),
@@ -142,23 +190,33 @@ private:
                               compareWhite(0.3));
         } else if (!image) {
             // The faint fill of a tile waiting for its picture, over the tile's own.
+            const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), m_framed ? 8 : 0);
             painter.fillPath(shape, compareWhite(0.04));
             painter.fillPath(shape, compareWhite(0.06));
         } else {
-            painter.setClipPath(shape);
-            painter.fillRect(rect(), compareWhite(0.04));
+            // The picture scaled once to its place and put down whole, then cut to the rounded
+            // shape and outlined from drawings the tiles share: clipping to a path and scaling
+            // while drawing blend row by row, which Qt hands to its pool threads and waits for,
+            // and forty tiles did so at every step.
             const QSizeF fitted = QSizeF(image->size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
-            const QRectF box(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(box, *image);
-            painter.setClipping(false);
+            QImage scaled = image->scaled((fitted * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (scaled.hasAlphaChannel()) scaled.convertTo(QImage::Format_ARGB32_Premultiplied);
+            scaled.setDevicePixelRatio(ratio);
+            painter.drawPixmap(0, 0, filledShape("ground", ratio, m_framed ? 8 : 0, compareWhite(0.04)));
+            painter.drawImage(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), scaled);
+            if (m_framed) {
+                // Only the corners lie outside the shape.
+                const QPixmap mask = filledShape("shape", ratio, 8, Qt::black);
+                const int corner = std::min({int(std::ceil(9 * ratio)), mask.width() / 2, mask.height() / 2});
+                painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                for (const QPoint at : {QPoint(0, 0), QPoint(mask.width() - corner, 0), QPoint(0, mask.height() - corner),
+                                        QPoint(mask.width() - corner, mask.height() - corner)})
+                    painter.drawPixmap(QRectF(QPointF(at) / ratio, QSizeF(corner, corner) / ratio), mask,
+                                       QRectF(at, QSizeF(corner, corner)));
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            }
         }
-        if (m_framed) {
-            const double width = m_editing ? 2 : 1;
-            painter.setPen(QPen(m_editing ? Qt::white : compareWhite(0.14), width));
-            painter.drawPath(
-                VeskStyle::rounded(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), 8));
-        }
+        if (m_framed) painter.drawPixmap(0, 0, frame(ratio));
     }
 
     void requestPicture() {
@@ -306,7 +364,7 @@ StoreShotCompareWindow::StoreShotCompareWindow(int initialIndex, QString editing
     // An arrival changes the grid only when it gives the shots their shape; each tile repaints
     // its own picture.
     connect(&images, &StorePreviewImages::loaded, this, [this] {
-        if (!m_focused && std::abs(shotAspect() - m_gridAspect) > 1e-9) layoutGrid();
+        if (!m_focused && !sameShape(shotAspect(), m_gridAspect)) layoutGrid();
     });
     // Out of the way while the user works in another program, back when they return.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -539,7 +597,8 @@ void StoreShotCompareWindow::rebuildGrid() {
 // The tiles are placed by hand: their size comes from the room the window has and the shots'
 // shape. Only their places and sizes change here; the tiles stay.
 void StoreShotCompareWindow::layoutGrid() {
-    const double aspect = shotAspect();
+    const double found = shotAspect();
+    const double aspect = sameShape(found, m_gridAspect) ? m_gridAspect : found;
     m_gridAspect = aspect;
     if (m_gridCells.isEmpty()) return;
     const QSizeF area = m_pages->size();
