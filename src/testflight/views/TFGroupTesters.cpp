@@ -224,16 +224,20 @@ QString tfInviteMethod(const TFTester &tester) {
 
 void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers,
                                   const QSet<QString> &removing) {
-    if (!testers.isSharedWith(m_testers) || adds.size() != m_adds.size()) {
+    const bool sameTesters = testers.isSharedWith(m_testers);
+    if (!sameTesters || adds.size() != m_adds.size()) {
         beginResetModel();
         m_adds = adds;
         m_testers = testers;
         m_removing = removing;
-        m_testerRows.clear();
         m_addSearch.clear();
-        m_testerSearch.clear();
+        // An invitation more or less leaves the testers, and what was made from them, as they were.
+        if (!sameTesters) {
+            m_testerRows.clear();
+            m_testerSearch.clear();
+        }
         endResetModel();
-        prepareTesterSearch();
+        if (!sameTesters) prepareTesterSearch();
         return;
     }
     const auto announce = [this](int row) { Q_EMIT dataChanged(index(row), index(row)); };
