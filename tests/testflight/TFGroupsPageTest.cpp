@@ -2,6 +2,7 @@
 
 #include "platform/OutsideFile.h"
 #include "platform/SyncWait.h"
+#include "platform/WorkQueue.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
@@ -474,6 +475,26 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
         return ids.size() == 1 && ids.first() != QStringLiteral("T1") && !ids.first().startsWith(QStringLiteral("add|"));
     }));
     EXPECT_EQ(w.fake.problems(), QStringList());
+}
+
+TEST(TFGroupTesters, TheSearchLooksInTheListShownNotOneWordedBefore) {
+    const auto tester = [](const QString &id, const QString &name) {
+        TFTester t;
+        t.id = id;
+        t.firstName = name;
+        t.email = id + QStringLiteral("@example.com");
+        return t;
+    };
+    TFTesterListModel model;
+    // The first list's words are ready but not yet reported when the second, as long, replaces it.
+    model.setSource({}, {tester(QStringLiteral("T1"), QStringLiteral("Mina"))}, {});
+    WorkQueue::shared().waitForDone();
+    model.setSource({}, {tester(QStringLiteral("T2"), QStringLiteral("Jun"))}, {});
+    WorkQueue::shared().waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model.matches(0, QStringLiteral("jun")));
+    EXPECT_FALSE(model.matches(0, QStringLiteral("mina")));
 }
 
 TEST(TFGroupTesters, StatesHaveTheirColoursAndInviteTypesTheirWords) {

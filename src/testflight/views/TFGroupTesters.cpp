@@ -12,6 +12,7 @@
 #include "ui/VeskTextSelection.h"
 
 #include "kit/RowFilterProxy.h"
+#include "platform/OffThreadTask.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskRowList.h"
 
@@ -188,11 +189,25 @@ TFTesterListRow TFTesterListRow::of(const TestFlightController::TesterRow &row) 
         shown.name = add.displayName();
         shown.email = add.email;
     }
-    shown.search = (shown.name + QLatin1Char(' ') + shown.email).toLower();
+    shown.search = searchText(shown.name, shown.email);
     // Searched as typed, drawn with its controls visible and its direction kept to itself.
     shown.name = TextRules::shownName(shown.name);
     return shown;
 }
+
+QString TFTesterListRow::searchText(const QString &name, const QString &email) {
+    return (name + QLatin1Char(' ') + email).toLower();
+}
+
+namespace {
+QList<QString> testerSearchTexts(const QList<TFTester> &testers) {
+    QList<QString> texts;
+    texts.reserve(testers.size());
+    for (const TFTester &tester : testers)
+        texts << TFTesterListRow::searchText(tester.displayName(), tester.email);
+    return texts;
+}
+} // namespace
 
 VeskColor tfTesterStateColor(const TFTester &tester) {
     const QString state = tester.state.toUpper();
@@ -209,20 +224,26 @@ QString tfInviteMethod(const TFTester &tester) {
 
 void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers,
                                   const QSet<QString> &removing) {
-    if (!testers.isSharedWith(m_testers) || adds.size() != m_adds.size()) {
+    const bool sameTesters = testers.isSharedWith(m_testers);
+    if (!sameTesters || adds.size() != m_adds.size()) {
         beginResetModel();
         m_adds = adds;
         m_testers = testers;
         m_removing = removing;
-        m_testerRows.clear();
-        m_search.clear();
+        m_addSearch.clear();
+        // An invitation more or less leaves the testers, and what was made from them, as they were.
+        if (!sameTesters) {
+            m_testerRows.clear();
+            m_testerSearch.clear();
+        }
         endResetModel();
+        if (!sameTesters) prepareTesterSearch();
         return;
     }
     const auto announce = [this](int row) { Q_EMIT dataChanged(index(row), index(row)); };
     if (adds != m_adds) {
         const QList<TFTesterAddDraft> before = std::exchange(m_adds, adds);
-        m_search.clear();
+        m_addSearch.clear();
         for (int i = 0; i < adds.size(); ++i)
             if (!(before.at(i) == adds.at(i))) announce(i);
     }
@@ -242,8 +263,26 @@ void TFTesterListModel::clear() {
     m_testers.clear();
     m_removing.clear();
     m_testerRows.clear();
-    m_search.clear();
+    m_addSearch.clear();
+    m_testerSearch.clear();
+    m_testerSearchWording.invalidate();
     endResetModel();
+}
+
+void TFTesterListModel::prepareTesterSearch() {
+    if (m_testers.isEmpty()) {
+        m_testerSearchWording.invalidate();
+        return;
+    }
+    // The guard's generation moves on with every new list, so what arrives was worded from the
+    // list the model holds.
+    const ResultGuard guard(this, m_testerSearchWording);
+    runOffThread([testers = m_testers] {
+        return testerSearchTexts(testers);
+    }).then(this, [this, guard](Outcome<QList<QString>> texts) {
+        if (!guard.stillCurrent() || !texts || !m_testerSearch.isEmpty()) return;
+        m_testerSearch = std::move(texts).value();
+    });
 }
 
 int TFTesterListModel::rowCount(const QModelIndex &parent) const {
@@ -281,16 +320,17 @@ int TFTesterListModel::rowOf(const QString &id) const {
 
 bool TFTesterListModel::matches(int row, const QString &query) const {
     if (query.isEmpty()) return true;
-    // Worded once for the whole list on the first search, then only looked through.
-    if (m_search.size() != rowCount()) {
-        m_search.clear();
-        m_search.reserve(rowCount());
-        for (const TFTesterAddDraft &add : m_adds)
-            m_search << (add.displayName() + QLatin1Char(' ') + add.email).toLower();
-        for (const TFTester &tester : m_testers)
-            m_search << (tester.displayName() + QLatin1Char(' ') + tester.email).toLower();
+    if (row < m_adds.size()) {
+        if (m_addSearch.size() != m_adds.size()) {
+            m_addSearch.clear();
+            m_addSearch.reserve(m_adds.size());
+            for (const TFTesterAddDraft &add : m_adds)
+                m_addSearch << TFTesterListRow::searchText(add.displayName(), add.email);
+        }
+        return m_addSearch.at(row).contains(query);
     }
-    return m_search.at(row).contains(query);
+    if (m_testerSearch.size() != m_testers.size()) m_testerSearch = testerSearchTexts(m_testers);
+    return m_testerSearch.at(row - m_adds.size()).contains(query);
 }
 
 TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &group, QString *search, QWidget *parent)

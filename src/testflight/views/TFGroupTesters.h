@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
+#include "platform/ResultGuard.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
 
@@ -34,6 +35,9 @@ struct TFTesterListRow {
     bool isPendingAdd() const { return std::holds_alternative<TFTesterAddDraft>(row.value); }
     bool isRemoving() const;
     static TFTesterListRow of(const TestFlightController::TesterRow &row);
+    // What the search looks in for a row of that name (as the row is named, before it is drawn)
+    // and address.
+    static QString searchText(const QString &name, const QString &email);
 };
 
 // The testers of a group and its pending invitations as a list model. It keeps the controller's
@@ -59,12 +63,18 @@ public:
     bool matches(int row, const QString &query) const;
 
 private:
+    void prepareTesterSearch();
+
     QList<TFTesterAddDraft> m_adds;
     QList<TFTester> m_testers;
     QSet<QString> m_removing;
     // Made when first needed, for the list of testers they were made from.
     mutable QHash<QString, int> m_testerRows;
-    mutable QList<QString> m_search;
+    mutable QList<QString> m_addSearch;
+    // Worded on a worker as soon as a list of testers arrives, so the first key of a search in
+    // a group of ten thousand only looks through them; a search that comes first words them here.
+    mutable QList<QString> m_testerSearch;
+    Generation m_testerSearchWording;
 };
 
 // The testers card of a group: a searchable table of its testers, with the invitations and
