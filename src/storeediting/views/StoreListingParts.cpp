@@ -82,6 +82,7 @@ void StoreBatches::start(QList<std::function<void()>> pieces, int first, int eac
 void StoreBatches::stop() {
     m_generation.invalidate();
     m_pieces.clear();
+    deleteRetiredLater();
 }
 
 void StoreBatches::run(int count) {
@@ -95,6 +96,7 @@ void StoreBatches::run(int count) {
     if (m_afterEach) m_afterEach();
     if (m_pieces.isEmpty()) {
         if (m_done) m_done();
+        deleteRetiredLater();
         return;
     }
     // The next batch on a timer, not a queued call: queued calls run in the same pass as the paint
@@ -107,28 +109,34 @@ void StoreBatches::run(int count) {
 
 void StoreBatches::retire(QWidget *widget) {
     widget->hide();
+    // Deleting a child repaints the place it had in its parent, hidden or not: out of the page it
+    // repaints nothing, where it stays it would repaint the editors shown there now.
+    widget->move(-widget->width() - 1, -widget->height() - 1);
     m_retired << widget;
-    if (m_retired.size() == 1)
-        QMetaObject::invokeMethod(
-            this,
-            [this, guard = ResultGuard(this)] {
-                if (guard.stillCurrent()) deleteRetired();
-            },
-            Qt::QueuedConnection);
+    deleteRetiredLater();
+}
+
+void StoreBatches::deleteRetiredLater() {
+    // Deleting waits until no batch is left, then takes turns of its own on a timer: a few editors
+    // deleted in the pass of a batch or of its paint, or of the click that retired them, add to
+    // that turn's freeze as much as making them did.
+    if (m_deletionDue || m_retired.isEmpty() || isRunning()) return;
+    m_deletionDue = true;
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this, guard = ResultGuard(this)] {
+        if (!guard.stillCurrent()) return;
+        m_deletionDue = false;
+        deleteRetired();
+    });
 }
 
 void StoreBatches::deleteRetired() {
+    // Batches started since wake this up again once they are done.
+    if (isRunning()) return;
     // Dozens of editors deleted at once would hold the window as long as making them did.
     constexpr int perTurn = 8;
     for (int i = 0; i < perTurn && !m_retired.isEmpty(); ++i)
         delete m_retired.takeFirst().data();
-    if (!m_retired.isEmpty())
-        QMetaObject::invokeMethod(
-            this,
-            [this, guard = ResultGuard(this)] {
-                if (guard.stillCurrent()) deleteRetired();
-            },
-            Qt::QueuedConnection);
+    deleteRetiredLater();
 }
 
 // ---- Next-step card -----------------------------------------------------------------------------

@@ -52,11 +52,13 @@ public:
                std::function<void()> done = {});
     void stop();
     bool isRunning() const { return !m_pieces.isEmpty(); }
-    // Hides a widget the page no longer shows; it is deleted with a few others per turn.
+    // Hides a widget the page no longer shows; it is deleted with a few others per turn once no
+    // batch is left to build.
     void retire(QWidget *widget);
 
 private:
     void run(int count);
+    void deleteRetiredLater();
     void deleteRetired();
 
     Generation m_generation;
@@ -65,6 +67,7 @@ private:
     std::function<void()> m_afterEach;
     std::function<void()> m_done;
     QList<QPointer<QWidget>> m_retired;
+    bool m_deletionDue = false;
 };
 
 // A borderless text button with an optional symbol before the text (a row's "되돌리기", a
