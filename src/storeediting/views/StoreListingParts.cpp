@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -56,6 +58,56 @@ QGridLayout *storeEditorGrid(QWidget *content) {
     grid->setSizeConstraint(QLayout::SetMinimumSize);
     content->setAttribute(Qt::WA_StaticContents);
     return grid;
+}
+
+StoreGridLength::StoreGridLength(QGridLayout *grid) : QObject(grid), m_grid(grid), m_spacer(new QSpacerItem(0, 0)) {
+    m_grid->addItem(m_spacer, 0, 0);
+}
+
+void StoreGridLength::hold() {
+    m_held = m_grid->minimumSize().height();
+    // The new field's editors start at its first language.
+    for (QWidget *up = m_grid->parentWidget(); up; up = up->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->verticalScrollBar()->setValue(0);
+            break;
+        }
+}
+
+void StoreGridLength::place(const std::function<void()> &placeBatch) {
+    if (m_held <= 0) {
+        placeBatch();
+        return;
+    }
+    // A grid that grows past its least height is made taller at once, one that shrinks only once
+    // the loop runs: the batch is placed with nothing held, so that the page never grows before
+    // what is held is cut to what the rows now lack.
+    setHeld(0);
+    placeBatch();
+    setHeld(std::max(0, m_held - m_grid->minimumSize().height()));
+}
+
+void StoreGridLength::release() {
+    m_held = 0;
+    setHeld(0);
+}
+
+void StoreGridLength::setHeld(int height) {
+    m_spacer->changeSize(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // Below every row: moved down once an editor is placed in its row, whose height it would add to.
+    const int index = m_grid->indexOf(m_spacer);
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    m_grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    for (int i = 0; i < m_grid->count(); ++i) {
+        int itemRow = 0, itemRowSpan = 0;
+        m_grid->getItemPosition(i, &itemRow, &column, &itemRowSpan, &columnSpan);
+        if (i != index && itemRow <= row && row < itemRow + itemRowSpan) {
+            m_grid->removeItem(m_spacer);
+            m_grid->addItem(m_spacer, m_grid->rowCount(), 0);
+            break;
+        }
+    }
+    m_grid->invalidate();
 }
 
 void storeDropLanguageRows(QVBoxLayout *list, QList<StoreLanguageRow *> &rows) {
