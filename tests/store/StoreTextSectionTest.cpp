@@ -10,7 +10,10 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -263,6 +266,34 @@ TEST(StoreTextSection, aFieldInManyLanguagesIsMadeAFewEditorsAtATime) {
         return keywords == 0;
     }));
     EXPECT_EQ(section.editor(QStringLiteral("ja"), StoreField::promotionalText)->shownText(), QString());
+}
+
+TEST(StoreTextSection, anotherFieldKeepsThePageLengthUntilItsEditorsAreMade) {
+    StoreListingWorld world(everyLanguage);
+    world.load();
+    const int languages = int(world.controller->snapshot()->localizations.size());
+    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
+    world.controller->setSelectedField(StoreField::promotionalText);
+    StoreTextSection section(*world.controller);
+    section.resize(1280, 800);
+    section.show();
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return section.editors().size() == languages && section.editors().last()->isVisible(); }));
+    auto *scroll = qobject_cast<QScrollArea *>(section.editors().first()->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+
+    // A field of shorter editors: the page's length, and the scroll bar with it, changes at most
+    // once, when its editors are all there, not with the click and again with every batch.
+    QSignalSpy lengths(scroll->verticalScrollBar(), &QScrollBar::rangeChanged);
+    world.controller->setSelectedField(StoreField::keywords);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return section.editors().size() == languages && section.editors().last()->isVisible()
+               && section.findChildren<StoreFieldEditor *>().size() == languages;
+    }));
+    EXPECT_LE(lengths.size(), 1);
+    EXPECT_EQ(section.editors().first()->field(), StoreField::keywords);
+    EXPECT_EQ(section.editors().first()->mapTo(scroll->widget(), QPoint()), QPoint());
 }
 
 namespace {

@@ -220,6 +220,7 @@ QWidget *PlayStoreTextSection::buildPane() {
     fieldColumn->addWidget(tray, 0, Qt::AlignLeft);
     auto *gridContent = new QWidget;
     m_grid = storeEditorGrid(gridContent);
+    m_gridLength = new StoreGridLength(m_grid);
     fieldColumn->addWidget(storePageScroll(gridContent, Qt::ScrollBarAlwaysOn), 1);
     m_modes->addWidget(fieldPage);
     return m_pane;
@@ -271,6 +272,7 @@ void PlayStoreTextSection::refreshSidebar() {
 }
 
 void PlayStoreTextSection::rebuildEditors() {
+    m_gridLength->hold();
     for (PlayStoreFieldEditor *editor : std::as_const(m_editors))
         m_batches->retire(editor);
     m_editors.clear();
@@ -279,6 +281,7 @@ void PlayStoreTextSection::rebuildEditors() {
     m_twoColumns = false;
     m_gridColumns = 0;
     if (shape.mode == TextMode::byLanguage) {
+        m_gridLength->release();
         m_modes->setCurrentIndex(0);
         for (PlayStoreField field : allPlayStoreFields())
             m_editors << new PlayStoreFieldEditor(m_controller, shape.language, field, false);
@@ -292,7 +295,10 @@ void PlayStoreTextSection::rebuildEditors() {
         pieces << [this, code, field = shape.field] {
             m_editors << new PlayStoreFieldEditor(m_controller, code, field, true);
         };
-    m_batches->start(pieces, editorsAtOnce, editorsPerTurn, [this] { placeEditors(); });
+    m_batches->start(
+        pieces, editorsAtOnce, editorsPerTurn,
+        [this] { m_gridLength->place([this] { placeEditors(); }); },
+        [this] { m_gridLength->release(); });
 }
 
 void PlayStoreTextSection::placeEditors() {

@@ -20,6 +20,7 @@ class QStackedWidget;
 class QVBoxLayout;
 class StoreAddLanguageSheet;
 class StoreBatches;
+class StoreGridLength;
 class StoreLanguageRow;
 class StoreLanguageSidebar;
 class VeskCapsuleTabs;
@@ -116,6 +117,7 @@ private:
     QWidget *m_languageLeft = nullptr;
     QWidget *m_languageRight = nullptr;
     QGridLayout *m_grid = nullptr;
+    StoreGridLength *m_gridLength = nullptr;
     int m_paneWidth = 0;
     bool m_twoColumns = false;
     int m_gridColumns = 1;

@@ -162,6 +162,7 @@ QWidget *StoreTextSection::buildPane() {
     fieldColumn->addWidget(m_fieldTabs, 0, Qt::AlignLeft);
     auto *gridContent = new QWidget;
     m_grid = storeEditorGrid(gridContent);
+    m_gridLength = new StoreGridLength(m_grid);
     fieldColumn->addWidget(storePageScroll(gridContent, Qt::ScrollBarAlwaysOn), 1);
     m_modes->addWidget(fieldPage);
     return m_pane;
@@ -247,6 +248,7 @@ void StoreTextSection::refreshNotice() {
 }
 
 void StoreTextSection::rebuildEditors() {
+    m_gridLength->hold();
     for (StoreFieldEditor *editor : std::as_const(m_editors))
         m_batches->retire(editor);
     m_editors.clear();
@@ -255,6 +257,7 @@ void StoreTextSection::rebuildEditors() {
     m_twoColumns = false;
     m_gridColumns = 0;
     if (shape.mode == TextMode::byLanguage) {
+        m_gridLength->release();
         m_modes->setCurrentIndex(0);
         for (StoreField field : shortColumn + QList<StoreField>{StoreField::description})
             m_editors << new StoreFieldEditor(m_controller, shape.locale, field, {isLocked(field), false, false, {}});
@@ -268,7 +271,10 @@ void StoreTextSection::rebuildEditors() {
         pieces << [this, code, field = shape.field, locked = isLocked(shape.field)] {
             m_editors << new StoreFieldEditor(m_controller, code, field, {locked, true, true, {}});
         };
-    m_batches->start(pieces, editorsAtOnce, editorsPerTurn, [this] { placeEditors(); });
+    m_batches->start(
+        pieces, editorsAtOnce, editorsPerTurn,
+        [this] { m_gridLength->place([this] { placeEditors(); }); },
+        [this] { m_gridLength->release(); });
 }
 
 void StoreTextSection::placeEditors() {

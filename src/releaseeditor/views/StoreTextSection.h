@@ -18,6 +18,7 @@ class QStackedWidget;
 class QVBoxLayout;
 class StoreAddLanguageSheet;
 class StoreBatches;
+class StoreGridLength;
 class StoreFieldEditor;
 class StoreLanguageSidebar;
 class VeskCapsuleTabs;
@@ -96,6 +97,7 @@ private:
     QWidget *m_languageRight = nullptr;
     VeskCapsuleTabs *m_fieldTabs = nullptr;
     QGridLayout *m_grid = nullptr;
+    StoreGridLength *m_gridLength = nullptr;
     int m_paneWidth = 0;
     bool m_twoColumns = false;
     int m_gridColumns = 1;

@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -58,6 +60,56 @@ QGridLayout *storeEditorGrid(QWidget *content) {
     return grid;
 }
 
+StoreGridLength::StoreGridLength(QGridLayout *grid) : QObject(grid), m_grid(grid), m_spacer(new QSpacerItem(0, 0)) {
+    m_grid->addItem(m_spacer, 0, 0);
+}
+
+void StoreGridLength::hold() {
+    m_held = m_grid->minimumSize().height();
+    // The new field's editors start at its first language.
+    for (QWidget *up = m_grid->parentWidget(); up; up = up->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->verticalScrollBar()->setValue(0);
+            break;
+        }
+}
+
+void StoreGridLength::place(const std::function<void()> &placeBatch) {
+    if (m_held <= 0) {
+        placeBatch();
+        return;
+    }
+    // A grid that grows past its least height is made taller at once, one that shrinks only once
+    // the loop runs: the batch is placed with nothing held, so that the page never grows before
+    // what is held is cut to what the rows now lack.
+    setHeld(0);
+    placeBatch();
+    setHeld(std::max(0, m_held - m_grid->minimumSize().height()));
+}
+
+void StoreGridLength::release() {
+    m_held = 0;
+    setHeld(0);
+}
+
+void StoreGridLength::setHeld(int height) {
+    m_spacer->changeSize(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // Below every row: moved down once an editor is placed in its row, whose height it would add to.
+    const int index = m_grid->indexOf(m_spacer);
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    m_grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    for (int i = 0; i < m_grid->count(); ++i) {
+        int itemRow = 0, itemRowSpan = 0;
+        m_grid->getItemPosition(i, &itemRow, &column, &itemRowSpan, &columnSpan);
+        if (i != index && itemRow <= row && row < itemRow + itemRowSpan) {
+            m_grid->removeItem(m_spacer);
+            m_grid->addItem(m_spacer, m_grid->rowCount(), 0);
+            break;
+        }
+    }
+    m_grid->invalidate();
+}
+
 void storeDropLanguageRows(QVBoxLayout *list, QList<StoreLanguageRow *> &rows) {
     for (StoreLanguageRow *row : std::as_const(rows)) {
         list->removeWidget(row);
@@ -82,6 +134,7 @@ void StoreBatches::start(QList<std::function<void()>> pieces, int first, int eac
 void StoreBatches::stop() {
     m_generation.invalidate();
     m_pieces.clear();
+    deleteRetiredLater();
 }
 
 void StoreBatches::run(int count) {
@@ -95,6 +148,7 @@ void StoreBatches::run(int count) {
     if (m_afterEach) m_afterEach();
     if (m_pieces.isEmpty()) {
         if (m_done) m_done();
+        deleteRetiredLater();
         return;
     }
     // The next batch on a timer, not a queued call: queued calls run in the same pass as the paint
@@ -107,28 +161,34 @@ void StoreBatches::run(int count) {
 
 void StoreBatches::retire(QWidget *widget) {
     widget->hide();
+    // Deleting a child repaints the place it had in its parent, hidden or not: out of the page it
+    // repaints nothing, where it stays it would repaint the editors shown there now.
+    widget->move(-widget->width() - 1, -widget->height() - 1);
     m_retired << widget;
-    if (m_retired.size() == 1)
-        QMetaObject::invokeMethod(
-            this,
-            [this, guard = ResultGuard(this)] {
-                if (guard.stillCurrent()) deleteRetired();
-            },
-            Qt::QueuedConnection);
+    deleteRetiredLater();
+}
+
+void StoreBatches::deleteRetiredLater() {
+    // Deleting waits until no batch is left, then takes turns of its own on a timer: a few editors
+    // deleted in the pass of a batch or of its paint, or of the click that retired them, add to
+    // that turn's freeze as much as making them did.
+    if (m_deletionDue || m_retired.isEmpty() || isRunning()) return;
+    m_deletionDue = true;
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this, guard = ResultGuard(this)] {
+        if (!guard.stillCurrent()) return;
+        m_deletionDue = false;
+        deleteRetired();
+    });
 }
 
 void StoreBatches::deleteRetired() {
+    // Batches started since wake this up again once they are done.
+    if (isRunning()) return;
     // Dozens of editors deleted at once would hold the window as long as making them did.
     constexpr int perTurn = 8;
     for (int i = 0; i < perTurn && !m_retired.isEmpty(); ++i)
         delete m_retired.takeFirst().data();
-    if (!m_retired.isEmpty())
-        QMetaObject::invokeMethod(
-            this,
-            [this, guard = ResultGuard(this)] {
-                if (guard.stillCurrent()) deleteRetired();
-            },
-            Qt::QueuedConnection);
+    deleteRetiredLater();
 }
 
 // ---- Next-step card -----------------------------------------------------------------------------

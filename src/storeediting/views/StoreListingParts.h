@@ -15,6 +15,7 @@
 
 class QHBoxLayout;
 class QScrollArea;
+class QSpacerItem;
 class QVBoxLayout;
 class VeskLabel;
 
@@ -52,11 +53,13 @@ public:
                std::function<void()> done = {});
     void stop();
     bool isRunning() const { return !m_pieces.isEmpty(); }
-    // Hides a widget the page no longer shows; it is deleted with a few others per turn.
+    // Hides a widget the page no longer shows; it is deleted with a few others per turn once no
+    // batch is left to build.
     void retire(QWidget *widget);
 
 private:
     void run(int count);
+    void deleteRetiredLater();
     void deleteRetired();
 
     Generation m_generation;
@@ -65,6 +68,7 @@ private:
     std::function<void()> m_afterEach;
     std::function<void()> m_done;
     QList<QPointer<QWidget>> m_retired;
+    bool m_deletionDue = false;
 };
 
 // A borderless text button with an optional symbol before the text (a row's "되돌리기", a
@@ -115,6 +119,28 @@ StoreLanguageColumns storeLanguageColumns();
 
 // The grid of the by-field page: one editor a language, with room below for the floating bar.
 QGridLayout *storeEditorGrid(QWidget *content);
+
+// Keeps the page of a by-field grid its length while another field's editors are made a batch at
+// a time, scrolled to its top: the page, and with it the scroll bar, takes its new length once,
+// when they are all there, rather than with the click and again with every batch.
+class StoreGridLength : public QObject {
+public:
+    // Lives as long as grid.
+    explicit StoreGridLength(QGridLayout *grid);
+    // From now on the grid is at least as tall as it is now.
+    void hold();
+    // Places a batch: the grid is then as tall as its rows or as it was held, whichever is taller.
+    void place(const std::function<void()> &placeBatch);
+    // The grid is as tall as its rows again.
+    void release();
+
+private:
+    void setHeld(int height);
+
+    QGridLayout *m_grid;
+    QSpacerItem *m_spacer;
+    int m_held = 0;
+};
 
 // The accent-coloured card of the next step: a faded overline, the step's title and its detail;
 // the page puts its own action at the end of row().
