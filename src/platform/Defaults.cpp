@@ -33,6 +33,7 @@ Defaults &Defaults::standard() {
 
 void Defaults::load() {
     m_values = {};
+    m_written.clear();
     QFile file(m_filePath);
     if (!file.exists())
         return;
@@ -61,7 +62,21 @@ void Defaults::reload() {
 
 bool Defaults::save() {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    const QByteArray bytes = QJsonDocument(m_values).toJson(QJsonDocument::Indented);
+    // The file is put together from each key's text as last written: a change writes its own
+    // value out, not every list the settings hold (the reviews seen of every app), so a key typed
+    // in a reply costs what that reply costs. One key a line, in the object's order.
+    QByteArray bytes = "{\n";
+    const QStringList keys = m_values.keys();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        auto written = m_written.find(keys.at(i));
+        if (written == m_written.end()) {
+            const QByteArray whole = QJsonDocument(QJsonObject{{keys.at(i), m_values.value(keys.at(i))}})
+                                         .toJson(QJsonDocument::Compact);
+            written = m_written.insert(keys.at(i), whole.sliced(1, whole.size() - 2));
+        }
+        bytes += "    " + *written + (i + 1 < keys.size() ? ",\n" : "\n");
+    }
+    bytes += "}\n";
     QString error;
     if (AtomicFile::write(m_filePath, bytes, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return true;
@@ -103,10 +118,18 @@ bool Defaults::setValue(const QString &key, const QJsonValue &value) {
         return remove(key);
     if (m_values.contains(key) && m_values.value(key) == value)
         return true;
-    const QJsonObject before = m_values;
+    // Only the key's old value is kept for taking the change back: a copy of the whole object
+    // would make the insert copy every value the settings hold.
+    const std::optional<QJsonValue> before =
+        m_values.contains(key) ? std::optional<QJsonValue>(m_values.value(key)) : std::nullopt;
     m_values.insert(key, value);
+    m_written.remove(key);
     if (!save()) {
-        m_values = before;
+        if (before)
+            m_values.insert(key, *before);
+        else
+            m_values.remove(key);
+        m_written.remove(key);
         return false;
     }
     emit changed(key);
@@ -121,10 +144,11 @@ bool Defaults::remove(const QString &key) {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_values.contains(key))
         return true;
-    const QJsonObject before = m_values;
+    const QJsonValue before = m_values.value(key);
     m_values.remove(key);
+    m_written.remove(key);
     if (!save()) {
-        m_values = before;
+        m_values.insert(key, before);
         return false;
     }
     emit changed(key);

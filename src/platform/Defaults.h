@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -72,4 +73,6 @@ private:
 
     QString m_filePath;
     QJsonObject m_values;
+    // Each key's "name": value text as the file holds it, kept until the key changes.
+    QHash<QString, QByteArray> m_written;
 };

@@ -93,6 +93,7 @@ TEST(Defaults, AFullDiskKeepsTheSettingsFileAndTakesTheChangeBack) {
     QSignalSpy changes(&defaults, &Defaults::changed);
     EXPECT_FALSE(defaults.setString(QStringLiteral("Dovenrik.note"), QString(8192, u'x')));
     EXPECT_FALSE(defaults.remove(QStringLiteral("appearanceMode")));
+    EXPECT_FALSE(defaults.setString(QStringLiteral("appearanceMode"), QStringLiteral("light")));
     EXPECT_EQ(TestSupport::readFile(path), before);
     EXPECT_FALSE(defaults.contains(QStringLiteral("Dovenrik.note")));
     EXPECT_EQ(defaults.string(QStringLiteral("appearanceMode")), QStringLiteral("dark"));
@@ -105,4 +106,12 @@ TEST(Defaults, AFullDiskKeepsTheSettingsFileAndTakesTheChangeBack) {
     EXPECT_EQ(restarted.string(QStringLiteral("appearanceMode")), QStringLiteral("dark"));
     EXPECT_DOUBLE_EQ(restarted.number(QStringLiteral("Dovenrik.textScale")), 1.2);
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".unreadable")));
+
+    // With room again, the next write carries what the settings hold, not a change taken back.
+    ASSERT_TRUE(QFile::remove(QDir(*disk).filePath(QStringLiteral("filler"))));
+    ASSERT_TRUE(defaults.setString(QStringLiteral("Dovenrik.note"), QStringLiteral("short")));
+    Defaults written(path);
+    EXPECT_EQ(written.string(QStringLiteral("appearanceMode")), QStringLiteral("dark"));
+    EXPECT_EQ(written.string(QStringLiteral("Dovenrik.note")), QStringLiteral("short"));
+    EXPECT_DOUBLE_EQ(written.number(QStringLiteral("Dovenrik.textScale")), 1.2);
 }
