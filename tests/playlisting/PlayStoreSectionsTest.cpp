@@ -14,6 +14,10 @@
 #include "ui/VeskSelection.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -361,4 +365,46 @@ TEST(PlayStoreTextSection, LanguagesModesAndColumns) {
     section.resize(272 + 44 + 900, 800);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return section.paneWidth() == 900; }, 5000));
     EXPECT_TRUE(section.showsTwoColumns());
+}
+
+// A description's editors are laid out once while a field's rows arrive: each new size lays the
+// whole text out again, and a grid short of room once squeezed every editor placed so far to its
+// least height, then gave it back its own, with every batch.
+TEST(PlayStoreTextSection, DescriptionEditorsKeepTheirSizeWhileRowsArrive) {
+    ControllerRig rig;
+    QJsonArray listings;
+    const QStringList codes = PlayStoreTextSection::listingLanguageCatalogue().mid(0, 16);
+    for (const QString &code : codes)
+        listings.append(QJsonObject{{QStringLiteral("language"), code},
+                                    {QStringLiteral("title"), code},
+                                    {QStringLiteral("fullDescription"), QStringLiteral("설명 ").repeated(200)}});
+    rig.console.api.listings = listings;
+    rig.load();
+    rig.c().setTextMode(TextMode::byField);
+    rig.c().setSelectedField(PlayStoreField::title);
+    PlayStoreTextSection section(rig.c(), *rig.c().snapshot());
+    section.resize(1280, 860);
+    section.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return section.editors().size() == codes.size(); }));
+
+    struct Resizes : QObject {
+        QHash<QObject *, int> count;
+        bool eventFilter(QObject *watched, QEvent *event) override {
+            if (event->type() == QEvent::Resize && qobject_cast<QPlainTextEdit *>(watched) &&
+                static_cast<QResizeEvent *>(event)->oldSize().isValid())
+                ++count[watched];
+            return false;
+        }
+    } resizes;
+    qApp->installEventFilter(&resizes);
+    rig.c().setSelectedField(PlayStoreField::fullDescription);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return section.editors().size() == codes.size() && section.editors().last()->isVisible();
+    }));
+    // The layouts the last batch asked for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&resizes);
+    for (auto it = resizes.count.constBegin(); it != resizes.count.constEnd(); ++it)
+        EXPECT_LE(it.value(), 1) << "an editor's text was laid out again for another size";
 }

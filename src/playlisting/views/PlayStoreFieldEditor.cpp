@@ -114,7 +114,7 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
         m_edit = new QPlainTextEdit;
         m_edit->setFrameShape(QFrame::NoFrame);
         m_edit->setTabChangesFocus(true);
-        m_edit->setMinimumHeight(defaultMinHeight - 12);
+        setMinHeight(defaultMinHeight);
         m_edit->setAccessibleName(playStoreFieldTitle(m_field));
         clearTextEditChrome(m_edit);
         m_edit->viewport()->setAutoFillBackground(false);
@@ -164,8 +164,11 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
 }
 
 void PlayStoreFieldEditor::setMinHeight(int height) {
+    // Never below the height the editor asks for: a grid short of room lays its editors out at
+    // their least height and gives them the asked-for one back when room comes, and each of those
+    // resizes lays the whole text out again (every editor of forty languages, as rows were added).
     if (m_edit)
-        m_edit->setMinimumHeight(std::max(0, height - 12));
+        m_edit->setMinimumHeight(std::max({0, height - 12, m_edit->sizeHint().height()}));
 }
 
 QString PlayStoreFieldEditor::shownText() const { return m_line ? m_line->text() : m_edit->toPlainText(); }
