@@ -12,13 +12,57 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <cmath>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcDefaults, "dovenrik.defaults")
 
-Defaults::Defaults(QString filePath, QObject *parent) : QObject(parent), m_filePath(std::move(filePath)) {
+// The file's versions on their way to the disk, shared by the GUI thread and the settings' worker.
+struct Defaults::Writer {
+    QString path;
+    std::mutex lock;
+    // The newest version waiting for the worker.
+    QByteArray waiting;
+    quint64 waitingVersion = 0;
+    bool scheduled = false;
+    // Held while the file is written: one write at a time, and a version older than the one the
+    // file holds is not written at all.
+    std::mutex file;
+    quint64 writtenVersion = 0;
+    // The newest version a write behind failed to put down, 0 when none since the last success.
+    quint64 failedVersion = 0;
+
+    bool write(const QByteArray &bytes, quint64 version, bool behind) {
+        const std::lock_guard<std::mutex> hold(file);
+        if (version < writtenVersion) return true;
+        QString error;
+        if (AtomicFile::write(path, bytes, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            writtenVersion = version;
+            if (failedVersion <= version) failedVersion = 0;
+            return true;
+        }
+        qCWarning(lcDefaults) << "cannot write settings" << path << error;
+        if (behind) failedVersion = std::max(failedVersion, version);
+        return false;
+    }
+};
+
+Defaults::Defaults(QString filePath, QObject *parent)
+    : QObject(parent), m_filePath(std::move(filePath)), m_writer(std::make_shared<Writer>()) {
+    m_writer->path = m_filePath;
     load();
+}
+
+Defaults::~Defaults() {
+    if (!flush()) save(Write::Now);
+}
+
+bool Defaults::flush() {
+    m_queue.waitForDone();
+    const std::lock_guard<std::mutex> hold(m_writer->file);
+    return m_writer->failedVersion == 0;
 }
 
 QString Defaults::standardFilePath() {
@@ -57,11 +101,11 @@ void Defaults::load() {
 
 void Defaults::reload() {
     DOVENRIK_ASSERT_GUI_THREAD();
+    m_queue.waitForDone();
     load();
 }
 
-bool Defaults::save() {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+QByteArray Defaults::fileText() {
     // The file is put together from each key's text as last written: a change writes its own
     // value out, not every list the settings hold (the reviews seen of every app), so a key typed
     // in a reply costs what that reply costs. One key a line, in the object's order.
@@ -77,11 +121,40 @@ bool Defaults::save() {
         bytes += "    " + *written + (i + 1 < keys.size() ? ",\n" : "\n");
     }
     bytes += "}\n";
-    QString error;
-    if (AtomicFile::write(m_filePath, bytes, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return true;
-    qCWarning(lcDefaults) << "cannot write settings" << m_filePath << error;
-    return false;
+    return bytes;
+}
+
+bool Defaults::save(Write when) {
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    const quint64 version = ++m_version;
+    QByteArray bytes = fileText();
+    if (when == Write::Now) return m_writer->write(bytes, version, false);
+    {
+        const std::lock_guard<std::mutex> hold(m_writer->lock);
+        m_writer->waiting = std::move(bytes);
+        m_writer->waitingVersion = version;
+        if (m_writer->scheduled) return true;
+        m_writer->scheduled = true;
+    }
+    // One worker writes until nothing waits: changes made while the file is written go out
+    // together once it is done.
+    m_queue.pool()->start([writer = m_writer] {
+        while (true) {
+            QByteArray bytes;
+            quint64 version = 0;
+            {
+                const std::lock_guard<std::mutex> hold(writer->lock);
+                if (writer->waitingVersion == 0) {
+                    writer->scheduled = false;
+                    return;
+                }
+                bytes.swap(writer->waiting);
+                version = std::exchange(writer->waitingVersion, 0);
+            }
+            writer->write(bytes, version, true);
+        }
+    });
+    return true;
 }
 
 QString Defaults::string(const QString &key, const QString &fallback) const {
@@ -112,10 +185,10 @@ std::optional<QString> Defaults::optionalString(const QString &key) const {
     return JsonReader(m_values).lenientString(key);
 }
 
-bool Defaults::setValue(const QString &key, const QJsonValue &value) {
+bool Defaults::setValue(const QString &key, const QJsonValue &value, Write when) {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (value.isUndefined() || value.isNull())
-        return remove(key);
+        return remove(key, when);
     if (m_values.contains(key) && m_values.value(key) == value)
         return true;
     // Only the key's old value is kept for taking the change back: a copy of the whole object
@@ -124,7 +197,7 @@ bool Defaults::setValue(const QString &key, const QJsonValue &value) {
         m_values.contains(key) ? std::optional<QJsonValue>(m_values.value(key)) : std::nullopt;
     m_values.insert(key, value);
     m_written.remove(key);
-    if (!save()) {
+    if (!save(when)) {
         if (before)
             m_values.insert(key, *before);
         else
@@ -136,18 +209,18 @@ bool Defaults::setValue(const QString &key, const QJsonValue &value) {
     return true;
 }
 
-bool Defaults::setStringList(const QString &key, const QStringList &value) {
-    return setValue(key, QJsonArray::fromStringList(value));
+bool Defaults::setStringList(const QString &key, const QStringList &value, Write when) {
+    return setValue(key, QJsonArray::fromStringList(value), when);
 }
 
-bool Defaults::remove(const QString &key) {
+bool Defaults::remove(const QString &key, Write when) {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_values.contains(key))
         return true;
     const QJsonValue before = m_values.value(key);
     m_values.remove(key);
     m_written.remove(key);
-    if (!save()) {
+    if (!save(when)) {
         m_values.insert(key, before);
         return false;
     }
@@ -188,8 +261,8 @@ std::optional<QByteArray> Defaults::data(const QString &key) const {
     return *decoded;
 }
 
-bool Defaults::setData(const QString &key, const QByteArray &bytes) {
-    return setValue(key, QJsonObject{{QStringLiteral("$data"), QString::fromLatin1(bytes.toBase64())}});
+bool Defaults::setData(const QString &key, const QByteArray &bytes, Write when) {
+    return setValue(key, QJsonObject{{QStringLiteral("$data"), QString::fromLatin1(bytes.toBase64())}}, when);
 }
 
 bool Defaults::preserveUnreadable(const QString &key) {

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/WorkQueue.h"
+
+#include <memory>
 #include <optional>
 
 // The user's settings: one JSON object kept in a file, written atomically on every change.
@@ -16,8 +19,17 @@
 class Defaults : public QObject {
     Q_OBJECT
 public:
+    // When a change reaches the disk. Now: before the call returns, taken back when it cannot be
+    // written. Behind: on a worker of the settings' own, for what changes with every key or click
+    // (drafts, what was seen), so an fsync behind a busy disk never holds the window; the value is
+    // the settings' at once and stays theirs when its write fails (a full disk), going out with
+    // the next write that succeeds, at the latest when the settings are destroyed.
+    enum class Write { Now, Behind };
+
     // filePath is the JSON file; a missing file is an empty store.
     explicit Defaults(QString filePath, QObject *parent = nullptr);
+    // Waits for the writes behind, and tries once more the last of them if it failed.
+    ~Defaults() override;
 
     // The program's own store under the user's config folder, created on first use.
     static Defaults &standard();
@@ -41,13 +53,13 @@ public:
     // Each change is written to the file at once. When that fails (a full disk), the change is
     // taken back, the file keeps what it held and the call returns false: the store never holds
     // a value the next start would not read.
-    bool setValue(const QString &key, const QJsonValue &value);
-    bool setString(const QString &key, const QString &value) { return setValue(key, value); }
-    bool setNumber(const QString &key, double value) { return setValue(key, value); }
-    bool setInteger(const QString &key, qint64 value) { return setValue(key, value); }
-    bool setBoolean(const QString &key, bool value) { return setValue(key, value); }
-    bool setStringList(const QString &key, const QStringList &value);
-    bool remove(const QString &key);
+    bool setValue(const QString &key, const QJsonValue &value, Write when = Write::Now);
+    bool setString(const QString &key, const QString &value, Write when = Write::Now) { return setValue(key, value, when); }
+    bool setNumber(const QString &key, double value, Write when = Write::Now) { return setValue(key, value, when); }
+    bool setInteger(const QString &key, qint64 value, Write when = Write::Now) { return setValue(key, value, when); }
+    bool setBoolean(const QString &key, bool value, Write when = Write::Now) { return setValue(key, value, when); }
+    bool setStringList(const QString &key, const QStringList &value, Write when = Write::Now);
+    bool remove(const QString &key, Write when = Write::Now);
 
     // Structured values are stored as JSON text, as the settings they replace were.
     std::optional<QJsonValue> jsonText(const QString &key) const;
@@ -55,7 +67,7 @@ public:
 
     // Bytes, kept apart from text: a stored string is not data. Stored as {"$data": Base64}.
     std::optional<QByteArray> data(const QString &key) const;
-    bool setData(const QString &key, const QByteArray &bytes);
+    bool setData(const QString &key, const QByteArray &bytes, Write when = Write::Now);
 
     // Call when a stored value cannot be decoded: its raw form is kept under key + ".unreadable"
     // before anything overwrites it, so a newer program's data is never lost to an older one.
@@ -64,15 +76,26 @@ public:
     // Re-reads the file (tests simulate a restart with a second instance instead).
     void reload();
 
+    // Blocks until the writes behind are done; false when the settings hold something the file
+    // does not. For tests and quitting, never on a path the user waits on.
+    bool flush();
+
 signals:
     void changed(const QString &key);
 
 private:
+    struct Writer;
     void load();
-    bool save();
+    QByteArray fileText();
+    bool save(Write when);
 
     QString m_filePath;
     QJsonObject m_values;
     // Each key's "name": value text as the file holds it, kept until the key changes.
     QHash<QString, QByteArray> m_written;
+    // Each version of the file is numbered, so a write behind never replaces a later one.
+    quint64 m_version = 0;
+    std::shared_ptr<Writer> m_writer;
+    // Last: destroyed first, it waits for the writes under way.
+    WorkQueue m_queue{QStringLiteral("Settings")};
 };

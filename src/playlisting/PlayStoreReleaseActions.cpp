@@ -340,7 +340,8 @@ void PlayStoreReleaseController::saveStringSets(const QMap<QString, QSet<QString
         values.sort();
         object.insert(it.key(), QJsonArray::fromStringList(values));
     }
-    m_defaults.setValue(key, object);
+    // Behind: a selected review is a seen one, and a click is no wait for the disk.
+    m_defaults.setValue(key, object, Defaults::Write::Behind);
 }
 
 // ---- setup -----------------------------------------------------------------------------------

@@ -119,14 +119,16 @@ void StoreReleaseController::saveReviewSets(const QMap<QString, QSet<QString>> &
         ids.sort();
         stored.insert(it.key(), QJsonArray::fromStringList(ids));
     }
-    m_defaults.setValue(key, stored);
+    // Behind: a selected review is a seen one.
+    m_defaults.setValue(key, stored, Defaults::Write::Behind);
 }
 
 void StoreReleaseController::saveReplyDrafts() {
     QJsonObject stored;
     for (auto it = m_replyDrafts.constBegin(); it != m_replyDrafts.constEnd(); ++it)
         stored.insert(it.key(), it.value());
-    m_defaults.setValue(StoreReleaseSettings::replyDrafts, stored);
+    // Behind: each key typed in a reply saves the drafts.
+    m_defaults.setValue(StoreReleaseSettings::replyDrafts, stored, Defaults::Write::Behind);
 }
 
 QStringList StoreReleaseController::reviewTerritories() const {

@@ -219,7 +219,7 @@ void TestFlightController::saveDraft() {
     if (!m_appID) return;
     const QString key = draftKey(*m_appID);
     if (m_draft.changeCount() == 0) {
-        m_defaults.remove(key);
+        m_defaults.remove(key, Defaults::Write::Behind);
         storePasswords(*m_appID, std::nullopt);
         return;
     }
@@ -237,7 +237,8 @@ void TestFlightController::saveDraft() {
         json.insert(QStringLiteral("reviewDetail"), review);
     }
     storePasswords(*m_appID, m_draft.reviewDetail);
-    m_defaults.setData(key, QJsonDocument(json).toJson(QJsonDocument::Compact));
+    // Written behind: every mark and every key in a text saves the draft.
+    m_defaults.setData(key, QJsonDocument(json).toJson(QJsonDocument::Compact), Defaults::Write::Behind);
 }
 
 void TestFlightController::changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change) {
@@ -256,13 +257,13 @@ void TestFlightController::changeDraftOf(const QString &appID, const std::functi
     // The stored passwords are the keyring's: a draft that keeps a review detail stays, since its
     // passwords may be its only change, and one without had its passwords removed when saved.
     if (draft->changeCount() == 0 && !draft->reviewDetail) {
-        m_defaults.remove(key);
+        m_defaults.remove(key, Defaults::Write::Behind);
         return;
     }
     QJsonObject json = draft->toJson();
     if (stored.contains(QLatin1String("reviewDetail")))
         json.insert(QStringLiteral("reviewDetail"), stored.value(QLatin1String("reviewDetail")));
-    m_defaults.setData(key, QJsonDocument(json).toJson(QJsonDocument::Compact));
+    m_defaults.setData(key, QJsonDocument(json).toJson(QJsonDocument::Compact), Defaults::Write::Behind);
 }
 
 void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change) {
@@ -289,7 +290,7 @@ void TestFlightController::saveSeenFeedback() {
     if (!m_appID) return;
     QStringList ids(m_seenFeedback.begin(), m_seenFeedback.end());
     ids.sort();
-    m_defaults.setStringList(seenKey(*m_appID), ids);
+    m_defaults.setStringList(seenKey(*m_appID), ids, Defaults::Write::Behind);
 }
 
 QList<TFBuild> TestFlightController::visibleBuilds() const {

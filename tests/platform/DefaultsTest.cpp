@@ -115,3 +115,68 @@ TEST(Defaults, AFullDiskKeepsTheSettingsFileAndTakesTheChangeBack) {
     EXPECT_EQ(written.string(QStringLiteral("Dovenrik.note")), QStringLiteral("short"));
     EXPECT_DOUBLE_EQ(written.number(QStringLiteral("Dovenrik.textScale")), 1.2);
 }
+
+TEST(Defaults, WritesBehindKeepTheNewestOfEveryKey) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    {
+        Defaults defaults(path);
+        QSignalSpy changes(&defaults, &Defaults::changed);
+        for (int i = 1; i <= 200; ++i) {
+            EXPECT_TRUE(defaults.setString(QStringLiteral("Dovenrik.reply"), QString::number(i), Defaults::Write::Behind));
+            // A write at once between them: a version the worker had waiting never replaces it.
+            if (i % 50 == 0) defaults.setNumber(QStringLiteral("Dovenrik.now"), i);
+        }
+        EXPECT_EQ(defaults.string(QStringLiteral("Dovenrik.reply")), QStringLiteral("200"));
+        EXPECT_EQ(changes.count(), 204);
+        EXPECT_TRUE(defaults.remove(QStringLiteral("Dovenrik.gone"), Defaults::Write::Behind));
+        defaults.setString(QStringLiteral("Dovenrik.gone"), QStringLiteral("x"));
+        defaults.remove(QStringLiteral("Dovenrik.gone"), Defaults::Write::Behind);
+        EXPECT_TRUE(defaults.flush());
+        Defaults flushed(path);
+        EXPECT_EQ(flushed.string(QStringLiteral("Dovenrik.reply")), QStringLiteral("200"));
+        EXPECT_FALSE(flushed.contains(QStringLiteral("Dovenrik.gone")));
+        defaults.setString(QStringLiteral("Dovenrik.reply"), QStringLiteral("last"), Defaults::Write::Behind);
+    }
+    // Destroyed without a flush: the settings wait for what they had on its way.
+    Defaults restarted(path);
+    EXPECT_EQ(restarted.string(QStringLiteral("Dovenrik.reply")), QStringLiteral("last"));
+    EXPECT_DOUBLE_EQ(restarted.number(QStringLiteral("Dovenrik.now")), 200);
+}
+
+TEST(Defaults, AWriteBehindOnAFullDiskKeepsTheValueForTheNextWrite) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk)
+        return;
+    const QString path = QDir(*disk).filePath(QStringLiteral("defaults.json"));
+    const QString filler = QDir(*disk).filePath(QStringLiteral("filler"));
+    {
+        Defaults defaults(path);
+        ASSERT_TRUE(defaults.setString(QStringLiteral("appearanceMode"), QStringLiteral("dark")));
+        const QByteArray before = TestSupport::readFile(path);
+        FullDisk::fill(*disk);
+
+        // Nothing is taken back: the draft is the user's, whatever the disk says.
+        EXPECT_TRUE(defaults.setString(QStringLiteral("Dovenrik.draft"), QString(8192, u'x'), Defaults::Write::Behind));
+        EXPECT_FALSE(defaults.flush());
+        EXPECT_EQ(defaults.string(QStringLiteral("Dovenrik.draft")), QString(8192, u'x'));
+        EXPECT_EQ(TestSupport::readFile(path), before);
+        EXPECT_EQ(QDir(*disk).entryList(QDir::Files | QDir::Hidden), (QStringList{"defaults.json", "filler"}))
+            << "a temporary file stayed behind";
+
+        // With room again, quitting puts it down.
+        ASSERT_TRUE(QFile::remove(filler));
+    }
+    Defaults restarted(path);
+    EXPECT_EQ(restarted.string(QStringLiteral("Dovenrik.draft")), QString(8192, u'x'));
+    EXPECT_EQ(restarted.string(QStringLiteral("appearanceMode")), QStringLiteral("dark"));
+
+    // A write at once that succeeds carries a value whose write behind failed.
+    FullDisk::fill(*disk);
+    restarted.setString(QStringLiteral("Dovenrik.draft"), QStringLiteral("short"), Defaults::Write::Behind);
+    EXPECT_FALSE(restarted.flush());
+    ASSERT_TRUE(QFile::remove(filler));
+    ASSERT_TRUE(restarted.setBoolean(QStringLiteral("Dovenrik.notify"), true));
+    EXPECT_TRUE(restarted.flush());
+    EXPECT_EQ(Defaults(path).string(QStringLiteral("Dovenrik.draft")), QStringLiteral("short"));
+}
