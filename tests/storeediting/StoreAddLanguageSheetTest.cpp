@@ -6,6 +6,7 @@
 #include "ui/VeskPrimitives.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,19 @@ TEST(StoreLanguageRow, aLongNameBreaksBeforeItsRegion) {
         EXPECT_EQ(name->text(), QString::fromUtf8(c.shown)) << c.width;
         EXPECT_FALSE(name->isCut()) << c.width;
     }
+    // Narrower than its region: the region breaks between syllables, its ")" kept with the last.
+    const qreal region = QFontMetricsF(name->currentFont()).horizontalAdvance(QStringLiteral("(대한민국)"));
+    for (int width = 200; width > 60 && name->width() >= region; width -= 2) {
+        row.resize(width, row.heightForWidth(width));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_LT(name->width(), region);
+    const QStringList lines = name->text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3) << name->text().toStdString();
+    EXPECT_EQ(lines.join(QString()), QStringLiteral("한국어(대한민국)"));
+    EXPECT_GE(lines.last().size(), 2) << name->text().toStdString();
+    for (const QString &line : lines)
+        EXPECT_LE(QFontMetricsF(name->currentFont()).horizontalAdvance(line), name->width()) << line.toStdString();
 }
 
 TEST(StoreAddLanguageSheet, addsTheSelectionWithItsCopySource) {

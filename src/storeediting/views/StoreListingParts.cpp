@@ -370,8 +370,24 @@ void StoreLanguageRow::resizeEvent(QResizeEvent *event) {
     QString shown = m_name;
     const qsizetype open = m_name.indexOf(QLatin1Char('('));
     const QFontMetricsF metrics(m_nameLabel->currentFont());
-    if (open > 0 && m_nameLabel->width() > 0 && metrics.horizontalAdvance(m_name) > m_nameLabel->width())
-        shown = m_name.left(open).trimmed() + QLatin1Char('\n') + m_name.mid(open);
+    const qreal width = m_nameLabel->width();
+    if (open > 0 && width > 0 && metrics.horizontalAdvance(m_name) > width) {
+        QStringList lines{m_name.left(open).trimmed()};
+        QString rest = m_name.mid(open);
+        // A region still too long for its line (large text in a narrow list) breaks between its
+        // syllables, keeping its closing parenthesis with the last of them: left to itself the
+        // label puts ")" alone on the last line.
+        while (rest.size() > 2 && !rest.contains(QLatin1Char(' ')) && metrics.horizontalAdvance(rest) > width) {
+            qsizetype fits = 1;
+            while (fits + 1 < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) ++fits;
+            if (rest.size() - fits < 2) fits = rest.size() - 2;
+            if (fits < 1) break;
+            lines << rest.left(fits);
+            rest = rest.mid(fits);
+        }
+        lines << rest;
+        shown = lines.join(QLatin1Char('\n'));
+    }
     if (m_nameLabel->text() != shown) m_nameLabel->setText(shown);
 }
 
