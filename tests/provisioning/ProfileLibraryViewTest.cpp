@@ -507,6 +507,34 @@ TEST(ProfileCompareView, ACertificateRowIsOneLineCutInTheMiddle) {
     EXPECT_EQ(row->toolTip(), label.toHtmlEscaped());
 }
 
+// The three cards divide the width: a long entitlement value breaks inside itself rather than
+// claim its whole length and squeeze the device and certificate cards to a few characters.
+TEST(ProfileCompareView, TheCardsDivideTheWidth) {
+    Library library;
+    library.make();
+    const IPAProvisioningProfile a = libraryProfile("a", "com.a");
+    const IPAProvisioningProfile b = libraryProfile("b", "com.a");
+    library->applyProfiles({a, b});
+    library->toggleCompare(a.uuid);
+    library->toggleCompare(b.uuid);
+    ProvisioningProfileDetails left = detailsOf(a, {"00008110-0000000000000001"});
+    ProvisioningProfileDetails right = detailsOf(b, {"00008110-0000000000000002"});
+    left.entitlements = {{QStringLiteral("application-identifier"), QStringLiteral("ABCDE12345.com.morlenta.mosaic")}};
+    right.entitlements = {{QStringLiteral("application-identifier"),
+                           QStringLiteral("MORLENTA01.com.morlenta.ledger.widget.extension.notification.service")}};
+    library->setDetails({{a.uuid, left}, {b.uuid, right}});
+    ProfileCompareView view(*library);
+    view.resize(900, 700);
+    view.show();
+    QList<VeskCard *> cards;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        cards = view.findChildren<VeskCard *>();
+        return cards.size() == 3 && cards.first()->width() > 0;
+    }));
+    for (VeskCard *card : cards)
+        EXPECT_LE(std::abs(card->width() - cards.first()->width()), 2) << card->width() << " against " << cards.first()->width();
+}
+
 class ProfileCompareAtTextSizes : public KitSettingsTest {};
 
 // The header gives the two names their own width before the summary's: at a large text size the

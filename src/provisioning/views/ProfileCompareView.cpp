@@ -10,6 +10,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/VeskWrappedText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -332,13 +333,11 @@ QWidget *ProfileCompareView::entitlementCard(const ProfileDiff &d) {
             for (const ProfileDiff::EntitlementChange &change : group.changes) {
                 const QString value = group.value == 0 ? change.transitionText()
                                                        : (group.value == 1 ? change.a.value_or(QString()) : change.b.value_or(QString()));
-                auto *key = new VeskSelectableText(change.key, 11.5, QFont::Normal, VeskColor::inkSecondary, well);
-                key->setFontSpec(11.5, QFont::Normal, true);
-                rows->addWidget(key);
-                auto *shown = new VeskSelectableText(value, 11.5, QFont::Normal,
-                                                     change.kind == Kind::same ? VeskColor::ink : group.color, well);
-                shown->setFontSpec(11.5, QFont::Normal, true);
-                shown->setMaxLines(3);
+                // Keys and values break inside a long identifier: a label would ask for the width
+                // of its longest one and squeeze the device and certificate cards beside it.
+                rows->addWidget(new VeskWrappedText(change.key, 11.5, true, VeskColor::inkSecondary, 0, well));
+                auto *shown = new VeskWrappedText(value, 11.5, true,
+                                                  change.kind == Kind::same ? VeskColor::ink : group.color, 3, well);
                 shown->setToolTip(value.toHtmlEscaped());
                 rows->addWidget(shown);
             }
