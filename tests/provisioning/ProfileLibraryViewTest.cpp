@@ -448,14 +448,24 @@ TEST(ProfileLibraryView, CompareTrayKeepsItsLastPicksWhileItHides) {
     EXPECT_EQ(screen.view->compareTrayUUIDs(), QStringList{b});
 }
 
-TEST(ProfileCompareView, SummaryAndListHeights) {
-    Library library;
+namespace {
+
+// Two profiles of one app in a fresh library, both picked for comparison.
+std::pair<IPAProvisioningProfile, IPAProvisioningProfile> pickTwoToCompare(Library &library) {
     library.make();
     const IPAProvisioningProfile a = libraryProfile("a", "com.a");
     const IPAProvisioningProfile b = libraryProfile("b", "com.a");
     library->applyProfiles({a, b});
     library->toggleCompare(a.uuid);
     library->toggleCompare(b.uuid);
+    return {a, b};
+}
+
+} // namespace
+
+TEST(ProfileCompareView, SummaryAndListHeights) {
+    Library library;
+    const auto [a, b] = pickTwoToCompare(library);
     EXPECT_FALSE(ProfileCompareView(*library).diff().has_value());
     EXPECT_TRUE(ProfileCompareView(*library).summaryText().isEmpty());
 
@@ -478,12 +488,7 @@ TEST(ProfileCompareView, SummaryAndListHeights) {
 // its end stay in sight however narrow its card.
 TEST(ProfileCompareView, ACertificateRowIsOneLineCutInTheMiddle) {
     Library library;
-    library.make();
-    const IPAProvisioningProfile a = libraryProfile("a", "com.a");
-    const IPAProvisioningProfile b = libraryProfile("b", "com.a");
-    library->applyProfiles({a, b});
-    library->toggleCompare(a.uuid);
-    library->toggleCompare(b.uuid);
+    const auto [a, b] = pickTwoToCompare(library);
     ProvisioningProfileDetails withCertificate = detailsOf(a);
     ProfileCertificate certificate;
     certificate.summary = QStringLiteral("Apple Distribution: Morlenta Enterprise Distribution Co., Ltd. (MORLENTA01)");
@@ -511,12 +516,7 @@ TEST(ProfileCompareView, ACertificateRowIsOneLineCutInTheMiddle) {
 // claim its whole length and squeeze the device and certificate cards to a few characters.
 TEST(ProfileCompareView, TheCardsDivideTheWidth) {
     Library library;
-    library.make();
-    const IPAProvisioningProfile a = libraryProfile("a", "com.a");
-    const IPAProvisioningProfile b = libraryProfile("b", "com.a");
-    library->applyProfiles({a, b});
-    library->toggleCompare(a.uuid);
-    library->toggleCompare(b.uuid);
+    const auto [a, b] = pickTwoToCompare(library);
     ProvisioningProfileDetails left = detailsOf(a, {"00008110-0000000000000001"});
     ProvisioningProfileDetails right = detailsOf(b, {"00008110-0000000000000002"});
     left.entitlements = {{QStringLiteral("application-identifier"), QStringLiteral("ABCDE12345.com.morlenta.mosaic")}};
