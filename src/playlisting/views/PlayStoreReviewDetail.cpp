@@ -3,6 +3,7 @@
 #include "base/DateText.h"
 #include "base/TextRules.h"
 #include "play/PlayStoreClient.h"
+#include "platform/ResultGuard.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "ui/FlowLayout.h"
 #include "ui/ShellPage.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 
@@ -286,13 +286,16 @@ void PlayStoreReviewDetail::post() {
         return;
     // The editor closes only once the controller took the draft away: a refused or failed post
     // keeps it open with the text.
-    [](QPointer<PlayStoreReviewDetail> self, PlayStoreReleaseController *controller, QString id) -> QCoro::Task<void> {
+    const ResultGuard guard =
+        ResultGuard(this).whileSelected([this] { return m_editingReplyID; }, std::optional(review->reviewId));
+    [](PlayStoreReviewDetail *self, ResultGuard guard, PlayStoreReleaseController *controller,
+       QString id) -> QCoro::Task<void> {
         co_await controller->sendReply(id);
-        if (!self)
+        if (!guard.stillCurrent())
             co_return;
-        if (controller->replyDrafts().value(id).isEmpty() && self->m_editingReplyID == id) {
+        if (controller->replyDrafts().value(id).isEmpty()) {
             self->m_editingReplyID.reset();
             self->refresh();
         }
-    }(this, &m_controller, review->reviewId);
+    }(this, guard, &m_controller, review->reviewId);
 }

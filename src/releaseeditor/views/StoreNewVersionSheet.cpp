@@ -1,6 +1,7 @@
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 
 #include "kit/VeskPalette.h"
+#include "platform/ResultGuard.h"
 #include "store/StoreReleaseController.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -10,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 
 #include <QCoro/QCoroTask>
 
@@ -104,14 +104,13 @@ void StoreNewVersionSheet::create() {
     if (!m_create->isEnabled()) return;
     m_creating = true;
     refresh();
-    QPointer<StoreNewVersionSheet> self(this);
     StoreReleaseController *controller = &m_controller;
     const QString version = versionToCreate();
     const std::optional<QString> before = controller->selectedVersionID();
-    [](QPointer<StoreNewVersionSheet> sheet, StoreReleaseController *controller, QString version,
+    [](StoreNewVersionSheet *sheet, ResultGuard guard, StoreReleaseController *controller, QString version,
        std::optional<QString> before) -> QCoro::Task<void> {
         co_await controller->createVersion(version);
-        if (!sheet) co_return;
+        if (!guard.stillCurrent()) co_return;
         sheet->m_creating = false;
         // The controller selects the version it made; a failure leaves the selection and shows
         // its error text.
@@ -119,5 +118,5 @@ void StoreNewVersionSheet::create() {
             sheet->accept();
         else
             sheet->refresh();
-    }(self, controller, version, before);
+    }(this, ResultGuard(this), controller, version, before);
 }

@@ -2,6 +2,7 @@
 
 #include "base/DateText.h"
 #include "base/TextRules.h"
+#include "platform/ResultGuard.h"
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
 #include "ui/ReviewCards.h"
@@ -236,14 +237,16 @@ void StoreCustomerReviewDetail::cancelRewrite() {
 void StoreCustomerReviewDetail::send() {
     const std::optional<StoreCustomerReview> review = m_controller.selectedReview();
     if (!review) return;
-    [](QPointer<StoreCustomerReviewDetail> self, QString id) -> QCoro::Task<void> {
+    // The editor closes once the reply went out, if it still edits that review's reply.
+    const ResultGuard guard = ResultGuard(this).whileSelected([this] { return m_editingReviewID; }, std::optional(review->id));
+    [](StoreCustomerReviewDetail *self, ResultGuard guard, QString id) -> QCoro::Task<void> {
         co_await self->m_controller.postReply(id);
-        if (!self) co_return;
-        if (self->m_controller.replyDrafts().value(id).isEmpty() && self->m_editingReviewID == id) {
+        if (!guard.stillCurrent()) co_return;
+        if (self->m_controller.replyDrafts().value(id).isEmpty()) {
             self->m_editingReviewID.reset();
             self->refresh();
         }
-    }(this, review->id);
+    }(this, guard, review->id);
 }
 
 void StoreCustomerReviewDetail::confirmDelete() {
