@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -222,10 +221,10 @@ void DeviceRegistrationPane::startRegistration() {
 
 // The run finishes even when the pane goes away; its result then stays in the controller only.
 QCoro::Task<void> DeviceRegistrationPane::registerPending(QList<DeviceUDID::BulkEntry> entries, QString platform) {
-    const QPointer<DeviceRegistrationPane> self(this);
+    const ResultGuard guard(this);
     const QList<RemoteDevice> registered =
         co_await m_controller.registerDevices(std::move(entries), std::move(platform), m_credentials());
-    if (!self || registered.isEmpty()) co_return;
+    if (!guard.stillCurrent() || registered.isEmpty()) co_return;
     m_form.clearShownInputs();
     const QSignalBlocker blockName(m_name), blockUDID(m_udid), blockBulk(m_bulk);
     m_name->setText(m_form.name);

@@ -512,7 +512,7 @@ void StorePlanPanel::applyAll() {
     if (isBusy() || isEmpty() || !problems().isEmpty())
         return;
     emit closeRequested();
-    runApply(&m_controller, &m_testFlight, currentPlan(), this);
+    runApply(&m_controller, &m_testFlight, currentPlan(), this, ResultGuard(this));
 }
 
 bool StorePlanPanel::sendsTestFlight(const ApplyTarget &start, const ApplyTarget &now,
@@ -523,7 +523,7 @@ bool StorePlanPanel::sendsTestFlight(const ApplyTarget &start, const ApplyTarget
 
 QCoro::Task<void> StorePlanPanel::runApply(QPointer<StoreReleaseController> store,
                                            QPointer<TestFlightController> testFlight, StoreSync::Plan plan,
-                                           QPointer<StorePlanPanel> panel) {
+                                           StorePlanPanel *panel, ResultGuard guard) {
     // The TestFlight draft belongs to the app and key of this moment; after the store's wait it
     // is sent only while both are still the ones chosen.
     auto target = [&] {
@@ -535,6 +535,6 @@ QCoro::Task<void> StorePlanPanel::runApply(QPointer<StoreReleaseController> stor
     // A store step that failed, or a listing that is gone, keeps TestFlight untouched.
     if (store && testFlight && sendsTestFlight(start, target(), store->plan(), testFlight->draft().changeCount()))
         co_await testFlight->apply();
-    if (panel)
+    if (guard.stillCurrent())
         emit panel->applyFinished();
 }

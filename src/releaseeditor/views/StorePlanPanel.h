@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ResultGuard.h"
 #include "releaseeditor/views/StoreWordDiff.h"
 #include "store/StoreSync.h"
 
@@ -82,7 +83,7 @@ signals:
 
 private:
     static QCoro::Task<void> runApply(QPointer<StoreReleaseController> store, QPointer<TestFlightController> testFlight,
-                                      StoreSync::Plan plan, QPointer<StorePlanPanel> panel);
+                                      StoreSync::Plan plan, StorePlanPanel *panel, ResultGuard guard);
     void scheduleRebuild();
     void rebuild();
     void refreshBusy();

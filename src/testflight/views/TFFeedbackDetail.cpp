@@ -3,6 +3,7 @@
 #include "base/DateText.h"
 #include "kit/VeskPalette.h"
 #include "platform/AtomicFile.h"
+#include "platform/ResultGuard.h"
 #include "testflight/TestFlightController.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
@@ -384,9 +385,10 @@ QWidget *TFFeedbackDetail::buildScreenshotSection(const TFFeedback &item) {
 }
 
 QCoro::Task<void> TFFeedbackDetail::loadPicture(QPointer<TFFeedbackPicture> picture, TFFeedback::Image image) {
-    const QPointer<TFFeedbackDetail> self(this);
+    const ResultGuard guard(this);
     const std::optional<QByteArray> png = co_await m_controller.screenshotForDisplay(image);
-    if (!self || !picture) co_return;
+    // The picture goes with the item shown: another item's pictures are other widgets.
+    if (!guard.stillCurrent() || !picture) co_return;
     QImage decoded;
     if (png) decoded = QImage::fromData(*png, "PNG");
     if (decoded.isNull()) {
@@ -398,11 +400,11 @@ QCoro::Task<void> TFFeedbackDetail::loadPicture(QPointer<TFFeedbackPicture> pict
 }
 
 QCoro::Task<void> TFFeedbackDetail::saveScreenshot(TFFeedback::Image image, int index, TFFeedback item) {
-    const QPointer<TFFeedbackDetail> self(this);
+    const ResultGuard guard(this);
     // Only a picture that arrived whole is offered: an expired link's error page never becomes a
     // .png file. The controller says so in its toast.
     const std::optional<QByteArray> png = co_await m_controller.screenshotForSaving(image);
-    if (!self || !png) co_return;
+    if (!guard.stillCurrent() || !png) co_return;
     saveDataWithPanel(*png, screenshotFileName(item, index), tr("PNG 이미지 (*.png)"));
 }
 

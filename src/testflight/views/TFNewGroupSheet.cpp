@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
+#include "platform/ResultGuard.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/VeskFont.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -71,12 +71,12 @@ void TFNewGroupSheet::refresh() {
 
 void TFNewGroupSheet::create() {
     if (!m_create->isEnabled()) return;
-    QPointer<TFNewGroupSheet> self(this);
-    [](QPointer<TFNewGroupSheet> sheet, TestFlightController *controller, QString name, bool internal) -> QCoro::Task<void> {
+    [](TFNewGroupSheet *sheet, ResultGuard guard, TestFlightController *controller, QString name,
+       bool internal) -> QCoro::Task<void> {
         const bool created = co_await controller->createGroup(name, internal);
         // A sheet closed meanwhile has nothing left to close; a failure keeps name and kind.
-        if (created && sheet) sheet->m_onClose();
-    }(self, &m_controller, m_name->text(), isInternal());
+        if (created && guard.stillCurrent()) sheet->m_onClose();
+    }(this, ResultGuard(this), &m_controller, m_name->text(), isInternal());
 }
 
 void TFNewGroupSheet::keyPressEvent(QKeyEvent *event) {

@@ -97,13 +97,13 @@ TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidg
     connect(&m_controller, &TestFlightController::changed, this, &TFReviewDetailSheet::edited);
     VeskStyle::follow(this);
     edited();
-    load(QPointer<TFReviewDetailSheet>(this), &m_controller);
+    load(this, ResultGuard(this), &m_controller);
 }
 
-QCoro::Task<void> TFReviewDetailSheet::load(QPointer<TFReviewDetailSheet> sheet, TestFlightController *controller) {
+QCoro::Task<void> TFReviewDetailSheet::load(TFReviewDetailSheet *sheet, ResultGuard guard, TestFlightController *controller) {
     // The record already read is used as it is; the sheet only reads when nothing was.
     if (!controller->reviewDetail()) co_await controller->loadReviewDetail();
-    if (!sheet) co_return;
+    if (!guard.stillCurrent()) co_return;
     sheet->m_editing = controller->effectiveReviewDetail();
     sheet->m_loading = false;
     sheet->showBody();

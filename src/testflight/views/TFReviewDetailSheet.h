@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ResultGuard.h"
 #include "testflight/TFRecords.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static QCoro::Task<void> load(QPointer<TFReviewDetailSheet> sheet, TestFlightController *controller);
+    static QCoro::Task<void> load(TFReviewDetailSheet *sheet, ResultGuard guard, TestFlightController *controller);
     void showBody();
     QWidget *makeForm();
     QWidget *makeField(const QString &label, const QString &placeholder, QString TFReviewDetail::*member,
