@@ -21,7 +21,10 @@ void VeskLabel::setText(const QString &text) {
     if (text == m_text)
         return;
     m_text = text;
-    updateGeometry();
+    // A one-line label whose width its layout ignores takes the same room whatever it says (its
+    // height comes from the font): asking the layout again made every caption of a grid of them
+    // measure all its texts anew at each change of one.
+    if (m_wrap || sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) updateGeometry();
     update();
 }
 

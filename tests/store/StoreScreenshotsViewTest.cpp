@@ -400,8 +400,12 @@ TEST(StoreShotCompareWindow, manyLanguagesLoadEachPictureOnceAtTileSize) {
         ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 80; }));
         EXPECT_EQ(window->gridShots(), tiles) << "stepping gives the same tiles their next shots";
         EXPECT_EQ(tiles.first()->size(), tileSize) << "a step keeps the grid's shape while the next shots come";
-        const QImage shown = tiles.first()->grab().toImage();
-        EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::darkMagenta))
+        // The tile's picture is put together off the GUI thread once its shot is here.
+        const auto centre = [&] {
+            const QImage shown = tiles.first()->grab().toImage();
+            return shown.pixelColor(shown.rect().center());
+        };
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return centre() == QColor(Qt::darkMagenta); }))
             << "the tile shows the picture that came";
         window->showPrevious();
         QCoreApplication::processEvents();

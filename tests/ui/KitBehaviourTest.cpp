@@ -310,6 +310,42 @@ TEST_F(KitWidgets, WrappedLabelBreaksAtItsLineBreaks) {
     EXPECT_FALSE(two.isCut());
 }
 
+// A one-line label its layout gives whatever width there is takes the same room whatever it says:
+// a new text repaints it without laying its row out again. One that asks for its text's width
+// still does.
+TEST_F(KitWidgets, OnlyALabelWhoseWidthCountsAsksItsLayoutAgainForANewText) {
+    const struct {
+        QSizePolicy::Policy horizontal;
+        bool wrap;
+        bool laidOutAgain;
+    } cases[] = {{QSizePolicy::Ignored, false, false},
+                 {QSizePolicy::Preferred, false, true},
+                 {QSizePolicy::Ignored, true, true}};
+    for (const auto &c : cases) {
+        QWidget row;
+        auto *line = new QHBoxLayout(&row);
+        auto *label = new VeskLabel(QStringLiteral("1.png"), 11, QFont::Normal, VeskColor::ink, &row);
+        label->setElide(Qt::ElideMiddle);
+        label->setWrap(c.wrap);
+        label->setSizePolicy(c.horizontal, label->sizePolicy().verticalPolicy());
+        line->addWidget(label);
+        row.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        struct LayoutRequests : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override {
+                if (event->type() == QEvent::LayoutRequest) ++count;
+                return false;
+            }
+        } requests;
+        row.installEventFilter(&requests);
+        label->setText(QStringLiteral("스크린샷 새 홈 화면 - 아주 긴 이름.png"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        row.removeEventFilter(&requests);
+        EXPECT_EQ(requests.count > 0, c.laidOutAgain) << int(c.horizontal) << " wrap " << c.wrap;
+    }
+}
+
 // A row's delegate paints the badge with a painter that still holds the brush of what it drew
 // before (the row's dot): the badge stays its light fill with the text readable on it.
 TEST_F(KitWidgets, ExpiryBadgePaintedIntoARowKeepsItsLightFill) {

@@ -1,5 +1,7 @@
 #include "releaseeditor/views/StoreShotCompareWindow.h"
 
+#include "platform/OffThreadTask.h"
+#include "platform/ResultGuard.h"
 #include "storeimages/StorePreviewImages.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -40,6 +42,51 @@ QColor compareWhite(double opacity) {
     return c;
 }
 
+// The drawings a shown picture is put together with, taken from the ones the tiles share.
+struct TilePieces {
+    QImage ground; // the tile's shape in its faint fill
+    QImage shape;  // the rounded shape, opaque: what cuts the picture's corners; none unframed
+    QImage frame;  // the outline; none unframed
+};
+
+// A tile's picture: the shot scaled once to its place and put down whole, then cut to the rounded
+// shape and outlined from blits of the shared drawings, all over the window's ground, so that it
+// is shown with a plain copy. Clipping to a path and scaling while drawing blend row by row, which
+// Qt hands to its pool threads and waits for. Made off the GUI thread: a step's forty pictures
+// arrive within a frame or two, and scaling each there made that frame as long as the scaling of
+// all of them.
+QImage composeTile(const QImage &image, QSize size, double ratio, const TilePieces &pieces, QColor background) {
+    QImage picture((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF fitted = QSizeF(image.size()).scaled(QSizeF(size), Qt::KeepAspectRatio);
+    QImage scaled = image.scaled((fitted * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.hasAlphaChannel()) scaled.convertTo(QImage::Format_ARGB32_Premultiplied);
+    scaled.setDevicePixelRatio(ratio);
+    painter.drawImage(0, 0, pieces.ground);
+    painter.drawImage(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), scaled);
+    if (!pieces.shape.isNull()) {
+        // Only the corners lie outside the shape.
+        const QImage &mask = pieces.shape;
+        const int corner = std::min({int(std::ceil(9 * ratio)), mask.width() / 2, mask.height() / 2});
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        for (const QPoint at : {QPoint(0, 0), QPoint(mask.width() - corner, 0), QPoint(0, mask.height() - corner),
+                                QPoint(mask.width() - corner, mask.height() - corner)})
+            painter.drawImage(QRectF(QPointF(at) / ratio, QSizeF(corner, corner) / ratio), mask,
+                              QRectF(at, QSizeF(corner, corner)));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (!pieces.frame.isNull()) painter.drawImage(0, 0, pieces.frame);
+    painter.end();
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(ratio);
+    opaque.fill(background);
+    QPainter(&opaque).drawImage(0, 0, picture);
+    return opaque;
+}
+
 // One language's shot at the position shown: its picture fitted into the tile, a faint fill
 // while it loads, a placeholder mark when the language has none there. The picture is asked for
 // at the tile's size, through the window, which asks for each picture and size once.
@@ -51,9 +98,17 @@ public:
         : QAbstractButton(parent), m_images(images), m_ask(std::move(ask)) {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
-        // Only this tile repaints when its own picture arrives.
+        // Every drawing of the tile covers it whole, the window's ground in its corners: what
+        // lies under it is not painted again with it.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        // Only this tile repaints when its own picture arrives, once that is put together.
         connect(&images, &StorePreviewImages::loaded, this, [this](const QUrl &url) {
-            if (m_url == url) update();
+            if (m_url != url) return;
+            const std::optional<Shown> now = shown();
+            if (now && isVisible())
+                wantPicture(*now);
+            else
+                update();
         });
     }
     void setShot(const std::optional<StoreShotEntry> &shot, bool editing, bool framed) {
@@ -88,45 +143,96 @@ protected:
     // changes: forty tiles, each clipped to a rounded shape and scaling its shot smoothly, made
     // every repaint of the window (a neighbour's picture arriving, a step) take a frame or more.
     void paintEvent(QPaintEvent *) override {
-        const std::optional<QImage> image =
-            m_hasShot && !m_url.isEmpty() ? m_images.image(m_url, m_side) : std::nullopt;
-        const qint64 imageKey = image && !image->isNull() ? image->cacheKey() : 0;
-        const double ratio = devicePixelRatioF();
-        if (imageKey == 0) {
-            // Every tile of the grid has one size, so a tile waiting for its picture (or without a
-            // shot) looks like the others in its state: one drawing serves them all.
+        QPainter painter(this);
+        const std::optional<Shown> now = shown();
+        if (!now) {
             m_picture = QPixmap();
-            const QString key = sharedKey("tile", ratio, int(m_hasShot) * 4 + int(m_editing) * 2 + int(m_framed));
-            QPainter(this).drawPixmap(0, 0, shared(key, [&] { return render(nullptr, ratio); }));
+            m_making.invalidate();
+            m_wanted.reset();
+            painter.drawPixmap(0, 0, waiting(devicePixelRatioF()));
             return;
         }
-        const Drawn drawn{size(), ratio, imageKey, m_hasShot, m_editing, m_framed};
-        if (!(drawn == m_drawn) || m_picture.isNull()) {
-            m_picture = render(&*image, ratio);
-            m_drawn = drawn;
+        if (now->drawn == m_drawn && !m_picture.isNull()) {
+            painter.drawPixmap(0, 0, m_picture);
+            return;
         }
-        QPainter(this).drawPixmap(0, 0, m_picture);
+        wantPicture(*now);
+        // Until its picture is made: the same shot as drawn before at another size or outline,
+        // stretched for the moment, or else the look of a tile waiting for its picture.
+        if (!m_picture.isNull() && m_drawn.url == m_url)
+            painter.drawPixmap(rect(), m_picture);
+        else
+            painter.drawPixmap(0, 0, waiting(now->drawn.ratio));
     }
 
 private:
+    // What a tile's picture shows, at what size.
     struct Drawn {
+        QUrl url;
         QSize size;
         double ratio = 0;
         qint64 imageKey = 0;
-        bool hasShot = false;
         bool editing = false;
         bool framed = false;
         bool operator==(const Drawn &) const = default;
     };
 
-    // What names a drawing that every tile of this size shares: its kind and its state.
+    // The picture the tile has to show and what it shows, once that picture is here.
+    struct Shown {
+        QImage image;
+        Drawn drawn;
+    };
+    std::optional<Shown> shown() const {
+        if (!m_hasShot || m_url.isEmpty()) return std::nullopt;
+        const std::optional<QImage> image = m_images.image(m_url, m_side);
+        if (!image || image->isNull()) return std::nullopt;
+        return Shown{*image, {m_url, size(), devicePixelRatioF(), image->cacheKey(), m_editing, m_framed}};
+    }
+    void wantPicture(const Shown &now) {
+        if ((now.drawn == m_drawn && !m_picture.isNull()) || m_wanted == now.drawn) return;
+        makePicture(now.image, now.drawn);
+    }
+
+    // What names a drawing that every tile of this size shares: its kind and its state. The
+    // size and ratio are written once: at every paint, written out with the ratio as a decimal,
+    // the name took longer than the blit it names.
     QString sharedKey(const char *kind, double ratio, int state) const {
-        return QStringLiteral("compare-%1:%2x%3@%4:%5")
-            .arg(QLatin1StringView(kind))
-            .arg(width())
-            .arg(height())
-            .arg(ratio)
-            .arg(state);
+        if (m_keySize != size() || m_keyRatio != ratio) {
+            m_keySize = size();
+            m_keyRatio = ratio;
+            m_keyShape = QStringLiteral(":%1x%2@%3:").arg(width()).arg(height()).arg(ratio);
+        }
+        return QLatin1StringView("compare-") + QLatin1StringView(kind) + m_keyShape + QString::number(state);
+    }
+
+    // Every tile of the grid has one size, so a tile waiting for its picture (or without a shot)
+    // looks like the others in its state: one drawing serves them all.
+    QPixmap waiting(double ratio) const {
+        const QString key = sharedKey("tile", ratio, int(m_hasShot) * 4 + int(m_editing) * 2 + int(m_framed));
+        return shared(key, [&] { return render(ratio); });
+    }
+
+    // Puts the tile's picture together off the GUI thread and shows it once it is made, unless
+    // the tile has been given something else to show by then.
+    void makePicture(const QImage &image, const Drawn &drawn) {
+        m_wanted = drawn;
+        const ResultGuard guard(this, m_making);
+        TilePieces pieces{filledShape("ground", drawn.ratio, m_framed ? 8 : 0, compareWhite(0.04)).toImage(), {}, {}};
+        if (m_framed) {
+            pieces.shape = filledShape("shape", drawn.ratio, 8, Qt::black).toImage();
+            pieces.frame = frame(drawn.ratio).toImage();
+        }
+        runOffThread([image, size = drawn.size, ratio = drawn.ratio, pieces,
+                      background = palette().color(QPalette::Window)] {
+            return composeTile(image, size, ratio, pieces, background);
+        }).then(this, [this, guard, drawn](const Outcome<QImage> &made) {
+            if (!guard.stillCurrent()) return;
+            m_wanted.reset();
+            if (!made) return;
+            m_picture = QPixmap::fromImage(made.value());
+            m_drawn = drawn;
+            update();
+        });
     }
 
     // A drawing that every tile of one size and state shares, made the first time one needs it.
@@ -139,10 +245,10 @@ private:
         return pixmap;
     }
 
-    QPixmap blank(double ratio) const {
+    QPixmap blank(double ratio, const QColor &ground = Qt::transparent) const {
         QPixmap picture((QSizeF(size()) * ratio).toSize());
         picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
+        picture.fill(ground);
         return picture;
     }
 
@@ -172,14 +278,15 @@ private:
         });
     }
 
-    QPixmap render(const QImage *image, double ratio) const {
-        QPixmap picture = blank(ratio);
+    // The look of a tile without its picture: waiting for it, or without a shot.
+    QPixmap render(double ratio) const {
+        QPixmap picture = blank(ratio, palette().color(QPalette::Window));
         QPainter painter(&picture);
-        paintTile(painter, image, ratio);
+        paintTile(painter, ratio);
         return picture;
     }
 
-    void paintTile(QPainter &painter, const QImage *image, double ratio) const {
+    void paintTile(QPainter &painter, double ratio) const {
         painter.setRenderHint(QPainter::Antialiasing);
         if (!m_hasShot) {
             const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), m_framed ? 8 : 0);
@@ -188,33 +295,11 @@ private:
             VeskSymbol::paint(painter, QStringLiteral("photo.badge.exclamationmark"),
                               QRectF(QRectF(rect()).center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
                               compareWhite(0.3));
-        } else if (!image) {
+        } else {
             // The faint fill of a tile waiting for its picture, over the tile's own.
             const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), m_framed ? 8 : 0);
             painter.fillPath(shape, compareWhite(0.04));
             painter.fillPath(shape, compareWhite(0.06));
-        } else {
-            // The picture scaled once to its place and put down whole, then cut to the rounded
-            // shape and outlined from drawings the tiles share: clipping to a path and scaling
-            // while drawing blend row by row, which Qt hands to its pool threads and waits for,
-            // and forty tiles did so at every step.
-            const QSizeF fitted = QSizeF(image->size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
-            QImage scaled = image->scaled((fitted * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            if (scaled.hasAlphaChannel()) scaled.convertTo(QImage::Format_ARGB32_Premultiplied);
-            scaled.setDevicePixelRatio(ratio);
-            painter.drawPixmap(0, 0, filledShape("ground", ratio, m_framed ? 8 : 0, compareWhite(0.04)));
-            painter.drawImage(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), scaled);
-            if (m_framed) {
-                // Only the corners lie outside the shape.
-                const QPixmap mask = filledShape("shape", ratio, 8, Qt::black);
-                const int corner = std::min({int(std::ceil(9 * ratio)), mask.width() / 2, mask.height() / 2});
-                painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                for (const QPoint at : {QPoint(0, 0), QPoint(mask.width() - corner, 0), QPoint(0, mask.height() - corner),
-                                        QPoint(mask.width() - corner, mask.height() - corner)})
-                    painter.drawPixmap(QRectF(QPointF(at) / ratio, QSizeF(corner, corner) / ratio), mask,
-                                       QRectF(at, QSizeF(corner, corner)));
-                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            }
         }
         if (m_framed) painter.drawPixmap(0, 0, frame(ratio));
     }
@@ -232,8 +317,14 @@ private:
     bool m_hasShot = false;
     bool m_editing = false;
     bool m_framed = true;
-    mutable QPixmap m_picture;
+    QPixmap m_picture;
     Drawn m_drawn;
+    // The picture on its way, and the count that makes an older one stale.
+    std::optional<Drawn> m_wanted;
+    Generation m_making;
+    mutable QSize m_keySize;
+    mutable double m_keyRatio = 0;
+    mutable QString m_keyShape;
 };
 
 // The header's round symbol buttons: white on a faint white circle.
