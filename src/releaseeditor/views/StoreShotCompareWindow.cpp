@@ -157,9 +157,10 @@ protected:
             return;
         }
         wantPicture(*now);
-        // Until its picture is made: the same shot as drawn before at another size or outline,
-        // stretched for the moment, or else the look of a tile waiting for its picture.
-        if (!m_picture.isNull() && m_drawn.url == m_url)
+        // Until its picture is made, a frame or two: the picture drawn before, stretched for the
+        // moment if the size changed (a step to pictures already here swaps one for the other
+        // instead of flashing the waiting look across the grid), or else the waiting look.
+        if (!m_picture.isNull())
             painter.drawPixmap(rect(), m_picture);
         else
             painter.drawPixmap(0, 0, waiting(now->drawn.ratio));
