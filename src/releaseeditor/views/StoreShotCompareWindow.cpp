@@ -668,6 +668,10 @@ void StoreShotCompareWindow::rebuildGrid() {
             auto *file = compareLabel(QString(), 11, QFont::Normal, 0.4, caption, true);
             file->setElide(Qt::ElideMiddle);
             file->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            // The file name is what a step changes under each shot: filling its own black, it is
+            // all that repaints there, not the window, the cell and the caption under it as well.
+            file->setAttribute(Qt::WA_NoSystemBackground, false);
+            file->setAutoFillBackground(true);
             lines->addWidget(file);
             m_gridCells << cell;
             m_gridShots << button;
