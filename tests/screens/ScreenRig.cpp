@@ -3,6 +3,7 @@
 #include "support/kit/LayoutAudit.h"
 #include "ui/DeferredContent.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -11,6 +12,22 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+
+namespace {
+
+// Holds every animation where it is while it is installed: it never advances them. A looping
+// pulse (a section with pending changes) would otherwise move on between the window's picture and
+// a fresh paint of it, and read as stale paint when the machine is slow enough for a frame of it
+// to fall between the two.
+class HeldAnimations : public QAnimationDriver {
+public:
+    HeldAnimations() { install(); }
+    ~HeldAnimations() override { uninstall(); }
+    HeldAnimations(const HeldAnimations &) = delete;
+    HeldAnimations &operator=(const HeldAnimations &) = delete;
+};
+
+} // namespace
 
 namespace ScreenRig {
 
@@ -65,6 +82,7 @@ bool deferredContentLoaded(const Shown &shown) {
 
 QStringList stalePaint(QWidget &area, const QString &name) {
     QWidget *window = area.window();
+    const HeldAnimations held;
     // Whatever updates are still queued reach the backing store first, as before the next frame.
     for (int round = 0; round < 5; ++round) {
         QCoreApplication::sendPostedEvents();
