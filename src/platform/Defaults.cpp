@@ -37,6 +37,8 @@ struct Defaults::Writer {
     bool write(const QByteArray &bytes, quint64 version, bool behind) {
         const std::lock_guard<std::mutex> hold(file);
         if (version < writtenVersion) return true;
+        // Here rather than before the change: a write behind leaves even this to the worker.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QString error;
         if (AtomicFile::write(path, bytes, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             writtenVersion = version;
@@ -125,7 +127,6 @@ QByteArray Defaults::fileText() {
 }
 
 bool Defaults::save(Write when) {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     const quint64 version = ++m_version;
     QByteArray bytes = fileText();
     if (when == Write::Now) return m_writer->write(bytes, version, false);
