@@ -176,6 +176,40 @@ StoreDraft withoutAppliedShots(StoreDraft draft, const ShotChange &change) {
     return draft;
 }
 
+StoreDraft afterWrite(const StoreDraft &began, const Plan &sent, const Landed &landed, StoreDraft now) {
+    const QSet<QString> done(landed.locales.begin(), landed.locales.end());
+    const auto isUnsent = [&](const QString &locale, StoreField field) {
+        return std::any_of(landed.unsent.begin(), landed.unsent.end(),
+                           [&](const Change &c) { return c.locale == locale && c.field == field; });
+    };
+    for (const NewLocale &created : sent.newLocales) {
+        if (!done.contains(created.locale)) continue;
+        StoreTexts texts;
+        for (auto it = created.fields.begin(); it != created.fields.end(); ++it)
+            if (!isUnsent(created.locale, it.key())) texts.insert(it.key(), it.value());
+        StoreEditing::landCreatedLanguage(now.base, now.edits, now.addedLocales, created.locale, allStoreFields(), texts,
+                                          storeTextsEqual);
+    }
+    QMap<QString, StoreTexts> written;
+    for (const Change &change : sent.changes)
+        if (done.contains(change.locale) && !isUnsent(change.locale, change.field))
+            written[change.locale].insert(change.field, change.newValue);
+    for (auto it = written.begin(); it != written.end(); ++it)
+        StoreEditing::landTexts(now.base, now.edits, it.key(), it.value(), storeTextsEqual);
+    if (landed.notes && sent.notes) {
+        now.editedNotes = StoreEditing::landText(*sent.notes, now.notes(), storeTextsEqual);
+        now.baseNotes = *sent.notes;
+    }
+    for (const ShotChange &change : sent.shotChanges) {
+        const auto landing = landed.shots.constFind(change.key());
+        if (landing == landed.shots.constEnd()) continue;
+        const StoreShotEdit wanted{began.shotEdits ? began.shotEdits->value(change.key()).base : QStringList(),
+                                   change.items};
+        StoreEditing::landSlot<StoreShotEdit, StoreShotItem>(now.shotEdits, change.key(), wanted, *landing);
+    }
+    return now;
+}
+
 std::optional<FieldIssue> fieldIssue(const StoreDraft &draft, const QString &locale, StoreField field,
                                      const StoreSnapshot *snapshot) {
     const bool edited = draft.edits.contains(locale) && draft.edits.value(locale).contains(field);
