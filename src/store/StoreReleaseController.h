@@ -323,10 +323,11 @@ private:
     void changeDraft(const std::function<void(StoreDraft &)> &change);
     // Sent for the version of snapshot, whatever is selected meanwhile; each step that reached
     // App Store Connect is recorded in that version's draft.
-    QCoro::Task<void> applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials key,
-                                const Write &write);
+    QCoro::Task<void> applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, StoreDraft began,
+                                AppleConnectCredentials key, const Write &write);
+    // land is told what of the set reached App Store Connect after each request that did.
     QCoro::Task<void> applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot, AppleConnectCredentials key,
-                                      const Write &write);
+                                      const Write &write, std::function<void(const StoreEditing::SlotLanding &)> land);
     // A write's failure, shown while its version is still the one selected.
     void showWriteFailure(const Write &write, std::exception_ptr failure);
     // Changes the stored draft of one version, whatever is selected now.

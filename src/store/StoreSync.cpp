@@ -127,55 +127,6 @@ Plan makePlan(const StoreDraft &draft, const StoreSnapshot &snapshot) {
     return plan;
 }
 
-StoreDraft withoutAppliedTexts(StoreDraft draft, const Plan &plan, const QStringList &doneLocales, bool notesApplied,
-                               const QList<Change> &unsent) {
-    const QSet<QString> done(doneLocales.begin(), doneLocales.end());
-    const auto isUnsent = [&](const QString &locale, StoreField field) {
-        return std::any_of(unsent.begin(), unsent.end(),
-                           [&](const Change &c) { return c.locale == locale && c.field == field; });
-    };
-    for (const NewLocale &added : plan.newLocales) {
-        if (!done.contains(added.locale)) continue;
-        // Created with these texts: they are the language's remote texts now, all but one that
-        // could not be sent, which stays an edit of the language.
-        StoreTexts remote = added.fields;
-        StoreTexts kept;
-        for (auto it = added.fields.begin(); it != added.fields.end(); ++it)
-            if (isUnsent(added.locale, it.key())) {
-                remote.remove(it.key());
-                kept.insert(it.key(), it.value());
-            }
-        draft.edits.remove(added.locale);
-        if (!kept.isEmpty()) draft.edits.insert(added.locale, kept);
-        draft.base.insert(added.locale, remote);
-        if (draft.addedLocales) {
-            draft.addedLocales->removeAll(added.locale);
-            if (draft.addedLocales->isEmpty()) draft.addedLocales.reset();
-        }
-    }
-    for (const Change &change : plan.changes) {
-        if (!done.contains(change.locale) || isUnsent(change.locale, change.field)) continue;
-        draft.base[change.locale].insert(change.field, change.newValue);
-        if (auto edit = draft.edits.find(change.locale); edit != draft.edits.end()) {
-            if (storeTextsEqual(edit->value(change.field), change.newValue)) edit->remove(change.field);
-            if (edit->isEmpty()) draft.edits.erase(edit);
-        }
-    }
-    if (notesApplied && plan.notes) {
-        draft.baseNotes = *plan.notes;
-        if (draft.editedNotes && storeTextsEqual(*draft.editedNotes, *plan.notes)) draft.editedNotes.reset();
-    }
-    return draft;
-}
-
-StoreDraft withoutAppliedShots(StoreDraft draft, const ShotChange &change) {
-    if (draft.shotEdits) {
-        draft.shotEdits->remove(change.key());
-        if (draft.shotEdits->isEmpty()) draft.shotEdits.reset();
-    }
-    return draft;
-}
-
 StoreDraft afterWrite(const StoreDraft &began, const Plan &sent, const Landed &landed, StoreDraft now) {
     const QSet<QString> done(landed.locales.begin(), landed.locales.end());
     const auto isUnsent = [&](const QString &locale, StoreField field) {

@@ -62,14 +62,6 @@ struct Plan {
 // Pure apart from asking the file system whether staged files still exist.
 Plan makePlan(const StoreDraft &draft, const StoreSnapshot &snapshot);
 
-// The draft once a plan's texts reached App Store Connect: the edits of the finished languages
-// and the notes, when they were sent, leave it; a change that could not be sent stays, so the
-// next plan holds exactly what is still missing.
-StoreDraft withoutAppliedTexts(StoreDraft draft, const Plan &plan, const QStringList &doneLocales, bool notesApplied,
-                               const QList<Change> &unsent);
-// The draft once one screenshot set was brought in line.
-StoreDraft withoutAppliedShots(StoreDraft draft, const ShotChange &change);
-
 // What of a plan reached App Store Connect, so far.
 struct Landed {
     QStringList locales;                            // languages whose texts were written, new ones included
