@@ -273,6 +273,8 @@ private:
     QMap<QString, QSet<QString>> readStringSets(const QString &key, bool *hadUnreadable = nullptr) const;
     void saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
     void applySnapshot(PlayStoreSnapshot snapshot);
+    // load(silent), telling whether the listing read was taken.
+    QCoro::Task<bool> readListing(bool silent);
     // Where the pictures of the running fit batch go: behind the rows of a language and type (or
     // in place of them), or into the slot of one Google Play image.
     struct FitDestination {
