@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <QCoro/QCoroFuture>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -62,11 +64,29 @@ void StoreReleaseController::showWriteFailure(const Write &write, std::exception
 QCoro::Task<void> StoreReleaseController::apply() {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
     if (!key || !m_snapshot) co_return;
-    const std::optional<StoreSync::Plan> pending = plan();
+    std::optional<StoreSync::Plan> pending = plan();
     if (!pending || !pending->problems.isEmpty() || !pending->hasPendingItems()) co_return;
     const std::optional<Write> write = m_session.beginWrite(tr("적용하는 중…"));
     if (!write) co_return;
     setErrorText(QString());
+    // Pictures still being fitted for a set the plan sends belong to that set: the apply waits
+    // for them and sends the set as they leave it.
+    if (fitRunsFor(*pending)) {
+        write->update(tr("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
+        const ResultGuard alive(this);
+        while (pending && fitRunsFor(*pending)) {
+            const QFuture<void> placed = whenFitPlaced();
+            co_await placed;
+            if (!alive.ownerAlive()) co_return;
+            pending = plan();
+        }
+        if (!write->stillSelected() || !pending || !m_snapshot || !pending->hasPendingItems()) co_return;
+        if (!pending->problems.isEmpty()) {
+            setErrorText(pending->problems.join(QLatin1Char('\n')));
+            co_return;
+        }
+        write->update(tr("적용하는 중…"));
+    }
     // The draft the plan was made from: what the user does while the apply runs is measured
     // against it as each step lands.
     const std::optional<StoreDraft> began = currentDraft();
@@ -82,6 +102,14 @@ QCoro::Task<void> StoreReleaseController::apply() {
     co_await reload(true);
     // Set after the reload, which empties the error line.
     if (write->stillSelected()) setErrorText(message);
+}
+
+bool StoreReleaseController::fitRunsFor(const StoreSync::Plan &plan) const {
+    // The destination stands from the batch's first file until its pictures have their place.
+    if (!m_fitDestination || !m_snapshot || m_fitDestination->versionID != m_snapshot->version.id) return false;
+    const QString key = storeShotKey(m_fitDestination->locale, m_fitDestination->displayType);
+    return std::any_of(plan.shotChanges.begin(), plan.shotChanges.end(),
+                       [&](const StoreSync::ShotChange &change) { return change.key() == key; });
 }
 
 QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, StoreDraft began,

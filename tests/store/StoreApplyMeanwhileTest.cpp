@@ -5,6 +5,9 @@
 #include "platform/SyncWait.h"
 #include "support/HeldAnswers.h"
 
+#include <QDir>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,4 +71,52 @@ TEST(StoreApplyMeanwhile, textsTypedWhileTheyAreSentStayForTheNextPlan) {
         EXPECT_EQ(c.plan()->count(), 0);
         EXPECT_EQ(rig.fake.problems(), QStringList());
     }
+}
+
+namespace {
+
+QString meanwhilePicture(ReleaseRig &rig, const QString &name, int width, int height) {
+    const QString folder = rig.dir.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+}
+
+} // namespace
+
+// The user reverses a set, drops pictures twice the size of its display type on it and presses
+// apply while they are being scaled: the pictures belong to the set, so the apply waits for them,
+// saying so, and sends the set as they leave it. Another drop meanwhile is refused with a word.
+TEST(StoreApplyMeanwhile, anApplyWaitsForThePicturesBeingFittedIntoASetItSends) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    c.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                  QStringLiteral("ko"), set);
+    QStringList pictures;
+    for (int i = 0; i < 3; ++i)
+        pictures << meanwhilePicture(rig, QStringLiteral("big%1.png").arg(i), 2580, 5592);
+    QCoro::Task<void> fitting = c.addShotFiles(pictures, QStringLiteral("ko"), set, false);
+    QCoro::Task<void> applying = c.apply();
+    EXPECT_EQ(c.busyAction(), QStringLiteral("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
+    QCoro::Task<void> late = c.addShotFiles({meanwhilePicture(rig, QStringLiteral("late.png"), 1290, 2796)},
+                                            QStringLiteral("ko"), set, false);
+    EXPECT_EQ(c.errorText(), ImageFitRun::busyRefusal());
+    SyncWait::run(std::move(late));
+    SyncWait::run(std::move(fitting));
+    SyncWait::run(std::move(applying));
+
+    EXPECT_EQ(c.busyAction(), QString());
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
+    ASSERT_EQ(rig.fake.sets.size(), 1);
+    ASSERT_EQ(rig.fake.sets[0].screenshots.size(), 5);
+    EXPECT_EQ(rig.fake.sets[0].screenshots.mid(0, 2), (QStringList{"S2", "S1"}));
+    EXPECT_FALSE(c.currentDraft()->shotEdits);
+    EXPECT_EQ(c.plan()->count(), 0);
+    EXPECT_EQ(QDir(rig.staging()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList())
+        << "no staging folder stays behind";
+    EXPECT_EQ(rig.fake.problems(), QStringList());
 }
