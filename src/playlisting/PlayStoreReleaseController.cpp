@@ -134,11 +134,24 @@ void PlayStoreReleaseController::setTextMode(TextMode mode) {
 
 QString PlayStoreReleaseController::trimmedPackageName() const { return TextRules::trimmed(m_packageName); }
 
+bool PlayStoreReleaseController::namesSameApp(const QString &a, const QString &b) {
+    return TextRules::trimmed(a) == TextRules::trimmed(b);
+}
+
 void PlayStoreReleaseController::setPackageName(const QString &packageName) {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (packageName == m_packageName)
         return;
-    m_packageName = packageName;
+    packageNameChanged(std::exchange(m_packageName, packageName));
+}
+
+void PlayStoreReleaseController::packageNameChanged(const QString &from) {
+    // A blank more or less names the same app: its listing, changes and reads stay.
+    if (namesSameApp(from, m_packageName)) {
+        emit changed();
+        return;
+    }
+    const QString packageName = m_packageName;
     // What was read or is being read belongs to the previous app.
     m_session.dropReads();
     m_reviewLoads.invalidate();
