@@ -50,6 +50,7 @@ struct IPACleanupController::Inputs {
     // home, protected as the home folder is; and every folder the lists are made under.
     QStringList sizeOnlyFolders;
     QList<CleanupPaths::ListedRoot> listedRoots;
+    QStringList held; // what earlier deletions held back
 };
 
 struct IPACleanupController::Phase1 {
@@ -58,6 +59,7 @@ struct IPACleanupController::Phase1 {
     QList<BuildLeftover> derivedData;
     QList<XcodeFolder> xcodeFolders;
     Inputs inputs; // with the folders read in the background
+    QSet<QString> heldGone; // held items no longer on disk
 };
 
 namespace {
@@ -239,6 +241,7 @@ void IPACleanupController::scan(const ScanRequest &request) {
     m_cacheRoots = inputs.cacheRoots;
     inputs.home = m_environment.home;
     inputs.protectedFolders = protectedFolders();
+    inputs.held = m_heldWithoutTrash;
     emit changed();
     recountSimulators(false);
 
@@ -267,6 +270,8 @@ void IPACleanupController::scan(const ScanRequest &request) {
             if (!root.isEmpty()) inputs.listedRoots << CleanupPaths::listedRoot(root);
         Phase1 phase1;
         phase1.inputs = inputs;
+        for (const QString &path : inputs.held)
+            if (const QFileInfo info(path); !info.exists() && !info.isSymLink()) phase1.heldGone.insert(path);
         QList<QList<Artifact>> lists;
         for (const QString &folder : inputs.outputFolders)
             lists << CleanupArtifacts::scanArtifacts(folder);
@@ -325,6 +330,7 @@ void IPACleanupController::scan(const ScanRequest &request) {
 
 void IPACleanupController::publishPhase1(const Phase1 &phase1) {
     m_artifacts = phase1.artifacts;
+    forgetHeld(phase1.heldGone);
     m_scannedOutputFolders.clear();
     if (m_lastRequest)
         for (const QString &folder : {m_lastRequest->iosOutputFolderPath, m_lastRequest->androidOutputFolderPath}) {

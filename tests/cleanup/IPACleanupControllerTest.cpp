@@ -1,6 +1,7 @@
 #include "cleanup/IPACleanupController.h"
 
 #include "CleanupFixture.h"
+#include "cleanup/CleanupConfirmations.h"
 #include "platform/ByteCountText.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +285,92 @@ TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
                                                       "끝난 뒤 다시 시도하세요"));
         EXPECT_FALSE(f.controller->daysSinceLastCleanup());
     }
+}
+
+// App A's items held for want of a Trash; A's build then starts writing where they are, and the
+// screen moves on to app B: the second confirmation still asks about A's folders, not B's.
+TEST(IPACleanupController, HeldItemsAreCheckedAgainstTheAppTheyWereFoundFor) {
+    using Controller = IPACleanupController;
+    const struct {
+        const char *name;
+        const char *item;
+        std::function<void(Controller &)> start;
+        std::function<void(CleanupFixture &)> aBuildStarts;
+    } cases[] = {
+        {"artifacts", "home/out/a.ipa",
+         [](Controller &c) {
+             c.selectAllArtifacts();
+             c.deleteSelectedArtifacts();
+         },
+         [](CleanupFixture &f) { f.busy.outputFolders = {f.tree.path("home/out")}; }},
+        {"build folders", "home/proj/build/Dovenrik/a1", [](Controller &c) { c.deleteBuildFolders(c.leftovers()); },
+         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
+        {"archives", "home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive",
+         [](Controller &c) {
+             c.selectAllArchives();
+             c.deleteArchives(c.selectedArchives());
+         },
+         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        CleanupFixture f;
+        f.tree.file("home/out/a.ipa", 10);
+        f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
+        f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive", "com.x.app");
+        f.tree.folder("home/outB");
+        f.tree.folder("home/projB");
+        f.scanAndWait();
+        f.noTrash = true;
+        row.start(*f.controller);
+        ASSERT_TRUE(f.waitIdle());
+        const QString item = f.tree.path(QString::fromLatin1(row.item));
+        ASSERT_TRUE(f.controller->heldWithoutTrash().contains(item));
+
+        row.aBuildStarts(f);
+        f.controller->scan({f.tree.path("home/outB"), {}, f.tree.path("home/projB"),
+                            f.tree.path("home/projB/B.xcodeproj"), "com.x.b", ""});
+        ASSERT_TRUE(f.waitIdle());
+        ASSERT_EQ(f.controller->heldWithoutTrash(), QStringList{item}); // the question still names it
+        f.controller->removeHeldItems();
+        ASSERT_TRUE(f.waitIdle());
+        EXPECT_TRUE(QFileInfo::exists(item));
+        EXPECT_EQ(f.logTexts().last(), QStringLiteral("⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 "
+                                                      "끝난 뒤 다시 시도하세요"));
+    }
+}
+
+// Two deletions each held something back: the question names both while they are on disk, and
+// forgets one that went some other way.
+TEST(IPACleanupController, TheNoTrashQuestionNamesEveryHeldItemStillOnDisk) {
+    CleanupFixture f;
+    f.tree.file("home/out/a.ipa", 10);
+    f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
+    f.tree.file("home/proj/Pods/x", 10);
+    f.scanAndWait();
+    f.noTrash = true;
+    f.controller->selectAllArtifacts();
+    f.controller->deleteSelectedArtifacts();
+    ASSERT_TRUE(f.waitIdle());
+    f.controller->deleteBuildFolders(f.controller->leftovers());
+    ASSERT_TRUE(f.waitIdle());
+    const QStringList both{f.tree.path("home/out/a.ipa"), f.tree.path("home/proj/build/Dovenrik/a1")};
+    EXPECT_EQ(f.controller->heldWithoutTrash(), both);
+    EXPECT_TRUE(CleanupConfirmations::heldWithoutTrash(f.controller->heldWithoutTrash(), f.tree.path("home"))
+                    .message.contains(QStringLiteral("다음 2개는")));
+
+    QFile::remove(both.first());
+    f.controller->setSelectedCacheIDs({f.tree.path("home/proj/Pods")});
+    f.controller->deleteProjectCaches(f.controller->selectedCaches());
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_EQ(f.controller->heldWithoutTrash(),
+              (QStringList{both.last(), f.tree.path("home/proj/Pods")}));
+
+    f.controller->removeHeldItems();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_FALSE(QFileInfo::exists(both.last()));
+    EXPECT_FALSE(QFileInfo::exists(f.tree.path("home/proj/Pods")));
+    EXPECT_TRUE(f.controller->heldWithoutTrash().isEmpty());
 }
 
 // Between the scan and the deletion a folder on an item's way became a link: the rename would take
