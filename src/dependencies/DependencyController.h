@@ -176,6 +176,9 @@ public:
     bool updateFailed() const { return m_updateFailed; }
 
     const std::optional<ReadmeEditor> &readmeEditor() const { return m_readmeEditor; }
+    // The library page that asked for the open editor: both platforms' pages share this
+    // controller, and only that one shows the sheet. None: whichever page is shown.
+    std::optional<AppPlatform> readmeAskedBy() const { return m_readmeAskedBy; }
     const QString &readmeMessage() const { return m_readmeMessage; }
     // The last README open or save failed.
     bool readmeFailed() const { return m_readmeFailed; }
@@ -228,7 +231,8 @@ public:
     // --- README vendor notes -----------------------------------------------------------------
     // Opens the folder's README, or a new one from the template; an existing README that is not
     // UTF-8 is not opened, so that saving can never replace it with a template.
-    void openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies);
+    void openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies,
+                          std::optional<AppPlatform> askedBy = std::nullopt);
     // Writes the text; on success the editor closes and readmeSaved() follows.
     void saveReadme(const QString &text);
     void closeReadme();
@@ -298,6 +302,7 @@ private:
     QHash<QString, QPair<qint64, qint64>> m_nativeStamps; // archive size and time per scanned key
 
     std::optional<ReadmeEditor> m_readmeEditor;
+    std::optional<AppPlatform> m_readmeAskedBy;
     QString m_readmeMessage;
     bool m_readmeFailed = false;
 
@@ -323,6 +328,8 @@ private:
     QString m_androidModuleKey;
     // Where the shown Gradle tree was read; empty while none is.
     QString m_resolvedProject;
+    // The declared list the tree was resolved from, as it stood when the Gradle run started.
+    QList<ProjectDependency> m_resolvedFrom;
 
     BusyGate m_writes{[this] { Q_EMIT changed(); }};
     std::optional<QString> m_updatingKey;

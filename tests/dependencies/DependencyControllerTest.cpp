@@ -347,10 +347,14 @@ TEST(DependencyControllerLatest, StatusTextsAndUpdateReasons) {
 TEST(DependencyControllerUpdate, LooksUpAndUpdatesAGradleVersionThenRescans) {
     Fixture fixture;
     GradleProject project;
+    project.gradlew(recordedReport);
     fixture.maven.publish(qs("com.squareup.okhttp3"), qs("okhttp"), "4.12.0");
     auto controller = fixture.make();
     controller->scanAndroid(project.root(), qs(":app"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
+    controller->startGradleRun(project.target());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }));
+    ASSERT_TRUE(controller->android().hasResolved);
     controller->startLatestLookup(AppPlatform::android, false);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->latestProgress(AppPlatform::android); }));
     const QList<ProjectDependency> listed = controller->android().dependencies;
@@ -373,6 +377,11 @@ TEST(DependencyControllerUpdate, LooksUpAndUpdatesAGradleVersionThenRescans) {
         const QList<ProjectDependency> now = controller->android().dependencies;
         return std::any_of(now.cbegin(), now.cend(), [](const ProjectDependency &d) { return d.version == qs("4.12.0"); });
     }));
+    // The tree was resolved from the declaration the update rewrote: it would show 4.11.0 as current.
+    EXPECT_FALSE(controller->android().hasResolved);
+    EXPECT_TRUE(controller->android().resolvedEntries.isEmpty());
+    EXPECT_TRUE(controller->android().resolveMessage.isEmpty()) << controller->android().resolveMessage.toStdString();
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::android), controller->android().dependencies);
 }
 
 TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotRescanned) {
