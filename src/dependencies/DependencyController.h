@@ -101,6 +101,9 @@ public:
                                              const LibraryTarget &)>
             updateSwiftPackage;
         std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &)> updateGradle;
+        // The xcodebuild a Swift package update settles the pins with; this machine's when empty.
+        // Off a Mac there is none, and such an update is refused before it touches a file.
+        std::function<QString()> xcodebuild;
         std::chrono::milliseconds gradleTimeLimit{std::chrono::minutes(30)};
         static Services standard();
     };
@@ -226,6 +229,8 @@ public:
     LatestStatus latestStatus(const ProjectDependency &dependency) const;
     std::optional<QString> latestText(const ProjectDependency &dependency) const;
     std::optional<QString> updateDisabledReason(const ProjectDependency &dependency, bool buildRunning) const;
+    // Why this machine cannot update the dependency at all (a Swift package without Xcode).
+    std::optional<QString> updateUnavailableReason(const ProjectDependency &dependency) const;
     void startUpdate(const ProjectDependency &dependency, const LibraryTarget &target, AppPlatform platform);
 
     // --- README vendor notes -----------------------------------------------------------------
@@ -332,6 +337,8 @@ private:
     QList<ProjectDependency> m_resolvedFrom;
 
     BusyGate m_writes{[this] { Q_EMIT changed(); }};
+    // Whether the xcodebuild is there, asked once.
+    mutable std::optional<bool> m_hasXcodebuild;
     std::optional<QString> m_updatingKey;
     QString m_updateLog;
     std::optional<QString> m_updateLogItemID;

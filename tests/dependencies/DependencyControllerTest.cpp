@@ -418,6 +418,39 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
     EXPECT_TRUE(controller->latest().isEmpty());
 }
 
+// Off a Mac a Swift package update could rewrite the project's files and then only fail at the
+// resolution that must follow: it is refused first, with the reason, and nothing is written.
+TEST(DependencyControllerUpdate, ASwiftPackageUpdateWithoutXcodeIsRefusedBeforeAnyFileChanges) {
+    Fixture fixture;
+    std::atomic<int> rewrites{0};
+    fixture.services.updateSwiftPackage = [&](const ProjectDependency &, const LatestVersionInfo &,
+                                              const LibraryTarget &) {
+        ++rewrites;
+        return DependencyUpdateReport{};
+    };
+    QTemporaryDir dir;
+    fixture.services.xcodebuild = [&] { return dir.filePath(qs("xcodebuild")); };
+    auto controller = fixture.make();
+    ProjectDependency package;
+    package.name = qs("Alamofire");
+    package.version = qs("5.8.0");
+    package.kind = Kind::swiftPackage;
+    package.detail = qs("https://github.com/Alamofire/Alamofire.git");
+    package.packageInfo = SPMPackageInfo{};
+    controller->setLatest({{*package.lookupKey(), {LatestVersionInfo{qs("5.9.1"), {}, qs("GitHub"), false}, {}}}});
+    const QString reason = qs("Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. Xcode 가 설치된 Mac 이 필요합니다.");
+    EXPECT_EQ(controller->updateDisabledReason(package, false), reason);
+    LibraryTarget target;
+    target.projectFilePath = qs("/p/App.xcodeproj");
+    target.scheme = qs("App");
+    controller->startUpdate(package, target, AppPlatform::ios);
+    EXPECT_FALSE(controller->updatingKey());
+    EXPECT_EQ(controller->updateError(), reason);
+    EXPECT_EQ(controller->updateMessage(), qs("업데이트하지 않음: Alamofire"));
+    EXPECT_TRUE(controller->updateFailed());
+    EXPECT_EQ(rewrites, 0);
+}
+
 TEST(DependencyControllerList, FiltersSearchesAndCopies) {
     Fixture fixture;
     const auto rescanned = std::make_shared<bool>(false);
