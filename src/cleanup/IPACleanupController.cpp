@@ -246,13 +246,17 @@ void IPACleanupController::scan(const ScanRequest &request) {
     recountSimulators(false);
 
     // Xcode's settings file and the Gradle home are read off the GUI thread too.
-    runOffThread([inputs, cancel, archivesSetting = m_environment.archivesDirectory,
+    const XcodeCatalogue::CachePlaces places =
+        m_environment.cachePlaces.folder.isEmpty()
+            ? XcodeCatalogue::cachePlaces(inputs.home, PlatformWords::current(), qEnvironmentVariable("XDG_CACHE_HOME"))
+            : m_environment.cachePlaces;
+    runOffThread([inputs, cancel, places, archivesSetting = m_environment.archivesDirectory,
                   gradleCaches = m_environment.gradleCaches]() mutable {
         inputs.archivesFolder = checkedArchivesDirectory(archivesSetting ? archivesSetting() : QString(), inputs.home,
                                                          inputs.protectedFolders);
         inputs.gradleCaches = gradleCaches ? gradleCaches() : QString();
         const QList<XcodeCatalogue::XcodeFolderDefinition> catalogue =
-            XcodeCatalogue::xcodeFolderCatalogue(inputs.home, inputs.archivesFolder, inputs.gradleCaches);
+            XcodeCatalogue::xcodeFolderCatalogue(inputs.home, inputs.archivesFolder, inputs.gradleCaches, places);
         // The simulators' devices and the Gradle caches are shown for their size only, and the
         // Gradle home beside its caches holds gradle.properties with signing passwords and the
         // init scripts: none of them is ever a project cache, whatever root finds them. (A custom

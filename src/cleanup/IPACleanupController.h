@@ -55,6 +55,9 @@ public:
         std::function<QString()> archivesDirectory; // Xcode's archives folder
         std::function<QString()> gradleCaches;      // the caches folder of the Gradle user home
         std::function<BusyFolders()> busyFolders;   // asked again when a deletion starts
+        // Where this desktop's tools keep their caches; when empty, this desktop's own places
+        // under home (the XDG cache folder off a Mac).
+        XcodeCatalogue::CachePlaces cachePlaces;
         QString xcrun = QStringLiteral("/usr/bin/xcrun");
         Trash::Mover trashMover;                    // empty: the real Trash
         std::chrono::milliseconds countLimit{20000};
