@@ -40,7 +40,7 @@ IPAJobQueue::IPAJobQueue(JobEngineServices services, Defaults *defaults, QObject
     connect(m_file.get(), &JobQueueFile::persisted, this, &IPAJobQueue::persisted);
     connect(m_devices.get(), &JobDeviceLists::changed, this, &IPAJobQueue::devicesChanged);
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &IPAJobQueue::flushPendingWrites);
+        connect(app, &QCoreApplication::aboutToQuit, this, &IPAJobQueue::endForQuit);
 }
 
 IPAJobQueue::~IPAJobQueue() {
@@ -210,6 +210,7 @@ void IPAJobQueue::setSwitchingRepositories(const QStringList &roots) {
 
 void IPAJobQueue::startNextIfIdle() {
     assertOwnThread();
+    if (m_context->quitting) return;
     const QSet<QString> busy = busyArtifactPaths();
     refreshWaitingMessages(busy);
     if (runningJobs() > 0) return;
@@ -517,8 +518,15 @@ QCoro::Task<void> IPAJobQueue::attachHistory() {
     m_didRestorePersistedJobs = true;
     const ResultGuard guard(this);
     const QString path = queueFilePath();
-    auto reading = runOffThread([path] { return JobQueueFile::read(path); });
-    const QList<PersistedJob> saved = (co_await reading).valueOr({});
+    const QString waitingPath = m_file->waitingPath();
+    struct Saved {
+        QList<PersistedJob> finished;
+        QList<JobQueueFile::WaitingJob> waiting;
+    };
+    auto reading = runOffThread(
+        [path, waitingPath] { return Saved{JobQueueFile::read(path), JobQueueFile::takeWaiting(waitingPath)}; });
+    const Saved both = (co_await reading).valueOr({});
+    const QList<PersistedJob> &saved = both.finished;
     if (!guard.stillCurrent()) co_return;
     if (!saved.isEmpty() && history()) {
         auto loading = history()->load();
@@ -544,7 +552,28 @@ QCoro::Task<void> IPAJobQueue::attachHistory() {
             adoptRebuiltJobs(restored, records);
         }
     }
+    // What waited behind a build when the program quit waits again, in its order.
+    QList<IPAJob> waiting;
+    for (const JobQueueFile::WaitingJob &entry : both.waiting) {
+        if (hasJob(entry.id)) continue;
+        IPAJob job = IPAJob::make(entry.spec);
+        job.id = entry.id;
+        job.createdAt = entry.createdAt;
+        job.message = tr("대기열에 추가됨");
+        job.progressLines = {tr("종료 전 대기열에서 이어짐")};
+        waiting << std::move(job);
+    }
+    if (!waiting.isEmpty()) setJobs(m_jobs + waiting);
     m_file->startSaving();
+    if (!waiting.isEmpty()) startNextIfIdle();
+}
+
+void IPAJobQueue::endForQuit() {
+    assertOwnThread();
+    m_context->quitting = true;
+    m_builds->endForQuit();
+    m_file->keepWaiting(m_jobs);
+    flushPendingWrites();
 }
 
 void IPAJobQueue::flushPendingWrites() {

@@ -66,7 +66,8 @@ public:
     // ---- history -------------------------------------------------------------------------------
     void setHistory(BuildHistoryStore *history);
     BuildHistoryStore *history() const;
-    // Restores the saved finished jobs once and starts saving the list.
+    // Restores the saved finished jobs and the jobs still queued at the last quit once, and
+    // starts saving the list.
     QCoro::Task<void> attachHistory();
 
     // ---- operations ---------------------------------------------------------------------------
@@ -109,8 +110,12 @@ public:
     std::optional<QString> deviceListError(AppPlatform platform) const;
     void copyLog(const QUuid &jobID);
 
-    // Writes queue.json and every pending history log now; connected to the application's quit.
+    // Writes queue.json and every pending history log now.
     void flushPendingWrites();
+    // The program quits (connected to the application's quit): a running build is stopped and
+    // recorded as cancelled, the queued jobs are kept for the next start, and everything
+    // pending is written.
+    void endForQuit();
 
     // ---- used by the post-build steps and tests ----------------------------------------------
     QSet<QString> busyArtifactPaths() const;
