@@ -11,6 +11,7 @@
 #include "hosttools/HostTools.h"
 #include "platform/GuiThread.h"
 #include "platform/OffThreadTask.h"
+#include "platform/UrlCredentials.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -557,7 +558,9 @@ const DependencyController::SearchTexts &DependencyController::searchTexts(AppPl
     kept.lowered.clear();
     kept.lowered.reserve(source.size());
     for (const ProjectDependency &dependency : source)
-        kept.lowered.append({dependency.name.toLower(), dependency.detail.toLower(), dependency.version.toLower(),
+        // The location as the list shows it: a password in a repository address is never found.
+        kept.lowered.append({dependency.name.toLower(), UrlCredentials::masked(dependency.detail).toLower(),
+                             dependency.version.toLower(),
                              dependency.source.toLower(), latestText(dependency).value_or(QString()).toLower()});
     return kept;
 }

@@ -451,6 +451,31 @@ TEST(DependencyControllerUpdate, ASwiftPackageUpdateWithoutXcodeIsRefusedBeforeA
     EXPECT_EQ(rewrites, 0);
 }
 
+// The location column shows a repository address with its password masked; the search looks in
+// what the column shows, so typing a piece of the password finds nothing.
+TEST(DependencyControllerList, TheSearchNeverFindsAMaskedPassword) {
+    Fixture fixture;
+    fixture.services.scanIOS = [](const QString &, bool, QStringList *) {
+        ProjectDependency package;
+        package.name = qs("Private");
+        package.version = qs("1.0.0");
+        package.kind = Kind::swiftPackage;
+        package.detail = qs("https://ci:ghp_s3cret@git.example.com/org/Private.git");
+        return QList<ProjectDependency>{package};
+    };
+    auto controller = fixture.make();
+    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
+    const struct {
+        const char *query;
+        bool found;
+    } cases[] = {{"s3cret", false}, {"ghp_", false}, {"git.example.com/org", true}, {"private", true}};
+    for (const auto &c : cases) {
+        controller->setSearchText(qs(c.query));
+        EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), c.found ? 1 : 0) << c.query;
+    }
+}
+
 TEST(DependencyControllerList, FiltersSearchesAndCopies) {
     Fixture fixture;
     const auto rescanned = std::make_shared<bool>(false);
