@@ -12,6 +12,7 @@
 #include "playlisting/views/PlayStoreSetupInApp.h"
 #include "playlisting/views/PlayStoreSetupSection.h"
 #include "playlisting/views/PlayStoreTracksSection.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "ui/PageContext.h"
 #include "ui/ReviewList.h"
@@ -464,6 +465,7 @@ TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
         said << label->text();
     EXPECT_TRUE(said.join(u'\n').contains(QStringLiteral("Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니")))
         << said.join(u'\n').toStdString();
+    TestSupport::keepScreenshot(*dialog, QStringLiteral("play-contact-save-question"));
     dialog->otherButtons().first()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.console.api.detailsBodies.isEmpty() && rig.c().busyAction().isEmpty(); },
                                        20000));
