@@ -22,6 +22,11 @@ Q_LOGGING_CATEGORY(lcQueueFile, "dovenrik.queue")
 namespace {
 // Far more than the specs of any queue a person builds up.
 constexpr qint64 maxWaitingFileBytes = 16 * 1024 * 1024;
+
+std::optional<QUuid> canonicalUuid(const QString &text) {
+    if (!SafePath::isCanonicalUuid(text)) return std::nullopt;
+    return QUuid::fromString(text);
+}
 } // namespace
 
 QJsonObject JobQueueFile::PersistedJob::toJson() const {
@@ -33,10 +38,7 @@ QJsonObject JobQueueFile::PersistedJob::toJson() const {
 std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(const QJsonValue &json) {
     if (!json.isObject()) return std::nullopt;
     JsonReader r(json.toObject());
-    const auto id = r.requiredParsed<QUuid>(u"recordID", [](const QString &text) -> std::optional<QUuid> {
-        if (!SafePath::isCanonicalUuid(text)) return std::nullopt;
-        return QUuid::fromString(text);
-    });
+    const auto id = r.requiredParsed<QUuid>(u"recordID", &canonicalUuid);
     // queue.json is written and read with the history's date form, like history.jsonl beside it.
     const auto date = r.requiredParsed<IsoDate::Micros>(u"createdAt", &BuildHistoryStore::parseDate);
     const QStringList lines = r.requiredStringList(u"progressLines");
@@ -53,10 +55,7 @@ QJsonObject JobQueueFile::WaitingJob::toJson() const {
 std::optional<JobQueueFile::WaitingJob> JobQueueFile::WaitingJob::fromJson(const QJsonValue &json) {
     if (!json.isObject()) return std::nullopt;
     JsonReader r(json.toObject());
-    const auto id = r.requiredParsed<QUuid>(u"id", [](const QString &text) -> std::optional<QUuid> {
-        if (!SafePath::isCanonicalUuid(text)) return std::nullopt;
-        return QUuid::fromString(text);
-    });
+    const auto id = r.requiredParsed<QUuid>(u"id", &canonicalUuid);
     const auto date = r.requiredParsed<IsoDate::Micros>(u"createdAt", &BuildHistoryStore::parseDate);
     const auto spec = ArchiveJobSpec::fromJson(json.toObject().value(QStringLiteral("spec")));
     if (!id || !date || !spec) return std::nullopt;

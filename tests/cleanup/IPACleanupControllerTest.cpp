@@ -224,7 +224,9 @@ TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
 }
 
 // Items held back on a volume without a Trash go for good only after a second confirmation; work
-// that started in between and uses them makes that confirmation refuse, as the first one would.
+// that started in between and uses them makes that confirmation refuse, as the first one would,
+// also once the screen has moved on to another app: the question is about the folders of the app
+// the items were found for.
 TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
     using Controller = IPACleanupController;
     const struct {
@@ -260,14 +262,17 @@ TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
          },
          [](CleanupFixture &f) { f.busy.outputFolders = {f.tree.path("elsewhere/out")}; }},
     };
-    for (const auto &row : cases) {
-        SCOPED_TRACE(row.name);
+    for (const auto &row : cases)
+    for (const bool anotherApp : {false, true}) {
+        SCOPED_TRACE(std::string(row.name) + (anotherApp ? ", then another app's scan" : ""));
         CleanupFixture f;
         f.tree.file("home/out/a.ipa", 10);
         f.tree.file("home/proj/Pods/x", 10);
         f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
         f.tree.file("home/Library/Developer/Xcode/DerivedData/Other-abc/x", 11);
         f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive", "com.x.app");
+        f.tree.folder("home/outB");
+        f.tree.folder("home/projB");
         f.scanAndWait();
         f.noTrash = true;
         row.start(*f.controller);
@@ -277,6 +282,12 @@ TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
             << f.controller->heldWithoutTrash().join(u',').toStdString();
 
         row.workStarts(f);
+        if (anotherApp) {
+            f.controller->scan({f.tree.path("home/outB"), {}, f.tree.path("home/projB"),
+                                f.tree.path("home/projB/B.xcodeproj"), "com.x.b", ""});
+            ASSERT_TRUE(f.waitIdle());
+            ASSERT_TRUE(f.controller->heldWithoutTrash().contains(item)); // the question still names it
+        }
         f.controller->removeHeldItems();
         ASSERT_TRUE(f.waitIdle());
         EXPECT_TRUE(QFileInfo::exists(item));
@@ -284,59 +295,6 @@ TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
         EXPECT_EQ(f.logTexts().last(), QStringLiteral("⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 "
                                                       "끝난 뒤 다시 시도하세요"));
         EXPECT_FALSE(f.controller->daysSinceLastCleanup());
-    }
-}
-
-// App A's items held for want of a Trash; A's build then starts writing where they are, and the
-// screen moves on to app B: the second confirmation still asks about A's folders, not B's.
-TEST(IPACleanupController, HeldItemsAreCheckedAgainstTheAppTheyWereFoundFor) {
-    using Controller = IPACleanupController;
-    const struct {
-        const char *name;
-        const char *item;
-        std::function<void(Controller &)> start;
-        std::function<void(CleanupFixture &)> aBuildStarts;
-    } cases[] = {
-        {"artifacts", "home/out/a.ipa",
-         [](Controller &c) {
-             c.selectAllArtifacts();
-             c.deleteSelectedArtifacts();
-         },
-         [](CleanupFixture &f) { f.busy.outputFolders = {f.tree.path("home/out")}; }},
-        {"build folders", "home/proj/build/Dovenrik/a1", [](Controller &c) { c.deleteBuildFolders(c.leftovers()); },
-         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
-        {"archives", "home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive",
-         [](Controller &c) {
-             c.selectAllArchives();
-             c.deleteArchives(c.selectedArchives());
-         },
-         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
-    };
-    for (const auto &row : cases) {
-        SCOPED_TRACE(row.name);
-        CleanupFixture f;
-        f.tree.file("home/out/a.ipa", 10);
-        f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
-        f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive", "com.x.app");
-        f.tree.folder("home/outB");
-        f.tree.folder("home/projB");
-        f.scanAndWait();
-        f.noTrash = true;
-        row.start(*f.controller);
-        ASSERT_TRUE(f.waitIdle());
-        const QString item = f.tree.path(QString::fromLatin1(row.item));
-        ASSERT_TRUE(f.controller->heldWithoutTrash().contains(item));
-
-        row.aBuildStarts(f);
-        f.controller->scan({f.tree.path("home/outB"), {}, f.tree.path("home/projB"),
-                            f.tree.path("home/projB/B.xcodeproj"), "com.x.b", ""});
-        ASSERT_TRUE(f.waitIdle());
-        ASSERT_EQ(f.controller->heldWithoutTrash(), QStringList{item}); // the question still names it
-        f.controller->removeHeldItems();
-        ASSERT_TRUE(f.waitIdle());
-        EXPECT_TRUE(QFileInfo::exists(item));
-        EXPECT_EQ(f.logTexts().last(), QStringLiteral("⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 "
-                                                      "끝난 뒤 다시 시도하세요"));
     }
 }
 

@@ -77,6 +77,13 @@ bool settle(MainWindow &w, AppPlatform p) {
     return TestSupport::waitUntil([&] { return !w.rootView()->navigation().showsLoadingIndicator(p); }, 10000);
 }
 
+// Opens one tab of one platform's workspace and waits until its page is built.
+bool visit(MainWindow &w, AppPlatform p, RootTab tab) {
+    w.rootView()->navigation().switchPlatform(p);
+    w.rootView()->navigation().selectTab(tab);
+    return settle(w, p);
+}
+
 QList<QAction *> menuItems(MainWindow &w, const QString &title) {
     for (QAction *action : w.menuBar()->actions())
         if (action->text() == title)
@@ -181,9 +188,7 @@ TEST(MainWindowShell, OnlyTheActivePageSetsTitleAndToolbar) {
     auto w = f.window();
     RootView &root = *w->rootView();
     RootNavigation &nav = root.navigation();
-    nav.switchPlatform(AppPlatform::ios);
-    nav.selectTab(RootTab::build);
-    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    ASSERT_TRUE(visit(*w, AppPlatform::ios, RootTab::build));
     auto *build = qobject_cast<BuildPage *>(root.page({AppPlatform::ios, RootTab::build}));
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(w->installedToolbarContent(), build->toolbarContent());
@@ -642,12 +647,8 @@ TEST(MainWindowShell, AReadmeSheetOpensOnlyOnThePageThatAskedForIt) {
     auto w = f.window();
     RootView &root = *w->rootView();
     RootNavigation &nav = root.navigation();
-    nav.switchPlatform(AppPlatform::ios);
-    nav.selectTab(RootTab::library);
-    ASSERT_TRUE(settle(*w, AppPlatform::ios));
-    nav.switchPlatform(AppPlatform::android);
-    nav.selectTab(RootTab::library);
-    ASSERT_TRUE(settle(*w, AppPlatform::android));
+    ASSERT_TRUE(visit(*w, AppPlatform::ios, RootTab::library));
+    ASSERT_TRUE(visit(*w, AppPlatform::android, RootTab::library));
     auto *iosPage = qobject_cast<DependencyListView *>(root.page({AppPlatform::ios, RootTab::library}));
     auto *androidPage = qobject_cast<DependencyListView *>(root.page({AppPlatform::android, RootTab::library}));
     ASSERT_TRUE(iosPage && androidPage);
