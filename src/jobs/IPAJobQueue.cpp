@@ -518,15 +518,8 @@ QCoro::Task<void> IPAJobQueue::attachHistory() {
     m_didRestorePersistedJobs = true;
     const ResultGuard guard(this);
     const QString path = queueFilePath();
-    const QString waitingPath = m_file->waitingPath();
-    struct Saved {
-        QList<PersistedJob> finished;
-        QList<JobQueueFile::WaitingJob> waiting;
-    };
-    auto reading = runOffThread(
-        [path, waitingPath] { return Saved{JobQueueFile::read(path), JobQueueFile::takeWaiting(waitingPath)}; });
-    const Saved both = (co_await reading).valueOr({});
-    const QList<PersistedJob> &saved = both.finished;
+    auto reading = runOffThread([path] { return JobQueueFile::read(path); });
+    const QList<PersistedJob> saved = (co_await reading).valueOr({});
     if (!guard.stillCurrent()) co_return;
     if (!saved.isEmpty() && history()) {
         auto loading = history()->load();
@@ -552,27 +545,13 @@ QCoro::Task<void> IPAJobQueue::attachHistory() {
             adoptRebuiltJobs(restored, records);
         }
     }
-    // What waited behind a build when the program quit waits again, in its order.
-    QList<IPAJob> waiting;
-    for (const JobQueueFile::WaitingJob &entry : both.waiting) {
-        if (hasJob(entry.id)) continue;
-        IPAJob job = IPAJob::make(entry.spec);
-        job.id = entry.id;
-        job.createdAt = entry.createdAt;
-        job.message = tr("대기열에 추가됨");
-        job.progressLines = {tr("종료 전 대기열에서 이어짐")};
-        waiting << std::move(job);
-    }
-    if (!waiting.isEmpty()) setJobs(m_jobs + waiting);
     m_file->startSaving();
-    if (!waiting.isEmpty()) startNextIfIdle();
 }
 
 void IPAJobQueue::endForQuit() {
     assertOwnThread();
     m_context->quitting = true;
     m_builds->endForQuit();
-    m_file->keepWaiting(m_jobs);
     flushPendingWrites();
 }
 

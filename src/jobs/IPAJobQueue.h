@@ -66,8 +66,7 @@ public:
     // ---- history -------------------------------------------------------------------------------
     void setHistory(BuildHistoryStore *history);
     BuildHistoryStore *history() const;
-    // Restores the saved finished jobs and the jobs still queued at the last quit once, and
-    // starts saving the list.
+    // Restores the saved finished jobs once and starts saving the list.
     QCoro::Task<void> attachHistory();
 
     // ---- operations ---------------------------------------------------------------------------
@@ -113,8 +112,9 @@ public:
     // Writes queue.json and every pending history log now.
     void flushPendingWrites();
     // The program quits (connected to the application's quit): a running build is stopped and
-    // recorded as cancelled, the queued jobs are kept for the next start, and everything
-    // pending is written.
+    // recorded as cancelled, nothing queued starts, and everything pending is written. Queued
+    // jobs are not kept for the next start: a job may go on to upload to a store, and nothing
+    // should do that unasked when the program is opened again.
     void endForQuit();
 
     // ---- used by the post-build steps and tests ----------------------------------------------

@@ -7,7 +7,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/JsonReader.h"
 #include "platform/OffThreadTask.h"
-#include "platform/OutsideFile.h"
 #include "platform/SafePath.h"
 
 #include <QDir>
@@ -20,9 +19,6 @@
 Q_LOGGING_CATEGORY(lcQueueFile, "dovenrik.queue")
 
 namespace {
-// Far more than the specs of any queue a person builds up.
-constexpr qint64 maxWaitingFileBytes = 16 * 1024 * 1024;
-
 std::optional<QUuid> canonicalUuid(const QString &text) {
     if (!SafePath::isCanonicalUuid(text)) return std::nullopt;
     return QUuid::fromString(text);
@@ -46,22 +42,6 @@ std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(c
     return r.finish(PersistedJob{*id, *date, lines}, nullptr);
 }
 
-QJsonObject JobQueueFile::WaitingJob::toJson() const {
-    return QJsonObject{{QStringLiteral("id"), BuildRecord::idText(id)},
-                       {QStringLiteral("createdAt"), BuildHistoryStore::dateText(createdAt)},
-                       {QStringLiteral("spec"), spec.toJson()}};
-}
-
-std::optional<JobQueueFile::WaitingJob> JobQueueFile::WaitingJob::fromJson(const QJsonValue &json) {
-    if (!json.isObject()) return std::nullopt;
-    JsonReader r(json.toObject());
-    const auto id = r.requiredParsed<QUuid>(u"id", &canonicalUuid);
-    const auto date = r.requiredParsed<IsoDate::Micros>(u"createdAt", &BuildHistoryStore::parseDate);
-    const auto spec = ArchiveJobSpec::fromJson(json.toObject().value(QStringLiteral("spec")));
-    if (!id || !date || !spec) return std::nullopt;
-    return WaitingJob{*id, *date, *spec};
-}
-
 JobQueueFile::JobQueueFile(JobQueueContext &context, const JobHistoryWriter &history)
     : m_context(context), m_history(history) {}
 
@@ -70,40 +50,6 @@ JobQueueFile::~JobQueueFile() = default;
 QString JobQueueFile::path() const {
     const BuildHistoryStore *history = m_history.history();
     return history ? history->directory() + QStringLiteral("/queue.json") : QString();
-}
-
-QString JobQueueFile::waitingPath() const {
-    const BuildHistoryStore *history = m_history.history();
-    return history ? history->directory() + QStringLiteral("/queue-waiting.json") : QString();
-}
-
-void JobQueueFile::keepWaiting(const QList<IPAJob> &jobs) {
-    const QString file = waitingPath();
-    if (file.isEmpty()) return;
-    QJsonArray array;
-    for (const IPAJob &job : jobs)
-        if (job.status == IPAJobStatus::queued) array.append(WaitingJob{job.id, job.createdAt, job.spec}.toJson());
-    if (array.isEmpty()) {
-        QFile::remove(file);
-        return;
-    }
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QString error;
-    if (!AtomicFile::write(file, QJsonDocument(array).toJson(QJsonDocument::Compact), &error))
-        qCWarning(lcQueueFile) << "cannot write" << file << error;
-}
-
-QList<JobQueueFile::WaitingJob> JobQueueFile::takeWaiting(const QString &path) {
-    const OutsideFile::Result read = OutsideFile::read(path, maxWaitingFileBytes);
-    QList<WaitingJob> out;
-    if (read.status == OutsideFile::Status::ok) {
-        const QJsonDocument doc = QJsonDocument::fromJson(read.bytes);
-        // One entry this program cannot read any more leaves the others as they were.
-        for (const QJsonValue &entry : doc.array())
-            if (const auto job = WaitingJob::fromJson(entry)) out << *job;
-    }
-    QFile::remove(path);
-    return out;
 }
 
 QList<JobQueueFile::PersistedJob> JobQueueFile::persistedJobs(const QList<IPAJob> &jobs) {

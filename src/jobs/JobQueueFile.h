@@ -33,16 +33,6 @@ public:
         static std::optional<PersistedJob> fromJson(const QJsonValue &json);
     };
 
-    // One job still queued when the program quit, brought back queued at the next start.
-    struct WaitingJob {
-        QUuid id;
-        IsoDate::Micros createdAt{};
-        ArchiveJobSpec spec;
-        friend bool operator==(const WaitingJob &, const WaitingJob &) = default;
-        QJsonObject toJson() const;
-        static std::optional<WaitingJob> fromJson(const QJsonValue &json);
-    };
-
     JobQueueFile(JobQueueContext &context, const JobHistoryWriter &history);
     ~JobQueueFile() override;
 
@@ -52,14 +42,6 @@ public:
     static QList<PersistedJob> persistedJobs(const QList<IPAJob> &jobs);
     // Nothing when the file is missing or any entry in it is unreadable.
     static QList<PersistedJob> read(const QString &path);
-
-    // queue-waiting.json beside queue.json; empty while the queue has no history.
-    QString waitingPath() const;
-    // Writes the queued jobs now (an empty list removes the file); the program is quitting.
-    void keepWaiting(const QList<IPAJob> &jobs);
-    // The jobs kept at the last quit, each entry read on its own, and removes the file: they are
-    // the list's again.
-    static QList<WaitingJob> takeWaiting(const QString &path);
 
     // From now on every change of the list is saved; the list as it is counts as saved.
     void startSaving();

@@ -251,8 +251,9 @@ TEST(IPAJobQueue, QuittingWritesTheQueueFileAndPendingLogsAtOnce) {
 
 // The program quits (a kill -TERM, a logout) while a build runs and another waits: the build is
 // stopped and recorded as cancelled, as a cancel from the panel records it, the one behind it
-// does not start, and the next start lists the cancelled one and queues the other again.
-TEST(IPAJobQueue, QuittingRecordsTheRunningBuildAsCancelledAndKeepsTheQueuedOnes) {
+// does not start, and the next start lists the cancelled one; the waiting one, which nothing
+// ran, is not started unasked.
+TEST(IPAJobQueue, QuittingRecordsTheRunningBuildAsCancelledAndStartsNothingElse) {
     QueueFixture f;
     SyncWait::run(f.queue->attachHistory());
     f.holdBuilds();
@@ -285,11 +286,7 @@ TEST(IPAJobQueue, QuittingRecordsTheRunningBuildAsCancelledAndKeepsTheQueuedOnes
     f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
     f.makeQueue();
     SyncWait::run(f.queue->attachHistory());
-    ASSERT_EQ(f.queue->jobs().size(), 2);
+    ASSERT_EQ(f.queue->jobs().size(), 1);
     EXPECT_EQ(f.queue->jobs().at(0).id, running);
     EXPECT_EQ(f.queue->jobs().at(0).status, IPAJobStatus::cancelled);
-    EXPECT_EQ(f.queue->jobs().at(1).id, queued);
-    EXPECT_EQ(f.queue->jobs().at(1).spec, ArchiveJobSpec(f.apkSpec("Later")));
-    EXPECT_NE(f.queue->jobs().at(1).status, IPAJobStatus::cancelled); // queued again, and on its way
-    EXPECT_FALSE(QFileInfo::exists(f.dir.filePath("history/queue-waiting.json"))) << "kept once, not twice";
 }
