@@ -58,6 +58,16 @@ QByteArray solidPng(const QColor &colour, int width, int height) {
     return bytes;
 }
 
+QByteArray svgShowing(const QString &path, int width, int height) {
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                          "width=\"%2\" height=\"%3\"><image xlink:href=\"%1\" x=\"0\" y=\"0\" width=\"%2\" "
+                          "height=\"%3\"/></svg>")
+        .arg(path)
+        .arg(width)
+        .arg(height)
+        .toUtf8();
+}
+
 QByteArray orientedJpeg(int width, int height, int orientation) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(40, 120, 200));
@@ -147,6 +157,25 @@ bool endsWithoutWaitingOn(const QString &fifoPath, const std::function<void()> &
     }
     worker.join();
     return ended;
+}
+
+FifoWatch::FifoWatch(const QString &fifoPath) {
+    m_thread = std::thread([this, name = QFile::encodeName(fifoPath)] {
+        while (!m_stop) {
+            // Opening without blocking succeeds only while a reader waits in its own open().
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ++m_readers;
+                ::close(fd);
+            }
+            QThread::msleep(5);
+        }
+    });
+}
+
+FifoWatch::~FifoWatch() {
+    m_stop = true;
+    m_thread.join();
 }
 
 bool processEnded(const QString &pidFile, int timeoutMs) {
