@@ -3,6 +3,7 @@
 #include "platform/SystemErrorText.h"
 
 #include "platform/OffThreadTask.h"
+#include "platform/UrlCredentials.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -241,14 +242,6 @@ bool isBareAssignment(const QString &arg, qsizetype eq) {
     });
 }
 
-// "scheme://user:password@host…": the password goes, the rest of the address stays readable.
-QString maskAddressPasswords(const QString &text) {
-    static const QRegularExpression userInfo(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^/?#@:\\s]*:)[^/?#@\\s]*@"));
-    QString out = text;
-    out.replace(userInfo, QStringLiteral("\\1") + secretMask + QLatin1Char('@'));
-    return out;
-}
-
 } // namespace
 
 QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets) {
@@ -283,7 +276,8 @@ QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets
         } else if (arg.contains(QLatin1String("PRIVATE KEY-----"))) {
             shown = secretMask;
         }
-        shown = maskAddressPasswords(shown);
+        // An address's password, or a web address's token given as its user name.
+        shown = UrlCredentials::masked(shown);
         for (const QString &secret : secrets)
             if (!secret.isEmpty())
                 shown.replace(secret, secretMask);
