@@ -141,8 +141,12 @@ bool StreamReader::consume(const char *data, qsizetype size) {
         deliverPending();
         return false;
     }
-    if (m_capture)
-        m_captured.append(data, size);
+    if (m_capture) {
+        const qsizetype room = m_captureLimit ? qsizetype(std::max<qint64>(0, *m_captureLimit - m_captured.size())) : size;
+        m_captured.append(data, std::min(room, size));
+        if (room < size)
+            m_captureCut = true;
+    }
     // Delivered under the lock so the lines of one pipe keep their order.
     LineBlock block = m_buffer.appendBlock(data, size);
     if (block.count > 0)
@@ -167,6 +171,16 @@ void StreamReader::deliverPending() {
 bool StreamReader::isDone() const {
     std::lock_guard lock(m_lock);
     return m_done;
+}
+
+void StreamReader::setCaptureLimit(qint64 limit) {
+    std::lock_guard lock(m_lock);
+    m_captureLimit = limit;
+}
+
+bool StreamReader::captureCut() const {
+    std::lock_guard lock(m_lock);
+    return m_captureCut;
 }
 
 QString StreamReader::capturedText() const {
@@ -495,6 +509,10 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     auto log = [&blockLog](const QString &line) { blockLog(line, 1); };
     StreamReader out(options.captureStdout, blockLog, options.lines);
     StreamReader err(options.captureStderr, blockLog, options.lines);
+    if (options.captureLimit) {
+        out.setCaptureLimit(*options.captureLimit);
+        err.setCaptureLimit(*options.captureLimit);
+    }
 
     int outPipe[2];
     int errPipe[2];
@@ -659,7 +677,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     if (exit.signal && options.logSignal)
         log(QCoreApplication::translate("ProcessRunner", "⚠️ %1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3)")
                 .arg(QFileInfo(executable).fileName(), QString::number(*exit.signal), QString::number(exit.status)));
-    return Result{exit.status, out.capturedText(), err.capturedText(), exit.signal};
+    return Result{exit.status, out.capturedText(), err.capturedText(), out.captureCut(), err.captureCut(), exit.signal};
 }
 
 Result runBlocking(const QString &executable, const QStringList &arguments, const Options &options,
