@@ -385,8 +385,9 @@ TEST(ProcessRunner, KeepsAtMostTheCaptureLimitOfEachStream) {
     } cases[] = {
         {"within", "printf 'abc'", 8, 3, false},
         {"exactly", "printf 'abcdefgh'", 8, 8, false},
-        {"far past, in one line", "head -c 5000000 /dev/zero | tr '\\0' 'z'", 1000, 1000, true},
-        {"far past, in lines", "yes line | head -c 5000000", 1000, 1000, true},
+        // Past the pipe's buffer too: a run that stopped reading at its limit would never end.
+        {"far past, in one line", "head -c 3000000 /dev/zero | tr '\\0' 'z'", 1000, 1000, true},
+        {"past, in lines", "yes line | head -c 100000", 1000, 1000, true},
     };
     for (const auto &c : cases) {
         LogSink sink;
@@ -400,5 +401,6 @@ TEST(ProcessRunner, KeepsAtMostTheCaptureLimitOfEachStream) {
         EXPECT_EQ(result.standardError.size(), c.kept) << c.name;
         EXPECT_EQ(result.standardOutputCut, c.cut) << c.name;
         EXPECT_EQ(result.standardErrorCut, c.cut) << c.name;
+        sink.drain(); // the sink must outlive the batches on their way to it
     }
 }
