@@ -3,6 +3,7 @@
 #include "platform/SystemErrorText.h"
 
 #include "platform/OffThreadTask.h"
+#include "platform/ToolSessions.h"
 #include "platform/UrlCredentials.h"
 
 #include <QCoreApplication>
@@ -574,6 +575,9 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         throw ProcessLaunchError(launchErrorText(executable, launchError));
     }
     const pid_t pid = control->pid();
+    // Until the tool is reaped: what it leaves of its session after a kill of the program is
+    // ended at the next start.
+    const ToolSessions::Record session(pid);
     if (holder)
         holder(control);
 
