@@ -41,37 +41,21 @@ const Allowed ownPictures[] = {
     {"ui/VeskLoading.cpp", "loadFromData(", "the program's own animation, from its resources (rlottie, no picture)"},
 };
 
+bool isComment(const QString &line) { return line.startsWith(QLatin1String("//")); }
+
 bool allowed(const QString &relative, const QString &line, const Allowed *begin, const Allowed *end) {
     return std::any_of(begin, end, [&](const Allowed &a) {
         return relative == QLatin1String(a.file) && line.contains(QLatin1String(a.line));
     });
 }
 
-QStringList matching(const QString &srcRoot, const QRegularExpression &pattern,
-                     const std::function<bool(const QString &relative, const QString &line)> &skip) {
-    QStringList found;
-    for (const SourceFile &file : sourceFiles(srcRoot)) {
-        if (!file.readable) {
-            found << file.relative + QStringLiteral(": unreadable");
-            continue;
-        }
-        for (qsizetype i = 0; i < file.lines.size(); ++i) {
-            const QString text = QString::fromUtf8(file.lines.at(i)).trimmed();
-            if (text.startsWith(QLatin1String("//")) || !pattern.match(text).hasMatch() || skip(file.relative, text))
-                continue;
-            found << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(text);
-        }
-    }
-    found.sort();
-    return found;
-}
-
 // Every open for reading in the areas that read outside files, but for the allowed lines.
 QStringList plainOpens(const QString &srcRoot) {
     static const QRegularExpression open(QStringLiteral("\\.open\\s*\\([^;]*\\b(?:ReadOnly|ReadWrite)\\b"));
-    return matching(srcRoot, open, [](const QString &relative, const QString &line) {
+    return matchingLines(srcRoot, open, [](const QString &relative, const QString &line) {
         const QString area = relative.section(QLatin1Char('/'), 0, 0);
-        return !outsideAreas.contains(area) || allowed(relative, line, std::begin(ownFiles), std::end(ownFiles));
+        return isComment(line) || !outsideAreas.contains(area) ||
+               allowed(relative, line, std::begin(ownFiles), std::end(ownFiles));
     });
 }
 
@@ -82,8 +66,8 @@ QStringList otherDecoders(const QString &srcRoot) {
         "|\\bQImage(?:Reader)?::fromData\\b|\\bloadFromData\\s*\\(|\\bQSvgRenderer\\b"
         "|\\bQ(?:Image|Pixmap|Icon)\\s*(?:\\w+\\s*)?\\(\\s*\\w*(?:[Pp]ath|[Ff]ile)\\w*\\s*\\)"
         "|\\.load\\(\\s*\\w*(?:[Pp]ath|[Ff]ile)\\w*\\s*[,)]"));
-    return matching(srcRoot, decoder, [](const QString &relative, const QString &line) {
-        return relative.startsWith(QLatin1String("platform/BoundedImageReader.")) ||
+    return matchingLines(srcRoot, decoder, [](const QString &relative, const QString &line) {
+        return isComment(line) || relative.startsWith(QLatin1String("platform/BoundedImageReader.")) ||
                allowed(relative, line, std::begin(ownPictures), std::end(ownPictures));
     });
 }

@@ -112,18 +112,16 @@ TEST(StoreListingAndroid, ArchivesWithoutAnIconOrUnreadableGiveNone) {
 // A launcher icon entry holding an SVG that draws a local picture (or names a FIFO) gives no icon:
 // the Android install page would otherwise publish the local picture.
 TEST(StoreListingAndroid, ALauncherIconThatIsNoRasterPictureGivesNone) {
+    const TestSupport::PictureBait bait;
+    const QString &fifo = bait.fifo;
     QTemporaryDir dir;
-    const QString secret = dir.filePath("secret.png");
-    TestSupport::writeFile(secret, TestSupport::solidPng(Qt::red, 96, 96));
-    const QString fifo = dir.filePath("fifo.png");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct {
         const char *name;
         QByteArray icon;
         bool shown;
     } cases[] = {
-        {"SVG of a local picture", TestSupport::svgShowing(secret, 96, 96), false},
-        {"SVG naming a FIFO", TestSupport::svgShowing(fifo, 96, 96), false},
+        {"SVG of a local picture", TestSupport::svgShowing(bait.secret, 96, 96), false},
+        {"SVG naming a FIFO", TestSupport::svgShowing(bait.fifo, 96, 96), false},
         {"a real PNG", TestSupport::solidPng(Qt::blue, 96, 96), true},
     };
     for (const auto &c : cases) {

@@ -191,13 +191,10 @@ TEST(StoreListingIPA, TheWidestNamedIconBecomesA120PixelPNG) {
 // An icon file holding an SVG that draws a local picture (or names a FIFO), and an icon file that
 // is itself a FIFO, give no icon: the install page would otherwise publish the local picture.
 TEST(StoreListingIPA, AnIconThatIsNoRasterPictureIsNeverRead) {
-    QTemporaryDir folder;
-    const QString secret = folder.filePath("secret.png");
-    TestSupport::writeFile(secret, TestSupport::solidPng(Qt::red, 120, 120));
-    const QString fifo = folder.filePath("fifo.png");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const TestSupport::PictureBait bait;
+    const QString &fifo = bait.fifo;
     const QVariantMap info{{"CFBundleIconFile", "AppIcon60x60"}};
-    for (const QString &target : {secret, fifo}) {
+    for (const QString &target : {bait.secret, bait.fifo}) {
         AppBundle bundle;
         bundle.file("AppIcon60x60@2x.png", TestSupport::svgShowing(target, 120, 120));
         std::optional<QByteArray> png;

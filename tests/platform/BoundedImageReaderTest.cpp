@@ -96,15 +96,11 @@ TEST(BoundedImageReader, DecodesRasterFormatsOnly) {
 // An SVG in a picture's name draws the local file its <image> names: it is never decoded, from
 // bytes or from a file, and a FIFO it names is never opened.
 TEST(BoundedImageReader, NeverDecodesAnSvgThatNamesALocalFile) {
-    QTemporaryDir folder;
-    const QString secret = folder.filePath(QStringLiteral("secret.png"));
-    TestSupport::writeFile(secret, TestSupport::solidPng(QColor(255, 0, 0), 8, 8));
-    const QString fifo = folder.filePath(QStringLiteral("fifo.png"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-
-    for (const QString &target : {secret, fifo}) {
+    const TestSupport::PictureBait bait;
+    const QString &fifo = bait.fifo;
+    for (const QString &target : {bait.secret, bait.fifo}) {
         const QByteArray svg = TestSupport::svgShowing(target, 8, 8);
-        const QString named = folder.filePath(QStringLiteral("AppIcon60x60@2x.png"));
+        const QString named = bait.dir.filePath(QStringLiteral("AppIcon60x60@2x.png"));
         TestSupport::writeFile(named, svg);
         bool decoded = true;
         QSize told;

@@ -20,6 +20,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -66,6 +67,12 @@ QByteArray svgShowing(const QString &path, int width, int height) {
         .arg(width)
         .arg(height)
         .toUtf8();
+}
+
+PictureBait::PictureBait()
+    : secret(dir.filePath(QStringLiteral("secret.png"))), fifo(dir.filePath(QStringLiteral("fifo.png"))) {
+    writeFile(secret, solidPng(QColor(255, 0, 0), 8, 8));
+    EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 }
 
 QByteArray orientedJpeg(int width, int height, int orientation) {

@@ -34,6 +34,14 @@ QByteArray orientedJpeg(int width, int height, int orientation);
 // An SVG that draws the local file at path over its whole width × height, as a hostile picture
 // named .png would: a decoder that takes it reads that file.
 QByteArray svgShowing(const QString &path, int width, int height);
+// What such a picture points at: a local red PNG (secret) and a FIFO (fifo) in a folder of their
+// own. A decoder that shows the one or waits on the other was fooled.
+struct PictureBait {
+    PictureBait();
+    QTemporaryDir dir;
+    QString secret;
+    QString fifo;
+};
 
 // Sets a process environment variable for the life of a scope, then restores it.
 class ScopedEnv {

@@ -400,17 +400,13 @@ TEST(TestFlightController, PasswordsInTheSystemKeyring) {
 TEST(TestFlightController, AScreenshotThatIsAnSvgNamingALocalFileIsNoPicture) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
-    QTemporaryDir folder;
-    const QString secret = folder.filePath(QStringLiteral("secret.png"));
-    TestSupport::writeFile(secret, TestSupport::solidPng(Qt::red, 4, 3));
-    const QString fifo = folder.filePath(QStringLiteral("fifo.png"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const TestSupport::PictureBait bait;
     rig.fake.images.insert(QStringLiteral("/local.png"),
-                           FakeWebServer::Reply{200, TestSupport::svgShowing(secret, 4, 3), "image/png", {}, false});
+                           FakeWebServer::Reply{200, TestSupport::svgShowing(bait.secret, 4, 3), "image/png", {}, false});
     rig.fake.images.insert(QStringLiteral("/fifo.png"),
-                           FakeWebServer::Reply{200, TestSupport::svgShowing(fifo, 4, 3), "image/png", {}, false});
+                           FakeWebServer::Reply{200, TestSupport::svgShowing(bait.fifo, 4, 3), "image/png", {}, false});
 
-    const TestSupport::FifoWatch watch(fifo);
+    const TestSupport::FifoWatch watch(bait.fifo);
     for (const char *path : {"/local.png", "/fifo.png"}) {
         c.setToastMessage(QString());
         EXPECT_FALSE(SyncWait::run(c.screenshotForDisplay({rig.fake.imageURL(QLatin1String(path)), 4, 3})).has_value())
