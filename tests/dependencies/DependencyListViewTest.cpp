@@ -692,6 +692,10 @@ TEST(DependencyListView, AReadmeTheScanCouldNotReadIsEditedNotMadeAgain) {
         ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeButton()->text() == qs("README 편집"); }))
             << c.name << ": " << screen.view->readmeButton()->text().toStdString();
         screen.view->readmeButton()->click();
+        if (!c.sheetTitle) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readmeMessage().isEmpty(); })) << c.name;
+            TestSupport::keepScreenshot(*screen.view, qs("dependency-readme-unread"));
+        }
         if (c.sheetTitle) {
             ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; })) << c.name;
             EXPECT_EQ(screen.view->readmeSheet()->title()->text(), QString::fromUtf8(c.sheetTitle)) << c.name;
