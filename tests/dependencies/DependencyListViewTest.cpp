@@ -703,6 +703,11 @@ TEST(DependencyListView, AReadmeTheScanCouldNotReadIsEditedNotMadeAgain) {
         screen.view->selectSidebar(DependencySidebarSelection::folder(libs));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeButton()->text() == qs("README 편집"); }))
             << c.name << ": " << screen.view->readmeButton()->text().toStdString();
+        const QWidget *summary = screen.view->findChild<QWidget *>(qs("folderReadmeSummary"));
+        ASSERT_NE(summary, nullptr) << c.name;
+        ASSERT_FALSE(summary->findChildren<VeskLabel *>().isEmpty()) << c.name;
+        EXPECT_EQ(summary->findChildren<VeskLabel *>().first()->text(), qs("README 가 있지만 업체 메모로 읽지 못했습니다"))
+            << c.name;
         screen.view->readmeButton()->click();
         if (!c.sheetTitle) {
             ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readmeMessage().isEmpty(); })) << c.name;
@@ -868,15 +873,18 @@ TEST(VendorNotePane, SummarisesAFoldersReadmeInItsHeader) {
         std::optional<VendorNote> note;
         QStringList texts;
         VeskColor firstColor;
+        bool unread = false;
     } cases[] = {
         {"remote libraries", "", full, {qs("Package.resolved · Gradle 원격 의존성")}, VeskColor::inkTertiary},
         {"note", "/p/app/libs", full, {qs("Acme Corp · 결제 모듈"), qs("· 최근 2026-03-01: v2.1.0 올림")}, VeskColor::inkSecondary},
         {"note without vendor, purpose and changes", "/p/app/libs", empty, {QString()}, VeskColor::inkSecondary},
         {"no note", "/p/app/libs", std::nullopt, {qs("README.md 없음")}, VeskColor::warn},
+        {"a README that gave no note", "/p/app/libs", std::nullopt, {qs("README 가 있지만 업체 메모로 읽지 못했습니다")},
+         VeskColor::warn, true},
     };
     for (const auto &c : cases) {
         QWidget parent;
-        QWidget *summary = VendorNotePane::folderReadmeSummary(qs(c.folder), c.note, &parent);
+        QWidget *summary = VendorNotePane::folderReadmeSummary(qs(c.folder), c.note, &parent, c.unread);
         QStringList texts;
         const QList<VeskLabel *> labels = summary->findChildren<VeskLabel *>();
         for (const VeskLabel *label : labels)

@@ -842,10 +842,11 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
         m_readme->setVisible(!shot.selection.text.isEmpty());
         // A README the scan could not read (too large, not a note) is still there: it is edited,
         // never offered as a new one.
-        const bool hasReadme = note || m_controller.folderHasReadme(shot.selection.text).value_or(false);
+        const bool unread = !note && m_controller.folderHasReadme(shot.selection.text).value_or(false);
+        const bool hasReadme = note || unread;
         m_readme->setText(hasReadme ? tr("README 편집") : tr("README 만들기"));
         m_readme->setSymbol(hasReadme ? QStringLiteral("pencil") : QStringLiteral("doc.badge.plus"));
-        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost);
+        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost, unread);
         m_folderSummaryHost->layout()->addWidget(summary);
         summary->show();
     }
