@@ -182,13 +182,8 @@ PlayStoreDraft afterWrite(const PlayStoreDraft &began, const Plan &sent, const L
         written[change.language].insert(change.field, change.newValue);
     for (auto it = written.begin(); it != written.end(); ++it)
         StoreEditing::landTexts(now.base, now.edits, it.key(), it.value(), StoreEditing::sameText);
-    for (const ImageChange &change : sent.imageChanges) {
-        const auto landing = landed.images.constFind(change.key());
-        if (landing == landed.images.constEnd()) continue;
-        const PlayStoreImageEdit wanted{began.imageEdits ? began.imageEdits->value(change.key()).base : QStringList(),
-                                        change.items};
-        StoreEditing::landSlot<PlayStoreImageEdit, PlayStoreImageItem>(now.imageEdits, change.key(), wanted, *landing);
-    }
+    StoreEditing::landSlots<PlayStoreImageEdit, PlayStoreImageItem>(now.imageEdits, began.imageEdits, sent.imageChanges,
+                                                                    landed.images);
     return now;
 }
 

@@ -151,13 +151,7 @@ StoreDraft afterWrite(const StoreDraft &began, const Plan &sent, const Landed &l
         now.editedNotes = StoreEditing::landText(*sent.notes, now.notes(), storeTextsEqual);
         now.baseNotes = *sent.notes;
     }
-    for (const ShotChange &change : sent.shotChanges) {
-        const auto landing = landed.shots.constFind(change.key());
-        if (landing == landed.shots.constEnd()) continue;
-        const StoreShotEdit wanted{began.shotEdits ? began.shotEdits->value(change.key()).base : QStringList(),
-                                   change.items};
-        StoreEditing::landSlot<StoreShotEdit, StoreShotItem>(now.shotEdits, change.key(), wanted, *landing);
-    }
+    StoreEditing::landSlots<StoreShotEdit, StoreShotItem>(now.shotEdits, began.shotEdits, sent.shotChanges, landed.shots);
     return now;
 }
 

@@ -161,4 +161,17 @@ void landSlot(std::optional<QMap<QString, Edit>> &edits, const QString &key, con
     }
 }
 
+// Every image list change a write sent whose landing is known (changes has key() and items):
+// sent as the change's items, against the base of the edit the draft held when the write began.
+template <typename Edit, typename Item, typename Change>
+void landSlots(std::optional<QMap<QString, Edit>> &edits, const std::optional<QMap<QString, Edit>> &began,
+               const QList<Change> &changes, const QMap<QString, SlotLanding> &landings) {
+    for (const Change &change : changes) {
+        const auto landing = landings.constFind(change.key());
+        if (landing == landings.constEnd()) continue;
+        const QStringList base = began ? began->value(change.key()).base : QStringList();
+        landSlot<Edit, Item>(edits, change.key(), Edit{base, change.items}, *landing);
+    }
+}
+
 } // namespace StoreEditing
