@@ -113,6 +113,8 @@ bool StorePlanPanel::isEmpty() const {
 
 bool StorePlanPanel::isBusy() const { return !m_controller.busyAction().isEmpty() || !m_testFlight.busyAction().isEmpty(); }
 
+bool StorePlanPanel::isSettled() const { return !m_rebuildQueued && !m_batches->isRunning(); }
+
 void StorePlanPanel::scheduleRebuild() {
     // A revert button's own click changes the draft: the rows go once that click is over.
     if (m_rebuildQueued)

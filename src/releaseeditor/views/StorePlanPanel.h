@@ -72,6 +72,8 @@ public:
     QWidget *list() const { return m_listContent; }
     bool showsEmptyState() const { return m_showsEmpty; }
     const QStringList &summaryTags() const { return m_summaryTags; }
+    // Nothing left to build: no rebuild queued and no card waiting for a later turn.
+    bool isSettled() const;
 
 signals:
     // "적용" was pressed: the host closes the panel's popover.
