@@ -46,9 +46,13 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
       m_api(environment.api ? *environment.api : TestFlightAPI::live()),
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
-      m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()) {}
+      m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()) {
+    connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
+}
 
-TestFlightController::~TestFlightController() = default;
+TestFlightController::~TestFlightController() {
+    if (m_draftSave.isActive()) saveDraft();
+}
 
 QString TestFlightController::title(Page page) {
     switch (page) {
@@ -120,6 +124,8 @@ void TestFlightController::configure(const std::optional<QString> &appID,
         return k ? std::optional<QString>(k->keyID) : std::nullopt;
     };
     if (m_appID == appID && keyID(m_credentials) == keyID(credentials)) return;
+    // A save that waits belongs to the draft of the app shown until now.
+    if (m_draftSave.isActive()) saveDraft();
     // Whatever is in flight belongs to the previous app or key now.
     m_configuration.invalidate();
     const bool wasLoading = m_loadRunning;
@@ -203,7 +209,14 @@ void TestFlightController::storePasswords(const QString &appID, const std::optio
     m_storedPasswords = wanted;
 }
 
+void TestFlightController::saveDraftSoon() {
+    // Long enough to take many requests into one save, short enough that a program killed in
+    // between sends again only what went out in that moment.
+    if (!m_draftSave.isActive()) m_draftSave.start(std::chrono::milliseconds(100));
+}
+
 void TestFlightController::saveDraft() {
+    m_draftSave.stop();
     if (!m_appID) return;
     if (m_draft.changeCount() == 0) {
         m_drafts->remove(*m_appID);

@@ -3,6 +3,7 @@
 #include "appstoreconnect/AppleConnectCredentials.h"
 #include "platform/ResultGuard.h"
 #include "platform/BusyGate.h"
+#include "platform/DelayTimer.h"
 #include "testflight/TFDraft.h"
 #include "testflight/TFDraftStore.h"
 #include "testflight/TFPlanSection.h"
@@ -113,6 +114,9 @@ public:
     const TFDraft &draft() const { return m_draft; }
     void editDraft(const std::function<void(TFDraft &)> &change);
     void saveDraft();
+    // Saves the draft within a moment, together with the changes made until then: for apply,
+    // which changes it after every request.
+    void saveDraftSoon();
     // Blocks until the drafts saved so far are written; false when some could not be. For tests
     // and quitting.
     bool flushDrafts() { return m_drafts->flush(); }
@@ -260,6 +264,7 @@ private:
 
     Defaults &m_defaults;
     std::shared_ptr<TFDraftStore> m_drafts;
+    DelayTimer m_draftSave;
     TestFlightAPI m_api;
     std::shared_ptr<KeyVaultBackend> m_passwords;
     Page m_page = Page::builds;
