@@ -95,11 +95,21 @@ void planWithRemovals(int testers) {
         }
     });
     FreezeProbe::settle();
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const QList<TFPlanSection> sections = c.planSections();
+        std::printf("%-28s %-28s %8d %10.1f ms\n", "TestFlight plan", "the plan's sections", testers,
+                    double(clock.nsecsElapsed()) / 1e6);
+    }
     StorePreviewImages images;
     QList<double> opens;
     QList<double> freezes;
+    std::unique_ptr<StorePlanPanel> panel;
     for (int round = 0; round < 3; ++round) {
-        std::unique_ptr<StorePlanPanel> panel;
+        // The last round's panel goes before the clock starts: its teardown is not this opening.
+        panel.reset();
+        FreezeProbe::settle();
         QElapsedTimer clock;
         double quiet = 0;
         freezes << FreezeProbe::measureUntil(
@@ -120,7 +130,7 @@ void planWithRemovals(int testers) {
     }
     FreezeProbe::print("App Store plan panel", "open, testers marked", testers, ScreenBench::median(opens));
     FreezeProbe::print("App Store plan panel", "longest freeze opening", testers, ScreenBench::median(freezes));
-    auto panel = std::make_unique<StorePlanPanel>(*w->store, c, images);
+    panel = std::make_unique<StorePlanPanel>(*w->store, c, images);
     panel->resize(640, 900);
     panel->show();
     FreezeProbe::settle();

@@ -446,8 +446,7 @@ QStringList TestFlightController::keysSortedByValue(const QMap<QString, QString>
 }
 
 void TestFlightController::sortTesterAddsByEmail(QList<TFTesterAddDraft> &adds) {
-    std::stable_sort(adds.begin(), adds.end(),
-                     [](const TFTesterAddDraft &a, const TFTesterAddDraft &b) { return TFText::plainLess(a.email, b.email); });
+    TFText::sortByPlainKey(adds, [](const TFTesterAddDraft &e) { return e.email; });
 }
 
 void TestFlightController::sortWhatsNewEntriesByKey(QList<std::pair<QString, TFWhatsNewDraft>> &entries) {
