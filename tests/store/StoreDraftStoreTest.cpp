@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -183,4 +184,56 @@ TEST(StoreDraftStore, aFullDiskKeepsTheLastFileAndWritesTheDraftWithTheNextSave)
     const QMap<QString, StoreDraft> drafts = StoreDraftStore(defaults, draftsKey, folder).load();
     EXPECT_TRUE(subtitleOf(drafts.value(QStringLiteral("V1"))).startsWith(QStringLiteral("가득 찬 디스크에서 ")));
     EXPECT_EQ(subtitleOf(drafts.value(QStringLiteral("V2"))), QStringLiteral("다른 버전"));
+}
+
+TEST(StoreDraftStore, aSecondUnreadableFileOfAVersionIsKeptBesideTheFirst) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("settings.json")));
+    const QString folder = dir.filePath(QStringLiteral("drafts"));
+    const QString path = QDir(folder).filePath(StoreDraftStore::fileName(QStringLiteral("V1")));
+    QDir().mkpath(folder);
+    TestSupport::writeFile(path + QStringLiteral(".unreadable"), "kept before");
+    TestSupport::writeFile(path, "{\"from\": \"a newer program\"}");
+    {
+        StoreDraftStore store(defaults, draftsKey, folder);
+        EXPECT_TRUE(store.load().isEmpty());
+        store.save(draftOf(QStringLiteral("V1"), QStringLiteral("새로")));
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), "kept before");
+    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable-2")), "{\"from\": \"a newer program\"}");
+    EXPECT_EQ(subtitleOf(StoreDraftStore(defaults, draftsKey, folder).load().value(QStringLiteral("V1"))),
+              QStringLiteral("새로"));
+}
+
+// A version id whose encoded name would pass what a file name may hold is kept under a hashed
+// name of fixed length: it saves, reads back under its id, and no later save says a thing.
+TEST(StoreDraftStore, aVersionIdTooLongForAFileNameGetsAHashedName) {
+    const QString longID = QString(90, QChar(0xBC84)); // 270 bytes of UTF-8, 810 percent-encoded
+    const QString name = StoreDraftStore::fileName(longID);
+    EXPECT_TRUE(name.startsWith(QStringLiteral("long~")));
+    EXPECT_EQ(name.size(), 5 + 64 + 5);
+    EXPECT_NE(name, StoreDraftStore::fileName(longID + QLatin1Char('2')));
+    EXPECT_EQ(StoreDraftStore::fileName(QString(45, QLatin1Char('v'))), QString(45, QLatin1Char('v')) + QStringLiteral(".json"));
+
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("settings.json")));
+    const QString folder = dir.filePath(QStringLiteral("drafts"));
+    {
+        StoreDraftStore store(defaults, draftsKey, folder);
+        store.load();
+        QSignalSpy failed(&store, &StoreDraftStore::writeFailed);
+        store.save(draftOf(longID, QStringLiteral("긴 아이디")));
+        EXPECT_TRUE(store.flush());
+        store.save(draftOf(QStringLiteral("V2"), QStringLiteral("다른 버전")));
+        EXPECT_TRUE(store.flush());
+        // What the writer reports comes back through the event loop.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(failed.size(), 0);
+    }
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(name)));
+    const QMap<QString, StoreDraft> drafts = StoreDraftStore(defaults, draftsKey, folder).load();
+    EXPECT_EQ(drafts.keys(), (QStringList{QStringLiteral("V2"), longID}));
+    EXPECT_EQ(subtitleOf(drafts.value(longID)), QStringLiteral("긴 아이디"));
 }
