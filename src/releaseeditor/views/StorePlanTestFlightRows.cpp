@@ -172,6 +172,11 @@ StorePlanInfoList::StorePlanInfoList(QWidget *parent) : VeskRowList(parent), m_m
     // Inside the plan's own scrolling list: past a few hundred points the rows scroll in place,
     // so seven thousand testers never make a card of a quarter million points.
     setGrowsWithRows([] { return 12 * InfoRowGeometry::height(); });
+    // Rows are as tall as the text size makes them: another size lays them out again.
+    VeskStyle::follow(this, [this] {
+        scheduleDelayedItemsLayout();
+        viewport()->update();
+    });
     connect(this, &VeskRowList::controlClicked, this, [this](const QModelIndex &index, int control) {
         if (control == revertControl) revert(index);
     });
