@@ -139,22 +139,39 @@ TEST(StoreDraftStore, theSettingsDraftsMoveIntoTheFolderOnce) {
     EXPECT_EQ(subtitleOf(moved.value(QStringLiteral("V2"))), QStringLiteral("둘, 나중에"));
 }
 
+// A file that cannot be read is kept aside before its version is written again: under its name
+// plus ".unreadable", or beside a copy kept there before, never over it.
 TEST(StoreDraftStore, aFileThatCannotBeReadIsKeptAsideBeforeItsVersionIsWritten) {
-    QTemporaryDir dir;
-    Defaults defaults(dir.filePath(QStringLiteral("settings.json")));
-    const QString folder = dir.filePath(QStringLiteral("drafts"));
-    const QString path = QDir(folder).filePath(StoreDraftStore::fileName(QStringLiteral("V1")));
-    QDir().mkpath(folder);
-    TestSupport::writeFile(path, "{\"versionID\": \"V1\", \"from\": \"a newer program\"}");
-    StoreDraftStore store(defaults, draftsKey, folder);
-    EXPECT_TRUE(store.load().isEmpty());
-    EXPECT_EQ(TestSupport::readFile(path), "{\"versionID\": \"V1\", \"from\": \"a newer program\"}") << "left alone";
-    store.save(draftOf(QStringLiteral("V1"), QStringLiteral("새로")));
-    ASSERT_TRUE(store.flush());
-    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")),
-              "{\"versionID\": \"V1\", \"from\": \"a newer program\"}");
-    EXPECT_EQ(subtitleOf(StoreDraftStore(defaults, draftsKey, folder).load().value(QStringLiteral("V1"))),
-              QStringLiteral("새로"));
+    const struct {
+        const char *name;
+        const char *keptBefore; // what a ".unreadable" copy held already
+        const char *asideAs;
+    } cases[] = {
+        {"the first unreadable file", nullptr, ".unreadable"},
+        {"a second one", "kept before", ".unreadable-2"},
+    };
+    const QByteArray unreadable = "{\"versionID\": \"V1\", \"from\": \"a newer program\"}";
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        Defaults defaults(dir.filePath(QStringLiteral("settings.json")));
+        const QString folder = dir.filePath(QStringLiteral("drafts"));
+        const QString path = QDir(folder).filePath(StoreDraftStore::fileName(QStringLiteral("V1")));
+        QDir().mkpath(folder);
+        if (c.keptBefore) TestSupport::writeFile(path + QStringLiteral(".unreadable"), c.keptBefore);
+        TestSupport::writeFile(path, unreadable);
+        StoreDraftStore store(defaults, draftsKey, folder);
+        EXPECT_TRUE(store.load().isEmpty()) << c.name;
+        EXPECT_EQ(TestSupport::readFile(path), unreadable) << c.name << ": left alone";
+        store.save(draftOf(QStringLiteral("V1"), QStringLiteral("새로")));
+        ASSERT_TRUE(store.flush()) << c.name;
+        EXPECT_EQ(TestSupport::readFile(path + QString::fromLatin1(c.asideAs)), unreadable) << c.name;
+        if (c.keptBefore) {
+            EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), c.keptBefore) << c.name;
+        }
+        EXPECT_EQ(subtitleOf(StoreDraftStore(defaults, draftsKey, folder).load().value(QStringLiteral("V1"))),
+                  QStringLiteral("새로"))
+            << c.name;
+    }
 }
 
 TEST(StoreDraftStore, aFullDiskKeepsTheLastFileAndWritesTheDraftWithTheNextSave) {
@@ -184,26 +201,6 @@ TEST(StoreDraftStore, aFullDiskKeepsTheLastFileAndWritesTheDraftWithTheNextSave)
     const QMap<QString, StoreDraft> drafts = StoreDraftStore(defaults, draftsKey, folder).load();
     EXPECT_TRUE(subtitleOf(drafts.value(QStringLiteral("V1"))).startsWith(QStringLiteral("가득 찬 디스크에서 ")));
     EXPECT_EQ(subtitleOf(drafts.value(QStringLiteral("V2"))), QStringLiteral("다른 버전"));
-}
-
-TEST(StoreDraftStore, aSecondUnreadableFileOfAVersionIsKeptBesideTheFirst) {
-    QTemporaryDir dir;
-    Defaults defaults(dir.filePath(QStringLiteral("settings.json")));
-    const QString folder = dir.filePath(QStringLiteral("drafts"));
-    const QString path = QDir(folder).filePath(StoreDraftStore::fileName(QStringLiteral("V1")));
-    QDir().mkpath(folder);
-    TestSupport::writeFile(path + QStringLiteral(".unreadable"), "kept before");
-    TestSupport::writeFile(path, "{\"from\": \"a newer program\"}");
-    {
-        StoreDraftStore store(defaults, draftsKey, folder);
-        EXPECT_TRUE(store.load().isEmpty());
-        store.save(draftOf(QStringLiteral("V1"), QStringLiteral("새로")));
-        ASSERT_TRUE(store.flush());
-    }
-    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), "kept before");
-    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable-2")), "{\"from\": \"a newer program\"}");
-    EXPECT_EQ(subtitleOf(StoreDraftStore(defaults, draftsKey, folder).load().value(QStringLiteral("V1"))),
-              QStringLiteral("새로"));
 }
 
 // A version id whose encoded name would pass what a file name may hold is kept under a hashed
