@@ -4,12 +4,14 @@
 #include "platform/OffThreadTask.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <atomic>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(lcWriteBehind, "dovenrik.writebehind")
@@ -28,6 +30,7 @@ struct WriteBehind::Shared {
     QSet<QString> keepAside;
     quint64 lastVersion = 0;
     bool scheduled = false;
+    std::atomic<qint64> lastWriteMs{0};
     // Held while a file is written: one write at a time, and none older than the one its file
     // holds already.
     std::mutex file;
@@ -146,6 +149,8 @@ void WriteBehind::schedule() {
                     if (shared->keepAside.remove(it.key())) asideFirst.insert(it.key());
             }
             for (auto it = batch.begin(); it != batch.end(); ++it) {
+                QElapsedTimer took;
+                took.start();
                 std::optional<QByteArray> bytes;
                 try {
                     bytes = it->content();
@@ -155,7 +160,9 @@ void WriteBehind::schedule() {
                     continue;
                 }
                 QString reason;
-                if (shared->put(it.key(), it->version, bytes, asideFirst.contains(it.key()), &reason)) {
+                const bool ok = shared->put(it.key(), it->version, bytes, asideFirst.contains(it.key()), &reason);
+                shared->lastWriteMs = took.elapsed();
+                if (ok) {
                     shared->succeeded(it.key(), it->version);
                     continue;
                 }
@@ -172,6 +179,10 @@ bool WriteBehind::flush() {
     m_queue.waitForDone();
     const std::lock_guard<std::mutex> hold(m_shared->lock);
     return m_shared->failed.isEmpty() && m_shared->pending.isEmpty();
+}
+
+std::chrono::milliseconds WriteBehind::lastWriteTook() const {
+    return std::chrono::milliseconds(m_shared->lastWriteMs.load());
 }
 
 bool WriteBehind::isIdle() const {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,10 @@ public:
     bool flush();
     // Nothing waits, is being written or failed.
     bool isIdle() const;
+    // How long the worker took for its last file, putting it together and writing it: a caller
+    // that writes a large file over and over waits at least this long between its writes, so the
+    // worker is never busy with them more than half the time.
+    std::chrono::milliseconds lastWriteTook() const;
 
 signals:
     // The worker wrote what waited for it; allWritten is false when some of it failed (it is kept

@@ -58,6 +58,8 @@ public:
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and quitting, never on a path the user waits on.
     bool flush() { return m_files.flush(); }
+    // How long the last draft took to be put together and written (WriteBehind::lastWriteTook).
+    std::chrono::milliseconds lastWriteTook() { return m_files.writer().lastWriteTook(); }
 
 private:
     void moveFromSettings();

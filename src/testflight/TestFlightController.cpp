@@ -211,8 +211,10 @@ void TestFlightController::storePasswords(const QString &appID, const std::optio
 
 void TestFlightController::saveDraftSoon() {
     // Long enough to take many requests into one save, short enough that a program killed in
-    // between sends again only what went out in that moment.
-    if (!m_draftSave.isActive()) m_draftSave.start(std::chrono::milliseconds(100));
+    // between sends again only what went out in that moment; and never sooner than the last
+    // write took, so a draft of thousands of testers is not written more often the larger it is.
+    if (!m_draftSave.isActive())
+        m_draftSave.start(std::max(std::chrono::milliseconds(100), m_drafts->lastWriteTook()));
 }
 
 void TestFlightController::saveDraft() {
