@@ -34,6 +34,8 @@ QCoro::Task<bool> TestFlightController::applyChanges() {
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     const bool applied = co_await runAction(tr("TestFlight 변경 적용 중…"), tr("TestFlight 변경을 적용했습니다"), std::move(body));
     if (!owner.ownerAlive()) co_return false;
+    // What the steps took out of the draft is saved now, however they ended.
+    if (m_draftSave.isActive()) saveDraft();
     // A switch that came while the last request ran stopped nothing.
     const bool cutShort = switched && landed.changeCount() < snapshot.changeCount();
     if (cutShort) reportCutShort(appID, snapshot, landed);
@@ -82,15 +84,23 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
                                                    TFDraft &landed) {
     const ResultGuard guard = forConfiguration();
     // After each request its entry is carried into the draft of the app the apply began for, by
-    // the after-write rule, and that draft is saved: a failure or a switch later keeps exactly
-    // what was not sent, and what the user changed meanwhile stays pending.
+    // the after-write rule: what the user changed meanwhile stays pending, and a failure or a
+    // switch later keeps exactly what was not sent. The draft shown is saved soon, together with
+    // the entries sent until then, so an apply costs what it sends; another app's stored one at
+    // once.
     const auto sent = [&](auto member, const QString &entryKey, const auto &entry) {
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
         m_actions.invalidate();
         TFDraft one;
         (one.*member).insert(entryKey, entry);
         (landed.*member).insert(entryKey, entry);
-        changeDraftOf(appID, [&](TFDraft &draft) { draft = TFDraft::afterWrite(snapshot, one, std::move(draft)); });
+        if (m_appID == appID) {
+            m_draft = TFDraft::afterWrite(snapshot, one, std::move(m_draft));
+            Q_EMIT changed();
+            saveDraftSoon();
+        } else {
+            changeDraftOf(appID, [&](TFDraft &draft) { draft = TFDraft::afterWrite(snapshot, one, std::move(draft)); });
+        }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
     };
 
