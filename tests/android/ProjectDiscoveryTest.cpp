@@ -47,13 +47,20 @@ TEST(ProjectDiscovery, RootRules) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->modules, QStringList({qs("app"), qs("wear")}));
 
+    // A project beside the pick, or beside a folder above it, is some other project. The picks
+    // lie seven folders down, so the eight examined folders are all the fixture's own.
+    ProjectFixture beside({{"a/b/c/d/e/f/picked/keep", ""}, {"a/b/c/d/e/f/other/settings.gradle", ""},
+                           {"a/b/c/d/e/above/picked/keep", ""}, {"a/b/c/d/e/other/settings.gradle.kts", ""}});
+    for (const char *picked : {"a/b/c/d/e/f/picked", "a/b/c/d/e/f/picked/keep", "a/b/c/d/e/above/picked"})
+        EXPECT_FALSE(findGradleRoot(beside.path(qs(picked)))) << picked;
+
     // Only eight folders are examined, the chosen one included.
     ProjectFixture deep({{"settings.gradle", ""}, {"a/b/c/d/e/f/g/h/keep", ""}});
     EXPECT_TRUE(findGradleRoot(deep.path(qs("a/b/c/d/e/f/g"))));
     EXPECT_FALSE(findGradleRoot(deep.path(qs("a/b/c/d/e/f/g/h"))));
 
-    // Deep enough that the walk never reaches the shared temporary folder, where other tests'
-    // projects lie.
+    // Deep enough that the walk never leaves the test's own folder: a project script in the
+    // shared temporary folder or above it would otherwise be a root.
     ProjectFixture nothing({{"a/b/c/d/e/f/g/h/readme.txt", ""}});
     EXPECT_FALSE(discover(nothing.path(qs("a/b/c/d/e/f/g/h/readme.txt"))));
 }
