@@ -1,6 +1,7 @@
 #include "ui/VeskStyle.h"
 
 #include "kit/VeskSettings.h"
+#include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 
 #include <QLabel>
@@ -20,6 +21,15 @@ void follow(QWidget *widget, std::function<void()> apply) {
         widget->updateGeometry();
         widget->update();
     });
+}
+
+void fitHeight(QWidget *box, double points) {
+    QSizePolicy policy = box->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Fixed);
+    box->setSizePolicy(policy);
+    // A minimum, not a fixed height: the layout gives the box its content's height when that is
+    // more.
+    follow(box, [box, points] { box->setMinimumHeight(VeskTextScale::scaledHeight(points)); });
 }
 
 QPainterPath rounded(const QRectF &rect, double radius) {

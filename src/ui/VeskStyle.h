@@ -20,6 +20,11 @@ namespace VeskStyle {
 // holds (typed text, selection) is touched.
 void follow(QWidget *widget, std::function<void()> apply = {});
 
+// A box that shows text (a field's frame, a chip, a header bar): points high at the normal text
+// size and scaled with it, and taller wherever what it holds needs more at its font's metrics (a
+// family with taller lines than DejaVu's). Its height follows its content; none is fixed.
+void fitHeight(QWidget *box, double points);
+
 // A rounded rectangle; a radius of at least half the height gives a capsule.
 QPainterPath rounded(const QRectF &rect, double radius);
 QPainterPath capsule(const QRectF &rect);
