@@ -275,7 +275,8 @@ void StoreHomeSection::refreshCards() {
         lineRow->setSpacing(10);
         auto *code = new VeskLabel(locale.locale, 11.5, QFont::Normal, VeskColor::inkSecondary);
         code->setFontSpec(11.5, QFont::Normal, true);
-        code->setFixedWidth(64);
+        // Room for the longest locale code ("zh-Hant") in the label's font keeps the texts in line.
+        VeskStyle::fitWidth(code, 64, QStringLiteral("zh-Hant"), [code] { return code->currentFont(); });
         lineRow->addWidget(code);
         auto *shown = new VeskLabel(text.isEmpty() ? QStringLiteral("-") : text, 12.5, QFont::Normal, VeskColor::ink);
         shown->setElide(Qt::ElideRight);
