@@ -108,11 +108,7 @@ std::optional<QString> findGradleRoot(const QString &chosen) {
             return current;
         if (exists(folder, QStringLiteral("gradlew")) && hasBuildScript(current))
             return current;
-        // Only the picked folder's own children count (a cross-platform checkout keeps its
-        // Android project in one): a child of a folder further up is a sibling of the pick, some
-        // other project that happens to lie beside it, not the one the user pointed at.
-        const QStringList children = examined == 0 ? visibleChildren(current) : QStringList();
-        for (const QString &child : children) {
+        for (const QString &child : visibleChildren(current)) {
             if (child.startsWith(QLatin1Char('.')))
                 continue;
             const QString childPath = folder.filePath(child);

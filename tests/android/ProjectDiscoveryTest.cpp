@@ -47,12 +47,10 @@ TEST(ProjectDiscovery, RootRules) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->modules, QStringList({qs("app"), qs("wear")}));
 
-    // A project beside the pick, or beside a folder above it, is some other project. The picks
-    // lie seven folders down, so the eight examined folders are all the fixture's own.
-    ProjectFixture beside({{"a/b/c/d/e/f/picked/keep", ""}, {"a/b/c/d/e/f/other/settings.gradle", ""},
-                           {"a/b/c/d/e/above/picked/keep", ""}, {"a/b/c/d/e/other/settings.gradle.kts", ""}});
-    for (const char *picked : {"a/b/c/d/e/f/picked", "a/b/c/d/e/f/picked/keep", "a/b/c/d/e/above/picked"})
-        EXPECT_FALSE(findGradleRoot(beside.path(qs(picked)))) << picked;
+    // Every examined folder has its children looked at, so a pick beside the Android project of
+    // a cross-platform checkout (its ios folder) finds it.
+    ProjectFixture beside({{"a/b/c/d/e/f/ios/keep", ""}, {"a/b/c/d/e/f/android/settings.gradle", ""}});
+    EXPECT_EQ(findGradleRoot(beside.path(qs("a/b/c/d/e/f/ios"))), beside.path(qs("a/b/c/d/e/f/android")));
 
     // Only eight folders are examined, the chosen one included.
     ProjectFixture deep({{"settings.gradle", ""}, {"a/b/c/d/e/f/g/h/keep", ""}});
