@@ -1,6 +1,5 @@
 #include "android/APKFormController.h"
 
-#include "android/APKFormGitBridge.h"
 #include "android/GradleLauncher.h"
 #include "android/JDKMatch.h"
 #include "base/TextRules.h"
@@ -59,7 +58,11 @@ APKFormController::APKFormController(Defaults &defaults, QObject *parent)
 
 APKFormController::APKFormController(Defaults &defaults, Services services, QObject *parent)
     : ReleaseFormModel(parent), m_defaults(defaults), m_services(std::move(services)),
-      m_gitBridge(std::make_unique<APKFormGitBridge>(*this)) {
+      m_gitBar(std::make_unique<FormGitBar>(
+          FormGitBar::Hooks{[this] { return m_state.gradleRootPath.isEmpty() ? m_state.projectFolderPath : m_state.gradleRootPath; },
+                            [this](const QString &name) { switchBranch(name); }},
+          m_services.gitStatus)) {
+    connect(m_gitBar.get(), &FormGitBar::gitChanged, this, &ReleaseFormModel::formChanged);
     m_state.vaultEntryExists = [this](const QString &id) {
         const std::optional<KeyVaultEntry> entry = m_services.vaultEntry ? m_services.vaultEntry(id) : std::nullopt;
         return entry && entry->kind == KeyVaultEntry::Kind::googleServiceAccount;
@@ -81,8 +84,6 @@ APKFormController::APKFormController(Defaults &defaults, Services services, QObj
 }
 
 APKFormController::~APKFormController() = default;
-
-GitStatusProviding &APKFormController::gitProvider() const { return *m_gitBridge; }
 
 // ---- announcing changes ----------------------------------------------------------------------------
 
@@ -108,21 +109,6 @@ void APKFormController::announce(const APKFormState &before) {
 }
 
 // ---- ReleaseFormModel ------------------------------------------------------------------------------
-
-void APKFormController::setToastMessage(const QString &message) {
-    if (m_toastMessage == message)
-        return;
-    m_toastMessage = message;
-    emit toastMessageChanged();
-    emit formChanged();
-}
-
-void APKFormController::setFocusTarget(std::optional<FormFocusTarget> target) { assign(m_focusTarget, target); }
-
-void APKFormController::setFocusNonce(qint64 nonce) {
-    if (assign(m_focusNonce, nonce))
-        emit focusRequested();
-}
 
 void APKFormController::setMetadata(const IPAReleaseMetadata &metadata) {
     if (m_state.metadata == metadata)

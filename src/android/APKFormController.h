@@ -11,6 +11,7 @@
 #include "jobspec/IPAFileNameContext.h"
 #include "jobspec/IPAJobStatus.h"
 #include "platform/ResultGuard.h"
+#include "releaseform/FormGitBar.h"
 #include "releaseform/ReleaseFormModel.h"
 
 #include <QCoro/QCoroTask>
@@ -26,7 +27,6 @@
 
 class CancellationToken;
 class Defaults;
-class APKFormGitBridge;
 class PlayPublishStore;
 
 // The model of the Android build form: the project, the module and its build-type × flavour
@@ -141,8 +141,8 @@ public:
     ~APKFormController() override;
 
     Defaults &defaults() const { return m_defaults; }
-    // The form as the project bar sees it.
-    GitStatusProviding &gitProvider() const;
+    // The form's Git state as the project bar reads it.
+    FormGitBar &gitProvider() const { return *m_gitBar; }
 
     // The queue's jobs, for the branch-switch guard and the Play edit holder; no jobs until set.
     void setQueueJobs(std::function<QList<QueueJob>()> jobs) { m_queueJobs = std::move(jobs); }
@@ -151,12 +151,6 @@ public:
     // ---- ReleaseFormModel ------------------------------------------------------------------
 
     AppPlatform platform() const override { return AppPlatform::android; }
-    QString toastMessage() const override { return m_toastMessage; }
-    void setToastMessage(const QString &message) override;
-    std::optional<FormFocusTarget> focusTarget() const override { return m_focusTarget; }
-    void setFocusTarget(std::optional<FormFocusTarget> target) override;
-    qint64 focusNonce() const override { return m_focusNonce; }
-    void setFocusNonce(qint64 nonce) override;
     IPAReleaseMetadata metadata() const override { return m_state.metadata; }
     void setMetadata(const IPAReleaseMetadata &metadata) override;
     QString defaultPackageID() const override { return m_state.applicationId; }
@@ -193,11 +187,8 @@ public:
     void setProduct(APKBuildProduct product);
     bool isLoadingProject() const { return m_isLoadingProject; }
     bool isInspectingModule() const { return m_isInspectingModule; }
-    IPABuildPhase discoverPhase() const { return m_discoverPhase; }
-    const QString &discoverError() const { return m_discoverError; }
-    const ProjectGitState &git() const { return m_git; }
+    const ProjectGitState &git() const { return m_gitBar->state(); }
     bool isSwitchingGitBranch() const { return m_state.isSwitchingGitBranch; }
-    const QStringList &gitRepositoryPaths() const { return m_gitRepositoryPaths; }
     const QString &versionName() const { return m_state.versionName; }
     void setVersionName(const QString &version);
     const QString &versionCode() const { return m_state.versionCode; }
@@ -261,9 +252,7 @@ public:
     const QString &resolvedBundletoolJarPath() const { return m_state.resolvedBundletoolJarPath; }
 
     // Generation counters; they only grow.
-    quint64 loadProjectGeneration() const { return m_loadProjectGeneration.current(); }
     quint64 inspectGeneration() const { return m_inspectGeneration.current(); }
-    quint64 gitGeneration() const { return m_gitGeneration.current(); }
     quint64 sdkGeneration() const { return m_sdkGeneration.current(); }
     quint64 playServiceAccountGeneration() const { return m_playServiceAccountGeneration.current(); }
     quint64 playTracksGeneration() const { return m_playTracksGeneration.current(); }
@@ -286,8 +275,6 @@ public:
     // The folder the user chose: read as a new project, the notice cleared.
     QCoro::Task<void> chooseProjectFolder(QString folder);
     QCoro::Task<void> loadProject(QString folder, bool keepNotice);
-    QCoro::Task<void> refreshGitStatus();
-    void resetGitState();
     void startSDKRefresh();
     QCoro::Task<void> refreshSDK(std::optional<QString> root);
     bool hasProject() const { return !m_state.projectFolderPath.isEmpty(); }
@@ -380,7 +367,6 @@ public:
     std::optional<QueueJob> conflictingGitJob() const;
     static std::optional<QueueJob> findConflictingJob(const QList<QueueJob> &jobs, const QStringList &repositoryPaths,
                                                       const QString &gradleRoot);
-    static QStringList repositoryPaths(const QString &projectFolder, const QString &repositoryRoot);
     static bool jobSharesRepository(const QueueJob &job, const QString &gradleRoot, const QStringList &repositoryPaths);
     static QString gitSwitchBlockedMessage(const QueueJob &job);
 
@@ -417,10 +403,8 @@ signals:
     void playChanged();
     void playTracksChanged();
     void noticeChanged();
-    void gitChanged();
 
 private:
-    friend class APKFormGitBridge;
     // Applies a change to the state and announces what changed.
     template <typename Change>
     void change(Change &&apply) {
@@ -437,7 +421,6 @@ private:
         emit formChanged();
         return true;
     }
-    void setGit(const ProjectGitState &git);
     void setSwitching(bool switching);
     void playConfigDidChange(const PlayPublishConfig &previous);
     void applyVariantVersions();
@@ -451,7 +434,7 @@ private:
 
     Defaults &m_defaults;
     Services m_services;
-    std::unique_ptr<APKFormGitBridge> m_gitBridge;
+    std::unique_ptr<FormGitBar> m_gitBar;
     // The Google Play settings as stored: the Play window changes them too (its upload track,
     // its key), and the form takes those changes in before it saves its own.
     std::unique_ptr<PlayPublishStore> m_playSettings;
@@ -460,10 +443,6 @@ private:
     APKFormState m_state;
     bool m_isLoadingProject = false;
     bool m_isInspectingModule = false;
-    IPABuildPhase m_discoverPhase = IPABuildPhase::idle;
-    QString m_discoverError;
-    ProjectGitState m_git;
-    QStringList m_gitRepositoryPaths;
     bool m_isLoadingJVMs = false;
     bool m_started = false;
     AndroidProjectInspector::JVMHint m_projectJVMHint;
@@ -483,13 +462,7 @@ private:
     std::optional<PlayTrackSource> m_playTracksMessageSource;
     std::shared_ptr<CancellationToken> m_playTracksCancel;
 
-    QString m_toastMessage;
-    std::optional<FormFocusTarget> m_focusTarget;
-    qint64 m_focusNonce = 0;
-
-    Generation m_loadProjectGeneration;
     Generation m_inspectGeneration;
-    Generation m_gitGeneration;
     Generation m_sdkGeneration;
     Generation m_playServiceAccountGeneration;
     Generation m_playTracksGeneration;

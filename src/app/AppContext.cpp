@@ -176,11 +176,12 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleCo
         return jobs;
     });
     // While the form switches a branch, no build of that repository may start.
-    connect(m_apkForm.get(), &APKFormController::gitChanged, this, [this] {
+    connect(&m_apkForm->gitProvider(), &FormGitBar::gitChanged, this, [this] {
         QStringList repositories;
         if (m_apkForm->isSwitchingGitBranch())
-            repositories = m_apkForm->gitRepositoryPaths().isEmpty() ? QStringList{m_apkForm->git().repositoryPath}
-                                                                      : m_apkForm->gitRepositoryPaths();
+            repositories = m_apkForm->gitProvider().repositoryPaths().isEmpty()
+                               ? QStringList{m_apkForm->git().repositoryPath}
+                               : m_apkForm->gitProvider().repositoryPaths();
         m_jobQueue->setSwitchingRepositories(repositories);
     });
     connect(m_jobQueue.get(), &IPAJobQueue::isQueuePresentedChanged, this,

@@ -1,7 +1,6 @@
 #include "ios/IPAFormController.h"
 
 #include "base/TextRules.h"
-#include "ios/IPAFormGitBridge.h"
 #include "platform/Defaults.h"
 
 #include <QCoreApplication>
@@ -12,13 +11,15 @@ IPAFormController::IPAFormController(Defaults &defaults, QObject *parent)
 
 IPAFormController::IPAFormController(Defaults &defaults, Services services, QObject *parent)
     : ReleaseFormModel(parent), m_defaults(defaults), m_services(std::move(services)),
-      m_gitBridge(std::make_unique<IPAFormGitBridge>(*this)) {
+      m_gitBar(std::make_unique<FormGitBar>(
+          FormGitBar::Hooks{[this] { return m_projectFilePath.isEmpty() ? m_projectFolderPath : m_projectFilePath; },
+                            [this](const QString &name) { switchGitBranch(name); }},
+          m_services.gitStatus)) {
+    connect(m_gitBar.get(), &FormGitBar::gitChanged, this, &ReleaseFormModel::formChanged);
     restoreDefaults();
 }
 
 IPAFormController::~IPAFormController() = default;
-
-GitStatusProviding &IPAFormController::gitProvider() const { return *m_gitBridge; }
 
 void IPAFormController::start() {
     if (m_started)
@@ -62,18 +63,6 @@ QString IPAFormController::sectionTitle(Section section) {
 }
 
 // ---- setters ----------------------------------------------------------------------------------
-
-void IPAFormController::setToastMessage(const QString &message) {
-    if (assign(m_toastMessage, message))
-        emit toastMessageChanged();
-}
-
-void IPAFormController::setFocusTarget(std::optional<FormFocusTarget> target) { assign(m_focusTarget, target); }
-
-void IPAFormController::setFocusNonce(qint64 nonce) {
-    if (assign(m_focusNonce, nonce))
-        emit focusRequested();
-}
 
 void IPAFormController::setMetadata(const IPAReleaseMetadata &metadata) { assign(m_metadata, metadata); }
 
@@ -130,11 +119,6 @@ void IPAFormController::setAppStoreUploadEnabled(bool enabled) { setOption(m_app
 void IPAFormController::setAppStoreUploadMethod(AppStoreUploader::Method method) { setOption(m_appStoreUploadMethod, method); }
 void IPAFormController::setAppStoreValidateFirst(bool validate) { setOption(m_appStoreValidateFirst, validate); }
 void IPAFormController::setNotice(const QString &notice) { assign(m_notice, notice); }
-
-void IPAFormController::setGit(const ProjectGitState &git) {
-    if (assign(m_git, git))
-        emit gitChanged();
-}
 
 QString IPAFormController::trimmedTeamID() const { return TextRules::trimmed(m_teamID); }
 

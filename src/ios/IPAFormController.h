@@ -19,6 +19,7 @@
 #include "jobspec/OTAConfig.h"
 #include "platform/ResultGuard.h"
 #include "provisioning/SigningRules.h"
+#include "releaseform/FormGitBar.h"
 #include "releaseform/ReleaseFormModel.h"
 
 #include <QCoro/QCoroTask>
@@ -33,7 +34,6 @@
 #include <optional>
 
 class Defaults;
-class IPAFormGitBridge;
 
 // Which check of the iOS form failed. The screens single out profileKindMismatch, profileExpired
 // and appStoreKeyProblem (the upload key is shown on the output options, not on the profile rows).
@@ -192,18 +192,12 @@ public:
     bool hasStarted() const { return m_started; }
 
     Defaults &defaults() const { return m_defaults; }
-    // The form as the project bar sees it.
-    GitStatusProviding &gitProvider() const;
+    // The form's Git state as the project bar reads it.
+    FormGitBar &gitProvider() const { return *m_gitBar; }
 
     // ---- ReleaseFormModel ------------------------------------------------------------------
 
     AppPlatform platform() const override { return AppPlatform::ios; }
-    QString toastMessage() const override { return m_toastMessage; }
-    void setToastMessage(const QString &message) override;
-    std::optional<FormFocusTarget> focusTarget() const override { return m_focusTarget; }
-    void setFocusTarget(std::optional<FormFocusTarget> target) override;
-    qint64 focusNonce() const override { return m_focusNonce; }
-    void setFocusNonce(qint64 nonce) override;
     IPAReleaseMetadata metadata() const override { return m_metadata; }
     void setMetadata(const IPAReleaseMetadata &metadata) override;
     QString defaultPackageID() const override { return m_bundleIdentifier; }
@@ -231,9 +225,7 @@ public:
     const QString &configurationWarning() const { return m_configurationWarning; }
     bool isLoadingSchemes() const { return m_isLoadingSchemes; }
     bool isResolvingBundleID() const { return m_isResolvingBundleID; }
-    IPABuildPhase discoverPhase() const { return m_discoverPhase; }
-    const QString &discoverError() const { return m_discoverError; }
-    const ProjectGitState &git() const { return m_git; }
+    const ProjectGitState &git() const { return m_gitBar->state(); }
     const QString &marketingVersion() const { return m_marketingVersion; }
     void setMarketingVersion(const QString &version);
     const QString &buildVersion() const { return m_buildVersion; }
@@ -295,9 +287,7 @@ public:
     QDateTime now() const { return m_services.now(); }
 
     // Generation counters; they only grow.
-    quint64 loadProjectGeneration() const { return m_loadProjectGeneration.current(); }
     quint64 bundleResolveGeneration() const { return m_bundleResolveGeneration.current(); }
-    quint64 gitGeneration() const { return m_gitGeneration.current(); }
     quint64 signingLoadGeneration() const { return m_signingLoadGeneration.current(); }
     quint64 connectKeyGeneration() const { return m_connectKeyGeneration.current(); }
 
@@ -326,10 +316,8 @@ public:
     void applyConfigurations(const TargetBuildSettings &settings);
     // The user picked another configuration: its settings are read again.
     void configurationChanged(const QString &configuration);
-    QCoro::Task<void> refreshGitStatus();
     // Switches the project's branch (refused for a name starting with "-") and reloads the project.
     void switchGitBranch(const QString &name);
-    bool hasGitProject() const { return !m_projectFilePath.isEmpty() || !m_projectFolderPath.isEmpty(); }
 
     // The schemes that build an app of the project itself, in listing order.
     static QStringList filterAppSchemes(const QStringList &schemes, const QMap<QString, QString> &schemeFiles,
@@ -387,7 +375,7 @@ public:
     ConnectKeyStatus connectKeyStatus() const;
     void refreshConnectKey();
     bool otaActive() const;
-    bool hasProject() const { return hasGitProject(); }
+    bool hasProject() const { return !m_projectFilePath.isEmpty() || !m_projectFolderPath.isEmpty(); }
     QString xcodeArchivesDisplayPath() const;
     void resetVersionsToProject();
 
@@ -428,7 +416,6 @@ signals:
     void selectedSchemeChanged(const QString &oldScheme, const QString &newScheme);
     void marketingVersionChanged();
     void buildVersionChanged();
-    void gitChanged();
 
 private:
     template <typename T>
@@ -444,7 +431,6 @@ private:
         if (assign(field, value))
             persistOptions();
     }
-    void setGit(const ProjectGitState &git);
     void setProjectFolderPathValue(const QString &path) { assign(m_projectFolderPath, path); }
     void setProjectFilePathValue(const QString &path) { assign(m_projectFilePath, path); }
     QString trimmedTeamID() const;
@@ -455,7 +441,7 @@ private:
 
     Defaults &m_defaults;
     Services m_services;
-    std::unique_ptr<IPAFormGitBridge> m_gitBridge;
+    std::unique_ptr<FormGitBar> m_gitBar;
 
     QString m_projectFolderPath;
     QString m_projectFilePath;
@@ -471,9 +457,6 @@ private:
     QString m_configurationWarning;
     bool m_isLoadingSchemes = false;
     bool m_isResolvingBundleID = false;
-    IPABuildPhase m_discoverPhase = IPABuildPhase::idle;
-    QString m_discoverError;
-    ProjectGitState m_git;
     QString m_marketingVersion;
     QString m_buildVersion;
     QString m_projectMarketingVersion;
@@ -507,18 +490,13 @@ private:
     IPAReleaseMetadata m_metadata;
     QString m_projectDisplayName;
     QString m_notice;
-    QString m_toastMessage;
-    std::optional<FormFocusTarget> m_focusTarget;
-    qint64 m_focusNonce = 0;
     std::optional<ConnectKeyState> m_connectKeyState;
 
     Generation m_bundleResolveGeneration;
     bool m_suppressSchemeChangeHandling = false;
-    Generation m_loadProjectGeneration;
     std::shared_ptr<ProjectFileCache> m_projectFiles; // made afresh by each load
     QStringList m_listedConfigurations;
     QString m_appliedConfiguration;
-    Generation m_gitGeneration;
     Generation m_signingLoadGeneration;
     Generation m_connectKeyGeneration;
     mutable std::optional<QString> m_xcodeArchivesDisplayPath;

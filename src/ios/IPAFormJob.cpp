@@ -29,7 +29,7 @@ QString blockedFallbackText() { return QCoreApplication::translate("IPAFormContr
 // ---- validation ---------------------------------------------------------------------------------
 
 bool IPAFormController::isBusy() const {
-    return m_isLoadingSchemes || m_isResolvingBundleID || m_git.isSwitching || m_pendingCheckoutReloads >= 1 ||
+    return m_isLoadingSchemes || m_isResolvingBundleID || git().isSwitching || m_pendingCheckoutReloads >= 1 ||
            (!m_projectFilePath.isEmpty() && m_isLoadingProfiles && m_allProvisioningProfiles.isEmpty());
 }
 

@@ -21,12 +21,12 @@ QCoro::Task<void> IPAFormController::discoverProjectInFolder() { return loadProj
 
 QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) {
     const ResultGuard guard(this, m_loadProjectGeneration);
-    assign(m_discoverPhase, IPABuildPhase::analyzingProject);
+    setDiscoverPhase(IPABuildPhase::analyzingProject);
     assign(m_isLoadingSchemes, true);
     // A settings read of the previous project is dropped when it arrives.
     m_bundleResolveGeneration.invalidate();
     assign(m_isResolvingBundleID, false);
-    assign(m_discoverError, QString());
+    setDiscoverError(QString());
     if (!keepNotice)
         setNotice(QString());
 
@@ -46,9 +46,9 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
         m_listedConfigurations.clear();
         setSelectedScheme(QString());
         assign(m_isLoadingSchemes, false);
-        assign(m_discoverError, tr(".xcworkspace / .xcodeproj 를 찾지 못했습니다."));
-        assign(m_discoverPhase, IPABuildPhase::failed);
-        setGit(ProjectGitState());
+        setDiscoverError(tr(".xcworkspace / .xcodeproj 를 찾지 못했습니다."));
+        setDiscoverPhase(IPABuildPhase::failed);
+        m_gitBar->reset();
         co_return;
     }
 
@@ -59,7 +59,7 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
     assign(m_configurations, QStringList());
     m_listedConfigurations.clear();
     assign(m_configurationWarning, QString());
-    refreshGitStatus();
+    m_gitBar->refreshGit();
 
     m_projectFiles = std::make_shared<ProjectFileCache>();
     auto read = m_services.readSchemeLists;
@@ -71,8 +71,8 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
         m_suppressSchemeChangeHandling = false;
         assign(m_allSchemes, QStringList());
         assign(m_appSchemes, QStringList());
-        assign(m_discoverError, lists.errorText());
-        assign(m_discoverPhase, IPABuildPhase::failed);
+        setDiscoverError(lists.errorText());
+        setDiscoverPhase(IPABuildPhase::failed);
         assign(m_isLoadingSchemes, false);
         co_return;
     }
@@ -87,12 +87,12 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
         setSelectedScheme(m_schemes.isEmpty() ? QString() : m_schemes.first());
     m_suppressSchemeChangeHandling = false;
     assign(m_isLoadingSchemes, false);
-    assign(m_discoverPhase, IPABuildPhase::idle);
+    setDiscoverPhase(IPABuildPhase::idle);
     saveProjectSelection();
 
     co_await resolveSchemeSettings(!keepNotice);
     if (guard.stillCurrent())
-        assign(m_discoverError, QString());
+        setDiscoverError(QString());
 }
 
 void IPAFormController::chooseOutputFolder(const QString &path) {
@@ -222,44 +222,11 @@ std::optional<QString> IPAFormController::archiveConfigurationNotice(const std::
 
 // ---- Git ----------------------------------------------------------------------------------------
 
-QCoro::Task<void> IPAFormController::refreshGitStatus() {
-    const ResultGuard guard(this, m_gitGeneration);
-    const QString path = m_projectFilePath.isEmpty() ? m_projectFolderPath : m_projectFilePath;
-    if (path.isEmpty()) {
-        setGit(ProjectGitState());
-        co_return;
-    }
-    ProjectGitState loading = m_git;
-    loading.isLoading = true;
-    setGit(loading);
-
-    auto status = m_services.gitStatus;
-    // Local branches first, so the bar is usable at once; the remote ones follow.
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool remotes = pass == 1;
-        auto reading = runOffThread([status, path, remotes] { return status(path, remotes); });
-        const auto outcome = co_await reading;
-        if (!guard.stillCurrent())
-            co_return;
-        if (!outcome) {
-            ProjectGitState failed = remotes ? m_git : ProjectGitState();
-            failed.isLoading = false;
-            setGit(failed);
-            co_return;
-        }
-        ProjectGitState read = ProjectGitState::fromStatus(*outcome);
-        read.isLoading = !remotes;
-        // A switch may still be running while a status read ends.
-        read.isSwitching = m_git.isSwitching;
-        setGit(read);
-    }
-}
-
 void IPAFormController::switchGitBranch(const QString &name) {
     const QString branch = TextRules::trimmed(name);
-    if (branch.isEmpty() || (branch == m_git.branch && !m_git.isDetached))
+    if (branch.isEmpty() || (branch == git().branch && !git().isDetached))
         return;
-    if (m_git.repositoryPath.isEmpty() || m_git.isSwitching)
+    if (git().repositoryPath.isEmpty() || git().isSwitching)
         return;
     // Git would read such a name as an option; it never comes from a real branch list.
     if (branch.startsWith(QLatin1Char('-'))) {
@@ -272,28 +239,24 @@ void IPAFormController::switchGitBranch(const QString &name) {
 QCoro::Task<void> IPAFormController::runBranchSwitch(QString name) {
     const ResultGuard guard(this);
     ++m_pendingCheckoutReloads;
-    ProjectGitState switching = m_git;
-    switching.isSwitching = true;
-    setGit(switching);
+    m_gitBar->setSwitching(true);
     emit formChanged();
 
     auto checkout = m_services.checkout;
-    const QString folder = m_git.repositoryPath;
+    const QString folder = git().repositoryPath;
     auto checkingOut = runOffThread([checkout, name, folder] { checkout(name, folder); });
     const auto outcome = co_await checkingOut;
     if (!guard.stillCurrent())
         co_return;
-    ProjectGitState after = m_git;
-    after.isSwitching = false;
-    setGit(after);
+    m_gitBar->setSwitching(false);
     if (!outcome) {
         setNotice(tr("브랜치를 바꾸지 못했습니다. ") + outcome.errorText());
-        co_await refreshGitStatus();
+        co_await m_gitBar->refreshGit();
     } else {
         const QString text = tr("브랜치를 %1(으)로 바꿨습니다.").arg(name);
         setNotice(text);
         m_infoNoticeText = text;
-        co_await refreshGitStatus();
+        co_await m_gitBar->refreshGit();
         if (guard.stillCurrent() && !m_projectFilePath.isEmpty())
             co_await loadProject(m_projectFilePath, true);
     }

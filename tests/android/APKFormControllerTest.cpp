@@ -708,7 +708,7 @@ TEST_F(APKFormTest, RepositoryPathsAddTheRootAsReachedThroughALink) {
         {QString(), real, {real}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(APKFormController::repositoryPaths(c.project, c.root), c.expected) << c.project.toStdString();
+        EXPECT_EQ(FormGitBar::repositoryPaths(c.project, c.root), c.expected) << c.project.toStdString();
 }
 
 TEST(APKFormGit, JobsOfTheSameRepositoryBlockABranchSwitch) {
@@ -764,7 +764,7 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     form->chooseProjectFolder(canonical);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->git().isRepository; }));
     EXPECT_EQ(form->git().branch, "main");
-    EXPECT_EQ(form->gitRepositoryPaths(), QStringList{canonical});
+    EXPECT_EQ(form->gitProvider().repositoryPaths(), QStringList{canonical});
 
     // A running build of this repository refuses the switch.
     APKFormController::QueueJob running;

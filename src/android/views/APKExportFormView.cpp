@@ -60,7 +60,7 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
                 }});
 
     connect(&m_form, &ReleaseFormModel::formChanged, this, &APKExportFormView::scheduleRefresh);
-    connect(&m_form, &APKFormController::gitChanged, this, &APKExportFormView::scheduleRefresh);
+    connect(&m_form.gitProvider(), &FormGitBar::gitChanged, this, &APKExportFormView::scheduleRefresh);
     connect(&m_form, &ReleaseFormModel::focusRequested, this, [this] { reveal(m_form.focusTarget()); });
     // The tool pages follow the tools themselves; only the sidebar's summaries change here.
     connect(&m_tools, &AndroidToolsController::changed, this, [this] {

@@ -191,10 +191,10 @@ void AppPages::registerServices() {
     };
     libraryPort.watchForms = [app](QObject *receiver, std::function<void()> changed) {
         QObject::connect(&app->ipaForm(), &IPAFormController::formChanged, receiver, changed);
-        QObject::connect(&app->ipaForm(), &IPAFormController::gitChanged, receiver, changed);
+        QObject::connect(&app->ipaForm().gitProvider(), &FormGitBar::gitChanged, receiver, changed);
         QObject::connect(&app->apkForm(), &APKFormController::gradleRootPathChanged, receiver, changed);
         QObject::connect(&app->apkForm(), &APKFormController::selectedModuleChanged, receiver, changed);
-        QObject::connect(&app->apkForm(), &APKFormController::gitChanged, receiver, changed);
+        QObject::connect(&app->apkForm().gitProvider(), &FormGitBar::gitChanged, receiver, changed);
     };
     libraryPort.nativeOverview = [app](const QList<ProjectDependency> &dependencies,
                                        std::function<void(const ProjectDependency &)> onSelect,

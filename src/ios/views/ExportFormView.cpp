@@ -79,7 +79,7 @@ ExportFormView::ExportFormView(IPAFormController &form, QueuePort queue, QWidget
                 }});
 
     connect(&m_form, &ReleaseFormModel::formChanged, this, &ExportFormView::scheduleRefresh);
-    connect(&m_form, &IPAFormController::gitChanged, this, &ExportFormView::scheduleRefresh);
+    connect(&m_form.gitProvider(), &FormGitBar::gitChanged, this, &ExportFormView::scheduleRefresh);
     connect(&m_form, &ReleaseFormModel::focusRequested, this, [this] {
         reveal(m_form.focusTarget());
         if (m_form.focusTarget() == FormFocusTarget::ota)
