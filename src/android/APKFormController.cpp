@@ -1,5 +1,7 @@
 #include "android/APKFormController.h"
 
+#include "android/APKFormPlay.h"
+
 #include "android/GradleLauncher.h"
 #include "android/JDKMatch.h"
 #include "base/TextRules.h"
@@ -63,13 +65,15 @@ APKFormController::APKFormController(Defaults &defaults, Services services, QObj
                             [this](const QString &name) { switchBranch(name); }},
           m_services.gitStatus)) {
     connect(m_gitBar.get(), &FormGitBar::gitChanged, this, &ReleaseFormModel::formChanged);
+    m_play = std::make_unique<APKFormPlay>(*this);
     m_state.vaultEntryExists = [this](const QString &id) {
         const std::optional<KeyVaultEntry> entry = m_services.vaultEntry ? m_services.vaultEntry(id) : std::nullopt;
         return entry && entry->kind == KeyVaultEntry::Kind::googleServiceAccount;
     };
     m_state.keyFileProblem = [this](const QString &path) -> std::optional<QString> {
-        if (m_playServiceAccountCheck && m_playServiceAccountCheck->serviceAccountPath == path)
-            return m_playServiceAccountCheck->problem;
+        const auto &check = m_play->playServiceAccountCheck();
+        if (check && check->serviceAccountPath == path)
+            return check->problem;
         return std::nullopt;
     };
     restoreState();
@@ -79,7 +83,7 @@ APKFormController::APKFormController(Defaults &defaults, Services services, QObj
             return;
         const PlayPublishConfig previous = m_state.play;
         change([&](APKFormState &s) { s.play = m_playSettings->config(); });
-        playConfigDidChange(previous);
+        m_play->configDidChange(previous);
     });
 }
 
@@ -141,28 +145,6 @@ void APKFormController::toggleFlavor(const QString &name, const QString &dimensi
     variantSelectionDidChange();
 }
 
-#define APK_FORM_OPTION(setter, field, type)                                                                           \
-    void APKFormController::setter(type value) {                                                                       \
-        if (m_state.field == value)                                                                                    \
-            return;                                                                                                    \
-        change([&](APKFormState &s) { s.field = value; });                                                             \
-        persist();                                                                                                     \
-    }
-
-APK_FORM_OPTION(setProduct, product, APKBuildProduct)
-APK_FORM_OPTION(setSelectedJavaHome, selectedJavaHome, const QString &)
-APK_FORM_OPTION(setForceJvmToolchain, forceJvmToolchain, bool)
-APK_FORM_OPTION(setCleanBeforeBuild, cleanBeforeBuild, bool)
-APK_FORM_OPTION(setOfflineMode, offlineMode, bool)
-APK_FORM_OPTION(setNoDaemon, noDaemon, bool)
-APK_FORM_OPTION(setJvmMaxHeapMB, jvmMaxHeapMB, const QString &)
-APK_FORM_OPTION(setKeepDebugArtifacts, keepDebugArtifacts, bool)
-APK_FORM_OPTION(setInspectAfterBuild, inspectAfterBuild, bool)
-APK_FORM_OPTION(setNotifyWhenFinished, notify, bool)
-APK_FORM_OPTION(setRevealInFinder, revealInFinder, bool)
-
-#undef APK_FORM_OPTION
-
 void APKFormController::setVersionName(const QString &version) {
     if (m_state.versionName == version)
         return;
@@ -204,14 +186,14 @@ void APKFormController::restoreState() {
     change([&](APKFormState &s) { s.loadPersisted(m_defaults); });
     // Before the start the key is checked there, along with everything else.
     if (m_started)
-        playConfigDidChange(previous);
+        m_play->configDidChange(previous);
 }
 
 void APKFormController::start() {
     if (m_started)
         return;
     m_started = true;
-    playConfigDidChange(PlayPublishConfig());
+    m_play->configDidChange(PlayPublishConfig());
     refreshInstalledJVMs();
     loadBundletoolJarSetting();
     const QString folder = m_state.projectFolderPath;
@@ -220,10 +202,6 @@ void APKFormController::start() {
 }
 
 // ---- checks and jobs -------------------------------------------------------------------------------
-
-bool APKFormController::canEnqueue() const { return m_state.canEnqueue(); }
-
-QString APKFormController::validationMessage() const { return m_state.validationMessage(); }
 
 std::optional<FormFocusTarget> APKFormController::firstMissingField() const {
     // In the order the validation message checks, so the section marked is the one it speaks of;
@@ -242,21 +220,9 @@ std::optional<FormFocusTarget> APKFormController::firstMissingField() const {
 }
 
 QList<APKJobSpec> APKFormController::makeJobSpecs() {
-    if (isPlayUploadActive()) {
-        // A key check still running is dropped; the file is judged now, for this list.
-        m_playServiceAccountGeneration.invalidate();
-        const QString path = TextRules::trimmed(m_state.play.serviceAccountPath);
-        const std::optional<QString> problem = m_services.serviceAccountFileProblem
-                                                   ? m_services.serviceAccountFileProblem(m_state.play)
-                                                   : m_state.play.serviceAccountFileProblem();
-        const PlayServiceAccountCheck check{path, problem};
-        if (m_playServiceAccountCheck != check) {
-            m_playServiceAccountCheck = check;
-            emit playChanged();
-            emit formChanged();
-        }
-    }
-    if (!canEnqueue())
+    if (m_state.isPlayUploadActive())
+        m_play->checkServiceAccountNow();
+    if (!m_state.canEnqueue())
         return {};
     const std::optional<InstalledJVM> jvm = m_state.selectedJVM();
     if (!jvm)
@@ -300,8 +266,8 @@ QList<APKJobSpec> APKFormController::makeJobSpecs() {
         spec.noDaemon = m_state.noDaemon;
         spec.jvmMaxHeapMB = TextRules::trimmed(m_state.jvmMaxHeapMB, TextRules::TrimSet::whitespace);
         spec.androidSdkPath = sdkPath;
-        spec.outputFolderPath = QDir(m_state.outputFolderPath).filePath(releaseFolderName(values.metadata));
-        spec.jobName = jobName();
+        spec.outputFolderPath = QDir(m_state.outputFolderPath).filePath(APKFormState::outputSubfolderName(values.metadata));
+        spec.jobName = m_state.jobName();
         spec.artifactBaseName = values.baseFileName;
         spec.metadata = values.metadata;
         spec.keepDebugArtifacts = m_state.keepDebugArtifacts;
@@ -318,7 +284,7 @@ QList<APKJobSpec> APKFormController::makeJobSpecs() {
 QList<APKJobSpec> APKFormController::prepareBuild() {
     const QList<APKJobSpec> specs = makeJobSpecs();
     if (specs.isEmpty()) {
-        const QString message = validationMessage();
+        const QString message = m_state.validationMessage();
         setNotice(message);
         revealFirstProblem(message, firstMissingField());
     }

@@ -1,3 +1,5 @@
+#include "android/APKFormGit.h"
+
 #include "android/APKFormController.h"
 
 #include "base/TextRules.h"
@@ -18,11 +20,18 @@ bool apkGitContains(const QString &outer, const QString &inner) {
     return inner.startsWith(outer == QLatin1String("/") ? outer : outer + QLatin1Char('/'));
 }
 
+// The guard's own texts, kept in the form's catalogue context.
+struct APKGitGuardTexts {
+    Q_DECLARE_TR_FUNCTIONS(APKFormController)
+};
+
 } // namespace
 
 // ---- repository identity ---------------------------------------------------------------------------
 
-bool APKFormController::jobSharesRepository(const QueueJob &job, const QString &gradleRoot, const QStringList &paths) {
+namespace APKGitGuard {
+
+bool jobSharesRepository(const APKQueueJob &job, const QString &gradleRoot, const QStringList &paths) {
     if (!gradleRoot.isEmpty() && job.projectPath == gradleRoot)
         return true;
     if (job.folder.isEmpty())
@@ -38,33 +47,34 @@ bool APKFormController::jobSharesRepository(const QueueJob &job, const QString &
     return false;
 }
 
-QString APKFormController::gitSwitchBlockedMessage(const QueueJob &job) {
+QString gitSwitchBlockedMessage(const APKQueueJob &job) {
     const QString kind = job.isAndroid ? QStringLiteral("Android") : QStringLiteral("iOS");
-    const QString state = job.status == IPAJobStatus::running ? apkGitText("빌드 중") : apkGitText("대기 중");
-    return apkGitText("같은 Git 저장소의 작업(%1 %2)이 %3이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.")
+    const QString state = job.status == IPAJobStatus::running ? APKGitGuardTexts::tr("빌드 중") : APKGitGuardTexts::tr("대기 중");
+    return APKGitGuardTexts::tr("같은 Git 저장소의 작업(%1 %2)이 %3이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.")
         .arg(kind, job.displayTitle, state);
 }
 
-std::optional<APKFormController::QueueJob> APKFormController::findConflictingJob(const QList<QueueJob> &jobs,
-                                                                               const QStringList &paths,
-                                                                               const QString &gradleRoot) {
-    QList<QueueJob> active;
-    for (const QueueJob &job : jobs)
+std::optional<APKQueueJob> findConflictingJob(const QList<APKQueueJob> &jobs, const QStringList &paths,
+                                              const QString &gradleRoot) {
+    QList<APKQueueJob> active;
+    for (const APKQueueJob &job : jobs)
         if (job.status == IPAJobStatus::queued || job.status == IPAJobStatus::running)
             active << job;
-    for (const QueueJob &job : active)
+    for (const APKQueueJob &job : active)
         if (job.status == IPAJobStatus::running && jobSharesRepository(job, gradleRoot, paths))
             return job;
-    for (const QueueJob &job : active)
+    for (const APKQueueJob &job : active)
         if (jobSharesRepository(job, gradleRoot, paths))
             return job;
     return std::nullopt;
 }
 
+} // namespace APKGitGuard
+
 std::optional<APKFormController::QueueJob> APKFormController::conflictingGitJob() const {
     const QStringList paths =
         m_gitBar->repositoryPaths().isEmpty() ? QStringList{git().repositoryPath} : m_gitBar->repositoryPaths();
-    return findConflictingJob(queueJobs(), paths, m_state.gradleRootPath);
+    return APKGitGuard::findConflictingJob(queueJobs(), paths, m_state.gradleRootPath);
 }
 
 // ---- branch switch ---------------------------------------------------------------------------------
@@ -84,7 +94,7 @@ void APKFormController::switchBranch(const QString &name) {
     if (git().repositoryPath.isEmpty() || git().isSwitching)
         return;
     if (const auto job = conflictingGitJob()) {
-        setNotice(gitSwitchBlockedMessage(*job));
+        setNotice(APKGitGuard::gitSwitchBlockedMessage(*job));
         return;
     }
     setSwitching(true);
@@ -96,7 +106,7 @@ QCoro::Task<void> APKFormController::runBranchSwitch(QString name) {
     setSwitching(true);
     // The queue may have started a job of this repository since the request.
     if (const auto job = conflictingGitJob()) {
-        setNotice(gitSwitchBlockedMessage(*job));
+        setNotice(APKGitGuard::gitSwitchBlockedMessage(*job));
         setSwitching(false);
         co_return;
     }

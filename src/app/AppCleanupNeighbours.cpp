@@ -15,7 +15,7 @@ CleanupNeighbours::Forms AppCleanupNeighbours::forms() const {
     const IPAFormController &ios = m_context.ipaForm();
     Forms forms;
     forms.iosOutputFolderPath = ios.outputFolderPath();
-    forms.androidOutputFolderPath = m_context.apkForm().outputFolderPath();
+    forms.androidOutputFolderPath = m_context.apkForm().state().outputFolderPath;
     forms.projectFolderPath = ios.projectFolderPath();
     forms.projectFilePath = ios.projectFilePath();
     forms.bundleIdentifier = ios.bundleIdentifier();

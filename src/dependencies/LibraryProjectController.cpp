@@ -315,12 +315,12 @@ LibraryTarget LibraryProjectController::resolveTarget(AppPlatform platform, cons
         target.javaHome = m_android->javaHome;
         target.hasJDK = !m_android->javaHome.isEmpty();
     } else {
-        target.gradleRootPath = androidForm.gradleRootPath();
-        target.module = androidForm.selectedModule();
-        target.flavor = androidForm.selectedFlavor();
-        target.buildType = androidForm.selectedBuildType();
-        target.javaHome = androidForm.selectedJavaHome();
-        target.hasJDK = androidForm.selectedJVM().has_value();
+        target.gradleRootPath = androidForm.state().gradleRootPath;
+        target.module = androidForm.state().selectedModule;
+        target.flavor = androidForm.state().selectedFlavor;
+        target.buildType = androidForm.state().selectedBuildType;
+        target.javaHome = androidForm.state().selectedJavaHome;
+        target.hasJDK = androidForm.state().selectedJVM().has_value();
     }
     return target;
 }

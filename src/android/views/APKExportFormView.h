@@ -1,6 +1,6 @@
 #pragma once
 
-#include "android/APKFormController.h"
+#include "android/APKFormPlay.h"
 #include "android/views/APKFormSections.h"
 #include "android/views/APKFormTexts.h"
 #include "releaseform/FormFocusTarget.h"
@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class APKFormController;
 class AndroidToolsController;
 class AndroidToolsNeighbours;
 class FocusHighlight;
@@ -35,7 +36,7 @@ class APKExportFormView : public ReleaseFormPage {
     Q_OBJECT
 public:
     using Section = APKFormSections::Section;
-    using PlayField = APKFormController::PlayField;
+    using PlayField = APKFormPlay::PlayField;
 
     struct QueuePort {
         // Queues a job and returns its identity.
@@ -88,7 +89,7 @@ public:
     const QList<FocusHighlight *> &rings() const { return m_rings; }
 
 private:
-    bool hasProject() const override { return !m_form.projectFolderPath().isEmpty(); }
+    bool hasProject() const override;
     void refreshHeader() override;
     void rebuildSidebar() override;
     void rebuildPanel() override;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "android/APKFormController.h"
+#include "android/APKFormPlay.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class APKFormController;
 class APKReleaseStatusColumn;
 class APKTrackColumn;
 class DeskPanel;
@@ -22,7 +23,7 @@ class VeskBadge;
 class APKFormPlayPanel : public QWidget {
     Q_OBJECT
 public:
-    using PlayField = APKFormController::PlayField;
+    using PlayField = APKFormPlay::PlayField;
     // Asks the user for a key file; empty when cancelled.
     using KeyFileChooser = std::function<QString()>;
 

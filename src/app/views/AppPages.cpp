@@ -165,7 +165,7 @@ void AppPages::registerServices() {
         return app->libraryProject().resolveTarget(platform, app->ipaForm(), app->apkForm());
     };
     libraryPort.formProjectName = [app](AppPlatform platform) {
-        return platform == AppPlatform::ios ? app->ipaForm().projectDisplayName() : app->apkForm().projectDisplayName();
+        return platform == AppPlatform::ios ? app->ipaForm().projectDisplayName() : app->apkForm().state().projectDisplayName;
     };
     // An update or a Gradle run waits for a running build of the same project, on either platform.
     libraryPort.isBuilding = [queue](const QString &projectPath) {
@@ -187,7 +187,7 @@ void AppPages::registerServices() {
         if (platform == AppPlatform::ios)
             return app->ipaForm().projectFilePath() + QLatin1Char('|') + app->ipaForm().git().branch;
         const APKFormController &form = app->apkForm();
-        return form.gradleRootPath() + QLatin1Char('|') + form.selectedModule() + QLatin1Char('|') + form.git().branch;
+        return form.state().gradleRootPath + QLatin1Char('|') + form.state().selectedModule + QLatin1Char('|') + form.git().branch;
     };
     libraryPort.watchForms = [app](QObject *receiver, std::function<void()> changed) {
         QObject::connect(&app->ipaForm(), &IPAFormController::formChanged, receiver, changed);
