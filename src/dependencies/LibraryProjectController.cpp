@@ -299,10 +299,10 @@ LibraryTarget LibraryProjectController::resolveTarget(AppPlatform platform, cons
             target.projectFolderPath = QFileInfo(m_ios->path).absolutePath();
             target.scheme = m_ios->scheme;
         } else {
-            target.projectFilePath = iosForm.projectFilePath();
-            target.isWorkspace = iosForm.isWorkspace();
-            target.projectFolderPath = iosForm.projectFolderPath();
-            target.scheme = iosForm.selectedScheme();
+            target.projectFilePath = iosForm.state().projectFilePath;
+            target.isWorkspace = iosForm.state().isWorkspace;
+            target.projectFolderPath = iosForm.state().projectFolderPath;
+            target.scheme = iosForm.state().selectedScheme;
         }
         return target;
     }

@@ -25,6 +25,7 @@
 #include "inspection/ArtifactCheckController.h"
 #include "inspection/views/InspectPage.h"
 #include "ios/IPAFormController.h"
+#include "ios/IPAFormSigning.h"
 #include "ios/views/ExportFormView.h"
 #include "ios/views/ResignSheet.h"
 #include "jobs/IPAJobQueue.h"
@@ -123,7 +124,7 @@ void AppPages::registerServices() {
     m_services.keep(KeyCheckProbes::make(c.defaults()));
 
     IPAFormController *form = &c.ipaForm();
-    m_services.keep(ProfilesTabPage::FormPort{[form] { form->reloadSigningAssets(); }});
+    m_services.keep(ProfilesTabPage::FormPort{[form] { form->signing().reloadSigningAssets(); }});
 
     IPAJobQueue *queue = &c.jobQueue();
     const auto failedJobs = [queue](const QList<QUuid> &jobs) {
@@ -165,7 +166,8 @@ void AppPages::registerServices() {
         return app->libraryProject().resolveTarget(platform, app->ipaForm(), app->apkForm());
     };
     libraryPort.formProjectName = [app](AppPlatform platform) {
-        return platform == AppPlatform::ios ? app->ipaForm().projectDisplayName() : app->apkForm().state().projectDisplayName;
+        return platform == AppPlatform::ios ? app->ipaForm().state().projectDisplayName
+                                            : app->apkForm().state().projectDisplayName;
     };
     // An update or a Gradle run waits for a running build of the same project, on either platform.
     libraryPort.isBuilding = [queue](const QString &projectPath) {
@@ -185,7 +187,7 @@ void AppPages::registerServices() {
     };
     libraryPort.formKey = [app](AppPlatform platform) {
         if (platform == AppPlatform::ios)
-            return app->ipaForm().projectFilePath() + QLatin1Char('|') + app->ipaForm().git().branch;
+            return app->ipaForm().state().projectFilePath + QLatin1Char('|') + app->ipaForm().git().branch;
         const APKFormController &form = app->apkForm();
         return form.state().gradleRootPath + QLatin1Char('|') + form.state().selectedModule + QLatin1Char('|') + form.git().branch;
     };
@@ -262,10 +264,10 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
         env.connection = connection;
         env.connection.defaults = defaults;
         env.api = ProvisioningAPI::live(env.connection);
-        env.formTeamID = [form] { return form->teamID(); };
-        env.formProfileUUID = [form] { return form->selectedProfileUUID(); };
-        env.reloadSigningAssets = [form] { form->reloadSigningAssets(); };
-        env.setFormProfileUUID = [form](const QString &uuid) { form->setSelectedProfileUUID(uuid); };
+        env.formTeamID = [form] { return form->state().teamID; };
+        env.formProfileUUID = [form] { return form->signing().selectedProfileUUID(); };
+        env.reloadSigningAssets = [form] { form->signing().reloadSigningAssets(); };
+        env.setFormProfileUUID = [form](const QString &uuid) { form->signing().setSelectedProfileUUID(uuid); };
         env.readConnectedDevices = [] {
             QList<ConnectedDevice> connected;
             for (const DeviceInstaller::Device &device : DeviceInstaller::listConnectedIOSDevices())

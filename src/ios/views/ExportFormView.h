@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ios/IPAFormController.h"
+#include "ios/IPAFormOTA.h"
+#include "ios/views/IPAFormSections.h"
 #include "kit/VeskPalette.h"
 #include "releaseform/FormFocusTarget.h"
 #include "releaseform/views/FormStatusBox.h"
@@ -33,7 +35,7 @@ class VeskLabel;
 class ExportFormView : public ReleaseFormPage {
     Q_OBJECT
 public:
-    using Section = IPAFormController::Section;
+    using Section = IPAFormSections::Section;
 
     struct QueuePort {
         // Queues a job and returns its identity.
@@ -48,7 +50,7 @@ public:
     };
     // Asks the user for a folder (or a project package); empty when cancelled.
 
-    static inline const QString sectionKey = IPAFormController::sectionKey;
+    static inline const QString sectionKey = QStringLiteral("Dovenrik.ipa.section");
     static constexpr int highlightMs = 2200;
     static constexpr int focusDelayMs = 350;
 
@@ -104,7 +106,7 @@ private:
     QWidget *optionsPanel();
     QWidget *releasePanels();
     QWidget *profileRow(const QString &bundleID, int index);
-    QWidget *otaCell(IPAFormController::OTAField field, std::optional<IPAFormController::OTAField> invalid);
+    QWidget *otaCell(IPAFormOTA::OTAField field, std::optional<IPAFormOTA::OTAField> invalid);
     QWidget *keyStatusRow();
     bool isProfileRowFlagged(const QString &bundleID) const;
     void focusOTAField();
@@ -123,7 +125,7 @@ private:
     QWidget *m_sidebar = nullptr;
     QPointer<QWidget> m_panel;
     QHash<FormFocusTarget, QPointer<QWidget>> m_anchors;
-    QMap<IPAFormController::OTAField, QPointer<QLineEdit>> m_otaEdits;
+    QMap<IPAFormOTA::OTAField, QPointer<QLineEdit>> m_otaEdits;
     QPointer<QWidget> m_appStoreKeyRow;
     QList<QPointer<QWidget>> m_ringTargets;
     QList<FocusHighlight *> m_rings;
