@@ -1,5 +1,6 @@
 #pragma once
 
+#include "android/APKPlayField.h"
 #include "android/APKQueueJob.h"
 #include "credentials/KeyVault.h"
 #include "jobspec/PlayPublishConfig.h"
@@ -42,8 +43,7 @@ public:
         friend bool operator==(const PlayServiceAccountCheck &, const PlayServiceAccountCheck &) = default;
     };
 
-    // The Play field that carries a problem, for the screen to highlight.
-    enum class PlayField { serviceAccount, track, rollout, packageName };
+    using PlayField = APKPlayField;
 
     // One line under the Play options. info is shown plain, warning with "⚠ ", error with "⚠ "
     // in medium weight (the upload is expected to fail).

@@ -28,6 +28,4 @@ QList<AndroidToolsNeighbours::Job> AppAndroidToolsNeighbours::jobs() const {
     return result;
 }
 
-QString AppAndroidToolsNeighbours::iosOutputFolderPath() const {
-    return m_context.ipaForm().state().outputFolderPath;
-}
+QString AppAndroidToolsNeighbours::iosOutputFolderPath() const { return m_context.ipaForm().state().outputFolderPath; }

@@ -1,6 +1,7 @@
 #include "android/views/APKExportFormView.h"
 
 #include "android/APKFormController.h"
+#include "android/APKFormPlay.h"
 
 #include "android/AndroidToolsController.h"
 #include "android/views/APKEnvironmentCard.h"

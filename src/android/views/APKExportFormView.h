@@ -1,8 +1,9 @@
 #pragma once
 
-#include "android/APKFormPlay.h"
+#include "android/APKPlayField.h"
 #include "android/views/APKFormSections.h"
 #include "android/views/APKFormTexts.h"
+#include "jobspec/APKJobSpec.h"
 #include "releaseform/FormFocusTarget.h"
 #include "releaseform/views/FormStatusBox.h"
 #include "releaseform/views/ReleaseFormPage.h"
@@ -36,7 +37,7 @@ class APKExportFormView : public ReleaseFormPage {
     Q_OBJECT
 public:
     using Section = APKFormSections::Section;
-    using PlayField = APKFormPlay::PlayField;
+    using PlayField = APKPlayField;
 
     struct QueuePort {
         // Queues a job and returns its identity.

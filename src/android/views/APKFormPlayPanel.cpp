@@ -1,6 +1,7 @@
 #include "android/views/APKFormPlayPanel.h"
 
 #include "android/APKFormController.h"
+#include "android/APKFormPlay.h"
 
 #include "android/views/APKFormTexts.h"
 #include "android/views/APKPlayTrackControls.h"

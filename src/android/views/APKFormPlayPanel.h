@@ -1,6 +1,6 @@
 #pragma once
 
-#include "android/APKFormPlay.h"
+#include "android/APKPlayField.h"
 
 #include <QWidget>
 
@@ -23,7 +23,7 @@ class VeskBadge;
 class APKFormPlayPanel : public QWidget {
     Q_OBJECT
 public:
-    using PlayField = APKFormPlay::PlayField;
+    using PlayField = APKPlayField;
     // Asks the user for a key file; empty when cancelled.
     using KeyFileChooser = std::function<QString()>;
 

@@ -163,7 +163,7 @@ void AppPages::registerServices() {
     AppContext *app = &c;
     DependencyListView::Port libraryPort;
     libraryPort.resolveTarget = [app](AppPlatform platform) {
-        return app->libraryProject().resolveTarget(platform, app->ipaForm(), app->apkForm());
+        return app->libraryProject().resolveTarget(platform, app->ipaForm().state(), app->apkForm().state());
     };
     libraryPort.formProjectName = [app](AppPlatform platform) {
         return platform == AppPlatform::ios ? app->ipaForm().state().projectDisplayName

@@ -1,6 +1,7 @@
 #include "ios/views/ExportFormView.h"
 
 #include "ios/IPAArchiveExporter.h"
+#include "ios/IPAFormController.h"
 #include "ios/views/ExportFormParts.h"
 #include "ota/OTADistribution.h"
 #include "ota/views/OTAPageWidgets.h"

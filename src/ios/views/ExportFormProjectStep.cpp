@@ -1,5 +1,6 @@
 #include "ios/views/ExportFormView.h"
 
+#include "ios/IPAFormController.h"
 #include "ios/views/ExportFormParts.h"
 #include "ui/DeskPanel.h"
 #include "ui/VeskFont.h"

@@ -1,5 +1,6 @@
 #include "ios/views/ExportFormView.h"
 
+#include "ios/IPAFormController.h"
 #include "ios/IPAFormSigning.h"
 
 #include "ui/ExpiryBadge.h"

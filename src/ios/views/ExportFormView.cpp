@@ -1,5 +1,6 @@
 #include "ios/views/ExportFormView.h"
 
+#include "ios/IPAFormController.h"
 #include "ios/IPAFormSigning.h"
 
 #include "platform/AppPaths.h"
@@ -339,6 +340,8 @@ VeskColor ExportFormView::statusDotColor() const {
         return m_form.validationMessage(true) || m_form.signing().expiryWarning() ? VeskColor::warn : VeskColor::ok;
     return VeskColor::inkTertiary;
 }
+
+bool ExportFormView::hasProject() const { return m_form.hasProject(); }
 
 void ExportFormView::refreshHeader() {
     m_buildButton->setToolTip(buildButtonHelp());

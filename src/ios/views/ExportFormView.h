@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ios/IPAFormController.h"
 #include "ios/IPAFormOTA.h"
 #include "ios/views/IPAFormSections.h"
+#include "jobspec/IPAJobSpec.h"
 #include "kit/VeskPalette.h"
+#include "platform/ResultGuard.h"
 #include "releaseform/FormFocusTarget.h"
 #include "releaseform/views/FormStatusBox.h"
 #include "releaseform/views/ReleaseFormPage.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class IPAFormController;
 class FocusHighlight;
 class ProjectGitBar;
 class ProjectGuideCard;
@@ -92,7 +94,7 @@ public:
     QWidget *appStoreKeyRow() const { return m_appStoreKeyRow; }
 
 private:
-    bool hasProject() const override { return m_form.hasProject(); }
+    bool hasProject() const override;
     void refreshHeader() override;
     void rebuildSidebar() override;
     void rebuildPanel() override;
