@@ -15,6 +15,13 @@ BoundedImageReader::BoundedImageReader(const QString &path, int allocationLimitM
     m_reader.setAllocationLimit(allocationLimitMB);
 }
 
+std::optional<QSize> BoundedImageReader::shownSize() {
+    QSize size = m_reader.size();
+    if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    if (m_reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)) size.transpose();
+    return size;
+}
+
 std::optional<QImage> BoundedImageReader::read() {
     QImage image = m_reader.read();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;

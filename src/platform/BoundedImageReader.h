@@ -22,6 +22,9 @@ public:
 
     // For what the header tells before a decode: size, format, transformation, pixel format.
     QImageReader &reader() { return m_reader; }
+    // The size the picture is shown at (an EXIF quarter turn swaps the sides), from the header
+    // alone; none when it is no picture or has an empty side.
+    std::optional<QSize> shownSize();
 
     // The picture; none when it does not decode or has an empty side.
     std::optional<QImage> read();
