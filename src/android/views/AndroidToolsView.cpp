@@ -9,6 +9,7 @@
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
 #include "ui/DeskPanel.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -248,13 +249,6 @@ protected:
     }
 };
 
-void clear(QVBoxLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
 // A busy spinner where a button's label would be.
 QWidget *spinner(VeskLoadingIndicator::ControlSize size) { return new VeskLoadingIndicator(std::nullopt, std::nullopt, size); }
 
@@ -410,11 +404,11 @@ void AndroidToolsView::redraw() {
 void AndroidToolsView::redrawNow() {
     m_redraw.stop();
     if (m_headerLayout) {
-        clear(m_headerLayout);
+        LayoutEmptying::empty(m_headerLayout, LayoutEmptying::Disposal::now);
         m_headerLayout->addWidget(header());
     }
     for (const Area &area : std::as_const(m_areas)) {
-        clear(area.layout);
+        LayoutEmptying::empty(area.layout, LayoutEmptying::Disposal::now);
         (this->*area.fill)(area.layout);
     }
     updateBundletoolCheckButton();
