@@ -6,6 +6,7 @@
 #include "platform/OffThreadTask.h"
 #include "platform/PlatformWords.h"
 #include "ui/DeferredContent.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -564,10 +565,7 @@ void OTANoticeColumn::setNotices(const QList<QPair<QString, FindingTone>> &notic
         return;
     m_texts = texts;
     m_tones = tones;
-    while (QLayoutItem *item = m_layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(m_layout, LayoutEmptying::Disposal::now);
     for (const auto &notice : notices)
         m_layout->addWidget(new VeskNotice(notice.first, notice.second, this));
     setVisible(!notices.isEmpty());
