@@ -14,7 +14,8 @@ const QStringList &DependencyController::readmeNames() {
     return names;
 }
 
-void DependencyController::openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies) {
+void DependencyController::openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies,
+                                            std::optional<AppPlatform> askedBy) {
     if (folder.isEmpty())
         return;
     QStringList frameworks;
@@ -47,11 +48,12 @@ void DependencyController::openReadmeEditor(const QString &folder, const QList<P
                                                         QDate::currentDate());
         opened.editor = ReadmeEditor{folder, dir.filePath(QStringLiteral("README.md")), text, true};
         return opened;
-    }).then(this, [this, guard](const Outcome<Opened> &outcome) {
+    }).then(this, [this, guard, askedBy](const Outcome<Opened> &outcome) {
         if (!guard.stillCurrent())
             return;
         if (outcome && outcome->editor) {
             m_readmeEditor = outcome->editor;
+            m_readmeAskedBy = askedBy;
         } else {
             m_readmeMessage = tr("README 를 열지 않았습니다: %1").arg(outcome ? outcome->refusal : outcome.errorText());
             m_readmeFailed = true;

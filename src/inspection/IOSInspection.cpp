@@ -472,6 +472,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         details = parseCodesignDetails(listing);
     }
     const bool codesignRuns = didStart(lastListing);
+    extras.codesignMissing = !codesignRuns && !isExecutableFile(tools.codesign);
     QByteArray entitlementBytes = listingRun.standardOutput;
     std::optional<QVariantMap> entitlements = propertyListDictionary(entitlementBytes);
     if (!entitlements && !details.isUnsigned && codesignRuns) {

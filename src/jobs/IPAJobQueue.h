@@ -109,8 +109,13 @@ public:
     std::optional<QString> deviceListError(AppPlatform platform) const;
     void copyLog(const QUuid &jobID);
 
-    // Writes queue.json and every pending history log now; connected to the application's quit.
+    // Writes queue.json and every pending history log now.
     void flushPendingWrites();
+    // The program quits (connected to the application's quit): a running build is stopped and
+    // recorded as cancelled, nothing queued starts, and everything pending is written. Queued
+    // jobs are not kept for the next start: a job may go on to upload to a store, and nothing
+    // should do that unasked when the program is opened again.
+    void endForQuit();
 
     // ---- used by the post-build steps and tests ----------------------------------------------
     QSet<QString> busyArtifactPaths() const;

@@ -20,14 +20,16 @@ struct CleanupFixture {
     TestSupport::ScopedEnv simctl{"FAKE_SIMCTL_DIR", QFile::encodeName(tree.folder("simctl"))};
     std::unique_ptr<IPACleanupController> controller;
 
-    // deleteLimit: how long the simulator deletion may run; xcrun: where the simulator tool is.
+    // deleteLimit: how long the simulator deletion may run; xcrun: where the simulator tool is;
+    // mac: whether the tools keep their caches as on the Mac, or in the home's XDG cache folder.
     explicit CleanupFixture(std::chrono::milliseconds deleteLimit = std::chrono::minutes(2),
-                            QString xcrun = TestSupport::supportPath("cleanup/xcrun")) {
+                            QString xcrun = TestSupport::supportPath("cleanup/xcrun"), bool mac = true) {
         tree.folder("home");
         tree.folder("trash");
         archives = tree.path("home/Library/Developer/Xcode/Archives");
         IPACleanupController::Environment environment;
         environment.home = tree.path("home");
+        environment.cachePlaces = {tree.path(mac ? "home/Library/Caches" : "home/.cache"), mac};
         environment.archivesDirectory = [this] { return archives; };
         environment.gradleCaches = [this] { return tree.path("home/.gradle/caches"); };
         environment.busyFolders = [this] { return busy; };

@@ -562,20 +562,32 @@ TEST(DependencyListView, UpdatesWaitForTheListABuildAndAScheme) {
         bool ownPick;
         bool building;
         std::optional<QString> reason;
+        bool xcode = true;
     };
     const Case cases[] = {
         {AppPlatform::ios, package, qs("App"), false, false, std::nullopt},
         {AppPlatform::ios, package, QString(), false, false, qs("앱 빌드 탭에서 스킴을 먼저 선택하세요")},
         {AppPlatform::ios, package, QString(), true, false, qs("위 프로젝트 줄에서 스킴을 먼저 선택하세요")},
         {AppPlatform::ios, package, qs("App"), false, true, qs("빌드 중")},
+        {AppPlatform::ios, package, qs("App"), false, false,
+         qs("Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. Xcode 가 설치된 Mac 이 필요합니다."), false},
         {AppPlatform::android, okhttp, QString(), false, false, std::nullopt},
         {AppPlatform::android, okhttp, QString(), false, true, qs("빌드 중")},
+        {AppPlatform::android, okhttp, QString(), false, false, std::nullopt, false},
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;
         Defaults defaults(dir.filePath(qs("defaults.json")));
         LibraryProjectController projects(defaults);
-        DependencyController controller(DependencyController::Services{});
+        DependencyController::Services services;
+        // Only whether the tool is there is asked: any executable file stands in for it.
+        const QString xcodebuild = dir.filePath(qs("xcodebuild"));
+        if (c.xcode) {
+            TestSupport::writeFile(xcodebuild, "#!/bin/sh\n");
+            QFile::setPermissions(xcodebuild, QFile::permissions(xcodebuild) | QFile::ExeOwner);
+        }
+        services.xcodebuild = [xcodebuild] { return xcodebuild; };
+        DependencyController controller(services);
         controller.setLatest(
             {{*c.dependency.lookupKey(), {LatestVersionInfo{qs("9.0.0"), std::nullopt, qs("x"), false}, {}}}});
         DependencyListView::Port port;

@@ -394,7 +394,7 @@ void DependencyListView::build() {
     });
     connect(m_readme, &QAbstractButton::clicked, this, [this] {
         const Snapshot shot = snapshot();
-        m_controller.openReadmeEditor(shot.selection.text, shot.shown);
+        m_controller.openReadmeEditor(shot.selection.text, shot.shown, m_platform);
     });
 }
 
@@ -675,8 +675,18 @@ void DependencyListView::refresh() {
     refreshDetail(shot);
     if (m_gradleRun) m_gradleRun->refresh();
     m_refreshing = false;
-    if (m_controller.readmeEditor() && !m_readmeSheet)
+    if (showsReadmeEditor() && !m_readmeSheet)
         presentReadmeSheet();
+}
+
+bool DependencyListView::showsReadmeEditor() const {
+    const std::optional<AppPlatform> askedBy = m_controller.readmeAskedBy();
+    return m_controller.readmeEditor() && isTabActive() && (!askedBy || *askedBy == m_platform);
+}
+
+// A README asked for here whose read ended while another page was shown opens on coming back.
+void DependencyListView::activeChanged(bool active) {
+    if (active && showsReadmeEditor() && !m_readmeSheet) presentReadmeSheet();
 }
 
 void DependencyListView::refreshHeader(const Snapshot &shot) {
@@ -849,7 +859,7 @@ void DependencyListView::presentReadmeSheet() {
     connect(sheet, &QObject::destroyed, this, [this] {
         m_readmeSheet = nullptr;
         // Another folder's README asked for while this sheet was closing.
-        if (m_controller.readmeEditor()) presentReadmeSheet();
+        if (showsReadmeEditor()) presentReadmeSheet();
     });
     sheet->open();
 }
