@@ -158,9 +158,7 @@ public:
     void chooseOutputFolder(const QString &path);
     void setNotice(const QString &notice);
 
-    // Generation counters; they only grow.
-    quint64 inspectGeneration() const { return m_inspectGeneration.current(); }
-    quint64 sdkGeneration() const { return m_sdkGeneration.current(); }
+    // Grows with every bundletool look-up the form starts or drops.
     qint64 bundletoolGeneration() const { return qint64(m_bundletoolGeneration.current()); }
 
     // ---- settings ---------------------------------------------------------------------------

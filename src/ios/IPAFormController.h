@@ -207,10 +207,6 @@ public:
     void setInfoNoticeText(const std::optional<QString> &text) { m_state.infoNoticeText = text; }
     QDateTime now() const { return m_services.now(); }
 
-    // Generation counters; they only grow.
-    quint64 bundleResolveGeneration() const { return m_bundleResolveGeneration.current(); }
-    quint64 connectKeyGeneration() const { return m_connectKeyGeneration.current(); }
-
     // ---- settings ---------------------------------------------------------------------------
 
     void restoreDefaults();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 // Keeps the areas of src/ layered as docs/layers.md says: every quoted include of a file in src/
 // must be an edge the table allows, every area must have a row, every area a row names must sit
@@ -102,11 +103,23 @@ bool allows(const Table &table, const QString &from, const QString &to) {
     return false;
 }
 
+// The area a quoted include of one of src/'s own files reaches from its line, or none (a file
+// beside the including one, or not ours).
+std::optional<QString> includedArea(const QDir &root, const QByteArray &line) {
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
+    const auto m = include.match(QString::fromUtf8(line));
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString target = m.captured(1);
+    if (!target.contains(QLatin1Char('/')) || !root.exists(target))
+        return std::nullopt;
+    return nodeOf(target);
+}
+
 // Every include the table does not allow, as "file:line: from -> to", and every area without a row.
 QStringList violations(const QString &srcRoot, const Table &table) {
     QStringList found;
     QSet<QString> missingRows;
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
     const QDir root(srcRoot);
     for (const SourceFile &file : sourceFiles(srcRoot)) {
         const QString &relative = file.relative;
@@ -120,15 +133,9 @@ QStringList violations(const QString &srcRoot, const Table &table) {
         int lineNumber = 0;
         for (const QByteArray &line : file.lines) {
             ++lineNumber;
-            const auto m = include.match(QString::fromUtf8(line));
-            if (!m.hasMatch())
-                continue;
-            const QString target = m.captured(1);
-            if (!target.contains(QLatin1Char('/')) || !root.exists(target))
-                continue; // a file beside this one, or not ours
-            const QString to = nodeOf(target);
-            if (to != from && !allows(table, from, to))
-                found << QStringLiteral("%1:%2: %3 -> %4").arg(relative).arg(lineNumber).arg(from, to);
+            const std::optional<QString> to = includedArea(root, line);
+            if (to && *to != from && !allows(table, from, *to))
+                found << QStringLiteral("%1:%2: %3 -> %4").arg(relative).arg(lineNumber).arg(from, *to);
         }
     }
     for (const QString &node : missingRows)
@@ -140,20 +147,12 @@ QStringList violations(const QString &srcRoot, const Table &table) {
 // Every area a file includes from, as from -> the areas it reaches (its own left out).
 QMap<QString, QSet<QString>> includedAreas(const QString &srcRoot) {
     QMap<QString, QSet<QString>> edges;
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
     const QDir root(srcRoot);
     for (const SourceFile &file : sourceFiles(srcRoot)) {
         const QString from = nodeOf(file.relative);
-        for (const QByteArray &line : file.lines) {
-            const auto m = include.match(QString::fromUtf8(line));
-            if (!m.hasMatch())
-                continue;
-            const QString target = m.captured(1);
-            if (!target.contains(QLatin1Char('/')) || !root.exists(target))
-                continue;
-            if (const QString to = nodeOf(target); to != from)
-                edges[from].insert(to);
-        }
+        for (const QByteArray &line : file.lines)
+            if (const std::optional<QString> to = includedArea(root, line); to && *to != from)
+                edges[from].insert(*to);
     }
     return edges;
 }
