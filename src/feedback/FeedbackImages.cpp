@@ -2,6 +2,7 @@
 
 #include "feedback/FeedbackRichText.h"
 #include "platform/BoundedImageReader.h"
+#include "platform/OutsideFile.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -100,6 +101,12 @@ QTextImageFormat ImageAttachment::format() const {
         image.setHeight(size->height());
     }
     return image;
+}
+
+std::optional<QByteArray> readImageFile(const QString &path) {
+    OutsideFile::Result file = OutsideFile::read(path, largestImageFile);
+    if (file.status != OutsideFile::Status::ok) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 std::optional<NormalizedImage> normalizedImage(const QByteArray &data) {

@@ -394,7 +394,7 @@ void DependencyListView::build() {
     });
     connect(m_readme, &QAbstractButton::clicked, this, [this] {
         const Snapshot shot = snapshot();
-        m_controller.openReadmeEditor(shot.selection.text, shot.shown, m_platform);
+        m_controller.openReadmeEditor(shot.selection.text, shot.shown, m_platform, projectRootPath());
     });
 }
 
@@ -838,9 +838,13 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
                 break;
         // The remote libraries have no folder to keep a note in.
         m_readme->setVisible(!shot.selection.text.isEmpty());
-        m_readme->setText(note ? tr("README 편집") : tr("README 만들기"));
-        m_readme->setSymbol(note ? QStringLiteral("pencil") : QStringLiteral("doc.badge.plus"));
-        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost);
+        // A README the scan could not read (too large, not a note) is still there: it is edited,
+        // never offered as a new one.
+        const bool unread = !note && m_controller.folderHasReadme(shot.selection.text).value_or(false);
+        const bool hasReadme = note || unread;
+        m_readme->setText(hasReadme ? tr("README 편집") : tr("README 만들기"));
+        m_readme->setSymbol(hasReadme ? QStringLiteral("pencil") : QStringLiteral("doc.badge.plus"));
+        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost, unread);
         m_folderSummaryHost->layout()->addWidget(summary);
         summary->show();
     }
