@@ -13,6 +13,8 @@ class QAbstractButton;
 class QLineEdit;
 class QPlainTextEdit;
 class PlayStoreReleaseController;
+class StoreDeferredText;
+class StoreLengthCounter;
 class VeskLabel;
 class VeskSelectableText;
 
@@ -42,7 +44,7 @@ public:
     QPlainTextEdit *textEdit() const { return m_edit; }
     QString stateTagText() const { return m_tagText; }
     QString counterText() const;
-    bool isCounterOver() const { return m_over; }
+    bool isCounterOver() const;
     QAbstractButton *undoButton() const { return m_undo; }
     QWidget *conflictBox() const { return m_conflict; }
     QAbstractButton *useGooglePlayButton() const { return m_useRemote; }
@@ -50,19 +52,30 @@ public:
     VeskTint frameColor() const;
 
 private:
+    // What the editor showed at its last refresh: while it is the same, a refresh has nothing to do
+    // (a key typed into another language's editor).
+    struct Seen {
+        bool hasDraft = false;
+        QString text;
+        bool edited = false;
+        QString base;
+        std::optional<QString> remote;
+        friend bool operator==(const Seen &, const Seen &) = default;
+    };
     void typed(const QString &text);
 
     PlayStoreReleaseController &m_controller;
     QString m_language;
     PlayStoreField m_field;
+    std::optional<Seen> m_seen;
     bool m_updating = false;
-    bool m_over = false;
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_edit = nullptr;
+    StoreDeferredText *m_deferred = nullptr;
     QWidget *m_frame = nullptr;
     QWidget *m_tagHolder = nullptr;
     QString m_tagText;
-    VeskLabel *m_counter = nullptr;
+    StoreLengthCounter *m_counter = nullptr;
     QAbstractButton *m_undo = nullptr;
     QWidget *m_conflict = nullptr;
     VeskSelectableText *m_conflictText = nullptr;

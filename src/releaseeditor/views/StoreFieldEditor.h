@@ -10,6 +10,8 @@ class QAbstractButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
+class StoreDeferredText;
+class StoreLengthCounter;
 class StoreReleaseController;
 class VeskLabel;
 class VeskSelectableText;
@@ -63,7 +65,7 @@ public:
     StoreReadOnlyTextBox *readOnlyBox() const { return m_readOnly; }
     QString stateTag() const;
     QString counterText() const;
-    bool isCounterOver() const { return m_over; }
+    bool isCounterOver() const;
     QAbstractButton *revertButton() const { return m_revert; }
     QWidget *conflictBox() const { return m_conflict; }
     QString keywordWarning() const;
@@ -74,6 +76,18 @@ public:
     static int defaultHeight(StoreField field, bool expanded);
 
 private:
+    // What the editor showed at its last refresh: while it is the same, a refresh has nothing to do
+    // (a key typed into another language's editor).
+    struct Seen {
+        bool hasDraft = false;
+        QString text;
+        bool edited = false;
+        QString base;
+        std::optional<QString> remote;
+        QString subtitle;
+        QString appName;
+        friend bool operator==(const Seen &, const Seen &) = default;
+    };
     void typed(const QString &text);
     int textHeight() const;
 
@@ -81,15 +95,16 @@ private:
     QString m_locale;
     StoreField m_field;
     Options m_options;
+    std::optional<Seen> m_seen;
     bool m_updating = false;
-    bool m_over = false;
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_edit = nullptr;
+    StoreDeferredText *m_deferred = nullptr;
     StoreReadOnlyTextBox *m_readOnly = nullptr;
     QWidget *m_frame = nullptr;
     QWidget *m_tagHolder = nullptr;
     QString m_tagText;
-    VeskLabel *m_counter = nullptr;
+    StoreLengthCounter *m_counter = nullptr;
     QAbstractButton *m_revert = nullptr;
     QWidget *m_conflict = nullptr;
     VeskSelectableText *m_conflictText = nullptr;
