@@ -165,14 +165,16 @@ private:
 // with a key and ==), and lays a new list of them over the shown one as KeyedListModel lays rows:
 // a source that changed in place has its row made again, and a list shared with the one shown is
 // no change at all. So ten thousand sources cost their keys when they arrive and the rows on
-// screen when they show; a row stays made until its source changes or remake() asks for it.
-template <typename Source, typename Row, typename Key = QString> class LazyKeyedListModel : public QAbstractListModel {
+// screen when they show; a row stays made until its source changes or remake() asks for it. Base
+// is the list model it is: QAbstractListModel, or one that adds the roles a family of lists reads.
+template <typename Source, typename Row, typename Key = QString, typename Base = QAbstractListModel>
+class LazyKeyedListModel : public Base {
 public:
     using KeyOf = std::function<Key(const Source &)>;
     using Make = std::function<Row(const Source &)>;
 
     LazyKeyedListModel(KeyOf keyOf, Make make, QObject *parent = nullptr)
-        : QAbstractListModel(parent), m_keyOf(std::move(keyOf)), m_make(std::move(make)) {}
+        : Base(parent), m_keyOf(std::move(keyOf)), m_make(std::move(make)) {}
 
     const QList<Source> &sources() const { return m_sources; }
     const Source &sourceAt(int row) const { return m_sources.at(row); }
@@ -194,27 +196,27 @@ public:
             [&](qsizetype i) { return m_keyOf(sources.at(i)); },
             [&](qsizetype oldRow, qsizetype newRow) { return m_sources.at(oldRow) == sources.at(newRow); });
         if (diff.removed > 0) {
-            beginRemoveRows({}, int(diff.head), int(diff.head + diff.removed - 1));
+            this->beginRemoveRows({}, int(diff.head), int(diff.head + diff.removed - 1));
             m_sources.remove(diff.head, diff.removed);
             m_made.remove(diff.head, diff.removed);
             reindex();
-            endRemoveRows();
+            this->endRemoveRows();
         }
         if (diff.inserted > 0) {
-            beginInsertRows({}, int(diff.head), int(diff.head + diff.inserted - 1));
+            this->beginInsertRows({}, int(diff.head), int(diff.head + diff.inserted - 1));
             m_sources.insert(diff.head, diff.inserted, Source{});
             std::copy(sources.cbegin() + diff.head, sources.cbegin() + diff.head + diff.inserted,
                       m_sources.begin() + diff.head);
             m_made.insert(diff.head, diff.inserted, std::nullopt);
             reindex();
-            endInsertRows();
+            this->endInsertRows();
         }
         for (const auto &[from, to] : diff.changed) {
             for (qsizetype i = from; i <= to; ++i) {
                 m_sources[i] = sources.at(i);
                 m_made[i].reset();
             }
-            Q_EMIT dataChanged(index(int(from)), index(int(to)));
+            Q_EMIT this->dataChanged(this->index(int(from)), this->index(int(to)));
         }
         // Kept whole from now on, so the next list shared with it costs one comparison.
         m_sources = std::move(sources);
@@ -232,13 +234,13 @@ public:
             qsizetype end = start;
             while (end + 1 < rows.size() && rows[end + 1] <= rows[end] + 1)
                 ++end;
-            Q_EMIT dataChanged(index(rows[start]), index(rows[end]));
+            Q_EMIT this->dataChanged(this->index(rows[start]), this->index(rows[end]));
             start = end + 1;
         }
     }
     // A row whose painting changes without its row (a choice drawn over it) is announced for roles.
     void announce(int row, const QList<int> &roles) {
-        if (row >= 0 && row < m_sources.size()) Q_EMIT dataChanged(index(row), index(row), roles);
+        if (row >= 0 && row < m_sources.size()) Q_EMIT this->dataChanged(this->index(row), this->index(row), roles);
     }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_sources.size()); }
@@ -260,7 +262,7 @@ public:
     // The row behind an index of this model or of a proxy over it, made if need be; null for
     // anything else.
     static const Row *rowAt(const QModelIndex &index) {
-        const auto [model, row] = KeyedRows::sourceRow<LazyKeyedListModel<Source, Row, Key>>(index);
+        const auto [model, row] = KeyedRows::sourceRow<LazyKeyedListModel<Source, Row, Key, Base>>(index);
         return model && row >= 0 && row < model->m_sources.size() ? &model->at(row) : nullptr;
     }
 

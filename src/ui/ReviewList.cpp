@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <numeric>
 
 namespace {
 // The App Store's reviews page named these texts first; both pages share its translations.
@@ -86,28 +85,10 @@ QString accessibleText(const ReviewCardContent &content) {
 
 } // namespace
 
-// ---- Model ---------------------------------------------------------------------------------------
+// ---- Rows ----------------------------------------------------------------------------------------
 
-int ReviewListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_ids.size());
-}
-
-ReviewCardContent ReviewListModel::content(int row) const {
-    if (row < 0 || row >= m_ids.size()) return {};
-    std::optional<ReviewCardContent> &kept = m_contents[row];
-    if (!kept && m_maker) {
-        kept = m_maker(row);
-    } else if (!kept) {
-        kept = ReviewCardContent();
-        kept->id = m_ids[row];
-    }
-    ReviewCardContent content = *kept;
-    content.isNew = m_new[row];
-    return content;
-}
-
-QVariant ReviewListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_ids.size()) return {};
+QVariant ReviewRows::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
     switch (role) {
     case Qt::DisplayRole:
         return content(index.row()).headline;
@@ -116,94 +97,18 @@ QVariant ReviewListModel::data(const QModelIndex &index, int role) const {
     case contentRole:
         return QVariant::fromValue(content(index.row()));
     case selectedRole:
-        return m_selected == m_ids[index.row()];
+        return m_selected && *m_selected == content(index.row()).id;
     default:
         return {};
     }
 }
 
-void ReviewListModel::reset(QStringList ids, QList<bool> marks, Maker maker) {
-    beginResetModel();
-    m_ids = std::move(ids);
-    m_new = std::move(marks);
-    m_new.resize(m_ids.size());
-    m_maker = std::move(maker);
-    m_contents = QList<std::optional<ReviewCardContent>>(m_ids.size());
-    m_rowOf.clear();
-    m_rowOf.reserve(m_ids.size());
-    for (int i = 0; i < int(m_ids.size()); ++i)
-        m_rowOf.insert(m_ids[i], i);
-    endResetModel();
-}
-
-void ReviewListModel::update(const QList<int> &changed, const QList<std::pair<int, bool>> &marks) {
-    QList<int> rows;
-    for (int row : changed)
-        if (row >= 0 && row < m_ids.size()) {
-            m_contents[row].reset();
-            rows << row;
-        }
-    for (const auto &[row, fresh] : marks)
-        if (row >= 0 && row < m_ids.size()) {
-            m_new[row] = fresh;
-            rows << row;
-        }
-    std::sort(rows.begin(), rows.end());
-    // One announcement per run of neighbouring rows.
-    for (qsizetype start = 0; start < rows.size();) {
-        qsizetype end = start;
-        while (end + 1 < rows.size() && rows[end + 1] <= rows[end] + 1)
-            ++end;
-        emit dataChanged(index(rows[start]), index(rows[end]));
-        start = end + 1;
-    }
-}
-
-void ReviewListModel::setSelectedID(const std::optional<QString> &id) {
+void ReviewRows::setSelectedID(const std::optional<QString> &id) {
     if (m_selected == id) return;
     const std::optional<QString> previous = std::exchange(m_selected, id);
-    if (previous) announce(rowOf(*previous));
-    if (id) announce(rowOf(*id));
-}
-
-void ReviewListModel::announce(int row) {
-    if (row >= 0) emit dataChanged(index(row), index(row), {selectedRole});
-}
-
-// ---- Proxy ---------------------------------------------------------------------------------------
-
-ReviewFilterProxy::ReviewFilterProxy(QObject *parent) : QSortFilterProxyModel(parent) {
-    // Rows change their filter and order only when the page says so (refilter): a new mark or a
-    // chosen card leaves every row where it is and repaints one.
-    setDynamicSortFilter(false);
-}
-
-void ReviewFilterProxy::setRule(std::function<bool(int)> passes, std::function<bool(int, int)> precedes) {
-    m_passes = std::move(passes);
-    m_precedes = std::move(precedes);
-    m_ranks.clear();
-    invalidate();
-}
-
-bool ReviewFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
-    return !m_passes || m_passes(sourceRow);
-}
-
-bool ReviewFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const {
-    if (!m_precedes) return false;
-    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
-    if (m_ranks.size() != rows) {
-        // Places of a stable order: rows the rule finds equal keep the model's order.
-        QList<int> order(rows);
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_precedes(a, b); });
-        m_ranks = QList<int>(rows);
-        for (int place = 0; place < rows; ++place)
-            m_ranks[order[place]] = place;
-    }
-    const int l = left.row();
-    const int r = right.row();
-    return l < rows && r < rows && m_ranks[l] < m_ranks[r];
+    for (const std::optional<QString> &changed : {previous, id})
+        if (const int row = changed ? rowOfID(*changed) : -1; row >= 0)
+            emit dataChanged(index(row), index(row), {selectedRole});
 }
 
 // ---- Delegate ------------------------------------------------------------------------------------
@@ -235,12 +140,12 @@ int ReviewCardDelegate::cardHeight(const ReviewCardContent &content, int width) 
 
 QSize ReviewCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
     const int width = std::max(1, m_view->viewport()->width() - 2 * m_view->spacing());
-    return {width, cardHeight(index.data(ReviewListModel::contentRole).value<ReviewCardContent>(), width)};
+    return {width, cardHeight(index.data(ReviewRows::contentRole).value<ReviewCardContent>(), width)};
 }
 
 void ReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
-    const ReviewCardContent content = index.data(ReviewListModel::contentRole).value<ReviewCardContent>();
-    const bool selected = index.data(ReviewListModel::selectedRole).toBool();
+    const ReviewCardContent content = index.data(ReviewRows::contentRole).value<ReviewCardContent>();
+    const bool selected = index.data(ReviewRows::selectedRole).toBool();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
@@ -331,47 +236,48 @@ ReviewList::ReviewList(const QString &noneText, std::function<void(const QString
     auto *none = new VeskLabel(noneText, 12.5, QFont::Normal, VeskColor::inkTertiary);
     none->setAlignment(Qt::AlignCenter);
     m_pages->addWidget(none);
-    m_proxy.setSourceModel(&m_model);
-    m_proxy.sort(0);
     m_view = new ReviewListView;
     m_delegate = new ReviewCardDelegate(m_view);
     m_view->setItemDelegate(m_delegate);
     m_view->setModel(&m_proxy);
     m_pages->addWidget(m_view);
     connect(m_view, &ReviewListView::chosen, this, [this](const QModelIndex &index) {
-        const QString id = index.data(ReviewListModel::contentRole).value<ReviewCardContent>().id;
+        const QString id = index.data(ReviewRows::contentRole).value<ReviewCardContent>().id;
         // Choosing redraws the page, which the click's own signal is still part of.
         QMetaObject::invokeMethod(
             this, [this, id] { m_choose(id); }, Qt::QueuedConnection);
     });
-    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
-        m_proxy.reorder();
-        showRows();
-    });
+    showRows();
+}
+
+void ReviewList::setRows(ReviewRows *rows) {
+    m_rows = rows;
+    m_proxy.setSourceModel(rows);
     showRows();
 }
 
 void ReviewList::setRule(std::function<bool(int)> passes, std::function<bool(int, int)> precedes) {
-    m_proxy.setRule(std::move(passes), std::move(precedes));
+    m_proxy.setTest(std::move(passes));
+    m_proxy.setOrder(std::move(precedes));
     showRows();
 }
 
 void ReviewList::refilter(bool orderChanged) {
     if (orderChanged) m_proxy.reorder();
-    m_proxy.invalidate();
+    m_proxy.refilter();
     showRows();
 }
 
 void ReviewList::setSelectedID(const std::optional<QString> &id) {
-    m_model.setSelectedID(id);
+    if (m_rows) m_rows->setSelectedID(id);
     showRows();
 }
 
 void ReviewList::showRows() {
     m_pages->setCurrentIndex(m_proxy.rowCount() == 0 ? 0 : 1);
     // The chosen card is where the keys move from.
-    const int row = m_model.selectedID() ? m_model.rowOf(*m_model.selectedID()) : -1;
-    const QModelIndex current = row < 0 ? QModelIndex() : m_proxy.mapFromSource(m_model.index(row));
+    const int row = m_rows && m_rows->selectedID() ? m_rows->rowOfID(*m_rows->selectedID()) : -1;
+    const QModelIndex current = row < 0 ? QModelIndex() : m_proxy.mapFromSource(m_rows->index(row));
     if (m_view->currentIndex() != current)
         m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
@@ -381,11 +287,11 @@ int ReviewList::shownCount() const {
 }
 
 ReviewCardContent ReviewList::shownContent(int row) const {
-    return m_proxy.index(row, 0).data(ReviewListModel::contentRole).value<ReviewCardContent>();
+    return m_proxy.index(row, 0).data(ReviewRows::contentRole).value<ReviewCardContent>();
 }
 
 bool ReviewList::isShownSelected(int row) const {
-    return m_proxy.index(row, 0).data(ReviewListModel::selectedRole).toBool();
+    return m_proxy.index(row, 0).data(ReviewRows::selectedRole).toBool();
 }
 
 QRect ReviewList::shownRect(int row) {
