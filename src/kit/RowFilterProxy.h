@@ -33,8 +33,8 @@ public:
         sort(m_precedes ? 0 : -1);
         invalidate();
     }
-    // What the order compares changed (another sort chosen): the rows are placed anew at the next
-    // refilter().
+    // What the order compares changed beyond the rows the source announces (another sort chosen):
+    // the rows are placed anew at the next refilter().
     void reorder() { m_ranks.clear(); }
 
     void setSourceModel(QAbstractItemModel *source) override {
@@ -46,7 +46,13 @@ public:
             const auto forget = [this] { m_ranks.clear(); };
             m_sourceWatch << connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, forget)
                           << connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget)
-                          << connect(source, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+                          << connect(source, &QAbstractItemModel::modelAboutToBeReset, this, forget)
+                          // A row that changed may take another place; a change of another role
+                          // (a choice drawn over the row) leaves the order as it was.
+                          << connect(source, &QAbstractItemModel::dataChanged, this,
+                                     [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                                         if (roles.isEmpty() || roles.contains(sortRole())) m_ranks.clear();
+                                     });
         }
         m_ranks.clear();
         QSortFilterProxyModel::setSourceModel(source);
@@ -65,12 +71,14 @@ protected:
             std::iota(order.begin(), order.end(), 0);
             std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_precedes(a, b); });
             m_ranks = QList<int>(rows);
+            int *ranks = m_ranks.data();
+            const int *ordered = order.constData();
             for (int place = 0; place < rows; ++place)
-                m_ranks[order[place]] = place;
+                ranks[ordered[place]] = place;
         }
         const int l = left.row();
         const int r = right.row();
-        return l < rows && r < rows && m_ranks[l] < m_ranks[r];
+        return l < rows && r < rows && m_ranks.at(l) < m_ranks.at(r);
     }
 
 private:

@@ -118,6 +118,8 @@ ReviewCardDelegate::ReviewCardDelegate(QListView *view) : QStyledItemDelegate(vi
 void ReviewCardDelegate::forgetHeights() const {
     m_lines.clear();
     m_linesWidth = -1;
+    m_headerHeights.clear();
+    m_lineHeights.reset();
 }
 
 int ReviewCardDelegate::bodyLines(const QString &body, int textWidth) const {
@@ -126,25 +128,74 @@ int ReviewCardDelegate::bodyLines(const QString &body, int textWidth) const {
         m_linesWidth = textWidth;
     }
     if (const auto known = m_lines.constFind(body); known != m_lines.constEnd()) return *known;
-    const int lines = int(VeskLabel::shownLines(body, bodyFont(), textWidth, true, bodyMaxLines, Qt::ElideRight).size());
+    const int lines = bodyLineCount(body, bodyFont(), textWidth);
     m_lines.insert(body, lines);
     return lines;
 }
 
-int ReviewCardDelegate::cardHeight(const ReviewCardContent &content, int width) const {
-    const QRect inner(paddingX, paddingY, std::max(1, width - 2 * paddingX), 1);
-    const int body = bodyLines(content.body, inner.width()) * int(VeskLabel::lineHeight(bodyFont()));
-    return paddingY + headerLine(content, inner).height + lineGap + body + lineGap +
-           int(VeskLabel::lineHeight(metaFont())) + paddingY;
+int ReviewCardDelegate::bodyLineCount(const QString &body, const QFont &font, int textWidth) {
+    // The card shows one line of a text that fits in one and two of any other (the second cut
+    // short). Whether it fits shows in the first line's worth of the text: no line more can fit
+    // in the width than it holds of the narrowest common character, so a prefix of that many
+    // that is already too wide settles it without shaping the rest of a long review.
+    const auto isBreak = [](QChar c) {
+        return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    // Blanks at the end hang past the width; a break there still starts a line.
+    qsizetype end = body.size();
+    while (end > 0 && body.at(end - 1).isSpace() && !isBreak(body.at(end - 1)))
+        --end;
+    const QStringView text = QStringView(body).left(end);
+    if (text.isEmpty()) return 1;
+    const bool breaks = std::any_of(text.begin(), text.end(), isBreak);
+    if (!breaks) {
+        const QFontMetricsF metrics(font);
+        const double narrowest = std::max(1.0, metrics.horizontalAdvance(QLatin1Char(' ')));
+        const qsizetype room = qsizetype(textWidth / narrowest) + 2;
+        const QStringView prefix = text.left(room);
+        const double advance = metrics.horizontalAdvance(prefix.toString());
+        if (advance > textWidth) return bodyMaxLines;
+        if (prefix.size() == text.size()) return 1;
+    }
+    // A line break, or a line of characters narrower than a blank: laid out as the card paints it.
+    return int(VeskLabel::shownLines(body, font, textWidth, true, bodyMaxLines, Qt::ElideRight).size());
 }
+
+int ReviewCardDelegate::headerHeight(const ReviewCardContent &content) const {
+    // One of a few: the header's height follows only the new dot and the tag's text.
+    const QString key = QString(QLatin1Char(content.isNew ? '1' : '0')) + (content.tag ? content.tag->first : QString());
+    if (const auto known = m_headerHeights.constFind(key); known != m_headerHeights.constEnd()) return *known;
+    const int height = headerLine(content, QRect(0, 0, 1000, 1)).height;
+    m_headerHeights.insert(key, height);
+    return height;
+}
+
+int ReviewCardDelegate::cardHeight(const ReviewCardContent &content, int width) const {
+    if (!m_lineHeights)
+        m_lineHeights = std::pair(int(VeskLabel::lineHeight(bodyFont())), int(VeskLabel::lineHeight(metaFont())));
+    const int textWidth = std::max(1, width - 2 * paddingX);
+    const int body = bodyLines(content.body, textWidth) * m_lineHeights->first;
+    return paddingY + headerHeight(content) + lineGap + body + lineGap + m_lineHeights->second + paddingY;
+}
+
+namespace {
+// The card behind an index of the list's rows or the filter over them, without a copy.
+const ReviewCardContent *cardAt(const QModelIndex &index) {
+    const auto [rows, row] = KeyedRows::sourceRow<ReviewRows>(index);
+    return rows && row >= 0 && row < rows->rowCount() ? &rows->content(row) : nullptr;
+}
+} // namespace
 
 QSize ReviewCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
     const int width = std::max(1, m_view->viewport()->width() - 2 * m_view->spacing());
-    return {width, cardHeight(index.data(ReviewRows::contentRole).value<ReviewCardContent>(), width)};
+    const ReviewCardContent *content = cardAt(index);
+    return {width, content ? cardHeight(*content, width) : 0};
 }
 
 void ReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
-    const ReviewCardContent content = index.data(ReviewRows::contentRole).value<ReviewCardContent>();
+    const ReviewCardContent *shown = cardAt(index);
+    if (!shown) return;
+    const ReviewCardContent &content = *shown;
     const bool selected = index.data(ReviewRows::selectedRole).toBool();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -189,7 +240,9 @@ ReviewListView::ReviewListView(QWidget *parent) : QListView(parent) {
     setUniformItemSizes(false);
     // The rows' heights follow the width their text wraps at.
     setResizeMode(QListView::Adjust);
-    // Thousands of rows are measured a batch at a time between other events, not in one go.
+    // Thousands of rows are measured a batch at a time between other events, not in one go. A
+    // row costs one measure of its text's first line, so a batch of 200 takes a few milliseconds:
+    // well inside a frame, with room left for painting and the keys.
     setLayoutMode(QListView::Batched);
     setBatchSize(200);
     // Rows 8 apart and 10 from the edges, as the cards of the page always stood.

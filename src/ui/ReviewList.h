@@ -83,7 +83,8 @@ public:
 
 // Paints a review's card as the page lays it out: a rounded card, accent-tinted when chosen, with
 // its header line, up to two lines of the text and the meta line. Row heights follow the text
-// size and the list's width; the lines a text takes are kept until either changes.
+// size and the list's width, and cost a row one measure of its text's first line; the lines a
+// text takes are kept until either changes.
 class ReviewCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -100,12 +101,18 @@ public:
     static constexpr int paddingY = 11;
     static constexpr int lineGap = 6;
 
+    // How many lines of a text the card shows at a text width: one or two.
+    static int bodyLineCount(const QString &body, const QFont &font, int textWidth);
+
 private:
     int bodyLines(const QString &body, int textWidth) const;
+    int headerHeight(const ReviewCardContent &content) const;
 
     QListView *m_view;
     mutable QHash<QString, int> m_lines;
     mutable int m_linesWidth = -1;
+    mutable QHash<QString, int> m_headerHeights;
+    mutable std::optional<std::pair<int, int>> m_lineHeights; // of the text and of the meta line
 };
 
 // The cards with the page's filter applied, one review chosen at a time: a click chooses a card's
@@ -213,8 +220,9 @@ public:
     bool update(const QList<Review> &reviews, const Marks &marks, const Filter &filter,
                 const std::optional<QString> &selected) {
         m_marksChanged = !(marks == m_marks);
-        const bool filterChanged = !m_applied || !(filter == m_filter);
-        const bool reordered = !m_applied || filter.sort != m_filter.sort;
+        // The first rows are filtered and placed as they come in, by the filter of this moment.
+        const bool filterChanged = m_applied && !(filter == m_filter);
+        const bool reordered = m_applied && filter.sort != m_filter.sort;
         // Before the rows change: new rows are filtered with the filter of this moment.
         m_filter = filter;
         m_query = filter.searchQuery();
@@ -231,7 +239,8 @@ public:
         }
         m_reviews = reviews;
         m_marks = marks;
-        if (m_reviewsChanged || filterChanged) m_list.refilter(m_reviewsChanged || reordered);
+        // Rows that came, went or changed were filtered and placed as they were announced.
+        if (filterChanged) m_list.refilter(reordered);
         m_list.setSelectedID(selected);
         return m_reviewsChanged;
     }
