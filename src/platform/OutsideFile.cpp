@@ -1,5 +1,6 @@
 #include "platform/OutsideFile.h"
 
+#include "base/TextRules.h"
 #include "platform/ByteCountText.h"
 
 #include <QCoreApplication>
@@ -79,13 +80,17 @@ QString refusal(const QString &name, Status status, qint64 maxBytes) {
     case Status::missing:
         return {};
     case Status::unreadable:
-        return QCoreApplication::translate("OutsideFile", "%1 을(를) 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다")
-            .arg(name);
+        //: %1 is the file with its particle: "Podfile.lock 을".
+        return QCoreApplication::translate("OutsideFile", "%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다")
+            .arg(TextRules::withParticle(name, TextRules::Particle::object));
     case Status::tooLarge:
-        return QCoreApplication::translate("OutsideFile", "%1 이(가) %2 보다 커서 읽지 않았습니다")
-            .arg(name, ByteCountText::file(maxBytes));
+        //: %1 is the file with its particle: "Podfile.lock 이".
+        return QCoreApplication::translate("OutsideFile", "%1 %2 보다 커서 읽지 않았습니다")
+            .arg(TextRules::withParticle(name, TextRules::Particle::subject), ByteCountText::file(maxBytes));
     case Status::notText:
-        return QCoreApplication::translate("OutsideFile", "%1 이(가) UTF-8 텍스트가 아니어서 읽지 않았습니다").arg(name);
+        //: %1 is the file with its particle: "Podfile.lock 이".
+        return QCoreApplication::translate("OutsideFile", "%1 UTF-8 텍스트가 아니어서 읽지 않았습니다")
+            .arg(TextRules::withParticle(name, TextRules::Particle::subject));
     }
     return {};
 }

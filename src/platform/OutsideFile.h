@@ -37,7 +37,7 @@ struct TextResult {
 TextResult readUtf8(const QString &path, qint64 maxBytes);
 
 // Why a file was not read, in the user's words, naming it as the caller shows it (a file name,
-// or a path inside the project): "Podfile.lock 이(가) 64 MB 보다 커서 읽지 않았습니다". Empty for
+// or a path inside the project): "Podfile.lock 이 64 MB 보다 커서 읽지 않았습니다". Empty for
 // ok and missing.
 QString refusal(const QString &shownName, Status status, qint64 maxBytes);
 
