@@ -181,7 +181,10 @@ std::optional<QString> otaValueWarning(const QString &label, const QString &requ
     const QString have = TextRules::trimmed(archived);
     if (want.isEmpty() || have.isEmpty() || want == have)
         return std::nullopt;
-    return tr("⚠️ OTA manifest %1: 아카이브 값 %2 을(를) 씁니다 (요청 값 %3 과 다름)").arg(label, have, want);
+    //: %2 and %3 are values with their particles: "1.2 를", "1.3 과".
+    return tr("⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)")
+        .arg(label, TextRules::withParticle(have, TextRules::Particle::object),
+             TextRules::withParticle(want, TextRules::Particle::with));
 }
 
 QStringList otaValueWarnings(const Request &request, const std::optional<ArchiveAppInfo> &info) {

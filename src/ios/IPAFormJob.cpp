@@ -421,8 +421,9 @@ QString IPAFormController::connectKeyProblemText(const QString &description, con
     } else {
         missing << keyFile;
     }
-    const QString particle = missing.last() == keyFile ? tr("이") : tr("가");
-    return tr("%1 — %2%3 없습니다").arg(description, missing.join(QStringLiteral(", ")), particle);
+    //: %2 is what is missing with its particle: "key ID, .p8 파일이".
+    return tr("%1 — %2 없습니다")
+        .arg(description, TextRules::withParticle(missing.join(QStringLiteral(", ")), TextRules::Particle::subject));
 }
 
 QPair<QString, bool> IPAFormController::connectKeyStatusText(const QString &teamID,
@@ -439,7 +440,10 @@ QPair<QString, bool> IPAFormController::connectKeyStatusText(const QString &team
     const QString selectedTeam = trimmedAll(selected.teamID);
     if (!formTeam.isEmpty() && !selectedTeam.isEmpty() && formTeam != selectedTeam &&
         !trimmedBlanks(selected.keyID).isEmpty())
-        return {tr("팀 %1 의 키가 없습니다 (선택된 키 %2 는 팀 %3)").arg(formTeam, selected.keyID, selectedTeam), false};
+        //: %2 is the key's ID with its particle: "ABC123 은".
+        return {tr("팀 %1 의 키가 없습니다 (선택된 키 %2 팀 %3)")
+                    .arg(formTeam, TextRules::withParticle(selected.keyID, TextRules::Particle::topic), selectedTeam),
+                false};
     return {tr("등록된 키가 없습니다"), false};
 }
 
@@ -450,9 +454,10 @@ std::optional<QString> IPAFormController::uploadKeyBlockingMessage(const Connect
         const QString selectedTeam = trimmedAll(state.selectedKey.teamID);
         const QString keyID = trimmedBlanks(state.selectedKey.keyID);
         if (!team.isEmpty() && !selectedTeam.isEmpty() && team != selectedTeam && !keyID.isEmpty())
-            return tr("선택된 API 키 %1 는 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 "
+            //: %1 is the key's ID with its particle: "ABC123 은".
+            return tr("선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 "
                       "의 키를 등록하세요.")
-                .arg(keyID, selectedTeam, team, team);
+                .arg(TextRules::withParticle(keyID, TextRules::Particle::topic), selectedTeam, team, team);
         return general;
     }
     if (state.isComplete)
