@@ -1,5 +1,6 @@
 #include "jobs/views/JobQueueParts.h"
 
+#include "base/TextRules.h"
 #include "inspection/ArtifactCheckController.h"
 #include "inspection/views/InspectionMessageLine.h"
 #include "jobs/IPAJobQueue.h"
@@ -437,8 +438,10 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
         b->setEnabled(!job.isInspecting && !reuse);
         b->setToolTip(job.isInspecting ? tr("검사가 진행 중입니다")
                       : reuse          ? *reuse
-                                       : tr("산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 를 새로 씁니다")
-                                             .arg(QStringLiteral("inspection.json")));
+                                       //: %1 is the file with its particle: "inspection.json 을".
+                                       : tr("산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다")
+                                             .arg(TextRules::withParticle(QStringLiteral("inspection.json"),
+                                                                          TextRules::Particle::object)));
         connect(b, &QAbstractButton::clicked, this, [this, id = job.id] { m_queue.reinspect(id); });
         hl->addWidget(b);
     };
@@ -447,7 +450,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
         const QStringList tools = display.inspection->rawOutputs.keys(); // QMap keys come sorted
         copy->setEnabled(!tools.isEmpty());
         copy->setToolTip(tools.isEmpty() ? tr("복사할 도구 원문이 없습니다")
-                                         : tr("검사 도구 원문 (%1) 을 복사합니다").arg(tools.join(QStringLiteral(" · "))));
+                                         : tr("검사 도구 원문(%1)을 복사합니다").arg(tools.join(QStringLiteral(" · "))));
         connect(copy, &QAbstractButton::clicked, this, [this, id = job.id] { m_queue.copyRawOutput(id); });
         hl->addWidget(copy);
         reinspectButton(tr("다시 검사"));
