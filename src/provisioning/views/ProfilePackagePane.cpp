@@ -1,7 +1,7 @@
 #include "provisioning/views/ProfilePackagePane.h"
 
-#include "base/TextRules.h"
 #include "base/CodeSignIdentity.h"
+#include "base/TextRules.h"
 #include "ui/ExpiryBadge.h"
 #include "kit/VeskKindColor.h"
 #include "kit/VeskTextScale.h"
@@ -180,7 +180,10 @@ QWidget *ProfilePackagePane::buildMultiple() {
     const QString keys = PlatformWords::current() == PlatformWords::Desktop::mac
                              ? QString(QChar(0x2318)) + QStringLiteral("클릭 · ") + QChar(0x21E7) + QStringLiteral("클릭")
                              : QStringLiteral("Ctrl+클릭 · Shift+클릭");
-    const QString hintText = tr("프로파일 %1개 · %2으로 여러 개를 고를 수 있습니다.").arg(m_library.selectedPackageProfiles().size()).arg(keys);
+    //: %2 is the clicks with their particle: "Ctrl+클릭 · Shift+클릭으로".
+    const QString hintText = tr("프로파일 %1개 · %2 여러 개를 고를 수 있습니다.")
+                                 .arg(m_library.selectedPackageProfiles().size())
+                                 .arg(TextRules::withParticle(keys, TextRules::Particle::toward));
     auto *hint = new VeskLabel(hintText,
                                12, QFont::Normal, VeskColor::inkTertiary, summary);
     hint->setWrap(true);
@@ -281,7 +284,9 @@ QWidget *ProfilePackagePane::buildPlaceholder() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
         row->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, loading));
-        row->addWidget(new VeskLabel(tr("%1을 읽는 중…").arg(Keychain::shortName()), 12, QFont::Normal, VeskColor::inkTertiary, loading));
+        //: %1 is the keychain with its particle: "키체인을".
+        row->addWidget(new VeskLabel(tr("%1 읽는 중…").arg(TextRules::withParticle(Keychain::shortName(), TextRules::Particle::object)),
+                                     12, QFont::Normal, VeskColor::inkTertiary, loading));
         row->addStretch();
         card->addContent(loading);
     } else if (identities.isEmpty()) {
