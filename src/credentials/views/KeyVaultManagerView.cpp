@@ -1,6 +1,7 @@
 #include "credentials/views/KeyVaultManagerView.h"
 
 #include "base/DateText.h"
+#include "base/TextRules.h"
 #include "credentials/GoogleServiceAccount.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "credentials/PlaySettings.h"
@@ -36,6 +37,8 @@ namespace {
 struct KeyVaultManagerViewTexts {
     Q_DECLARE_TR_FUNCTIONS(KeyVaultManagerView)
 };
+
+QString intoKeychain() { return TextRules::withParticle(Keychain::shortName(), TextRules::Particle::toward); }
 
 VeskColor badgeColor(KeyVault::StorageState state) {
     switch (state) {
@@ -95,7 +98,8 @@ protected:
         if (m_state != KeyVault::StorageState::sourceFile)
             return;
         QMenu menu(this);
-        menu.addAction(KeyVaultManagerViewTexts::tr("%1으로 옮기기").arg(Keychain::shortName()), this,
+        //: %1 is the keyring with its particle: "키링으로".
+        menu.addAction(KeyVaultManagerViewTexts::tr("%1 옮기기").arg(intoKeychain()), this,
                        [this] { m_onMove(); });
         menu.exec(event->globalPos());
     }
@@ -355,7 +359,8 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
         info->addContent(new VeskKeyValueRow(row.first, row.second, std::nullopt, false, 150, nullptr, info));
     info->addContent(new VeskNotice(KeyVault::storageStateText(state), noticeTone(state), info));
     if (state == KeyVault::StorageState::sourceFile) {
-        auto *move = new VeskOutlineButton(tr("%1으로 옮기기").arg(Keychain::shortName()), false, 28, info);
+        //: %1 is the keyring with its particle: "키링으로".
+        auto *move = new VeskOutlineButton(tr("%1 옮기기").arg(intoKeychain()), false, 28, info);
         move->setSymbol(QStringLiteral("lock.rotation"));
         move->setToolTip(tr("키 본문을 %1에 넣어 둡니다").arg(Keychain::storeName()));
         connect(move, &QAbstractButton::clicked, this, [this, id] { moveIntoKeychain(id); });
@@ -484,17 +489,21 @@ void KeyVaultManagerView::exportBackup() {
 
 void KeyVaultManagerView::moveIntoKeychain(const QString &id) {
     if (KeyVault::moveIntoKeychain(id, *m_services.defaults, *m_services.backend))
-        showToast(ToastNote::success(tr("%1으로 옮겼습니다.").arg(Keychain::shortName())));
+        //: %1 is the keyring with its particle: "키링으로".
+        showToast(ToastNote::success(tr("%1 옮겼습니다.").arg(intoKeychain())));
     else
-        setStatus(tr("「%1으로 옮기기」 를 눌러 %2에 넣어 두세요.").arg(Keychain::shortName()).arg(Keychain::storeName()));
+        //: %1 is the keyring with its particle: "키링으로".
+        setStatus(tr("「%1 옮기기」 를 눌러 %2에 넣어 두세요.").arg(intoKeychain(), Keychain::storeName()));
     reload();
 }
 
 void KeyVaultManagerView::requestDelete(const KeyVaultEntry &entry) {
     VeskDialog::present(this, tr("이 키를 지울까요?"),
-                        tr("「%1」 을 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 "
+                        //: %1 is the key's name in brackets with its particle: "「AuthKey」 를".
+                        tr("%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 "
                            "없습니다.")
-                            .arg(entry.displayName()),
+                            .arg(TextRules::withParticle(QStringLiteral("「%1」").arg(entry.displayName()),
+                                                         TextRules::Particle::object)),
                         std::nullopt,
                         {VeskDialogAction{tr("취소"), VeskDialogAction::Role::cancel, {}},
                          VeskDialogAction{tr("삭제"), VeskDialogAction::Role::normal, [this, entry] { deleteEntry(entry); }}});
