@@ -1,5 +1,6 @@
 #include "cleanup/CleanupConfirmations.h"
 
+#include "base/TextRules.h"
 #include "cleanup/CleanupTexts.h"
 #include "cleanup/CleanupTr.h"
 #include "platform/ByteCountText.h"
@@ -90,10 +91,11 @@ Text archives(const QList<BuildLeftover> &selected) {
 }
 
 Text unavailableSimulators(std::optional<int> count) {
-    QString message = CleanupTr::tr(
-        "xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) 시뮬레이터 기기 데이터");
-    if (count) message += CleanupTr::tr(" %1개").arg(*count);
-    message += CleanupTr::tr("를 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.");
+    const QString data = count ? CleanupTr::tr("시뮬레이터 기기 데이터 %1개").arg(*count) : CleanupTr::tr("시뮬레이터 기기 데이터");
+    //: %1 is what is deleted, with its particle: "시뮬레이터 기기 데이터 3개를".
+    const QString message = CleanupTr::tr("xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) "
+                                          "%1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.")
+                                .arg(TextRules::withParticle(data, TextRules::Particle::object));
     return {CleanupTr::tr("사용 불가 시뮬레이터를 삭제할까요?"), message, CleanupTr::tr("삭제")};
 }
 
