@@ -122,7 +122,10 @@ QString label(MailClient client) {
     return {};
 }
 
-QString pasteKeys() { return QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText); }
+QString pasteKeysToward() {
+    return TextRules::withParticle(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText),
+                                   TextRules::Particle::toward);
+}
 
 QString detail(MailClient client) {
     if (client == MailClient::mailApp) {
@@ -133,7 +136,8 @@ QString detail(MailClient client) {
         return tr("기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.");
 #endif
     }
-    return tr("브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 로 붙여 넣으세요.").arg(pasteKeys());
+    //: %1 is the paste shortcut with its particle: "Ctrl+V 로".
+    return tr("브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.").arg(pasteKeysToward());
 }
 
 bool isWebClient(MailClient client) { return client != MailClient::mailApp; }
