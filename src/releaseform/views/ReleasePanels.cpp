@@ -111,7 +111,11 @@ OutputPanel::OutputPanel(const ReleaseFormModel &model, const QString &folderPat
     folder->setSpacing(4);
     folder->addWidget(new VeskLabel(tr("저장 폴더"), 11, QFont::Medium, VeskColor::inkSecondary, content));
     const bool empty = folderPath.isEmpty();
-    m_field = new FileInputField(empty ? tr("%1 를 둘 폴더…").arg(model.artifactLabel()) : folderPath, empty, content);
+    //: %1 is the kind of file with its particle: "APK 를".
+    m_field = new FileInputField(
+        empty ? tr("%1 둘 폴더…").arg(TextRules::withParticle(model.artifactLabel(), TextRules::Particle::object))
+              : folderPath,
+        empty, content);
     connect(m_field, &FileInputField::activated, this, [chooseFolder] {
         if (chooseFolder)
             chooseFolder();
