@@ -400,7 +400,7 @@ TEST(LanguageMenu, AsksBeforeRestartingAndKeepsRunningWhenTheLaunchFails) {
 
     menu.pick(AppLanguage::en);  // cancelled
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("English 로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다."));
+    EXPECT_EQ(messages[0], QStringLiteral("English 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다."));
     EXPECT_FALSE(menu.pendingLanguage());
     EXPECT_FALSE(f.defaults.contains(QStringLiteral("Dovenrik.appLanguage")));
 
