@@ -4,6 +4,7 @@
 #include "base/DovenrikError.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/SystemErrorText.h"
 #include "platform/TextLines.h"
 #include "base/TextRules.h"
 
@@ -155,7 +156,7 @@ void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdk
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
             throw DovenrikError(QCoreApplication::translate("AndroidToolchain", "local.properties 를 읽지 못했습니다: %1")
-                                    .arg(file.errorString()));
+                                    .arg(SystemErrorText::describe(file)));
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString text = decoder.decode(file.readAll());
         // Rewriting a file we could not decode would lose what it holds.

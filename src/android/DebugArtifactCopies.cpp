@@ -1,6 +1,7 @@
 #include "android/APKArchiveExporter.h"
 
 #include "base/TextRules.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,12 +43,12 @@ bool copyReplacing(const QString &source, const QString &destination, QString *e
         QStringLiteral(".%1.%2.part").arg(dest.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
     QFile file(source);
     if (!file.copy(temporary)) {
-        *error = file.errorString();
+        *error = SystemErrorText::describe(file);
         QFile::remove(temporary);
         return false;
     }
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = SystemErrorText::describe(errno);
         QFile::remove(temporary);
         return false;
     }
@@ -144,7 +145,7 @@ void removeStaleCopy(const QString &sidecar, const LogLine &log) {
         //: %1 is the file with its particle: "native-debug-symbols.zip 을".
         log(debugCopyText("※ 예전 빌드의 %1 지웠습니다").arg(TextRules::withParticle(info.fileName(), TextRules::Particle::object)));
     else
-        log(debugCopyText("⚠️ 예전 %1 삭제 실패: %2").arg(info.fileName(), file.errorString()));
+        log(debugCopyText("⚠️ 예전 %1 삭제 실패: %2").arg(info.fileName(), SystemErrorText::describe(file)));
 }
 
 CopiedDebugArtifacts copyDebugArtifacts(const Request &request, const LogLine &log) {

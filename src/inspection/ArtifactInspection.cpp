@@ -6,6 +6,7 @@
 #include "platform/JsonReader.h"
 #include "platform/AtomicFile.h"
 #include "base/TextRules.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -306,7 +307,7 @@ std::optional<ArtifactInspection> ArtifactInspection::readSidecar(const QString 
     QFile file(sidecarPath(artifactPath));
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = SystemErrorText::describe(file);
         return std::nullopt;
     }
     // An inspection is a few hundred kilobytes at most (raw outputs are capped); anything far

@@ -5,6 +5,7 @@
 #include "platform/ForcedRemoval.h"
 #include "platform/OutsideFile.h"
 #include "platform/PropertyList.h"
+#include "platform/SystemErrorText.h"
 #include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ namespace IPAArchiveExporter {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemError(int error) { return SystemErrorText::describe(error); }
 
 // Renames only when nothing is at the destination: an archive already kept there is never
 // replaced, however the two builds interleave.

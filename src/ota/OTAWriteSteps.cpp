@@ -3,6 +3,7 @@
 #include "ota/OTADistribution.h"
 #include "platform/AtomicFile.h"
 #include "platform/QRCodeRenderer.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,7 +119,7 @@ void writeFiles(const QList<QPair<QString, QByteArray>> &files) {
     while (!staged.isEmpty()) {
         const Staged file = staged.takeFirst();
         if (::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.target).constData()) != 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            const QString reason = SystemErrorText::describe(errno);
             QFile::remove(file.temporary);
             fail(file.target, reason);
         }

@@ -37,7 +37,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDe
         return false;
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail(SystemErrorText::describe(file));
     if (permissions)
         file.setPermissions(permissions);
     // Written past Qt's own buffer, straight to the descriptor: Qt 6.4's commit() reports
@@ -50,7 +50,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDe
     // QSaveFile::commit fsyncs before the rename.
     if (!file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = SystemErrorText::describe(file);
         return false;
     }
     return true;

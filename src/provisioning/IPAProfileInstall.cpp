@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/SafePath.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -157,7 +158,7 @@ void replaceItemSafely(const QString &destination, const QString &source) {
                                                          QStringLiteral(".tmp"));
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
-        throw DovenrikError(input.errorString());
+        throw DovenrikError(SystemErrorText::describe(input));
     const QByteArray bytes = input.readAll();
     QString error;
     // Written beside the destination and renamed over it: a reader sees the old file or the
@@ -165,7 +166,7 @@ void replaceItemSafely(const QString &destination, const QString &source) {
     if (!AtomicFile::write(staged, bytes, &error))
         throw DovenrikError(error);
     if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(destination).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = SystemErrorText::describe(errno);
         QFile::remove(staged);
         throw DovenrikError(reason);
     }
@@ -267,7 +268,8 @@ int deleteProfiles(const QString &uuid, const QStringList &folders, const QStrin
     for (const QString &file : files) {
         QFile removing(file);
         if (!removing.remove())
-            throw DovenrikError(removing.errorString());
+            throw DovenrikError(IPAProfileInstallTexts::tr("프로파일 파일을 지우지 못했습니다: %1 (%2)")
+                                    .arg(QFileInfo(file).fileName(), SystemErrorText::describe(removing)));
     }
     return static_cast<int>(files.size());
 }
