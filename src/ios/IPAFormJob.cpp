@@ -197,7 +197,8 @@ QString IPAFormController::visibleNotice() const {
         if (!problem || problem->message != *m_blockedNoticeReason)
             return {};
     }
-    if (m_infoNoticeText && *m_infoNoticeText == m_notice && validationMessage(true))
+    // A passing word gives way to what stands in the build's way, a missing Mac included.
+    if (m_infoNoticeText && *m_infoNoticeText == m_notice && (validationMessage(true) || !canArchiveHere()))
         return {};
     return m_notice;
 }
@@ -304,7 +305,11 @@ QList<OutputPreviewGroup> IPAFormController::outputPreviewGroups() const {
 }
 
 std::optional<QString> IPAFormController::outputNote() const {
-    QString note = tr(".xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.");
+    // Only a machine that archives keeps archives: elsewhere the note says where the Mac keeps them.
+    QString note = canArchiveHere()
+                       ? tr(".xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.")
+                       : tr("IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 "
+                            "Xcode Archives 폴더(날짜별)에 남습니다.");
     if (willUploadToAppStore())
         note += QLatin1Char('\n') + tr("Export 뒤 App Store Connect 에 업로드합니다 (%1).")
                                          .arg(AppStoreUploader::rawValue(m_appStoreUploadMethod));

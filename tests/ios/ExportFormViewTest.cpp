@@ -113,6 +113,26 @@ TEST_F(ExportFormViewTest, BuildQueuesOneJobAndSaysSo) {
     EXPECT_EQ(view->statusDetail(), "작업을 대기열에 추가했습니다.");
 }
 
+// Without xcodebuild the form still fills in for inspection, OTA, profiles and the stores, but it
+// says before the build that archiving and signing need a Mac, and promises no Organizer.
+TEST_F(ExportFormViewTest, WithoutXcodeTheFormSaysTheBuildNeedsAMac) {
+    archiveTools = false;
+    auto form = readyForm();
+    auto view = show(*form);
+    EXPECT_EQ(view->statusTitle(), "Mac 필요");
+    EXPECT_TRUE(view->statusDetail().startsWith("아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다."))
+        << view->statusDetail().toStdString();
+    EXPECT_EQ(view->statusDotColor(), VeskColor::warn);
+    ASSERT_TRUE(form->outputNote());
+    EXPECT_FALSE(form->outputNote()->contains("Organizer")) << form->outputNote()->toStdString();
+    EXPECT_TRUE(form->outputNote()->startsWith("IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다."));
+
+    archiveTools = true;
+    settle(*view);
+    EXPECT_EQ(view->statusTitle(), "준비됨");
+    EXPECT_TRUE(form->outputNote()->contains("Organizer"));
+}
+
 // A job the page started that fails is named on the page, in red, until the next build; the
 // status box is the way to the queue that holds its log.
 TEST_F(ExportFormViewTest, AFailedJobItStartedShowsOnThePage) {
