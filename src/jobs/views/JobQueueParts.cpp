@@ -245,7 +245,8 @@ QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QStrin
             [artifact, platform] { ArtifactCheckController::postOpenInInspector(artifact, platform); });
     buttons->addWidget(inspect);
     auto *finder = outlineButton(PlatformWords::revealInFileManager(), QStringLiteral("folder"), false, w);
-    finder->setToolTip(tr("산출물과 함께 남긴 파일을 모두 %1에서 선택합니다").arg(PlatformWords::fileManagerName()));
+    const QString selects = tr("산출물과 함께 남긴 파일을 모두 %1에서 선택합니다");
+    finder->setToolTip(selects.arg(PlatformWords::fileManagerNameIn(selects)));
     connect(finder, &QAbstractButton::clicked, this, [this, id = m_job.id] { m_queue.revealJobFiles(id); });
     buttons->addWidget(finder);
     return w;
