@@ -155,9 +155,14 @@ QString environmentFooter(const QVariantMap &bundleInfo) {
         const QVariant value = bundleInfo.value(QLatin1String(key));
         return value.userType() == QMetaType::QString ? value.toString() : QStringLiteral("?");
     };
-    const QString program = QStringLiteral("Dovenrik %1 (%2)").arg(text("CFBundleShortVersionString"), text("CFBundleVersion"));
-    QString system;
     const QOperatingSystemVersion os = QOperatingSystemVersion::current();
+    // A Mac bundle always has a build number, so a missing one is worth a "?". Elsewhere there is
+    // no bundle: a build that was not stamped with a number names its version alone.
+    const bool stamped = bundleInfo.value(QStringLiteral("CFBundleVersion")).userType() == QMetaType::QString;
+    const QString program = stamped || os.type() == QOperatingSystemVersion::MacOS
+                                ? QStringLiteral("Dovenrik %1 (%2)").arg(text("CFBundleShortVersionString"), text("CFBundleVersion"))
+                                : QStringLiteral("Dovenrik %1").arg(text("CFBundleShortVersionString"));
+    QString system;
     if (os.type() == QOperatingSystemVersion::MacOS)
         system = QStringLiteral("macOS %1.%2.%3").arg(os.majorVersion()).arg(std::max(0, os.minorVersion())).arg(std::max(0, os.microVersion()));
     else
