@@ -4,6 +4,7 @@
 #include "cleanup/CleanupTexts.h"
 #include "cleanup/CleanupTr.h"
 #include "platform/ByteCountText.h"
+#include "platform/PlatformWords.h"
 #include "platform/Trash.h"
 
 namespace CleanupConfirmations {
@@ -83,7 +84,10 @@ Text projectCaches(const QList<BuildLeftover> &selected, const QList<BuildLeftov
 
 Text archives(const QList<BuildLeftover> &selected) {
     return {CleanupTr::tr("선택한 아카이브를 휴지통으로 옮길까요?"),
-            CleanupTr::tr("%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.\n")
+            // Only a Mac has an Organizer that shows them.
+            (PlatformWords::current() == PlatformWords::Desktop::mac
+                 ? CleanupTr::tr("%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.\n")
+                 : CleanupTr::tr("%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.\n"))
                     .arg(selected.size())
                     .arg(ByteCountText::file(ProjectLeftovers::totalSize(selected))) +
                 Trash::listPreview(itemLabels(selected), 10, QStringLiteral("\n")),
