@@ -58,6 +58,9 @@
 #include "support/inspection/InspectionSamples.h"
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeimages/views/ImageFitSheet.h"
+#include "ota/OTAGeneratorController.h"
+#include "support/inspection/TestZipWriter.h"
+#include "support/ios/ProfileFixtures.h"
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
 #include "screens/TestFlightBuildScreens.h"
@@ -131,6 +134,7 @@ bool checkedInTheSmallestWindow(const QString &name) {
         QStringLiteral("android-library-tree"),
         QStringLiteral("ios-library"),
         QStringLiteral("ios-cleanup"),
+        QStringLiteral("ios-ota-result"),
     };
     return names.contains(name);
 }
@@ -581,6 +585,43 @@ Shown profileCompare(ScreenWorld &world) {
     return shown;
 }
 
+// The iOS OTA page after making a set from an Ad Hoc IPA: its result column holds the QR code
+// with its caption, the install address and the buttons beside it.
+Shown otaResult(ScreenWorld &world) {
+    const QString folder = world.dir.filePath(QStringLiteral("builds"));
+    QVariantMap info{{QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.acme.app")},
+                     {QStringLiteral("CFBundleShortVersionString"), QStringLiteral("2.4.0")},
+                     {QStringLiteral("CFBundleVersion"), QStringLiteral("118")},
+                     {QStringLiteral("CFBundleDisplayName"), QStringLiteral("모자이크")},
+                     {QStringLiteral("CFBundleExecutable"), QStringLiteral("App")}};
+    TestZipWriter zip;
+    zip.add(QStringLiteral("Payload/App.app/Info.plist"), ProfileFixtures::binaryPlist(info), true);
+    zip.add(QStringLiteral("Payload/App.app/App"), QByteArray("\xcf\xfa\xed\xfe", 4), true);
+    zip.add(QStringLiteral("Payload/App.app/embedded.mobileprovision"),
+            ProfileFixtures::signedProfile(ProfileFixtures::Profile()));
+    const QString ipa = QDir(folder).filePath(QStringLiteral("Mosaic 2.4.ipa"));
+    TestSupport::writeFile(ipa, zip.finish());
+    OTAGeneratorController &controller = world.context->otaGenerator();
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::ota);
+    auto mounted = shown.settled;
+    shown.settled = [mounted, &controller, ipa, step = 0]() mutable {
+        if (!mounted()) return false;
+        if (step == 0) {
+            controller.accept(ipa);
+            controller.waitForBackgroundWork();
+            OTAConfig config = controller.config();
+            config.ipaURL = QStringLiteral("https://files.example.com/mosaic/");
+            controller.setConfig(config);
+            controller.generate();
+            step = 1;
+            return false;
+        }
+        controller.waitForBackgroundWork();
+        return controller.output().has_value() || !controller.generateError().isEmpty();
+    };
+    return shown;
+}
+
 // The App Store page against a fake App Store Connect (the key notice is its page-table row).
 Shown storePage(ScreenWorld &world, StorePageScreen::Kind kind) {
     return openStorePageScreen(world.defaults, world.dir.path(), kind);
@@ -702,6 +743,7 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::library); }},
         {QStringLiteral("ios-ota"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::ota); }},
+        {QStringLiteral("ios-ota-result"), [](ScreenWorld &world) { return otaResult(world); }},
         {QStringLiteral("android-ota"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::ota); }},
         {QStringLiteral("ios-inspect"),
