@@ -135,6 +135,7 @@ bool checkedInTheSmallestWindow(const QString &name) {
         QStringLiteral("ios-library"),
         QStringLiteral("ios-cleanup"),
         QStringLiteral("ios-ota-result"),
+        QStringLiteral("ios-profiles-package-kinds"),
     };
     return names.contains(name);
 }
@@ -533,6 +534,55 @@ Shown profileLibrary(ScreenWorld &world, int packages) {
     return shown;
 }
 
+// The iOS profiles tab after a folder was added whose app has a development, an Ad Hoc and an
+// App Store profile, and one file that could not be added: the package shows all three kinds,
+// and the notice names the file passed over.
+Shown profileKinds(ScreenWorld &world) {
+    ProfileLibraryController *library = &world.context->profileLibrary();
+    const QString folder = world.dir.filePath(QStringLiteral("picked"));
+    QStringList picked;
+    const struct {
+        const char *uuid, *name;
+        bool development;
+        int devices;
+    } kinds[] = {{"6F1C2B4A-0D3E-4F5A-9B8C-7D6E5F4A3B21", "Harbor Wallet Development", true, 3},
+                 {"6F1C2B4A-0D3E-4F5A-9B8C-7D6E5F4A3B22", "Harbor Wallet Ad Hoc", false, 3},
+                 {"6F1C2B4A-0D3E-4F5A-9B8C-7D6E5F4A3B23", "Harbor Wallet App Store", false, 0}};
+    for (const auto &kind : kinds) {
+        ProfileFixtures::Profile profile;
+        profile.uuid = QString::fromLatin1(kind.uuid);
+        profile.name = QString::fromLatin1(kind.name);
+        profile.bundleID = QStringLiteral("com.harbor.wallet");
+        profile.teamName = QStringLiteral("Harbor Wallet");
+        profile.getTaskAllow = kind.development;
+        profile.devices = kind.devices;
+        profile.expires = QDateTime::currentDateTimeUtc().addDays(200);
+        const QString path = QDir(folder).filePath(profile.name + QStringLiteral(".mobileprovision"));
+        TestSupport::writeFile(path, ProfileFixtures::signedProfile(profile));
+        picked << path;
+    }
+    const QString broken = QDir(folder).filePath(QStringLiteral("Harbor Wallet Enterprise Distribution (expired copy).mobileprovision"));
+    TestSupport::writeFile(broken, "not a profile");
+    picked << broken;
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::profiles);
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    auto mounted = shown.settled;
+    shown.settled = [w, mounted, library, picked, added = false]() mutable {
+        if (!mounted()) return false;
+        ProfilesTabPage *page = profilesPage(*w);
+        if (!page || !page->libraryView() || !page->libraryView()->deferred()->isLoaded() || library->isLoading())
+            return false;
+        if (!added) {
+            library->addProfiles(picked);
+            added = true;
+            return false;
+        }
+        return !library->isLoading() && !library->isLoadingDetails() && library->selectedPackage().has_value() &&
+               !library->notice().isEmpty();
+    };
+    return shown;
+}
+
 // The comparison sheet's view for two profiles that differ in devices, certificates and
 // entitlements.
 Shown profileCompare(ScreenWorld &world) {
@@ -666,6 +716,7 @@ QList<Screen> screens() {
         // then several, with a compare pick in the tray.
         {QStringLiteral("ios-profiles-library"), [](ScreenWorld &world) { return profileLibrary(world, 1); }},
         {QStringLiteral("ios-profiles-library-several"), [](ScreenWorld &world) { return profileLibrary(world, 3); }},
+        {QStringLiteral("ios-profiles-package-kinds"), [](ScreenWorld &world) { return profileKinds(world); }},
         {QStringLiteral("ios-profiles-compare"), [](ScreenWorld &world) { return profileCompare(world); }},
         {QStringLiteral("ios-profiles-download"), [](ScreenWorld &world) {
              // Without a stored key the page asks for one and sends nothing.
