@@ -12,6 +12,8 @@
 #include "PlayPageScreens.h"
 #include "PortalScreens.h"
 
+#include "android/APKFormController.h"
+#include "android/views/APKExportFormView.h"
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
@@ -39,6 +41,7 @@
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobQueueFakes.h"
 #include "jobs/views/JobQueueInstallPopover.h"
+#include "jobs/views/BuildPage.h"
 #include "jobs/views/JobQueueView.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "kit/VeskSettings.h"
@@ -635,6 +638,52 @@ Shown profileCompare(ScreenWorld &world) {
     return shown;
 }
 
+// The Android build tab's save section for a small Gradle project chosen through the page, with
+// mapping and symbol copies kept: the preview lists the longest file names the build writes.
+Shown androidSave(ScreenWorld &world) {
+    const QString root = world.dir.filePath(QStringLiteral("Sprout"));
+    const auto write = [](const QString &path, const QByteArray &text) { TestSupport::writeFile(path, text); };
+    write(root + QStringLiteral("/settings.gradle"), "rootProject.name = 'Sprout'\ninclude ':app'\n");
+    write(root + QStringLiteral("/build.gradle"), "");
+    write(root + QStringLiteral("/app/build.gradle"),
+          "plugins { id 'com.android.application' }\nandroid {\n    namespace 'com.sprout.app'\n"
+          "    defaultConfig {\n        applicationId \"com.sprout.app\"\n        versionCode 41051\n"
+          "        versionName \"4.11.0\"\n    }\n    buildTypes {\n        release { }\n    }\n}\n");
+    write(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
+          "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n  <application />\n</manifest>\n");
+    const QString output = world.dir.filePath(QStringLiteral("builds"));
+    QDir().mkpath(output);
+    APKFormController *model = &world.context->apkForm();
+    Shown shown = workspace(world, AppPlatform::android, RootTab::build);
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    auto mounted = shown.settled;
+    shown.settled = [w, mounted, model, root, output, step = 0]() mutable {
+        if (!mounted()) return false;
+        auto *page = qobject_cast<BuildPage *>(w->rootView()->page({AppPlatform::android, RootTab::build}));
+        if (!page || !page->apkForm()) return false;
+        APKExportFormView *form = page->apkForm();
+        if (step == 0) {
+            QStringList answers{root, output};
+            form->setFolderChooser([answers](const QString &, const QString &) mutable { return answers.takeFirst(); });
+            form->chooseProject();
+            step = 1;
+            return false;
+        }
+        if (model->isLoadingProject() || model->isInspectingModule() || model->selectedModule().isEmpty() ||
+            model->isLoadingJVMs())
+            return false;
+        if (step == 1) {
+            form->chooseOutputFolder();
+            model->setKeepDebugArtifacts(true);
+            form->selectSection(APKExportFormView::Section::release);
+            step = 2;
+            return false;
+        }
+        return true;
+    };
+    return shown;
+}
+
 // The iOS OTA page after making a set from an Ad Hoc IPA: its result column holds the QR code
 // with its caption, the install address and the buttons beside it.
 Shown otaResult(ScreenWorld &world) {
@@ -708,6 +757,7 @@ QList<Screen> screens() {
              world.defaults.setString(VeskSettings::subMenuStyleKey, QStringLiteral("inline"));
              return workspace(world, AppPlatform::android, RootTab::build);
          }},
+        {QStringLiteral("android-build-save"), [](ScreenWorld &world) { return androidSave(world); }},
         {QStringLiteral("android-history"),
          [](ScreenWorld &world) { return history(world, AppPlatform::android, world.androidSelection); }},
         {QStringLiteral("ios-history"),

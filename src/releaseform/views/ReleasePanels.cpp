@@ -159,7 +159,9 @@ OutputPanel::OutputPanel(const ReleaseFormModel &model, const QString &folderPat
                                             line.isEllipsis ? VeskColor::inkTertiary : VeskColor::ink, box);
         if (!line.isEllipsis)
             name->setFontSpec(12, QFont::Normal, true);
-        name->setMaxLines(1);
+        // A long name gives way in its middle, keeping its end ("….native-debug-symbols.zip"):
+        // wrapped and cut to one line, it ended at its first hyphen.
+        name->setElide(Qt::ElideMiddle);
         name->setToolTip(line.note.isEmpty() ? line.name : line.name + QLatin1Char(' ') + line.note);
         row->addWidget(name);
         if (!line.note.isEmpty())
