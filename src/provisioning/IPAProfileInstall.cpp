@@ -197,9 +197,8 @@ QList<IPAProvisioningProfile> installProfileFiles(const QStringList &files, cons
     if (folders.isEmpty())
         return {};
     const QString target = folders.first();
-    if (!QDir().mkpath(target))
-        throw DovenrikError(IPAProfileInstallTexts::tr("프로파일 폴더를 만들지 못했습니다: %1").arg(target));
-
+    // Made for the first profile that goes in: a file that holds none leaves no folder behind.
+    bool targetMade = false;
     QList<IPAProvisioningProfile> installed;
     for (const QString &picked : files) {
         const QString canonical = QFileInfo(picked).canonicalFilePath();
@@ -209,6 +208,9 @@ QList<IPAProvisioningProfile> installProfileFiles(const QStringList &files, cons
         // The UUID becomes a file name: only the canonical form may reach a path.
         if (!profile || !SafePath::isCanonicalUuid(profile->uuid))
             throw ProfileStoreError::unreadable(pickedName);
+        if (!targetMade && !QDir().mkpath(target))
+            throw DovenrikError(IPAProfileInstallTexts::tr("프로파일 폴더를 만들지 못했습니다: %1").arg(target));
+        targetMade = true;
         const QString destination = QDir(target).filePath(profile->uuid + QLatin1Char('.') + installExtension(picked));
 
         const auto sourceIdentity = fileIdentity(source);
