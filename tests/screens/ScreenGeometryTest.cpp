@@ -15,6 +15,9 @@
 #include "android/APKFormController.h"
 #include "android/views/APKExportFormView.h"
 #include "app/AppContext.h"
+#include "ios/IPAFormController.h"
+#include "ios/views/ExportFormView.h"
+#include "support/ios/XcodeProjectBuilder.h"
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
 #include "app/RootTabs.h"
@@ -537,51 +540,57 @@ Shown profileLibrary(ScreenWorld &world, int packages) {
     return shown;
 }
 
-// The iOS profiles tab after a folder was added whose app has a development, an Ad Hoc and an
-// App Store profile, and one file that could not be added: the package shows all three kinds,
-// and the notice names the file passed over.
+// The iOS profiles tab on an app with a development, an Ad Hoc and an App Store profile, after
+// a folder's add passed over a file that holds no profile: the package shows all three kinds, and
+// the notice names the file. The add installs nothing and makes no folder, so the machine's own
+// profile folders, which the library reads, stay as they were.
 Shown profileKinds(ScreenWorld &world) {
     ProfileLibraryController *library = &world.context->profileLibrary();
-    const QString folder = world.dir.filePath(QStringLiteral("picked"));
-    QStringList picked;
+    const QDateTime now = QDateTime::currentDateTime();
+    QList<IPAProvisioningProfile> profiles;
     const struct {
-        const char *uuid, *name;
+        const char *name;
         bool development;
         int devices;
-    } kinds[] = {{"6F1C2B4A-0D3E-4F5A-9B8C-7D6E5F4A3B21", "Harbor Wallet Development", true, 3},
-                 {"6F1C2B4A-0D3E-4F5A-9B8C-7D6E5F4A3B22", "Harbor Wallet Ad Hoc", false, 3},
-                 {"6F1C2B4A-0D3E-4F5A-9B8C-7D6E5F4A3B23", "Harbor Wallet App Store", false, 0}};
+    } kinds[] = {{"Harbor Wallet Development", true, 3}, {"Harbor Wallet Ad Hoc", false, 3}, {"Harbor Wallet App Store", false, 0}};
     for (const auto &kind : kinds) {
-        ProfileFixtures::Profile profile;
-        profile.uuid = QString::fromLatin1(kind.uuid);
-        profile.name = QString::fromLatin1(kind.name);
-        profile.bundleID = QStringLiteral("com.harbor.wallet");
-        profile.teamName = QStringLiteral("Harbor Wallet");
-        profile.getTaskAllow = kind.development;
-        profile.devices = kind.devices;
-        profile.expires = QDateTime::currentDateTimeUtc().addDays(200);
-        const QString path = QDir(folder).filePath(profile.name + QStringLiteral(".mobileprovision"));
-        TestSupport::writeFile(path, ProfileFixtures::signedProfile(profile));
-        picked << path;
+        IPAProvisioningProfile p;
+        p.uuid = QStringLiteral("6F1C2B4A-0D3E-4F5A-9B8C-7D6E5F4A3B2%1").arg(profiles.size() + 1);
+        p.name = QString::fromLatin1(kind.name);
+        p.teamID = QStringLiteral("ABCDE12345");
+        p.teamName = QStringLiteral("Harbor Wallet");
+        p.applicationIdentifier = QStringLiteral("ABCDE12345.com.harbor.wallet");
+        p.filePath = QStringLiteral("/nonexistent/profiles/") + p.uuid + QStringLiteral(".mobileprovision");
+        p.expirationDate = now.addDays(200);
+        p.creationDate = now.addDays(-30);
+        p.getTaskAllow = kind.development;
+        p.deviceCount = kind.devices;
+        p.platforms = {QStringLiteral("iOS")};
+        profiles << p;
     }
-    const QString broken = QDir(folder).filePath(QStringLiteral("Harbor Wallet Enterprise Distribution (expired copy).mobileprovision"));
+    const QString broken = world.dir.filePath(QStringLiteral("picked/Harbor Wallet Enterprise Distribution (expired copy).mobileprovision"));
     TestSupport::writeFile(broken, "not a profile");
-    picked << broken;
     Shown shown = workspace(world, AppPlatform::ios, RootTab::profiles);
     MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
     auto mounted = shown.settled;
-    shown.settled = [w, mounted, library, picked, added = false]() mutable {
+    shown.settled = [w, mounted, library, profiles, broken, step = 0]() mutable {
         if (!mounted()) return false;
         ProfilesTabPage *page = profilesPage(*w);
         if (!page || !page->libraryView() || !page->libraryView()->deferred()->isLoaded() || library->isLoading())
             return false;
-        if (!added) {
-            library->addProfiles(picked);
-            added = true;
+        if (step == 0) {
+            library->addProfiles({broken});
+            step = 1;
             return false;
         }
-        return !library->isLoading() && !library->isLoadingDetails() && library->selectedPackage().has_value() &&
-               !library->notice().isEmpty();
+        if (step == 1) {
+            if (library->notice().isEmpty()) return false;
+            library->applyProfiles(profiles);
+            library->setSelectedIDs({library->listState().groups.first().id});
+            step = 2;
+            return false;
+        }
+        return !library->isLoading() && !library->isLoadingDetails() && library->selectedPackage().has_value();
     };
     return shown;
 }
@@ -635,6 +644,52 @@ Shown profileCompare(ScreenWorld &world) {
     view->show();
     Shown shown;
     shown.windows.push_back(std::move(view));
+    return shown;
+}
+
+// The iOS build tab's signing section for an Xcode project chosen through the page, on a machine
+// without Xcode.
+Shown iosSigning(ScreenWorld &world) {
+    XcodeProjectBuilder::Project project;
+    project.name = QStringLiteral("Mosaic");
+    auto app = XcodeProjectBuilder::target(QStringLiteral("Mosaic"));
+    app.settings = {{QStringLiteral("Release"),
+                     {{QStringLiteral("PRODUCT_BUNDLE_IDENTIFIER"), QStringLiteral("com.acme.mosaic")},
+                      {QStringLiteral("MARKETING_VERSION"), QStringLiteral("2.1")},
+                      {QStringLiteral("CURRENT_PROJECT_VERSION"), QStringLiteral("7")}}}};
+    project.targets << app;
+    const QString folder = world.dir.filePath(QStringLiteral("Mosaic"));
+    QDir().mkpath(folder);
+    XcodeProjectBuilder::writeProject(folder, project);
+    const QString output = world.dir.filePath(QStringLiteral("builds"));
+    QDir().mkpath(output);
+    IPAFormController *model = &world.context->ipaForm();
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::build);
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    auto mounted = shown.settled;
+    shown.settled = [w, mounted, model, folder, output, step = 0]() mutable {
+        if (!mounted()) return false;
+        auto *page = qobject_cast<BuildPage *>(w->rootView()->page({AppPlatform::ios, RootTab::build}));
+        if (!page || !page->exportForm()) return false;
+        ExportFormView *form = page->exportForm();
+        if (step == 0) {
+            QStringList answers{folder, output};
+            form->setFolderChooser([answers](const QString &, const QString &) mutable { return answers.takeFirst(); });
+            form->chooseProject();
+            step = 1;
+            return false;
+        }
+        if (model->isLoadingSchemes() || model->isResolvingBundleID() || model->isLoadingProfiles() ||
+            model->selectedConfiguration().isEmpty())
+            return false;
+        if (step == 1) {
+            form->chooseOutputFolder();
+            form->selectSection(IPAFormController::Section::signing);
+            step = 2;
+            return false;
+        }
+        return true;
+    };
     return shown;
 }
 
@@ -757,6 +812,7 @@ QList<Screen> screens() {
              world.defaults.setString(VeskSettings::subMenuStyleKey, QStringLiteral("inline"));
              return workspace(world, AppPlatform::android, RootTab::build);
          }},
+        {QStringLiteral("ios-build-signing"), [](ScreenWorld &world) { return iosSigning(world); }},
         {QStringLiteral("android-build-save"), [](ScreenWorld &world) { return androidSave(world); }},
         {QStringLiteral("android-history"),
          [](ScreenWorld &world) { return history(world, AppPlatform::android, world.androidSelection); }},

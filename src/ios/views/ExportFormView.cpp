@@ -27,11 +27,8 @@ using OTAField = IPAFormController::OTAField;
 using Section = IPAFormController::Section;
 
 // What the form says in place of "ready" where no xcodebuild can archive: the build would be
-// refused at once, while everything else the form feeds still works here.
-QString archiveNeedsAMac() {
-    return ExportFormView::tr("아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다. 이 컴퓨터에서는 IPA 를 만들 수 없고, "
-                              "검사 · OTA · 프로파일 · 스토어는 쓸 수 있습니다.");
-}
+// refused at once. One short sentence, as the status box shows one line.
+QString archiveNeedsAMac() { return ExportFormView::tr("아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다."); }
 
 const QList<Section> &steps() {
     static const QList<Section> all = IPAFormController::allSections();
