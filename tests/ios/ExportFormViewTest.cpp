@@ -4,6 +4,7 @@
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSymbol.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -327,3 +328,25 @@ TEST_F(ExportFormViewTest, WithoutAProjectTheGitBarFlashesOnceTheFirstLookHasLas
 }
 
 } // namespace
+
+// A profile with Xcode's long automatic name fits its picker where the step has the room: at
+// 100 % a cap of 420 points cut it to "… 만료 2027-0".
+TEST_F(ExportFormViewTest, TheProfilePickerShowsAWholeLongNameWhereThereIsRoom) {
+    profiles << profile("iOS Team Enterprise Provisioning Profile: com.acme.app", bundle, ProfileCertKind::enterprise);
+    auto form = readyForm();
+    auto view = show(*form);
+    view->resize(1280, 860);
+    view->selectSection(Section::signing);
+    settle(*view);
+    auto *picker = view->panel()->findChild<QComboBox *>("profilePicker:" + bundle);
+    ASSERT_NE(picker, nullptr);
+    const QString shown = picker->currentText();
+    ASSERT_TRUE(shown.contains("iOS Team Enterprise Provisioning Profile")) << shown.toStdString();
+    // What the style needs to show the whole text, padding and chevrons included.
+    const auto policy = picker->sizeAdjustPolicy();
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int needed = picker->sizeHint().width();
+    picker->setSizeAdjustPolicy(policy);
+    saveShot(*view, QStringLiteral("ios-form-long-profile.png"));
+    EXPECT_GE(picker->width(), needed) << "picker " << picker->width() << " px for " << needed << " px";
+}
