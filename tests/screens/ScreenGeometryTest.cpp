@@ -1001,6 +1001,14 @@ QList<Screen> screens() {
         {QStringLiteral("testflight-groups-internal"), [](ScreenWorld &) { return TestFlightGroupScreens::internalGroup(); }},
         {QStringLiteral("testflight-groups-users-unreadable"), [](ScreenWorld &) { return TestFlightGroupScreens::usersUnreadable(); }},
         {QStringLiteral("testflight-new-group"), [](ScreenWorld &) { return TestFlightGroupScreens::newGroupSheet(); }},
+        // What a reveal says on a desktop without a file manager.
+        {QStringLiteral("reveal-failure"), [](ScreenWorld &world) {
+             Shown shown;
+             shown.windows.push_back(MainWindow::revealFailureSheet(
+                 world.dir.filePath(QStringLiteral("builds/Mosaic_2.1/Mosaic_2.1_7.ipa"))));
+             shown.windows.back()->show();
+             return shown;
+         }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(
