@@ -371,3 +371,20 @@ TEST_F(HistoryViewTest, ALongProjectTitleIsShortenedInItsChip) {
     EXPECT_TRUE(longChip->toolTip().contains(longTitle));
     EXPECT_EQ(shortChip->shownTitle(), QStringLiteral("Ledger · app"));
 }
+
+// An artifact moved to the Trash while the program stays in front (from its own cleanup, say)
+// is marked gone in the detail without the program having to come back first.
+TEST_F(HistoryViewTest, AnArtifactMovedAwayIsMarkedGone) {
+    BuildRecord r = record(1, QStringLiteral("Mosaic"), AppPlatform::android);
+    r.artifactPath = temp.filePath(QStringLiteral("out/Mosaic_1.0_1.apk"));
+    TestSupport::writeFile(r.artifactPath, "apk");
+    store.add(r);
+    BuildHistoryView view(AppPlatform::android, store, {});
+    view.selectRecord(r.id);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.detailFileFlags() && view.detailFileFlags()->artifactExists; }));
+    ASSERT_TRUE(QFile::rename(r.artifactPath, temp.filePath(QStringLiteral("trashed.apk"))));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !view.effectiveFileFlags()->artifactExists; }));
+    // Put back, it is offered again.
+    ASSERT_TRUE(QFile::rename(temp.filePath(QStringLiteral("trashed.apk")), r.artifactPath));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return view.effectiveFileFlags()->artifactExists; }));
+}
