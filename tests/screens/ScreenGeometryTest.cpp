@@ -15,6 +15,7 @@
 #include "android/APKFormController.h"
 #include "android/views/APKExportFormView.h"
 #include "app/AppContext.h"
+#include "credentials/KeyVault.h"
 #include "ios/IPAFormController.h"
 #include "ios/views/ExportFormView.h"
 #include "support/ios/XcodeProjectBuilder.h"
@@ -858,6 +859,19 @@ QList<Screen> screens() {
         {QStringLiteral("android-store-key"), [](ScreenWorld &world) {
              world.context->playStoreRelease().setPackageName(QStringLiteral("com.demo.app"));
              return workspace(world, AppPlatform::android, RootTab::store);
+         }},
+        // The Google Play key page with one service-account key kept by its file.
+        {QStringLiteral("android-api-keys-one"), [](ScreenWorld &world) {
+             KeyVaultEntry entry;
+             entry.id = QStringLiteral("google.play-publisher@demo-project.iam.gserviceaccount.com");
+             entry.kind = KeyVaultEntry::Kind::googleServiceAccount;
+             entry.googleClientEmail = QStringLiteral("play-publisher@demo-project.iam.gserviceaccount.com");
+             entry.googleProjectID = QStringLiteral("demo-project");
+             entry.originPath = world.dir.filePath(QStringLiteral("keys/demo-project.json"));
+             entry.addedAt = QDateTime::currentDateTimeUtc();
+             TestSupport::writeFile(entry.originPath, "{}");
+             KeyVault::upsert(entry, world.defaults);
+             return workspace(world, AppPlatform::android, RootTab::apiKeys);
          }},
         // The setup section, reachable without a package name or key.
         {QStringLiteral("android-store-setup"), [](ScreenWorld &world) {

@@ -11,6 +11,7 @@
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/Keychain.h"
+#include "ui/FlowLayout.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -71,13 +72,12 @@ public:
         auto *name = new VeskLabel(entry.displayName(), 12, QFont::Normal, VeskColor::ink, this);
         name->setElide(Qt::ElideRight);
         column->addWidget(name);
-        auto *tags = new QHBoxLayout;
-        tags->setSpacing(6);
+        // The tags go on to a second line when the list's column is too narrow for both.
+        auto *tags = new FlowLayout(6);
         tags->addWidget(new VeskTag(entry.googleProjectID.isEmpty() ? KeyVaultManagerViewTexts::tr("서비스 계정")
                                                                     : entry.googleProjectID,
                                     VeskColor::inkSecondary, std::nullopt, this));
         tags->addWidget(new VeskTag(KeyVault::storageBadgeText(state), badgeColor(state), std::nullopt, this));
-        tags->addStretch(1);
         column->addLayout(tags);
     }
 
@@ -155,21 +155,20 @@ KeyVaultManagerView::KeyVaultManagerView(KeyVaultEntry::Kind kind, Layout layout
     header->setContentsMargins(14, 0, 14, 0);
     header->addWidget(new VeskLabel(tr("키"), 13, QFont::DemiBold, VeskColor::ink, m_listPane));
     header->addStretch(1);
-    auto *menuButton = new QToolButton(m_listPane);
-    menuButton->setAutoRaise(true);
-    menuButton->setPopupMode(QToolButton::InstantPopup);
-    menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0}"));
-    menuButton->setToolTip(tr("키 추가 · 백업"));
-    VeskStyle::follow(menuButton, [menuButton] {
-        menuButton->setIcon(VeskSymbol::icon(QStringLiteral("plus.circle"), VeskPalette::accent(), 18));
-    });
-    auto *menu = new QMenu(menuButton);
+    // Named as the App Store key page names its own: a bare "+" did not say it adds a key.
+    auto *addButton = new VeskOutlineButton(tr("새 키 추가"), false, 28, m_listPane);
+    addButton->setObjectName(QStringLiteral("addKey"));
+    addButton->setSymbol(QStringLiteral("plus"));
+    addButton->setToolTip(tr("파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다"));
+    auto *menu = new QMenu(addButton);
     menu->addAction(tr("파일에서 추가…"), this, &KeyVaultManagerView::addFromFile);
     menu->addAction(tr("폴더에서 찾아 등록…"), this, &KeyVaultManagerView::openFolderImport);
     menu->addSeparator();
     m_exportAction = menu->addAction(tr("백업 내보내기"), this, &KeyVaultManagerView::requestExport);
-    menuButton->setMenu(menu);
-    header->addWidget(menuButton);
+    connect(addButton, &QAbstractButton::clicked, this,
+            [addButton, menu] { menu->popup(addButton->mapToGlobal(QPoint(0, addButton->height() + 2))); });
+    m_addMenu = menu;
+    header->addWidget(addButton);
     list->addLayout(header);
 
     m_status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, m_listPane);
@@ -349,12 +348,18 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
                                           new VeskTag(KeyVaultEntry::displayName(entry.kind), VeskColor::accent, std::nullopt),
                                           info));
     const QString added = DateText::shortDateTime(entry.addedAt);
-    const QList<QPair<QString, QString>> rows{{QStringLiteral("Issuer ID"), entry.appleIssuerID},
-                                              {QStringLiteral("client_email"), entry.googleClientEmail},
-                                              {tr("프로젝트 ID"), entry.googleProjectID},
-                                              {QStringLiteral("Key ID"), entry.appleKeyID},
-                                              {tr("붙여 둔 이름"), entry.label},
-                                              {tr("등록일"), added}};
+    // Each kind shows the identities it has: a Google key has no Issuer ID or Key ID, an App
+    // Store key no client_email; a name shows only when one was given.
+    QList<QPair<QString, QString>> rows;
+    if (entry.kind == KeyVaultEntry::Kind::googleServiceAccount)
+        rows << QPair<QString, QString>{QStringLiteral("client_email"), entry.googleClientEmail}
+             << QPair<QString, QString>{tr("프로젝트 ID"), entry.googleProjectID};
+    else
+        rows << QPair<QString, QString>{QStringLiteral("Issuer ID"), entry.appleIssuerID}
+             << QPair<QString, QString>{QStringLiteral("Key ID"), entry.appleKeyID};
+    if (!entry.label.isEmpty())
+        rows << QPair<QString, QString>{tr("붙여 둔 이름"), entry.label};
+    rows << QPair<QString, QString>{tr("등록일"), added};
     for (const auto &row : rows)
         info->addContent(new VeskKeyValueRow(row.first, row.second, std::nullopt, false, 150, nullptr, info));
     info->addContent(new VeskNotice(KeyVault::storageStateText(state), noticeTone(state), info));
