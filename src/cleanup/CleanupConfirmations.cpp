@@ -62,8 +62,9 @@ Text xcodeFolders(const QList<XcodeFolder> &selected) {
                           .arg(ByteCountText::file(XcodeCatalogue::totalSize(selected))) +
                       Trash::listPreview(titles, 10, QStringLiteral(", "));
     if (archives)
-        message +=
-            CleanupTr::tr("\n\n⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.");
+        message += PlatformWords::current() == PlatformWords::Desktop::mac
+                       ? CleanupTr::tr("\n\n⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.")
+                       : CleanupTr::tr("\n\n⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.");
     return {CleanupTr::tr("선택한 Xcode 폴더를 휴지통으로 옮길까요?"), message, moveActionLabel()};
 }
 

@@ -278,9 +278,13 @@ void IPACleanupView::fillXcodeAccessory(QVBoxLayout *layout) {
 void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     IPACleanupController &c = m_controller;
     layout->addWidget(wrapped(
-        tr("Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 "
-           "Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 "
-           "선택과 무관하게 항상 조회됩니다."),
+        PlatformWords::current() == PlatformWords::Desktop::mac
+            ? tr("Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 "
+                 "Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 "
+                 "선택과 무관하게 항상 조회됩니다.")
+            : tr("Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 "
+                 "빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 "
+                 "선택과 무관하게 항상 조회됩니다."),
         11.5, VeskColor::inkTertiary));
     const bool known = c.xcodeSizesKnown();
     QList<QWidget *> rows;
