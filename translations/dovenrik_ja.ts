@@ -1476,10 +1476,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 보관함에서 고르세요</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1496,11 +1492,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 추가…</source>
+        <source>선택 해제</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>선택 해제</source>
+        <source>서비스 계정 JSON 파일 고르기…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON 파일에서 키 추가…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5913,10 +5913,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>기기를 USB 로 연결한 뒤 아래 버튼으로 읽거나, Mac 의 Xcode › Window › Devices and Simulators 에서 Identifier 를 복사해 붙여넣으세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>기기 추가</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5960,6 +5956,10 @@
     </message>
     <message>
         <source>연결된 기기가 없습니다. USB 로 연결하고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 시도하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6566,6 +6566,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac 필요</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7718,6 +7730,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%1 is what is deleted, with its particle: &quot;시뮬레이터 기기 데이터 3개를&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+
+⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IPACleanupView</name>
@@ -8050,6 +8073,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%1 is the modifier keys with their particle: &quot;Ctrl·Shift 로&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IPAExportMethod</name>
@@ -8265,6 +8304,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%1 is the certificate&apos;s name with its particle: &quot;Apple Distribution: Example (TEAM1) 이&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IPAJob</name>
@@ -8378,6 +8421,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 파일을 지우지 못했습니다: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10013,10 +10060,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 추가 · 백업</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>파일에서 추가…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10142,6 +10185,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
         <extracomment>%1 is the key&apos;s name in brackets with its particle: &quot;「AuthKey」 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 키 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10407,6 +10458,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>문의 · 제안 보내기…</source>
         <translation>お問い合わせ・ご提案…</translation>
+    </message>
+    <message>
+        <source>파일 관리자를 열지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에서 폴더를 열어 줄 파일 관리자를 찾지 못했습니다. 경로를 복사해 직접 여세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>경로 복사</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16052,6 +16119,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>QFile</name>
+    <message>
+        <source>Cannot open %1 for input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>전체 목록에서 이 라이브러리 보기</source>
@@ -16450,15 +16524,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 추가…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>서비스 계정</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 보관함에서 고르세요</source>
+        <source>JSON 파일에서 키 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서비스 계정 JSON 파일 고르기…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 보관함의 키 %1개 중에서 고르세요</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17543,6 +17621,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드는 Xcode 가 설치된 Mac 의 「IPA 생성」에서 App Store Connect 로 올린 뒤 연결합니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19139,6 +19221,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
