@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // Files the program did not write and reads whole: key files, provisioning profiles, project
@@ -28,6 +30,14 @@ struct Result {
 // FIFO, a socket or a device reads as unreadable. At most maxBytes + 1 bytes are read, so a file
 // that grows while it is read is refused as too large rather than read without end.
 Result read(const QString &path, qint64 maxBytes);
+
+// The same checks without reading: path opened for a reader that streams (a picture decoder),
+// when it is a regular file (after links) of at most maxBytes. file is set only for ok.
+struct Opened {
+    Status status = Status::missing;
+    std::unique_ptr<QFile> file;
+};
+Opened open(const QString &path, qint64 maxBytes);
 
 // The same, decoded as UTF-8 (a leading byte-order mark dropped).
 struct TextResult {

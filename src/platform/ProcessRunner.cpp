@@ -4,6 +4,8 @@
 #include "platform/SystemErrorText.h"
 
 #include "platform/OffThreadTask.h"
+#include "platform/ToolSessions.h"
+#include "platform/UrlCredentials.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -141,8 +143,12 @@ bool StreamReader::consume(const char *data, qsizetype size) {
         deliverPending();
         return false;
     }
-    if (m_capture)
-        m_captured.append(data, size);
+    if (m_capture) {
+        const qsizetype room = m_captureLimit ? qsizetype(std::max<qint64>(0, *m_captureLimit - m_captured.size())) : size;
+        m_captured.append(data, std::min(room, size));
+        if (room < size)
+            m_captureCut = true;
+    }
     // Delivered under the lock so the lines of one pipe keep their order.
     LineBlock block = m_buffer.appendBlock(data, size);
     if (block.count > 0)
@@ -167,6 +173,16 @@ void StreamReader::deliverPending() {
 bool StreamReader::isDone() const {
     std::lock_guard lock(m_lock);
     return m_done;
+}
+
+void StreamReader::setCaptureLimit(qint64 limit) {
+    std::lock_guard lock(m_lock);
+    m_captureLimit = limit;
+}
+
+bool StreamReader::captureCut() const {
+    std::lock_guard lock(m_lock);
+    return m_captureCut;
 }
 
 QString StreamReader::capturedText() const {
@@ -242,14 +258,6 @@ bool isBareAssignment(const QString &arg, qsizetype eq) {
     });
 }
 
-// "scheme://user:password@host…": the password goes, the rest of the address stays readable.
-QString maskAddressPasswords(const QString &text) {
-    static const QRegularExpression userInfo(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^/?#@:\\s]*:)[^/?#@\\s]*@"));
-    QString out = text;
-    out.replace(userInfo, QStringLiteral("\\1") + secretMask + QLatin1Char('@'));
-    return out;
-}
-
 } // namespace
 
 QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets) {
@@ -284,7 +292,8 @@ QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets
         } else if (arg.contains(QLatin1String("PRIVATE KEY-----"))) {
             shown = secretMask;
         }
-        shown = maskAddressPasswords(shown);
+        // An address's password, or a web address's token given as its user name.
+        shown = UrlCredentials::masked(shown);
         for (const QString &secret : secrets)
             if (!secret.isEmpty())
                 shown.replace(secret, secretMask);
@@ -502,6 +511,10 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     auto log = [&blockLog](const QString &line) { blockLog(line, 1); };
     StreamReader out(options.captureStdout, blockLog, options.lines);
     StreamReader err(options.captureStderr, blockLog, options.lines);
+    if (options.captureLimit) {
+        out.setCaptureLimit(*options.captureLimit);
+        err.setCaptureLimit(*options.captureLimit);
+    }
 
     int outPipe[2];
     int errPipe[2];
@@ -563,6 +576,9 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         throw ProcessLaunchError(launchErrorText(executable, launchError));
     }
     const pid_t pid = control->pid();
+    // Until the tool is reaped: what it leaves of its session after a kill of the program is
+    // ended at the next start.
+    const ToolSessions::Record session(pid);
     if (holder)
         holder(control);
 
@@ -669,7 +685,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
                 .arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::subject),
                      TextRules::withParticle(QString::number(*exit.signal), TextRules::Particle::toward),
                      QString::number(exit.status)));
-    return Result{exit.status, out.capturedText(), err.capturedText(), exit.signal};
+    return Result{exit.status, out.capturedText(), err.capturedText(), out.captureCut(), err.captureCut(), exit.signal};
 }
 
 Result runBlocking(const QString &executable, const QStringList &arguments, const Options &options,

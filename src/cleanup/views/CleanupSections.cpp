@@ -305,6 +305,8 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
         QList<QWidget *> titleLine{text(folder.title, 12.5, ink, QFont::Medium)};
         if (folder.exists && folder.itemCount >= 1)
             titleLine << text(tr("%1개 항목").arg(folder.itemCount), 10.5, VeskColor::inkTertiary);
+        else if (!folder.exists && folder.macOnly)
+            titleLine << text(PlatformWords::macWithXcodeNeeded(), 10.5, VeskColor::inkTertiary);
         else if (!folder.exists)
             titleLine << text(tr("없음"), 10.5, VeskColor::inkTertiary);
         if (!folder.deletable) titleLine << new VeskBadge(tr("용량만"), VeskBadge::Tone::neutral);
@@ -324,7 +326,7 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
                                               : QStringLiteral("…"),
                                12, ink, QFont::Medium, true);
         size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        size->setFixedWidth(static_cast<int>(std::ceil(90 * VeskTextScale::factor())));
+        VeskStyle::fitWidth(size, 90, CleanupTexts::widestSize(), [size] { return size->currentFont(); });
         auto *open = VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                             [id] { revealOne(id); });
         open->setEnabled(folder.exists);

@@ -63,7 +63,11 @@ struct PortalRowGeometry {
     static double thirdHeight(bool renew) {
         const double line =
             std::max(VeskLabel::lineHeight(portalExpiryFont()), QFontMetricsF(VeskFont::scaled(10)).height() + 5);
-        return renew ? std::max(line, double(VeskTextScale::scaledHeight(22))) : line;
+        return renew ? std::max(line, renewHeight()) : line;
+    }
+    // The renew capsule: 22 high as drawn, taller where its word's font needs more.
+    static double renewHeight() {
+        return std::max(double(VeskTextScale::scaledHeight(22)), QFontMetricsF(portalRenewFont()).height() + 6);
     }
     static int height(bool first, bool renew) {
         return int(std::ceil((first ? portalListInset : 0) + 8 + firstHeight() + 4 +
@@ -81,7 +85,7 @@ struct PortalRowGeometry {
         third = QRectF(content.left(), second.bottom() + 4, content.width(), thirdHeight(hasRenew));
         if (hasRenew) {
             const double width = std::ceil(QFontMetricsF(portalRenewFont()).horizontalAdvance(renewText()) + 2 * 14);
-            const double height = VeskTextScale::scaledHeight(22);
+            const double height = renewHeight();
             renew = QRectF(renewLeft, third.center().y() - height / 2, width, height);
         }
     }
@@ -329,7 +333,7 @@ void PortalProfileList::refresh() {
     QList<PortalProfileListRow> rows;
     rows.reserve(m_browser.remoteProfiles().size());
     QSet<QString> installed;
-    const bool canRenew = !m_browser.isLoading() && !m_browser.isInstalling();
+    const bool canRenew = !m_browser.isLoading() && !m_browser.isBusy();
     // In UTC, as the store's expiry dates are: comparing with a local time converts it per row.
     const QDateTime now = m_browser.now().toUTC();
     for (const RemoteProvisioningProfile &profile : m_browser.remoteProfiles()) {
@@ -444,7 +448,7 @@ void PortalProfileDetail::refresh() {
     m_bodyLayout->addWidget(card);
 
     auto *buttons = LibraryParts::row(8);
-    const bool busy = m_browser.isInstalling() || m_browser.isLoading();
+    const bool busy = m_browser.isBusy() || m_browser.isLoading();
     if (m_browser.installingID() == profile.id) {
         buttons->addWidget(
             new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, m_body));
