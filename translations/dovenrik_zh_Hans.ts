@@ -580,6 +580,10 @@
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>아직 읽지 않음</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKArchiveExporter</name>
@@ -2239,10 +2243,6 @@
     <name>AndroidToolchain</name>
     <message>
         <source>SDK 경로에 줄바꿈이 들어 있어 local.properties 에 쓰지 않았습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>local.properties 를 읽지 못했습니다: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4409,6 +4409,14 @@
         <extracomment>%1 is the tool with its particle: &quot;apksigner 를&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>확인 불가 (Mac 필요)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코드 서명은 macOS 의 codesign 으로 확인합니다. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuildHistoryStore</name>
@@ -4994,6 +5002,18 @@
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트하지 않음: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -5547,6 +5567,10 @@
         <source>SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 known_hosts 에 등록한 뒤 다시 확인하세요 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceInstaller</name>
@@ -5831,6 +5855,22 @@
     <message>
         <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;adb 가&quot;, &quot;9 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 의 출력이 %2 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 뒤 다시 시도하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7677,10 +7717,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yarn 패키지 캐시 (~/Library/Caches/Yarn).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>pub 캐시</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7690,10 +7726,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android Studio 캐시</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Android Studio 인덱스·캐시 (~/Library/Caches/Google/AndroidStudio*, 가장 최신 버전).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7739,6 +7771,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yarn 패키지 캐시 (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8910,6 +8950,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>── 완료 %1 ──</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -8926,6 +8970,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>JobHistoryWriter</name>
     <message>
         <source>⚠️ 이력 로그 저장 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… (로그가 %1 넘어 나머지 출력은 이력에 남기지 않았습니다)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11330,17 +11378,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>OutsideFile</name>
     <message>
         <source>%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다</source>
-        <extracomment>%1 is the file with its particle: &quot;Podfile.lock 을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 %2 보다 커서 읽지 않았습니다</source>
-        <extracomment>%1 is the file with its particle: &quot;Podfile.lock 이&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 UTF-8 텍스트가 아니어서 읽지 않았습니다</source>
-        <extracomment>%1 is the file with its particle: &quot;Podfile.lock 이&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12890,10 +12935,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>이 부분은 아직 준비 중입니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>다른 앱으로 바꿀까요?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14285,10 +14326,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>취소</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14306,6 +14343,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서비스 계정 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14747,6 +14788,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>프로파일 설치 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 프로파일 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 다시 만들기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -17664,6 +17717,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>StorePlanInfoList</name>
+    <message>
+        <source>되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 변경만 취소합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StorePlanPanel</name>
     <message>
         <source>적용할 변경</source>
@@ -19033,10 +19097,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (revision 은 resolve 가 맞춥니다)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>resolve 건너뜀: 프로젝트 경로 또는 스킴이 비어 있습니다</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19054,6 +19114,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 (resolve 가 맞춥니다) · </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20183,6 +20247,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>README.md 없음</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VersionSources</name>
@@ -20297,6 +20365,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteBehind</name>
+    <message>
+        <source>읽을 수 없는 파일을 옆에 남겨 두지 못했습니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,7 +16,6 @@
 #include "android/views/APKExportFormView.h"
 #include "app/AppContext.h"
 #include "credentials/KeyVault.h"
-#include "ios/IPAFormController.h"
 #include "ios/views/ExportFormView.h"
 #include "support/ios/XcodeProjectBuilder.h"
 #include "app/AppUpdater.h"
@@ -31,6 +30,7 @@
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencyListView.h"
 #include "ios/IPAFormController.h"
+#include "ios/IPAFormSigning.h"
 #include "app/views/ShellStyle.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
@@ -681,12 +681,12 @@ Shown iosSigning(ScreenWorld &world) {
             step = 1;
             return false;
         }
-        if (model->isLoadingSchemes() || model->isResolvingBundleID() || model->isLoadingProfiles() ||
-            model->selectedConfiguration().isEmpty())
+        if (model->state().isLoadingSchemes || model->state().isResolvingBundleID ||
+            model->signing().isLoadingProfiles() || model->state().selectedConfiguration.isEmpty())
             return false;
         if (step == 1) {
             form->chooseOutputFolder();
-            form->selectSection(IPAFormController::Section::signing);
+            form->selectSection(ExportFormView::Section::signing);
             step = 2;
             return false;
         }
@@ -726,12 +726,12 @@ Shown androidSave(ScreenWorld &world) {
             step = 1;
             return false;
         }
-        if (model->isLoadingProject() || model->isInspectingModule() || model->selectedModule().isEmpty() ||
+        if (model->isLoadingProject() || model->isInspectingModule() || model->state().selectedModule.isEmpty() ||
             model->isLoadingJVMs())
             return false;
         if (step == 1) {
             form->chooseOutputFolder();
-            model->setKeepDebugArtifacts(true);
+            model->setOption(&APKFormState::keepDebugArtifacts, true);
             form->selectSection(APKExportFormView::Section::release);
             step = 2;
             return false;

@@ -327,7 +327,7 @@ QString ExportFormView::statusDetail() const {
     if (m_form.state().isResolvingBundleID) return tr("번들 ID · 버전을 읽고 있습니다");
     if (running + queued >= 1)
         return tr("실행 %1 · 대기 %2").arg(running).arg(queued);
-    if (!m_form.projectFilePath().isEmpty() && !m_form.canArchiveHere())
+    if (!m_form.state().projectFilePath.isEmpty() && !m_form.canArchiveHere())
         return archiveNeedsAMac();
     if (problem)
         return problem->message;
