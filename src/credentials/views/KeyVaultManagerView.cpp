@@ -342,9 +342,11 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     const QString id = entry.id;
 
     auto *info = new VeskSurface(QMargins(20, 18, 20, 18), 10, content);
-    info->addContent(new VeskSectionTitle(entry.displayName(), QStringLiteral("key"),
-                                          new VeskTag(KeyVaultEntry::displayName(entry.kind), VeskColor::accent, std::nullopt),
-                                          info));
+    auto *title = new VeskSectionTitle(entry.displayName(), QStringLiteral("key"),
+                                       new VeskTag(KeyVaultEntry::displayName(entry.kind), VeskColor::accent, std::nullopt),
+                                       info);
+    title->setTitleElide(Qt::ElideMiddle);
+    info->addContent(title);
     const QString added = DateText::shortDateTime(entry.addedAt);
     // Each kind shows the identities it has: a Google key has no Issuer ID or Key ID, an App
     // Store key no client_email; a name shows only when one was given.
