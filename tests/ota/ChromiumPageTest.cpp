@@ -125,14 +125,21 @@ const char *phoneFrame = R"(<!DOCTYPE html><html><body style="margin:0">
 
 } // namespace
 
+// The pages opened in Debian's Chromium; without it the tests say so and skip.
+class ChromiumInstallPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        browser.executable = chromium();
+        if (browser.executable.isEmpty())
+            GTEST_SKIP() << "Chromium is not installed (scripts/setup-deps.sh installs Debian's chromium); "
+                            "the install pages were not opened in a browser";
+    }
+    Browser browser;
+};
+
 // A name without spaces, as a company's build often has, wraps in the title and on the install
 // button instead of widening a phone's page; Korean breaks between words only.
-TEST(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
-    Browser browser;
-    browser.executable = chromium();
-    if (browser.executable.isEmpty())
-        GTEST_SKIP() << "Chromium is not installed (scripts/setup-deps.sh installs Debian's chromium); "
-                        "the install pages were not opened in a browser";
+TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
     QTemporaryDir temp;
     for (const QString &name : {QStringLiteral("ExampleCorporationInternalQualityAssurance"), QString(300, u'W')}) {
         OTADistribution::SetRequest request;
@@ -179,12 +186,7 @@ TEST(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
     }
 }
 
-TEST(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
-    Browser browser;
-    browser.executable = chromium();
-    if (browser.executable.isEmpty())
-        GTEST_SKIP() << "Chromium is not installed (scripts/setup-deps.sh installs Debian's chromium); "
-                        "the install pages were not opened in a browser";
+TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
 
     QTemporaryDir temp;
     const QString ipa = OTATest::makeArtifact(temp.filePath(QStringLiteral("My App.ipa")));

@@ -649,6 +649,41 @@ Shown profileCompare(ScreenWorld &world) {
     return shown;
 }
 
+// The build tab of `platform` with `project` chosen through its form and a builds folder beside
+// it; once `read` says the project is read, `then` moves the form on.
+template <typename Form>
+Shown chosenOnBuildPage(ScreenWorld &world, AppPlatform platform, Form *(BuildPage::*formOf)() const,
+                        const QString &project, std::function<bool()> read,
+                        std::type_identity_t<std::function<void(Form &)>> then) {
+    const QString output = world.dir.filePath(QStringLiteral("builds"));
+    QDir().mkpath(output);
+    Shown shown = workspace(world, platform, RootTab::build);
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    auto mounted = shown.settled;
+    shown.settled = [w, mounted, platform, formOf, project, output, read, then, step = 0]() mutable {
+        if (!mounted()) return false;
+        auto *page = qobject_cast<BuildPage *>(w->rootView()->page({platform, RootTab::build}));
+        Form *form = page ? (page->*formOf)() : nullptr;
+        if (!form) return false;
+        if (step == 0) {
+            QStringList answers{project, output};
+            form->setFolderChooser([answers](const QString &, const QString &) mutable { return answers.takeFirst(); });
+            form->chooseProject();
+            step = 1;
+            return false;
+        }
+        if (!read()) return false;
+        if (step == 1) {
+            form->chooseOutputFolder();
+            then(*form);
+            step = 2;
+            return false;
+        }
+        return true;
+    };
+    return shown;
+}
+
 // The iOS build tab's signing section for an Xcode project chosen through the page, on a machine
 // without Xcode.
 Shown iosSigning(ScreenWorld &world) {
@@ -663,36 +698,14 @@ Shown iosSigning(ScreenWorld &world) {
     const QString folder = world.dir.filePath(QStringLiteral("Mosaic"));
     QDir().mkpath(folder);
     XcodeProjectBuilder::writeProject(folder, project);
-    const QString output = world.dir.filePath(QStringLiteral("builds"));
-    QDir().mkpath(output);
-    IPAFormController *model = &world.context->ipaForm();
-    Shown shown = workspace(world, AppPlatform::ios, RootTab::build);
-    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
-    auto mounted = shown.settled;
-    shown.settled = [w, mounted, model, folder, output, step = 0]() mutable {
-        if (!mounted()) return false;
-        auto *page = qobject_cast<BuildPage *>(w->rootView()->page({AppPlatform::ios, RootTab::build}));
-        if (!page || !page->exportForm()) return false;
-        ExportFormView *form = page->exportForm();
-        if (step == 0) {
-            QStringList answers{folder, output};
-            form->setFolderChooser([answers](const QString &, const QString &) mutable { return answers.takeFirst(); });
-            form->chooseProject();
-            step = 1;
-            return false;
-        }
-        if (model->state().isLoadingSchemes || model->state().isResolvingBundleID ||
-            model->signing().isLoadingProfiles() || model->state().selectedConfiguration.isEmpty())
-            return false;
-        if (step == 1) {
-            form->chooseOutputFolder();
-            form->selectSection(ExportFormView::Section::signing);
-            step = 2;
-            return false;
-        }
-        return true;
-    };
-    return shown;
+    const IPAFormController *model = &world.context->ipaForm();
+    return chosenOnBuildPage(
+        world, AppPlatform::ios, &BuildPage::exportForm, folder,
+        [model] {
+            return !model->state().isLoadingSchemes && !model->state().isResolvingBundleID &&
+                   !model->signing().isLoadingProfiles() && !model->state().selectedConfiguration.isEmpty();
+        },
+        [](ExportFormView &form) { form.selectSection(ExportFormView::Section::signing); });
 }
 
 // The Android build tab's save section for a small Gradle project chosen through the page, with
@@ -708,37 +721,17 @@ Shown androidSave(ScreenWorld &world) {
           "        versionName \"4.11.0\"\n    }\n    buildTypes {\n        release { }\n    }\n}\n");
     write(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
           "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n  <application />\n</manifest>\n");
-    const QString output = world.dir.filePath(QStringLiteral("builds"));
-    QDir().mkpath(output);
     APKFormController *model = &world.context->apkForm();
-    Shown shown = workspace(world, AppPlatform::android, RootTab::build);
-    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
-    auto mounted = shown.settled;
-    shown.settled = [w, mounted, model, root, output, step = 0]() mutable {
-        if (!mounted()) return false;
-        auto *page = qobject_cast<BuildPage *>(w->rootView()->page({AppPlatform::android, RootTab::build}));
-        if (!page || !page->apkForm()) return false;
-        APKExportFormView *form = page->apkForm();
-        if (step == 0) {
-            QStringList answers{root, output};
-            form->setFolderChooser([answers](const QString &, const QString &) mutable { return answers.takeFirst(); });
-            form->chooseProject();
-            step = 1;
-            return false;
-        }
-        if (model->isLoadingProject() || model->isInspectingModule() || model->state().selectedModule.isEmpty() ||
-            model->isLoadingJVMs())
-            return false;
-        if (step == 1) {
-            form->chooseOutputFolder();
+    return chosenOnBuildPage(
+        world, AppPlatform::android, &BuildPage::apkForm, root,
+        [model] {
+            return !model->isLoadingProject() && !model->isInspectingModule() &&
+                   !model->state().selectedModule.isEmpty() && !model->isLoadingJVMs();
+        },
+        [model](APKExportFormView &form) {
             model->setOption(&APKFormState::keepDebugArtifacts, true);
-            form->selectSection(APKExportFormView::Section::release);
-            step = 2;
-            return false;
-        }
-        return true;
-    };
-    return shown;
+            form.selectSection(APKExportFormView::Section::release);
+        });
 }
 
 // The iOS OTA page after making a set from an Ad Hoc IPA: its result column holds the QR code
