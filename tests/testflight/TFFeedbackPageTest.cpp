@@ -1,5 +1,6 @@
 #include "TestFlightRig.h"
 
+#include "support/LayoutWatch.h"
 #include "support/Screenshot.h"
 #include "support/testflight/TestFlightFeedbackSamples.h"
 #include "testflight/views/TFFeedbackDetail.h"
@@ -283,6 +284,33 @@ TEST(TFFeedbackDetail, PicturesComeWithoutTheTokenAndAFailedOneSaysWhy) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.pictures()[1]->state() != TFFeedbackPicture::State::loading; }));
     EXPECT_EQ(fetchesOf(QStringLiteral("/wide.png")), 1);
     EXPECT_GT(fetchesOf(QStringLiteral("/expired.png")), expiredFetches);
+}
+
+// A picture is as tall as the width of its column makes it, and the detail scrolls: where the
+// pictures just fit, the scroll bar coming takes width from them, and so height. At every height
+// around there, the detail has to come to rest (run in a child: a layout that never ends fails
+// this test only).
+TEST(TFFeedbackDetail, PicturesComeToRestAtTheHeightsWhereTheyJustFit) {
+    if (!TestSupport::inSelfChild()) return TestSupport::runSelfInChild(280000);
+    FeedbackRig rig;
+    TestFlightController &c = rig.loaded();
+    TFFeedbackDetail detail(c);
+    detail.resize(900, 800);
+    detail.show();
+    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (const TFFeedbackPicture *picture : detail.pictures())
+            if (picture->state() == TFFeedbackPicture::State::loading) return false;
+        return !detail.pictures().isEmpty();
+    }));
+    LayoutWatch watch;
+    for (const int width : {700, 900, 1100}) {
+        for (int height = 300; height <= 1200; height += 3) {
+            detail.resize(width, height);
+            ASSERT_TRUE(watch.settle(10000)) << width << "×" << height << ": the layouts never came to rest; asked by "
+                                             << watch.receivers().toStdString();
+        }
+    }
 }
 
 TEST(TFFeedbackDetail, SavesScreenshotsAndCrashLogsUnderTheirNamesAndOnlyRealPictures) {
