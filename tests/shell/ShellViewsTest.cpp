@@ -384,9 +384,9 @@ TEST(SettingsWindow, OpenedOrClosedItLeavesTheProgramIdle) {
     for (const bool shown : {true, false}) {
         settings.setVisible(shown);
         EXPECT_TRUE(watch.settle(10000)) << "asked by " << watch.receivers().toStdString();
-        const LayoutWatch::Idle idle = watch.idleSecond();
+        const LayoutWatch::Idle idle = watch.restingSecond();
         EXPECT_EQ(idle.requests, 0) << (shown ? "shown" : "closed") << "; asked by " << idle.receivers.toStdString();
-        EXPECT_LT(idle.processorTime.count(), 100) << (shown ? "shown" : "closed");
+        EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs) << (shown ? "shown" : "closed");
     }
 }
 

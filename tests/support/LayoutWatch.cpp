@@ -73,3 +73,13 @@ LayoutWatch::Idle LayoutWatch::idleSecond() {
     idle.receivers = receivers();
     return idle;
 }
+
+LayoutWatch::Idle LayoutWatch::restingSecond(int tries) {
+    Idle idle;
+    for (int second = 0; second < tries; ++second) {
+        idle = idleSecond();
+        if (idle.requests == 0 && idle.processorTime.count() < restingProcessorMs)
+            break;
+    }
+    return idle;
+}

@@ -30,6 +30,13 @@ public:
         QString receivers;
     };
     Idle idleSecond();
+    // Far more processor time than a still program takes in a second, far less than a loop does.
+    static constexpr int restingProcessorMs = 100;
+    // Idle seconds one after another until one delivers no layout request and takes less than
+    // restingProcessorMs, at most tries of them; the last one measured. Work that ends (a page's
+    // files read in the background, a clock label's turn of the minute) lets one second rest; a
+    // layout that answers itself never does.
+    Idle restingSecond(int tries = 5);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
