@@ -33,8 +33,10 @@ packages=(
     default-jdk-headless aapt apksigner zipalign unzip zip
     # 64-bit ARM native libraries for the 16 KB page-size fixtures
     gcc-aarch64-linux-gnu binutils
-    # the UDID and name of an iPhone on USB, where there is no Xcode (device registration)
-    libimobiledevice-utils
+    # the UDID and name of an iPhone on USB, where there is no Xcode (device registration), and
+    # the daemon those tools talk to: only a Recommends of libimobiledevice6, which the install
+    # below leaves out, and without it every read says "Unable to retrieve device list"
+    libimobiledevice-utils usbmuxd
 )
 
 missing=()

@@ -91,7 +91,8 @@ ProfileLibraryController::Backend liveProfileLibraryBackend() {
 IPACleanupController::Environment AppContext::cleanupEnvironment() {
     IPACleanupController::Environment environment;
     environment.home = QDir::homePath();
-    environment.archivesDirectory = [] { return IPAArchiveExporter::archivesDirectory(); };
+    // Every row of the screen is found, and shown as "~/…", under the one home folder.
+    environment.archivesDirectory = [home = environment.home] { return IPAArchiveExporter::archivesDirectory(home); };
     environment.gradleCaches = [] { return QDir(AndroidToolchain::gradleUserHome()).filePath(QStringLiteral("caches")); };
     environment.busyFolders = [this] { return m_cleanupBusy ? m_cleanupBusy() : IPACleanupController::BusyFolders{}; };
     return environment;

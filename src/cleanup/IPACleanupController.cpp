@@ -50,6 +50,7 @@ struct IPACleanupController::Inputs {
     // home, protected as the home folder is; and every folder the lists are made under.
     QStringList sizeOnlyFolders;
     QList<CleanupPaths::ListedRoot> listedRoots;
+    QStringList held; // what earlier deletions held back
 };
 
 struct IPACleanupController::Phase1 {
@@ -58,6 +59,7 @@ struct IPACleanupController::Phase1 {
     QList<BuildLeftover> derivedData;
     QList<XcodeFolder> xcodeFolders;
     Inputs inputs; // with the folders read in the background
+    QSet<QString> heldGone; // held items no longer on disk
 };
 
 namespace {
@@ -239,17 +241,22 @@ void IPACleanupController::scan(const ScanRequest &request) {
     m_cacheRoots = inputs.cacheRoots;
     inputs.home = m_environment.home;
     inputs.protectedFolders = protectedFolders();
+    inputs.held = m_heldWithoutTrash;
     emit changed();
     recountSimulators(false);
 
     // Xcode's settings file and the Gradle home are read off the GUI thread too.
-    runOffThread([inputs, cancel, archivesSetting = m_environment.archivesDirectory,
+    const XcodeCatalogue::CachePlaces places =
+        m_environment.cachePlaces.folder.isEmpty()
+            ? XcodeCatalogue::cachePlaces(inputs.home, PlatformWords::current(), qEnvironmentVariable("XDG_CACHE_HOME"))
+            : m_environment.cachePlaces;
+    runOffThread([inputs, cancel, places, archivesSetting = m_environment.archivesDirectory,
                   gradleCaches = m_environment.gradleCaches]() mutable {
         inputs.archivesFolder = checkedArchivesDirectory(archivesSetting ? archivesSetting() : QString(), inputs.home,
                                                          inputs.protectedFolders);
         inputs.gradleCaches = gradleCaches ? gradleCaches() : QString();
         const QList<XcodeCatalogue::XcodeFolderDefinition> catalogue =
-            XcodeCatalogue::xcodeFolderCatalogue(inputs.home, inputs.archivesFolder, inputs.gradleCaches);
+            XcodeCatalogue::xcodeFolderCatalogue(inputs.home, inputs.archivesFolder, inputs.gradleCaches, places);
         // The simulators' devices and the Gradle caches are shown for their size only, and the
         // Gradle home beside its caches holds gradle.properties with signing passwords and the
         // init scripts: none of them is ever a project cache, whatever root finds them. (A custom
@@ -267,6 +274,8 @@ void IPACleanupController::scan(const ScanRequest &request) {
             if (!root.isEmpty()) inputs.listedRoots << CleanupPaths::listedRoot(root);
         Phase1 phase1;
         phase1.inputs = inputs;
+        for (const QString &path : inputs.held)
+            if (const QFileInfo info(path); !info.exists() && !info.isSymLink()) phase1.heldGone.insert(path);
         QList<QList<Artifact>> lists;
         for (const QString &folder : inputs.outputFolders)
             lists << CleanupArtifacts::scanArtifacts(folder);
@@ -288,14 +297,17 @@ void IPACleanupController::scan(const ScanRequest &request) {
         publishPhase1(outcome.value());
         const Inputs inputs = outcome.value().inputs;
         const QList<XcodeFolder> unmeasured = m_xcodeFolders;
-        auto cachesAndArchives = runOffThread([inputs, cancel] {
+        const ArchiveScan::InfoReader archiveInfo =
+            m_environment.archiveInfo ? m_environment.archiveInfo : ArchiveScan::InfoReader(ArchiveScan::readInfo);
+        auto cachesAndArchives = runOffThread([inputs, cancel, archiveInfo] {
             Phase2A found;
             found.caches = ProjectLeftovers::findCachesInRoots(inputs.cacheRoots, inputs.outputFolders, cancel);
             found.caches.removeIf(
                 [&](const BuildLeftover &cache) { return !CleanupPaths::isOfferable(cache.path, inputs.protectedFolders); });
             if (!cancel->isCancelled() && (!inputs.bundleIdentifier.isEmpty() || !inputs.archiveName.isEmpty()))
                 found.archives = offerable(
-                    ArchiveScan::scanArchives(inputs.archivesFolder, inputs.bundleIdentifier, inputs.archiveName, cancel),
+                    ArchiveScan::scanArchives(inputs.archivesFolder, inputs.bundleIdentifier, inputs.archiveName, cancel,
+                                              archiveInfo),
                     inputs.protectedFolders);
             return found;
         });
@@ -325,6 +337,7 @@ void IPACleanupController::scan(const ScanRequest &request) {
 
 void IPACleanupController::publishPhase1(const Phase1 &phase1) {
     m_artifacts = phase1.artifacts;
+    forgetHeld(phase1.heldGone);
     m_scannedOutputFolders.clear();
     if (m_lastRequest)
         for (const QString &folder : {m_lastRequest->iosOutputFolderPath, m_lastRequest->androidOutputFolderPath}) {

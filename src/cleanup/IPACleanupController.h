@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cleanup/ArchiveScan.h"
 #include "cleanup/CleanupArtifacts.h"
 #include "cleanup/CleanupPaths.h"
 #include "cleanup/ProjectLeftovers.h"
@@ -55,8 +56,12 @@ public:
         std::function<QString()> archivesDirectory; // Xcode's archives folder
         std::function<QString()> gradleCaches;      // the caches folder of the Gradle user home
         std::function<BusyFolders()> busyFolders;   // asked again when a deletion starts
+        // Where this desktop's tools keep their caches; when empty, this desktop's own places
+        // under home (the XDG cache folder off a Mac).
+        XcodeCatalogue::CachePlaces cachePlaces;
         QString xcrun = QStringLiteral("/usr/bin/xcrun");
         Trash::Mover trashMover;                    // empty: the real Trash
+        ArchiveScan::InfoReader archiveInfo;        // empty: ArchiveScan::readInfo; called off the GUI thread
         std::chrono::milliseconds countLimit{20000};
         std::chrono::milliseconds deleteLimit{120000};
     };
@@ -90,8 +95,9 @@ public:
     const QString &scannedFolder() const { return m_scannedFolder; }
     const QStringList &scannedOutputFolders() const { return m_scannedOutputFolders; }
     const std::optional<ScanRequest> &lastRequest() const { return m_lastRequest; }
-    // Items a deletion left in place because their volume has no Trash; they go only after a
-    // second confirmation that names them (removeHeldItems) or stay (keepHeldItems).
+    // Items the deletions left in place because their volume has no Trash, those of earlier
+    // deletions too while they are on disk; they go only after a second confirmation that names
+    // them (removeHeldItems) or stay (keepHeldItems).
     const QStringList &heldWithoutTrash() const { return m_heldWithoutTrash; }
 
     // Choices, as sets of paths.
@@ -178,6 +184,9 @@ private:
     void reportDeletion(const TrashOutcome &outcome, const QString &message);
     void rescan();
     bool refuseWhileBusy(bool busy);
+    // Whether running work uses this project, asked when called: a deletion keeps the test of the
+    // project it listed its items for.
+    std::function<bool()> projectInUseTest(const QString &project) const;
     // inUse is the deletion's own test of running work, asked again before held items go for good;
     // roots: the folders the paths were listed under; a path no longer below one of them, as the
     // scan saw it, is not touched.
@@ -225,10 +234,19 @@ private:
     QStringList m_sizeOnlyFolders;
     QList<CleanupPaths::ListedRoot> m_listedRoots;
     QString m_scannedArchivesFolder;
-    QStringList m_heldWithoutTrash;
-    // The test of running work of the deletion that held them back.
-    std::function<bool()> m_heldInUse;
-    QList<CleanupPaths::ListedRoot> m_heldRoots;
+    // What each deletion held back, with the folders it was listed under and that deletion's own
+    // test of running work: it asks about the folders of the app the items were found for, which
+    // a scan for another app since does not change.
+    struct HeldItems {
+        QStringList paths;
+        QList<CleanupPaths::ListedRoot> roots;
+        std::function<bool()> inUse;
+    };
+    QList<HeldItems> m_held;
+    QStringList m_heldWithoutTrash; // every path of m_held, in order
+    void holdBack(HeldItems items);
+    // Forgets held items no longer on disk, as a scan found them.
+    void forgetHeld(const QSet<QString> &gone);
     Generation m_generation;
     std::shared_ptr<CancellationToken> m_scanCancel;
     std::optional<ScanRequest> m_lastRequest;

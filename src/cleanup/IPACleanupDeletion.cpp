@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 QSet<QString> removedPaths(const Trash::Result &result) {
@@ -87,8 +89,11 @@ bool IPACleanupController::outputFoldersInUse() const {
 bool IPACleanupController::cachesInUse() const { return ProjectLeftovers::cachesInUse(selectedCaches(), busy().projectFolders); }
 
 bool IPACleanupController::projectInUse() const {
-    const QString project = m_lastRequest ? m_lastRequest->projectFolderPath : QString();
-    return CleanupPaths::anyOverlap({project}, busy().projectFolders);
+    return projectInUseTest(m_lastRequest ? m_lastRequest->projectFolderPath : QString())();
+}
+
+std::function<bool()> IPACleanupController::projectInUseTest(const QString &project) const {
+    return [this, project] { return CleanupPaths::anyOverlap({project}, busy().projectFolders); };
 }
 
 bool IPACleanupController::anyWorkRunning() const {
@@ -145,7 +150,8 @@ void IPACleanupController::startTrash(std::shared_ptr<BusyGate::Hold> hold, cons
                      finish = std::move(finish)](const Outcome<TrashOutcome> &outcome) mutable {
             if (outcome.ok()) {
                 done(outcome.value());
-                if (!outcome.value().held.isEmpty()) m_heldInUse = inUse;
+                if (!outcome.value().held.isEmpty())
+                    holdBack({outcome.value().held, outcome.value().roots, std::move(inUse)});
             } else {
                 appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
             }
@@ -167,8 +173,6 @@ void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QSt
                 .arg(outcome.displaced.size()) +
             Trash::listPreview(outcome.displaced, 5, QStringLiteral(", ")));
     if (!outcome.held.isEmpty()) {
-        m_heldWithoutTrash = outcome.held;
-        m_heldRoots = outcome.roots;
         appendLog(CleanupTr::tr("⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: ").arg(outcome.held.size())
                   + Trash::listPreview(fileNames(outcome.held), 5, QStringLiteral(", ")));
     }
@@ -185,9 +189,26 @@ void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QSt
     markCleanedNow();
 }
 
+void IPACleanupController::holdBack(HeldItems items) {
+    items.paths.removeIf([this](const QString &path) { return m_heldWithoutTrash.contains(path); });
+    if (items.paths.isEmpty()) return;
+    m_heldWithoutTrash << items.paths;
+    m_held << std::move(items);
+    emit changed();
+}
+
+void IPACleanupController::forgetHeld(const QSet<QString> &gone) {
+    if (gone.isEmpty()) return;
+    for (HeldItems &items : m_held)
+        items.paths.removeIf([&gone](const QString &path) { return gone.contains(path); });
+    m_held.removeIf([](const HeldItems &items) { return items.paths.isEmpty(); });
+    m_heldWithoutTrash.removeIf([&gone](const QString &path) { return gone.contains(path); });
+}
+
 void IPACleanupController::deleteSelectedArtifacts() {
     const QList<Artifact> chosenArtifacts = selectedArtifacts();
     if (chosenArtifacts.isEmpty() || isWorking() || refuseWhileBusy(outputFoldersInUse())) return;
+    const QStringList outputFolders = m_scannedOutputFolders;
     auto hold = beginWork();
     const CleanupArtifacts::TrashPlan plan = CleanupArtifacts::trashPlan(chosenArtifacts, m_artifacts);
     QStringList folders;
@@ -198,7 +219,7 @@ void IPACleanupController::deleteSelectedArtifacts() {
     }
     startTrash(
         hold, plan.paths, listedRoots(m_scannedOutputFolders), m_scannedOutputFolders, folders,
-        [this] { return outputFoldersInUse(); },
+        [this, outputFolders] { return CleanupPaths::anyOverlap(outputFolders, busy().outputFolders); },
         [this, plan, ids](const TrashOutcome &outcome) {
             const QSet<QString> removed = removedPaths(outcome.result);
             int artifactCount = 0;
@@ -244,7 +265,7 @@ void IPACleanupController::deleteBuildFolders(const QList<BuildLeftover> &folder
     const QString project = m_lastRequest ? m_lastRequest->projectFolderPath : QString();
     trashLeftovers(
         beginWork(), folders, {project, derivedDataFolder()}, CleanupTr::tr("✅ 빌드 폴더 %1개를 %2 (%3)"),
-        [this] { return projectInUse(); },
+        projectInUseTest(project),
         [this](const QSet<QString> &removed) {
             ProjectLeftovers::removeDeletedItems(m_leftovers, removed);
             ProjectLeftovers::removeDeletedItems(m_derivedData, removed);
@@ -267,7 +288,7 @@ void IPACleanupController::deleteArchives(const QList<BuildLeftover> &archives) 
     if (archives.isEmpty() || isWorking() || refuseWhileBusy(projectInUse())) return;
     trashLeftovers(
         beginWork(), archives, {m_scannedArchivesFolder}, CleanupTr::tr("✅ 아카이브 %1개를 %2 (%3)"),
-        [this] { return projectInUse(); },
+        projectInUseTest(m_lastRequest ? m_lastRequest->projectFolderPath : QString()),
         [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_archives, removed); },
         [this] { m_selectedArchiveIDs.clear(); });
 }
@@ -298,28 +319,32 @@ void IPACleanupController::removeHeldItems() {
     if (m_heldWithoutTrash.isEmpty() || isWorking()) return;
     // Asked again: work that started since the first confirmation may use what would now go for
     // good. The items then stay where they are, and the user deletes them again once it is done.
-    if (refuseWhileBusy(m_heldInUse && m_heldInUse())) {
+    const bool inUse = std::any_of(m_held.cbegin(), m_held.cend(),
+                                   [](const HeldItems &items) { return items.inUse && items.inUse(); });
+    if (refuseWhileBusy(inUse)) {
         keepHeldItems();
         return;
     }
-    const QStringList held = std::exchange(m_heldWithoutTrash, {});
-    m_heldInUse = {};
-    const QList<CleanupPaths::ListedRoot> roots = std::exchange(m_heldRoots, {});
+    QList<std::pair<QStringList, QList<CleanupPaths::ListedRoot>>> held;
+    for (const HeldItems &items : std::exchange(m_held, {}))
+        held.append({items.paths, items.roots});
+    m_heldWithoutTrash.clear();
     auto hold = beginWork();
     const QStringList protectedPaths = protectedFolders();
-    runOffThread([held, roots, protectedPaths] {
+    runOffThread([held, protectedPaths] {
         QStringList removed;
-        for (const QString &path : held) {
-            const QFileInfo info(path);
-            if (!info.exists() && !info.isSymLink())
-                continue;
-            // Deleting for good asks the same as the Trash did: nothing moved out from under its
-            // root since the list was read.
-            if (!CleanupPaths::isOfferable(path, protectedPaths) || !CleanupPaths::isStillWhereListed(path, roots))
-                continue;
-            Trash::removeNow(path);
-            removed << path;
-        }
+        for (const auto &[paths, roots] : held)
+            for (const QString &path : paths) {
+                const QFileInfo info(path);
+                if (!info.exists() && !info.isSymLink())
+                    continue;
+                // Deleting for good asks the same as the Trash did: nothing moved out from under
+                // its root since the list was read.
+                if (!CleanupPaths::isOfferable(path, protectedPaths) || !CleanupPaths::isStillWhereListed(path, roots))
+                    continue;
+                Trash::removeNow(path);
+                removed << path;
+            }
         return removed;
     }).then(this, [this, hold](const Outcome<QStringList> &outcome) mutable {
         if (!outcome.ok()) {
@@ -337,8 +362,7 @@ void IPACleanupController::keepHeldItems() {
     if (m_heldWithoutTrash.isEmpty())
         return;
     m_heldWithoutTrash.clear();
-    m_heldInUse = {};
-    m_heldRoots.clear();
+    m_held.clear();
     emit changed();
 }
 

@@ -1,6 +1,7 @@
 #include "cleanup/XcodeCatalogue.h"
 
 #include "base/TextRules.h"
+#include "cleanup/CleanupTexts.h"
 #include "cleanup/CleanupTr.h"
 
 #include "platform/FolderSize.h"
@@ -22,16 +23,27 @@ struct StudioName {
 
 } // namespace
 
+CachePlaces cachePlaces(const QString &home, PlatformWords::Desktop desktop, const QString &xdgCacheHome) {
+    if (desktop == PlatformWords::Desktop::mac) return {QDir(home).filePath(QStringLiteral("Library/Caches")), true};
+    // The base directory specification ignores a relative value.
+    if (QDir::isAbsolutePath(xdgCacheHome)) return {QDir::cleanPath(xdgCacheHome), false};
+    return {QDir(home).filePath(QStringLiteral(".cache")), false};
+}
+
 QList<XcodeFolderDefinition> xcodeFolderCatalogue(const QString &home, const QString &archivesFolder,
-                                                  const QString &gradleCaches) {
+                                                  const QString &gradleCaches, const CachePlaces &places) {
     const QDir homeDir(home);
     const QString developer = homeDir.filePath(QStringLiteral("Library/Developer"));
+    // Where the Mac's own tools keep theirs, and CocoaPods on every desktop.
     const QString caches = homeDir.filePath(QStringLiteral("Library/Caches"));
     const auto in = [](const QString &base, const char *relative) { return QDir(base).filePath(QLatin1String(relative)); };
     // Xcode's setting may name any folder, ~/Documents as well: only its own default folder holds
     // nothing but archives, so only that one may go as a whole.
     const bool defaultArchives = QDir::cleanPath(archivesFolder) == QDir::cleanPath(in(developer, "Xcode/Archives"));
-    return {
+    const QString yarn = in(places.folder, places.mac ? "Yarn" : "yarn");
+    const QString studio = newestAndroidStudioCacheFolder(in(places.folder, "Google"));
+    const QString studioPattern = CleanupTexts::abbreviatedPath(in(places.folder, "Google/AndroidStudio*"), home);
+    QList<XcodeFolderDefinition> rows{
         {in(developer, "Xcode/DerivedData"), CleanupTr::tr("DerivedData (전체)"),
          CleanupTr::tr("모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다."), true},
         {archivesFolder, QStringLiteral("Archives"),
@@ -66,17 +78,28 @@ QList<XcodeFolderDefinition> xcodeFolderCatalogue(const QString &home, const QSt
          CleanupTr::tr("Carthage 가 내려받은 의존성 캐시. 다음 carthage update 때 다시 받습니다."), true},
         {homeDir.filePath(QStringLiteral(".npm/_cacache")), CleanupTr::tr("npm 캐시"),
          CleanupTr::tr("npm 패키지 캐시 (~/.npm/_cacache). 다음 npm install 때 다시 받습니다."), true},
-        {in(caches, "Yarn"), CleanupTr::tr("Yarn 캐시"), CleanupTr::tr("Yarn 패키지 캐시 (~/Library/Caches/Yarn)."),
-         true},
+        {yarn, CleanupTr::tr("Yarn 캐시"),
+         CleanupTr::tr("Yarn 패키지 캐시 (%1).").arg(CleanupTexts::abbreviatedPath(yarn, home)), true},
         {homeDir.filePath(QStringLiteral(".pub-cache")), CleanupTr::tr("pub 캐시"),
          CleanupTr::tr("Dart/Flutter 패키지 캐시 (~/.pub-cache). 다음 flutter pub get 때 다시 받습니다."), true},
-        {newestAndroidStudioCacheFolder(in(caches, "Google")), CleanupTr::tr("Android Studio 캐시"),
-         CleanupTr::tr("Android Studio 인덱스·캐시 (~/Library/Caches/Google/AndroidStudio*, 가장 최신 버전)."), true},
+        {studio, CleanupTr::tr("Android Studio 캐시"),
+         CleanupTr::tr("Android Studio 인덱스·캐시 (%1, 가장 최신 버전).").arg(studioPattern), true},
         {gradleCaches, CleanupTr::tr("Gradle 캐시"),
          CleanupTr::tr(
              "용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요."),
          false},
     };
+    if (!places.mac) {
+        // Xcode's folders, and SwiftPM's and Carthage's caches of the packages Xcode builds.
+        const QStringList macOnly{developer, in(caches, "com.apple.dt.Xcode"), in(caches, "org.swift.swiftpm"),
+                                  in(caches, "org.carthage.CarthageKit")};
+        for (XcodeFolderDefinition &row : rows)
+            row.macOnly = row.path == archivesFolder ||
+                          std::any_of(macOnly.cbegin(), macOnly.cend(), [&row](const QString &folder) {
+                              return row.path == folder || row.path.startsWith(folder + QLatin1Char('/'));
+                          });
+    }
+    return rows;
 }
 
 QString newestAndroidStudioCacheFolder(const QString &googleCaches) {
@@ -106,7 +129,8 @@ QString newestAndroidStudioCacheFolder(const QString &googleCaches) {
 }
 
 XcodeFolder makeXcodeFolder(const XcodeFolderDefinition &definition) {
-    XcodeFolder folder{definition.path, definition.title, definition.detail, 0, false, 0, definition.deletable};
+    XcodeFolder folder{definition.path,      definition.title, definition.detail, 0, false, 0, definition.deletable,
+                       definition.macOnly};
     folder.exists = !definition.path.isEmpty() && QFileInfo(definition.path).isDir();
     if (folder.exists) {
         const QStringList names =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CancellationToken.h"
+#include "platform/PlatformWords.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +16,7 @@ struct XcodeFolderDefinition {
     QString title;
     QString detail;
     bool deletable = true;
+    bool macOnly = false; // a folder of Xcode or of a tool that runs only beside it, off a Mac
     bool operator==(const XcodeFolderDefinition &) const = default;
 };
 
@@ -26,15 +28,27 @@ struct XcodeFolder {
     bool exists = false;
     int itemCount = 0;  // entries not beginning with "."
     bool deletable = true;
+    bool macOnly = false;
 
     QString id() const { return path; }
     bool operator==(const XcodeFolder &) const = default;
 };
 
+// Where this desktop's tools keep their caches: ~/Library/Caches on the Mac; elsewhere the XDG
+// cache folder, $XDG_CACHE_HOME when that is an absolute path, else ~/.cache.
+struct CachePlaces {
+    QString folder;
+    bool mac = true;
+    bool operator==(const CachePlaces &) const = default;
+};
+CachePlaces cachePlaces(const QString &home, PlatformWords::Desktop desktop, const QString &xdgCacheHome);
+
 // The nineteen rows in order. archivesFolder is Xcode's archives folder (its row is deletable
 // only when it is Xcode's default folder), gradleCaches the caches folder of the Gradle user home.
+// Yarn and Android Studio keep their caches in caches.folder; off a Mac the rows of Xcode and of
+// the tools that run beside it say they are the Mac's.
 QList<XcodeFolderDefinition> xcodeFolderCatalogue(const QString &home, const QString &archivesFolder,
-                                                  const QString &gradleCaches);
+                                                  const QString &gradleCaches, const CachePlaces &caches);
 // The newest AndroidStudio* folder in googleCaches, or googleCaches/AndroidStudio when none.
 QString newestAndroidStudioCacheFolder(const QString &googleCaches);
 // Looks at the folder once; the size stays 0.

@@ -11,6 +11,7 @@
 #include "hosttools/HostTools.h"
 #include "platform/GuiThread.h"
 #include "platform/OffThreadTask.h"
+#include "platform/UrlCredentials.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -214,6 +215,7 @@ void DependencyController::sortPathsByLength(QList<QStringList> &paths) {
 
 void DependencyController::scanIOS(const QString &projectPath, bool isWorkspace) {
     DOVENRIK_ASSERT_GUI_THREAD();
+    forgetReadmeFolders();
     const ResultGuard guard(this, m_iosGeneration);
     if (m_latestProjectKeys.find(AppPlatform::ios) == m_latestProjectKeys.end() ||
         m_latestProjectKeys[AppPlatform::ios] != projectPath) {
@@ -248,6 +250,7 @@ void DependencyController::scanIOS(const QString &projectPath, bool isWorkspace)
 
 void DependencyController::scanAndroid(const QString &projectPath, const QString &givenModule) {
     DOVENRIK_ASSERT_GUI_THREAD();
+    forgetReadmeFolders();
     // The forms and stored choices name a module with or without Gradle's leading ":"; the label,
     // the scan and the native scan all use the bare name.
     const QString module = GradleText::trimColons(givenModule);
@@ -278,13 +281,18 @@ void DependencyController::scanAndroid(const QString &projectPath, const QString
             m_android.projectLabel = QFileInfo(projectPath).fileName() + QStringLiteral(" · :") + module;
             m_android.isLoading = false;
             // Coming back to the tab or saving a README reads the build files again; the Gradle
-            // run's tree still belongs to them while the project and module are the same.
-            if (m_resolvedProject != resolvedProjectKey(projectPath, module)) {
+            // run's tree still belongs to them while the project and module are the same and no
+            // declaration changed. An update rewrote one: the tree shows the old version as
+            // resolved until Gradle runs again.
+            if (!m_resolvedProject.isEmpty() && (m_resolvedProject != resolvedProjectKey(projectPath, module) ||
+                                                 m_android.dependencies != m_resolvedFrom)) {
                 m_resolvedProject.clear();
+                m_resolvedFrom.clear();
                 m_android.resolvedEntries.clear();
                 m_android.resolvedConfiguration.clear();
                 m_android.hasResolved = false;
                 m_android.graph = {};
+                if (!m_android.isResolving) m_android.resolveMessage.clear();
                 ++m_graphRevision;
             }
             Q_EMIT changed();
@@ -398,6 +406,7 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
     // The tree is the module's it was read from: once the list shows another project or module,
     // it is neither stored there nor scanned for native libraries.
     const ResultGuard guard = ResultGuard(this).whileSame([this] { return androidListTarget(); });
+    const QList<ProjectDependency> declared = m_android.dependencies;
     auto control = std::make_shared<ProcessRunner::RunControl>();
     m_gradleRun = control;
     auto running = runOffThread([target, configuration, control, launcher = m_services.gradleExecutable,
@@ -447,6 +456,7 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
     m_android.resolvedConfiguration = configuration;
     m_android.hasResolved = true;
     m_resolvedProject = resolvedProjectKey(target.gradleRootPath, GradleText::trimColons(target.module));
+    m_resolvedFrom = declared;
     startNativeScan(target.gradleRootPath, target.module);
     const auto direct = std::count_if(outcome->entries.cbegin(), outcome->entries.cend(), [](const ProjectDependency &entry) {
         return entry.kind != ProjectDependency::Kind::transitive;
@@ -550,7 +560,9 @@ const DependencyController::SearchTexts &DependencyController::searchTexts(AppPl
     kept.lowered.clear();
     kept.lowered.reserve(source.size());
     for (const ProjectDependency &dependency : source)
-        kept.lowered.append({dependency.name.toLower(), dependency.detail.toLower(), dependency.version.toLower(),
+        // The location as the list shows it: a password in a repository address is never found.
+        kept.lowered.append({dependency.name.toLower(), UrlCredentials::masked(dependency.detail).toLower(),
+                             dependency.version.toLower(),
                              dependency.source.toLower(), latestText(dependency).value_or(QString()).toLower()});
     return kept;
 }

@@ -82,6 +82,8 @@ public:
         QString path;
         QString text;
         bool isNew = false;
+        // The project the folder belongs to: the file is written only while it lies inside.
+        QString root;
         bool operator==(const ReadmeEditor &) const = default;
     };
 
@@ -101,6 +103,9 @@ public:
                                              const LibraryTarget &)>
             updateSwiftPackage;
         std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &)> updateGradle;
+        // The xcodebuild a Swift package update settles the pins with; this machine's when empty.
+        // Off a Mac there is none, and such an update is refused before it touches a file.
+        std::function<QString()> xcodebuild;
         std::chrono::milliseconds gradleTimeLimit{std::chrono::minutes(30)};
         static Services standard();
     };
@@ -176,6 +181,9 @@ public:
     bool updateFailed() const { return m_updateFailed; }
 
     const std::optional<ReadmeEditor> &readmeEditor() const { return m_readmeEditor; }
+    // The library page that asked for the open editor: both platforms' pages share this
+    // controller, and only that one shows the sheet. None: whichever page is shown.
+    std::optional<AppPlatform> readmeAskedBy() const { return m_readmeAskedBy; }
     const QString &readmeMessage() const { return m_readmeMessage; }
     // The last README open or save failed.
     bool readmeFailed() const { return m_readmeFailed; }
@@ -223,12 +231,22 @@ public:
     LatestStatus latestStatus(const ProjectDependency &dependency) const;
     std::optional<QString> latestText(const ProjectDependency &dependency) const;
     std::optional<QString> updateDisabledReason(const ProjectDependency &dependency, bool buildRunning) const;
+    // Why this machine cannot update the dependency at all (a Swift package without Xcode).
+    std::optional<QString> updateUnavailableReason(const ProjectDependency &dependency) const;
     void startUpdate(const ProjectDependency &dependency, const LibraryTarget &target, AppPlatform platform);
 
     // --- README vendor notes -----------------------------------------------------------------
     // Opens the folder's README, or a new one from the template; an existing README that is not
     // UTF-8 is not opened, so that saving can never replace it with a template.
-    void openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies);
+    // askedBy: the library page whose sheet it is. projectFolder: the shown project's root; a
+    // README that is a link leading out of it is neither read nor written. The folder itself
+    // when none is given.
+    void openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies,
+                          std::optional<AppPlatform> askedBy = std::nullopt, const QString &projectFolder = {});
+    // Whether folder holds a README the editor would open (readable or not), so that the button
+    // offers to edit it rather than to make a new one; none until a look off the GUI thread has
+    // answered, with changed() once it has. Looked at again after a scan or a save.
+    std::optional<bool> folderHasReadme(const QString &folder);
     // Writes the text; on success the editor closes and readmeSaved() follows.
     void saveReadme(const QString &text);
     void closeReadme();
@@ -298,6 +316,7 @@ private:
     QHash<QString, QPair<qint64, qint64>> m_nativeStamps; // archive size and time per scanned key
 
     std::optional<ReadmeEditor> m_readmeEditor;
+    std::optional<AppPlatform> m_readmeAskedBy;
     QString m_readmeMessage;
     bool m_readmeFailed = false;
 
@@ -323,8 +342,12 @@ private:
     QString m_androidModuleKey;
     // Where the shown Gradle tree was read; empty while none is.
     QString m_resolvedProject;
+    // The declared list the tree was resolved from, as it stood when the Gradle run started.
+    QList<ProjectDependency> m_resolvedFrom;
 
     BusyGate m_writes{[this] { Q_EMIT changed(); }};
+    // Whether the xcodebuild is there, asked once.
+    mutable std::optional<bool> m_hasXcodebuild;
     std::optional<QString> m_updatingKey;
     QString m_updateLog;
     std::optional<QString> m_updateLogItemID;
@@ -333,6 +356,10 @@ private:
     bool m_updateFailed = false;
 
     Generation m_readmeGeneration;
+    void forgetReadmeFolders();
+    QHash<QString, bool> m_readmeFolders;
+    QSet<QString> m_readmeFoldersAsked;
+    Generation m_readmeFolderGeneration;
     Generation m_iosGeneration;
     Generation m_androidGeneration;
     std::shared_ptr<ProcessRunner::RunControl> m_gradleRun;

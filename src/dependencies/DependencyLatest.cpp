@@ -2,6 +2,8 @@
 
 #include "android/GradleText.h"
 #include "base/SemanticVersion.h"
+#include "ios/IPAToolPaths.h"
+#include "platform/PlatformWords.h"
 #include "platform/GuiThread.h"
 #include "platform/OffThreadTask.h"
 
@@ -241,6 +243,8 @@ std::optional<QString> DependencyController::updateDisabledReason(const ProjectD
         return m_writes.refusal();
     if (buildRunning)
         return tr("빌드 중");
+    if (std::optional<QString> unavailable = updateUnavailableReason(dependency))
+        return unavailable;
     if (const std::optional<QString> blocked = dependency.updateBlockReason())
         return blocked;
     if (latestInfo(dependency)) {
@@ -253,6 +257,15 @@ std::optional<QString> DependencyController::updateDisabledReason(const ProjectD
     return tr("최신 버전을 먼저 확인하세요");
 }
 
+std::optional<QString> DependencyController::updateUnavailableReason(const ProjectDependency &dependency) const {
+    if (dependency.kind != ProjectDependency::Kind::swiftPackage) return std::nullopt;
+    if (!m_hasXcodebuild)
+        m_hasXcodebuild = ProcessRunner::isExecutableFile(m_services.xcodebuild ? m_services.xcodebuild()
+                                                                                : IPAToolPaths::xcodebuildPath());
+    if (*m_hasXcodebuild) return std::nullopt;
+    return tr("Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1").arg(PlatformWords::macWithXcodeNeeded());
+}
+
 // --- The single update -----------------------------------------------------------------------
 
 void DependencyController::startUpdate(const ProjectDependency &dependency, const LibraryTarget &target,
@@ -260,6 +273,18 @@ void DependencyController::startUpdate(const ProjectDependency &dependency, cons
     DOVENRIK_ASSERT_GUI_THREAD();
     const std::optional<LatestVersionInfo> found = latestInfo(dependency);
     const std::optional<QString> key = dependency.lookupKey();
+    // Off a Mac the files would be rewritten and the resolution that must follow could only fail.
+    const std::optional<QString> unavailable =
+        m_updatingKey || m_writes.isBusy() ? std::nullopt : updateUnavailableReason(dependency);
+    if (unavailable) {
+        m_updateLogItemID = dependency.id();
+        m_updateLog = *unavailable;
+        m_updateError = *unavailable;
+        m_updateMessage = tr("업데이트하지 않음: %1").arg(dependency.name);
+        m_updateFailed = true;
+        Q_EMIT changed();
+        return;
+    }
     // Without a scheme xcodebuild cannot settle the pins, and an update would stop half done.
     if (m_updatingKey || m_writes.isBusy() || !found || !key ||
         (platform == AppPlatform::ios && dependency.kind == ProjectDependency::Kind::swiftPackage &&

@@ -1,9 +1,11 @@
 #include "devices/DeviceInstaller.h"
 
 #include "devices/DeviceInstallerLines.h"
+#include "platform/OutsideFile.h"
 #include "platform/JsonReader.h"
 
 #include <QCollator>
+#include <QDeadlineTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -71,10 +73,27 @@ RunResult run(const QString &executable, const QStringList &arguments,
         throw CancellationError();
     auto own = std::make_shared<ProcessRunner::RunControl>(control ? control->token() : nullptr);
     QStringList lines;
+    qsizetype kept = 0;
+    bool cut = false;
+    const auto keep = [&lines, &kept, &cut, own](const QString &line) {
+        if (cut) return;
+        kept += line.size() + 1;
+        if (kept > listingOutputLimit) {
+            cut = true;
+            own->cancel();
+            return;
+        }
+        lines << line;
+    };
     ProcessRunner::Result result;
     try {
-        result = ProcessRunner::runBlocking(executable, arguments, options,
-                                            [&lines](const QString &line) { lines << line; }, own);
+        result = ProcessRunner::runBlocking(executable, arguments, options, keep, own);
+    } catch (const CancellationError &) {
+        if (!cut || (control && control->isCancelled())) throw;
+        throw InstallError::failed(tr("%1 의 출력이 %2 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 뒤 다시 "
+                                      "시도하세요.")
+                                       .arg(QFileInfo(executable).fileName())
+                                       .arg(listingOutputLimit / 1024));
     } catch (const ProcessRunner::ProcessTimeoutError &) {
         throw InstallError::timedOut(QFileInfo(executable).fileName(),
                                      static_cast<int>(std::lround(std::max(0.0, *timeoutSeconds))));
@@ -218,26 +237,69 @@ QString lastLines(const QString &output) {
     return tail(output.trimmed(), 300);
 }
 
+// An iPhone, iPad or iPod on USB, as the kernel lists it: Apple's vendor ID and a product ID of
+// the range usbmuxd's own udev rule claims.
+bool appleMobileDeviceOnUSB(const QString &folder) {
+    static const QRegularExpression product(QStringLiteral("^12[9a][0-9a-f]$"));
+    const QStringList entries = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        const auto attribute = [&](const char *name) {
+            const OutsideFile::Result read = OutsideFile::read(QDir(folder).filePath(entry + QLatin1Char('/') +
+                                                                                      QLatin1String(name)),
+                                                               64);
+            return read.status == OutsideFile::Status::ok ? QString::fromLatin1(read.bytes).trimmed().toLower()
+                                                          : QString();
+        };
+        if (attribute("idVendor") == QLatin1String("05ac") && product.match(attribute("idProduct")).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// idevice_id could not reach usbmuxd. udev starts the daemon when a device is plugged in and it
+// ends when the last one goes, so this is a computer with nothing connected, unless the daemon
+// is not installed at all or a device is on USB and the daemon did not start for it.
+QList<Device> noDeviceServiceAnswer(const ToolPaths &tools) {
+    if (!isExecutableFile(tools.usbmuxd))
+        throw InstallError::failed(
+            tr("iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 "
+               "sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요."));
+    if (appleMobileDeviceOnUSB(tools.usbDevicesFolder))
+        throw InstallError::failed(
+            tr("기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 "
+               "연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요."));
+    return {};
+}
+
 } // namespace
 
 QList<Device> listUSBIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control, const ToolPaths &tools) {
-    constexpr int limitSeconds = 15;
+    constexpr qint64 runLimit = 15000;
+    // Each run has its own limit, and the listing as a whole one more: a device that answers
+    // slowly, one after another, must not hold the listing for minutes.
+    const QDeadlineTimer deadline(tools.usbListingLimit);
+    const auto listingTooLong = [&] {
+        return InstallError::failed(
+            tr("연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.")
+                .arg(std::max<qint64>(1, std::chrono::duration_cast<std::chrono::seconds>(tools.usbListingLimit).count())));
+    };
     const auto runTool = [&](const QString &tool, const QStringList &arguments) {
+        const qint64 left = deadline.remainingTime();
+        if (left == 0) throw listingTooLong();
         try {
-            return run(tool, arguments, std::nullopt, limitSeconds, control, tools.grace);
+            return run(tool, arguments, std::nullopt, double(std::min(runLimit, left)) / 1000.0, control, tools.grace);
         } catch (const InstallError &e) {
             if (e.kind() == InstallError::Kind::toolNotFound)
                 throw InstallError::failed(
                     tr("연결된 기기를 읽을 도구(%1)가 없습니다. libimobiledevice-utils 패키지를 설치한 뒤 다시 시도하세요.")
                         .arg(QFileInfo(tool).fileName()));
+            if (e.kind() == InstallError::Kind::timedOut && deadline.hasExpired()) throw listingTooLong();
             throw;
         }
     };
     const RunResult listed = runTool(tools.ideviceID, {QStringLiteral("-l")});
-    // usbmuxd, which idevice_id asks, runs only while a device is plugged in: without it there is
-    // no device to read.
     if (listed.status != 0) {
-        if (listed.output.contains(QLatin1String("Unable to retrieve device list"))) return {};
+        if (listed.output.contains(QLatin1String("Unable to retrieve device list"))) return noDeviceServiceAnswer(tools);
         throw InstallError::failed(tr("연결된 기기 목록을 읽지 못했습니다 (exit %1)").arg(listed.status) + QLatin1Char('\n') +
                                    lastLines(listed.output));
     }
@@ -249,6 +311,7 @@ QList<Device> listUSBIOSDevices(std::shared_ptr<ProcessRunner::RunControl> contr
     for (const QString &line : listed.output.split(QLatin1Char('\n'))) {
         const QString udid = line.trimmed();
         if (!udidForm.match(udid).hasMatch() || seen.contains(udid.toLower())) continue;
+        if (seen.size() == maxUSBDevices) break;
         seen.insert(udid.toLower());
         // Asking through lockdownd makes a device that does not trust this computer yet show its
         // trust dialog; the answer counts from the next read on.

@@ -29,6 +29,12 @@ struct ToolPaths {
     // libimobiledevice's tools, which read a device on USB where there is no Xcode.
     QString ideviceID = QStringLiteral("/usr/bin/idevice_id");
     QString ideviceInfo = QStringLiteral("/usr/bin/ideviceinfo");
+    // The daemon those tools talk to, and where the kernel lists what is on USB: together they
+    // tell a daemon that is not running from a computer with no device plugged in.
+    QString usbmuxd = QStringLiteral("/usr/sbin/usbmuxd");
+    QString usbDevicesFolder = QStringLiteral("/sys/bus/usb/devices");
+    // The whole USB listing, every device's read included, ends within this.
+    std::chrono::milliseconds usbListingLimit{std::chrono::seconds(30)};
     QString ditto = QStringLiteral("/usr/bin/ditto");
     QString unzip = QStringLiteral("/usr/bin/unzip");
     QString temporaryFolder; // empty: the system's temporary folder
@@ -57,9 +63,16 @@ struct StreamingResult {
     std::optional<int> signal{}; // the signal that ended the tool, none for a normal exit
 };
 
+// What a listing keeps of one tool's output. The listing tools print a line or a few per device,
+// kilobytes in all; more is a tool gone wrong, which is stopped rather than read without end.
+inline constexpr qsizetype listingOutputLimit = 256 * 1024;
+// The devices one USB listing reads a name for; a longer list is cut there.
+inline constexpr int maxUSBDevices = 64;
+
 // Blocking run for the listings. Throws toolNotFound for a path that is not an executable file,
 // timedOut when the limit passes (SIGTERM, then SIGKILL after the grace), launchFailed, and
-// CancellationError when control is cancelled.
+// CancellationError when control is cancelled, and failed, saying so, once the tool has printed
+// more than listingOutputLimit characters (it is stopped there).
 RunResult run(const QString &executable, const QStringList &arguments,
               const std::optional<QMap<QString, QString>> &environment, std::optional<double> timeoutSeconds,
               std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
@@ -86,7 +99,9 @@ QList<Device> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control 
                                    const ToolPaths &tools = {});
 // The iOS devices on this computer's USB, with their UDID and name, read with libimobiledevice's
 // idevice_id and ideviceinfo: what a desktop without Xcode has. None when nothing is connected;
-// throws with the user's text when the tools are missing or no device trusts this computer.
+// throws with the user's text when the tools or their daemon are missing, when the daemon is not
+// running though a device is plugged in, when no device trusts this computer, and when the
+// listing takes longer than tools.usbListingLimit.
 QList<Device> listUSBIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
                                 const ToolPaths &tools = {});
 // The devices whose UDID the device registration can read: devicectl's on the Mac, the USB

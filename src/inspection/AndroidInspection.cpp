@@ -374,6 +374,12 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
             const ManifestFallback base = readAABManifestFallback(aab, aapt2, control);
             takeBadgingFacts(base.badging, inspection, details);
             badgingText = base.badging;
+            // bundletool prints the label as the resource it names ("@string/app_name"); the
+            // badging has it resolved, when the resources could be read with the manifest.
+            if (!inspection.appName && !base.withoutResources)
+                if (const std::optional<QString> label = parseBadgingCore(dropLocalizedBadgingLines(base.badging)).label;
+                    label && !label->isEmpty() && !label->startsWith(QLatin1Char('@')))
+                    inspection.appName = label;
         } catch (const CancellationError &) {
             throw;
         } catch (const DovenrikError &) {

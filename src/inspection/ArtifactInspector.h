@@ -305,6 +305,8 @@ public:
         std::optional<QString> xcodeVersion;
         std::optional<QString> sdkName;
         QStringList deviceFamilies;
+        // This machine has no codesign (it is macOS's): the signature could not be checked here.
+        bool codesignMissing = false;
     };
     static QString dropPathDeprecationWarnings(const QString &text);
     static CodesignDetails parseCodesignDetails(const QString &text);

@@ -44,7 +44,9 @@ constexpr ExplanationRow iosAppRows[] = {
 
 constexpr ExplanationRow iosSignatureRows[] = {
     {"서명 검증", nullptr, "codesign --verify --deep --strict", "앱 번들과 안의 모든 코드가 서명 이후 바뀌지 않았는지 확인한 결과입니다.",
-     {"서명 뒤에 파일을 고치거나 추가하면 검증이 실패합니다.", "안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다."},
+     {"서명 뒤에 파일을 고치거나 추가하면 검증이 실패합니다.", "안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.",
+      "「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 "
+      "없습니다."},
      "서명 검증에 실패한 앱은 기기에 설치되지 않고 App Store 업로드도 거절됩니다."},
     {"서명 ID", nullptr, "Authority", "앱을 서명한 인증서 이름입니다.",
      {"Apple Development 는 개발용, Apple Distribution (또는 iPhone Distribution) 은 배포용 인증서입니다.",

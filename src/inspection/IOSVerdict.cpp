@@ -2,6 +2,7 @@
 // Row labels are looked up by the explanations, so they are fixed texts.
 
 #include "base/DateText.h"
+#include "platform/PlatformWords.h"
 #include "inspection/ArtifactInspector.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,12 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
                 inspection.architectures.isEmpty() ? emDash : inspection.architectures.join(QLatin1Char(' ')),
                 Tone::neutral, true};
 
-    if (!inspection.signatureValid) {
+    if (!inspection.signatureValid && extras.codesignMissing) {
+        // Not a fault of the app: the tool that checks it exists only on a Mac.
+        rows << Row{IOSVerdictTexts::tr("서명 검증"), IOSVerdictTexts::tr("확인 불가 (Mac 필요)"), Tone::warn, false};
+        messages << IOSVerdictTexts::tr("코드 서명은 macOS 의 codesign 으로 확인합니다. %1")
+                        .arg(PlatformWords::macWithXcodeNeeded());
+    } else if (!inspection.signatureValid) {
         rows << Row{IOSVerdictTexts::tr("서명 검증"), IOSVerdictTexts::tr("확인 불가"), Tone::warn, false};
         messages << IOSVerdictTexts::tr("코드 서명을 확인하지 못했습니다");
     } else if (*inspection.signatureValid) {

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+// The same read as the device registration's: devicectl's on a Mac, libimobiledevice's on USB
+// elsewhere, where there is no xcrun to ask.
 QList<DeviceInfo> DeviceInstallerService::listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control) {
-    return DeviceInstaller::listIOSDevices(std::move(control), m_tools);
+    return DeviceInstaller::listConnectedIOSDevices(std::move(control), m_tools);
 }
 
 QList<DeviceInfo> DeviceInstallerService::listAndroidDevices(const QString &sdk,

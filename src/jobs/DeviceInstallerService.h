@@ -3,8 +3,8 @@
 #include "devices/DeviceInstaller.h"
 #include "jobs/JobEngineServices.h"
 
-// The job engine's device seam filled with the real installer: listings through devicectl and
-// adb, installs by the artifact's kind. Installs started from the queue carry no keystore, so an
+// The job engine's device seam filled with the real installer: listings through devicectl (or
+// libimobiledevice where there is no Xcode) and adb, installs by the artifact's kind. Installs started from the queue carry no keystore, so an
 // AAB is signed with the debug keystore when there is one.
 class DeviceInstallerService : public DeviceInstallService {
 public:

@@ -40,7 +40,7 @@ IPAJobQueue::IPAJobQueue(JobEngineServices services, Defaults *defaults, QObject
     connect(m_file.get(), &JobQueueFile::persisted, this, &IPAJobQueue::persisted);
     connect(m_devices.get(), &JobDeviceLists::changed, this, &IPAJobQueue::devicesChanged);
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &IPAJobQueue::flushPendingWrites);
+        connect(app, &QCoreApplication::aboutToQuit, this, &IPAJobQueue::endForQuit);
 }
 
 IPAJobQueue::~IPAJobQueue() {
@@ -210,6 +210,7 @@ void IPAJobQueue::setSwitchingRepositories(const QStringList &roots) {
 
 void IPAJobQueue::startNextIfIdle() {
     assertOwnThread();
+    if (m_context->quitting) return;
     const QSet<QString> busy = busyArtifactPaths();
     refreshWaitingMessages(busy);
     if (runningJobs() > 0) return;
@@ -320,6 +321,9 @@ void IPAJobQueue::forgetJob(const QUuid &jobID) {
     m_historyWriter->writeWaitingLog(jobID);
     if (JobRun *run = m_context->runs.find(jobID)) {
         run->unwrittenLog.reset();
+        run->historyLogBytes = 0;
+        run->historyLogFull = false;
+        run->startedLogID.reset();
         run->logState.reset();
         run->logCut = false;
         run->logCopyGeneration = {};
@@ -545,6 +549,13 @@ QCoro::Task<void> IPAJobQueue::attachHistory() {
         }
     }
     m_file->startSaving();
+}
+
+void IPAJobQueue::endForQuit() {
+    assertOwnThread();
+    m_context->quitting = true;
+    m_builds->endForQuit();
+    flushPendingWrites();
 }
 
 void IPAJobQueue::flushPendingWrites() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/BuildHistoryStore.h"
 #include "jobs/IPAJob.h"
 #include "jobs/JobBuildRunner.h"
 #include "jobs/JobEngineServices.h"
@@ -109,8 +110,13 @@ public:
     std::optional<QString> deviceListError(AppPlatform platform) const;
     void copyLog(const QUuid &jobID);
 
-    // Writes queue.json and every pending history log now; connected to the application's quit.
+    // Writes queue.json and every pending history log now.
     void flushPendingWrites();
+    // The program quits (connected to the application's quit): a running build is stopped and
+    // recorded as cancelled, nothing queued starts, and everything pending is written. Queued
+    // jobs are not kept for the next start: a job may go on to upload to a store, and nothing
+    // should do that unasked when the program is opened again.
+    void endForQuit();
 
     // ---- used by the post-build steps and tests ----------------------------------------------
     QSet<QString> busyArtifactPaths() const;
@@ -127,6 +133,10 @@ public:
     // Delays, shortened by tests. They run on the engine's timers (JobEngineServices::timers).
     int persistDebounceMs = 600;
     int historyLogDelayMs = 400;
+    // How much of a job's log waits in memory for its history file before it is written there
+    // (and appended to from then on), and the most that file keeps; lowered by tests.
+    qint64 historyLogSpillBytes = 4LL * 1024 * 1024;
+    qint64 historyLogLimitBytes = BuildHistoryStore::largestLogBytes;
     int toastDurationMs = 1600;
     int logCopiedResetMs = 1600;
 

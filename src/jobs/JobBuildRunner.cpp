@@ -338,6 +338,9 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
         queue.startNextIfIdle();
         return;
     }
+    // Closed already (as the program quit): the build's own end, should it still come, changes
+    // nothing and records nothing twice.
+    if (found->status != IPAJobStatus::running) return;
     const IsoDate::Micros finishTime = IsoDate::now();
     const std::optional<QUuid> recordID =
         m_history.history() ? std::optional(found->historyRecordID.value_or(found->id)) : std::nullopt;
@@ -368,7 +371,9 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
             job.finishedAt = finishTime;
             job.historyRecordID = recordID;
         });
-        queue.appendLog(jobID, tr("⏹ 사용자가 빌드를 취소했습니다."), false, true);
+        queue.appendLog(jobID,
+                        result.byQuit ? tr("⏹ 프로그램을 종료해 빌드를 취소했습니다.") : tr("⏹ 사용자가 빌드를 취소했습니다."),
+                        false, true);
         break;
     case FinishResult::Kind::ipa:
     case FinishResult::Kind::apk: {
@@ -403,7 +408,7 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
     }
 
     m_history.recordFinishedJob(jobID);
-    postFinishedNotification(jobID);
+    if (!m_context.quitting) postFinishedNotification(jobID);
     if (succeeded) {
         revealAfterFinish(jobID);
         if (const auto done = queue.job(jobID)) {
@@ -416,6 +421,20 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
     }
     m_facts.recheckOverwrittenArtifacts(jobID);
     queue.startNextIfIdle();
+}
+
+void JobBuildRunner::endForQuit() {
+    for (const IPAJob &job : QList<IPAJob>(m_context.queue.jobs())) {
+        if (job.status != IPAJobStatus::running) continue;
+        if (JobRun *run = m_context.runs.find(job.id)) {
+            if (run->buildToken) run->buildToken->cancel();
+            if (auto control = std::exchange(run->buildProcess, nullptr)) control->cancel();
+        }
+        FinishResult result;
+        result.kind = FinishResult::Kind::cancelled;
+        result.byQuit = true;
+        finish(job.id, result);
+    }
 }
 
 void JobBuildRunner::postFinishedNotification(const QUuid &jobID) {

@@ -34,6 +34,7 @@ public:
         std::optional<APKArchiveExporter::ExportResult> apk;
         std::optional<ArtifactFingerprint> fingerprint;
         QString errorMessage;
+        bool byQuit = false; // cancelled because the program quit
 
         static FinishResult failedWith(QString message) {
             FinishResult result;
@@ -59,6 +60,10 @@ public:
     void run(const QUuid &jobID);
     // Closes a build run and starts the next queued build.
     void finish(const QUuid &jobID, FinishResult result);
+    // The program quits: every running build is stopped and closed as cancelled at once, while
+    // the history still takes its record; the event loop that would bring the build's own end
+    // runs no more.
+    void endForQuit();
 
     // A phase the tools reached, as the job's message and progress line.
     void applyPhase(const QUuid &jobID, IPABuildPhase phase, bool isAndroid, const QString &task, int jvmMajor);

@@ -27,6 +27,8 @@ public:
     void shutDown();
 
     IPAJobQueue &queue;
+    // The program quits: nothing more starts.
+    bool quitting = false;
     const JobEngineServices services;
     Defaults *const defaults;
     const std::shared_ptr<Timers> timers;

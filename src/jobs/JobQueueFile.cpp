@@ -18,6 +18,13 @@
 
 Q_LOGGING_CATEGORY(lcQueueFile, "dovenrik.queue")
 
+namespace {
+std::optional<QUuid> canonicalUuid(const QString &text) {
+    if (!SafePath::isCanonicalUuid(text)) return std::nullopt;
+    return QUuid::fromString(text);
+}
+} // namespace
+
 QJsonObject JobQueueFile::PersistedJob::toJson() const {
     return QJsonObject{{QStringLiteral("recordID"), BuildRecord::idText(recordID)},
                        {QStringLiteral("createdAt"), BuildHistoryStore::dateText(createdAt)},
@@ -27,10 +34,7 @@ QJsonObject JobQueueFile::PersistedJob::toJson() const {
 std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(const QJsonValue &json) {
     if (!json.isObject()) return std::nullopt;
     JsonReader r(json.toObject());
-    const auto id = r.requiredParsed<QUuid>(u"recordID", [](const QString &text) -> std::optional<QUuid> {
-        if (!SafePath::isCanonicalUuid(text)) return std::nullopt;
-        return QUuid::fromString(text);
-    });
+    const auto id = r.requiredParsed<QUuid>(u"recordID", &canonicalUuid);
     // queue.json is written and read with the history's date form, like history.jsonl beside it.
     const auto date = r.requiredParsed<IsoDate::Micros>(u"createdAt", &BuildHistoryStore::parseDate);
     const QStringList lines = r.requiredStringList(u"progressLines");

@@ -56,7 +56,8 @@ bool playStoreIsFullDescriptionBlank(const PlayStoreSnapshot &snapshot, const QS
 
 namespace PlayStoreSync {
 
-QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *draft, int unansweredReviewCount) {
+QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *draft,
+                       std::optional<int> unansweredReviewCount) {
     QList<Check> items;
     const QStringList languages = snapshot.languages();
     const QString joiner = QStringLiteral(" · ");
@@ -101,9 +102,12 @@ QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *
     items << Check{ReadyTr::tr("고친 내용 적용"),
                    plan.hasWork() ? ReadyTr::tr("적용하지 않은 변경 %1개").arg(plan.changeCount()) : ReadyTr::tr("남은 변경 없음"),
                    !plan.hasWork(), false};
-    items << Check{ReadyTr::tr("답하지 않은 리뷰"),
-                   unansweredReviewCount > 0 ? ReadyTr::tr("%1개").arg(unansweredReviewCount) : ReadyTr::tr("없음"),
-                   unansweredReviewCount == 0, true};
+    if (!unansweredReviewCount)
+        items << Check{ReadyTr::tr("답하지 않은 리뷰"), ReadyTr::tr("아직 읽지 않음"), false, true};
+    else
+        items << Check{ReadyTr::tr("답하지 않은 리뷰"),
+                       *unansweredReviewCount > 0 ? ReadyTr::tr("%1개").arg(*unansweredReviewCount) : ReadyTr::tr("없음"),
+                       *unansweredReviewCount == 0, true};
     return items;
 }
 
@@ -198,7 +202,7 @@ std::optional<QString> playStoreReleaseProblem(const PlayStoreReleaseDraft &draf
 }
 
 PlayStoreNextAction PlayStoreNextAction::next(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *draft,
-                                              int unansweredReviewCount) {
+                                              std::optional<int> unansweredReviewCount) {
     if (draft) {
         const PlayStoreSync::Plan plan = PlayStoreSync::makePlan(*draft, snapshot);
         if (plan.hasWork())
@@ -234,8 +238,8 @@ PlayStoreNextAction PlayStoreNextAction::next(const PlayStoreSnapshot &snapshot,
     if (live->status.kind == PlayStoreTrackStatus::Kind::inProgress)
         return {Kind::stagedRollout, ReadyTr::tr("단계적 출시 %1 입니다").arg(playRolloutText(*live)),
                 ReadyTr::tr("문제가 없으면 비율을 올리거나 100%로 마무리하세요."), ReadyTr::tr("트랙 보기")};
-    if (unansweredReviewCount >= 1)
-        return {Kind::unansweredReviews, ReadyTr::tr("답하지 않은 리뷰 %1개").arg(unansweredReviewCount),
+    if (unansweredReviewCount.value_or(0) >= 1)
+        return {Kind::unansweredReviews, ReadyTr::tr("답하지 않은 리뷰 %1개").arg(*unansweredReviewCount),
                 ReadyTr::tr("리뷰에 답하면 사용자에게 알림이 갑니다."), ReadyTr::tr("리뷰 보기")};
     return {Kind::released, ReadyTr::tr("배포된 상태입니다"), ReadyTr::tr("고친 것이 없으면 이렇게 유지됩니다."), std::nullopt};
 }

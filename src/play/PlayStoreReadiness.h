@@ -20,8 +20,10 @@ bool playStoreIsTextBlank(const PlayStoreSnapshot &snapshot, const QString &lang
 bool playStoreIsFullDescriptionBlank(const PlayStoreSnapshot &snapshot, const QString &language);
 
 namespace PlayStoreSync {
-// Always eleven items, in the checklist's order.
-QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *draft, int unansweredReviewCount);
+// Always eleven items, in the checklist's order. unansweredReviewCount is none until the reviews
+// were read: no review loaded is not the same as none unanswered.
+QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *draft,
+                       std::optional<int> unansweredReviewCount);
 } // namespace PlayStoreSync
 
 // Internal first, the closed tracks by name, then open and production; each kind once.
@@ -62,6 +64,6 @@ struct PlayStoreNextAction {
     std::optional<QString> actionTitle;
 
     static PlayStoreNextAction next(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *draft,
-                                    int unansweredReviewCount);
+                                    std::optional<int> unansweredReviewCount);
     friend bool operator==(const PlayStoreNextAction &, const PlayStoreNextAction &) = default;
 };

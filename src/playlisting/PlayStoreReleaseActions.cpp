@@ -162,7 +162,9 @@ void PlayStoreReleaseController::setReviewFilter(const PlayStoreReviewFilter &fi
     emit changed();
 }
 
-int PlayStoreReleaseController::unansweredReviewCount() const {
+std::optional<int> PlayStoreReleaseController::unansweredReviewCount() const {
+    if (!m_reviewsLoadedPackage || *m_reviewsLoadedPackage != trimmedPackageName())
+        return std::nullopt;
     return int(std::count_if(m_reviews.begin(), m_reviews.end(), [](const PlayStoreReview &r) { return !r.reply; }));
 }
 

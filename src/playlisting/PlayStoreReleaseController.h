@@ -216,7 +216,8 @@ public:
     const QMap<QString, QString> &replyDrafts() const { return m_replyDrafts; }
     // The reviews seen, by package.
     const QMap<QString, QSet<QString>> &seenReviews() const { return m_seenReviews; }
-    int unansweredReviewCount() const;
+    // None until the reviews of the package shown were read.
+    std::optional<int> unansweredReviewCount() const;
     std::optional<PlayStoreReview> selectedReview() const;
     QStringList reviewLanguages() const;
     bool isUnseen(const PlayStoreReview &review) const;

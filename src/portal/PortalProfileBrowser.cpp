@@ -33,7 +33,20 @@ PortalProfileBrowser::PortalProfileBrowser(ProfileLibraryController &library, En
 }
 
 bool PortalProfileBrowser::flowRuns() const {
-    return m_isInstalling || m_newProfile || m_regeneration || m_devices->isRegistering();
+    return m_work.isBusy() || m_isInstalling || m_newProfile || m_regeneration || m_devices->isRegistering();
+}
+
+bool PortalProfileBrowser::refuseWhileBusy() {
+    if (!m_work.isBusy()) return false;
+    m_statusText = m_work.refusal();
+    m_errorText = m_statusText;
+    emit changed();
+    return true;
+}
+
+BusyGate::Hold PortalProfileBrowser::beginFlow(const QString &action) {
+    if (refuseWhileBusy()) return {};
+    return m_work.begin(action);
 }
 
 PortalProfileBrowser::~PortalProfileBrowser() = default;
@@ -151,7 +164,7 @@ QString PortalProfileBrowser::paneTitle(Pane pane) const {
 }
 
 bool PortalProfileBrowser::canCreateProfile() const {
-    return m_credentials.isComplete() && !m_isLoading && !m_isInstalling;
+    return m_credentials.isComplete() && !m_isLoading && !m_work.isBusy();
 }
 
 bool PortalProfileBrowser::canReload() const {
@@ -168,6 +181,8 @@ QString PortalProfileBrowser::installAllText() {
 }
 
 void PortalProfileBrowser::reload() {
+    // A fetch under a running install or a sheet being opened would change the list they picked from.
+    if (refuseWhileBusy()) return;
     if (m_pane == Pane::profiles)
         startFetch();
     else if (m_pane == Pane::devices)
@@ -175,11 +190,13 @@ void PortalProfileBrowser::reload() {
 }
 
 void PortalProfileBrowser::startNewProfile() {
+    if (refuseWhileBusy()) return;
     if (!m_library.identitiesLoaded() && !m_library.isLoadingIdentities()) m_library.reloadIdentities();
     openNewProfile();
 }
 
 void PortalProfileBrowser::startRegenerate(const RemoteProvisioningProfile &profile) {
+    if (refuseWhileBusy()) return;
     if (!m_library.identitiesLoaded() && !m_library.isLoadingIdentities()) m_library.reloadIdentities();
     openRegenerate(profile);
 }
@@ -304,6 +321,9 @@ QCoro::Task<void> PortalProfileBrowser::fetchProfiles() {
 
 QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile> profiles) {
     if (profiles.isEmpty()) co_return;
+    // A second press before the redraw greyed the button would download and record twice.
+    const BusyGate::Hold hold = beginFlow(tr("프로파일 설치 중"));
+    if (!hold) co_return;
     const ResultGuard sameKey = forKeyInUse();
     const AppleConnectCredentials credentials = m_credentials;
     m_isInstalling = true;
@@ -339,6 +359,10 @@ ProfileInstaller PortalProfileBrowser::installer() {
 }
 
 QCoro::Task<void> PortalProfileBrowser::openNewProfile() {
+    // From the press to the sheet's close: a late press would put a fresh sheet in place of the
+    // one in use, whose work would then never be recorded.
+    BusyGate::Hold hold = beginFlow(tr("새 프로파일 만들기"));
+    if (!hold) co_return;
     const ResultGuard sameKey = forKeyInUse();
     const AppleConnectCredentials credentials = m_credentials;
     if (!m_devices->hasLoaded()) co_await m_devices->load(credentials);
@@ -349,10 +373,13 @@ QCoro::Task<void> PortalProfileBrowser::openNewProfile() {
         names << p.name;
     m_newProfile = std::make_unique<NewProfileController>(m_devices->devices(), m_devices->justRegisteredIDs(), names,
                                                           credentials, m_env.api, installer(), m_env.now);
+    m_sheetHold.emplace(std::move(hold));
     emit changed();
 }
 
 QCoro::Task<void> PortalProfileBrowser::openRegenerate(RemoteProvisioningProfile profile) {
+    BusyGate::Hold hold = beginFlow(tr("프로파일 다시 만들기"));
+    if (!hold) co_return;
     const ResultGuard sameKey = forKeyInUse();
     const AppleConnectCredentials credentials = m_credentials;
     if (ProvisioningKinds::profileTypeNeedsDevices(profile.profileType) && !m_devices->hasLoaded())
@@ -367,6 +394,7 @@ QCoro::Task<void> PortalProfileBrowser::openRegenerate(RemoteProvisioningProfile
     m_regeneration =
         std::make_unique<ProfileRegenerateController>(profile, m_devices->devices(), m_devices->justRegisteredIDs(),
                                                       credentials, m_env.api, installer(), form, m_env.now);
+    m_sheetHold.emplace(std::move(hold));
     emit changed();
 }
 
@@ -376,6 +404,7 @@ void PortalProfileBrowser::closeNewProfile() {
     if (const auto entry = PortalActivityEntries::createEntry(*m_newProfile, m_newProfile->credentials()))
         m_library.activity().append({*entry});
     const std::unique_ptr<NewProfileController> closed = std::move(m_newProfile);
+    m_sheetHold.reset();
     emit changed();
     if (!closed->outcome()) return;
     if (m_env.reloadSigningAssets) m_env.reloadSigningAssets();
@@ -390,6 +419,7 @@ void PortalProfileBrowser::closeRegeneration() {
     if (const auto entry = PortalActivityEntries::regenerateEntry(*m_regeneration, m_regeneration->credentials()))
         m_library.activity().append({*entry});
     const std::unique_ptr<ProfileRegenerateController> closed = std::move(m_regeneration);
+    m_sheetHold.reset();
     emit changed();
     const auto phase = closed->phase().kind;
     if (phase != ProfileRegenerateController::PhaseKind::done &&

@@ -2,6 +2,7 @@
 
 #include "appstoreconnect/AppleConnectClient.h"
 #include "appstoreconnect/AppleConnectProfiles.h"
+#include "platform/BusyGate.h"
 #include "platform/ResultGuard.h"
 #include "portal/AppleDevicesController.h"
 #include "portal/ConnectedDevices.h"
@@ -105,6 +106,10 @@ public:
     bool canReload() const;
     bool canInstallAll();
     QString installAllText();
+    // Why a press that starts work is refused now, naming the work under way; empty while none
+    // runs. An install, and a sheet from its first device read until it closes, hold the page.
+    QString refusal() const { return m_work.refusal(); }
+    bool isBusy() const { return m_work.isBusy(); }
     // Reloads what the current pane shows.
     void reload();
     void startNewProfile();
@@ -142,6 +147,10 @@ private:
     bool flowRuns() const;
     void forgetList();
     ResultGuard forKeyInUse() const { return ResultGuard::current(this, m_keyInUse); }
+    // True, after saying why in the status line, while a flow holds the page.
+    bool refuseWhileBusy();
+    // The page's one flow at a time, or an empty hold after saying why not.
+    BusyGate::Hold beginFlow(const QString &action);
 
     ProfileLibraryController &m_library;
     Environment m_env;
@@ -164,4 +173,8 @@ private:
     std::unique_ptr<AppleDevicesController> m_devices;
     std::unique_ptr<NewProfileController> m_newProfile;
     std::unique_ptr<ProfileRegenerateController> m_regeneration;
+    // Taken over from the press that opened the sheet shown now; let go when it closes. Declared
+    // before the gate, which therefore goes first: the page's end signals nothing.
+    std::optional<BusyGate::Hold> m_sheetHold;
+    BusyGate m_work{[this] { emit changed(); }};
 };

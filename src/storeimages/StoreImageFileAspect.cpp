@@ -1,5 +1,8 @@
 #include "storeimages/StoreImageFileAspect.h"
 
+#include "platform/BoundedImageReader.h"
+#include "storeimages/ImageFit.h"
+
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
@@ -25,7 +28,8 @@ std::optional<double> load(const QString &path) {
     }
     // The lock is not held while the file is read: two callers may read the same file, and both
     // store the same value.
-    QImageReader reader(path);
+    BoundedImageReader bounded(path, ImageFit::decodeAllocationLimitMB);
+    QImageReader &reader = bounded.reader();
     const QSize size = reader.size();
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0) return std::nullopt;
     const bool quarterTurn = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);

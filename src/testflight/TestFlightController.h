@@ -219,8 +219,8 @@ public:
     QCoro::Task<void> deleteFeedback(TFFeedback item);
     // A screenshot's picture as PNG for saving; none, with a toast, when it could not be had.
     QCoro::Task<std::optional<QByteArray>> screenshotForSaving(TFFeedback::Image image);
-    // The same for showing it: none, without a word, when it could not be had.
-    QCoro::Task<std::optional<QByteArray>> screenshotForDisplay(TFFeedback::Image image);
+    // The same, with its picture, for showing it: none, without a word, when it could not be had.
+    QCoro::Task<std::optional<TFScreenshot>> screenshotForDisplay(TFFeedback::Image image);
 
 Q_SIGNALS:
     void changed();

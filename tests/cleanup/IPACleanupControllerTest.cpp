@@ -1,6 +1,7 @@
 #include "cleanup/IPACleanupController.h"
 
 #include "CleanupFixture.h"
+#include "cleanup/CleanupConfirmations.h"
 #include "platform/ByteCountText.h"
 
 #include <gtest/gtest.h>
@@ -182,11 +183,10 @@ TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
     ASSERT_EQ(f.controller->archives().size(), 1);
     ASSERT_FALSE(f.controller->selectedCaches().isEmpty());
 
-    // The other app's archive is read through a pipe, which holds the new scan's caches and
-    // archives until the test writes it.
-    const QString other = f.tree.path("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive");
-    const QString otherInfo =
-        f.tree.pipe("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive/Info.plist");
+    // The read of the other app's archive is held, and with it the new scan's caches and
+    // archives, until the test lets it go.
+    const QString other = f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive", "com.y.other");
+    f.holdArchive(other);
     IPACleanupController::ScanRequest next{f.tree.path("home/out2"),
                                            {},
                                            f.tree.path("home/proj2"),
@@ -212,7 +212,7 @@ TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
     f.controller->deleteArchives(f.controller->selectedArchives());
     EXPECT_FALSE(f.controller->isWorking());
 
-    ASSERT_TRUE(CleanupTree::writeOnceRead(otherInfo, CleanupTree::archiveInfo("com.y.other")));
+    f.releaseArchive();
     ASSERT_TRUE(f.waitIdle());
     ASSERT_EQ(f.controller->archives().size(), 1);
     EXPECT_EQ(f.controller->archives().first().path, other);
@@ -223,7 +223,9 @@ TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
 }
 
 // Items held back on a volume without a Trash go for good only after a second confirmation; work
-// that started in between and uses them makes that confirmation refuse, as the first one would.
+// that started in between and uses them makes that confirmation refuse, as the first one would,
+// also once the screen has moved on to another app: the question is about the folders of the app
+// the items were found for.
 TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
     using Controller = IPACleanupController;
     const struct {
@@ -259,14 +261,17 @@ TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
          },
          [](CleanupFixture &f) { f.busy.outputFolders = {f.tree.path("elsewhere/out")}; }},
     };
-    for (const auto &row : cases) {
-        SCOPED_TRACE(row.name);
+    for (const auto &row : cases)
+    for (const bool anotherApp : {false, true}) {
+        SCOPED_TRACE(std::string(row.name) + (anotherApp ? ", then another app's scan" : ""));
         CleanupFixture f;
         f.tree.file("home/out/a.ipa", 10);
         f.tree.file("home/proj/Pods/x", 10);
         f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
         f.tree.file("home/Library/Developer/Xcode/DerivedData/Other-abc/x", 11);
         f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive", "com.x.app");
+        f.tree.folder("home/outB");
+        f.tree.folder("home/projB");
         f.scanAndWait();
         f.noTrash = true;
         row.start(*f.controller);
@@ -276,6 +281,12 @@ TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
             << f.controller->heldWithoutTrash().join(u',').toStdString();
 
         row.workStarts(f);
+        if (anotherApp) {
+            f.controller->scan({f.tree.path("home/outB"), {}, f.tree.path("home/projB"),
+                                f.tree.path("home/projB/B.xcodeproj"), "com.x.b", ""});
+            ASSERT_TRUE(f.waitIdle());
+            ASSERT_TRUE(f.controller->heldWithoutTrash().contains(item)); // the question still names it
+        }
         f.controller->removeHeldItems();
         ASSERT_TRUE(f.waitIdle());
         EXPECT_TRUE(QFileInfo::exists(item));
@@ -284,6 +295,39 @@ TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
                                                       "끝난 뒤 다시 시도하세요"));
         EXPECT_FALSE(f.controller->daysSinceLastCleanup());
     }
+}
+
+// Two deletions each held something back: the question names both while they are on disk, and
+// forgets one that went some other way.
+TEST(IPACleanupController, TheNoTrashQuestionNamesEveryHeldItemStillOnDisk) {
+    CleanupFixture f;
+    f.tree.file("home/out/a.ipa", 10);
+    f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
+    f.tree.file("home/proj/Pods/x", 10);
+    f.scanAndWait();
+    f.noTrash = true;
+    f.controller->selectAllArtifacts();
+    f.controller->deleteSelectedArtifacts();
+    ASSERT_TRUE(f.waitIdle());
+    f.controller->deleteBuildFolders(f.controller->leftovers());
+    ASSERT_TRUE(f.waitIdle());
+    const QStringList both{f.tree.path("home/out/a.ipa"), f.tree.path("home/proj/build/Dovenrik/a1")};
+    EXPECT_EQ(f.controller->heldWithoutTrash(), both);
+    EXPECT_TRUE(CleanupConfirmations::heldWithoutTrash(f.controller->heldWithoutTrash(), f.tree.path("home"))
+                    .message.contains(QStringLiteral("다음 2개는")));
+
+    QFile::remove(both.first());
+    f.controller->setSelectedCacheIDs({f.tree.path("home/proj/Pods")});
+    f.controller->deleteProjectCaches(f.controller->selectedCaches());
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_EQ(f.controller->heldWithoutTrash(),
+              (QStringList{both.last(), f.tree.path("home/proj/Pods")}));
+
+    f.controller->removeHeldItems();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_FALSE(QFileInfo::exists(both.last()));
+    EXPECT_FALSE(QFileInfo::exists(f.tree.path("home/proj/Pods")));
+    EXPECT_TRUE(f.controller->heldWithoutTrash().isEmpty());
 }
 
 // Between the scan and the deletion a folder on an item's way became a link: the rename would take

@@ -42,7 +42,8 @@ struct Screen {
     RecordingReveal reveal;
     std::unique_ptr<IPACleanupView> view;
 
-    explicit Screen(QString xcrun = TestSupport::supportPath("cleanup/xcrun")) : f(std::chrono::minutes(2), xcrun) {
+    explicit Screen(QString xcrun = TestSupport::supportPath("cleanup/xcrun"), bool mac = true)
+        : f(std::chrono::minutes(2), xcrun, mac) {
         VeskSettings::instance().use(&f.defaults);
         FileReveal::setInstance(&reveal);
         neighbours.shown = {f.tree.path("home/out"),     {},
@@ -306,6 +307,38 @@ TEST(IPACleanupView, WithoutXcrunTheSimulatorRowSaysItNeedsAMacAndAsksNothing) {
         << s.f.logTexts().join(u'\n').toStdString();
 }
 
+// Off a Mac the caches are found at the desktop's places, and the rows of Xcode and the tools
+// beside it say what they need rather than "없음".
+TEST(IPACleanupView, OffAMacTheCacheRowsReadTheDesktopsPlaces) {
+    Screen s(QStringLiteral("/nonexistent/Xcode.app/usr/bin/xcrun"), false);
+    s.f.tree.file("home/.cache/yarn/v6/npm-left-pad/x", 3000);
+    s.f.tree.file("home/.cache/Google/AndroidStudio2024.1/caches/x", 2000);
+    IPACleanupView &view = s.open();
+    const auto rowOf = [&](const QString &relative) -> QWidget * {
+        for (QWidget *row : view.findChildren<QWidget *>(QStringLiteral("xcodeFolder")))
+            if (row->property("path").toString() == s.f.tree.path(relative)) return row;
+        return nullptr;
+    };
+    const auto texts = [](QWidget *row) {
+        QStringList shown;
+        for (const VeskLabel *label : row->findChildren<VeskLabel *>())
+            shown << label->text();
+        return shown;
+    };
+    for (const char *cache : {"home/.cache/yarn", "home/.cache/Google/AndroidStudio2024.1"}) {
+        QWidget *row = rowOf(QString::fromLatin1(cache));
+        ASSERT_NE(row, nullptr) << cache;
+        EXPECT_FALSE(texts(row).contains(QStringLiteral("없음"))) << cache;
+        EXPECT_TRUE(row->findChild<QCheckBox *>()->isEnabled()) << cache;
+    }
+    EXPECT_TRUE(texts(rowOf("home/.cache/yarn")).contains(QStringLiteral("Yarn 패키지 캐시 (~/.cache/yarn).")));
+    QWidget *swiftpm = rowOf("home/Library/Caches/org.swift.swiftpm");
+    ASSERT_NE(swiftpm, nullptr);
+    EXPECT_TRUE(texts(swiftpm).contains(QStringLiteral("Xcode 가 설치된 Mac 이 필요합니다.")));
+    EXPECT_FALSE(texts(swiftpm).contains(QStringLiteral("없음")));
+    TestSupport::keepScreenshot(view, QStringLiteral("cleanup-linux-caches"));
+}
+
 TEST(IPACleanupView, HeaderAndLogFollowTheFormsAndTheController) {
     Screen s;
     s.neighbours.shown = {};
@@ -383,8 +416,8 @@ TEST(IPACleanupView, AnotherAppsScanOffersNoDeletionOfThePreviousApp) {
         ASSERT_TRUE(s.named("cachesTrash")->isEnabled());
         ASSERT_TRUE(s.named("archivesTrash")->isEnabled());
 
-        const QString held =
-            s.f.tree.pipe("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive/Info.plist");
+        s.f.holdArchive(s.f.tree.archive(QStringLiteral("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive"),
+                                         QStringLiteral("com.y.other")));
         s.neighbours.shown = {s.f.tree.path("home/out2"),    {},
                               s.f.tree.path("home/proj2"),   s.f.tree.path("home/proj2/Other.xcodeproj"),
                               QStringLiteral("com.y.other"), {}};
@@ -399,7 +432,7 @@ TEST(IPACleanupView, AnotherAppsScanOffersNoDeletionOfThePreviousApp) {
         EXPECT_TRUE(s.checkRows().isEmpty());
         TestSupport::keepScreenshot(view, QStringLiteral("cleanup-switched-app-%1").arg(int(scale * 100)));
 
-        ASSERT_TRUE(CleanupTree::writeOnceRead(held, CleanupTree::archiveInfo(QStringLiteral("com.y.other"))));
+        s.f.releaseArchive();
         s.settle();
         EXPECT_EQ(s.f.controller->archives().size(), 1);
     }

@@ -14,7 +14,8 @@ using namespace XcodeCatalogue;
 TEST(XcodeCatalogue, NineteenRowsOfWhichTwoAreSizeOnly) {
     CleanupTree tree;
     const QString archives = tree.path("home/Library/Developer/Xcode/Archives");
-    const auto rows = xcodeFolderCatalogue(tree.path("home"), archives, tree.path("gradle/caches"));
+    const auto rows = xcodeFolderCatalogue(tree.path("home"), archives, tree.path("gradle/caches"),
+                                           {tree.path("home/Library/Caches"), true});
     ASSERT_EQ(rows.size(), 19);
     EXPECT_EQ(rows.at(1).path, archives);
     EXPECT_TRUE(rows.at(1).deletable);
@@ -29,15 +30,70 @@ TEST(XcodeCatalogue, NineteenRowsOfWhichTwoAreSizeOnly) {
     }
 }
 
+// Yarn and Android Studio keep their caches where the desktop keeps caches: the Mac's Library,
+// elsewhere the XDG cache folder. Off a Mac, Xcode's rows and those of the tools beside it say
+// they need one instead of "없음".
+TEST(XcodeCatalogue, CachesAreLookedForWhereThisDesktopKeepsThem) {
+    using PlatformWords::Desktop;
+    CleanupTree tree;
+    const QString home = tree.path("home");
+    tree.folder("home/.cache/Google/AndroidStudio2023.3");
+    tree.folder("home/.cache/Google/AndroidStudio2024.1");
+    tree.folder("xdg/Google/AndroidStudio2024.2");
+    const struct {
+        const char *why;
+        Desktop desktop;
+        QString xdg;
+        CachePlaces places;
+        const char *yarn, *studio, *studioDetail;
+    } cases[] = {
+        {"Mac", Desktop::mac, tree.path("xdg"), {tree.path("home/Library/Caches"), true}, "home/Library/Caches/Yarn",
+         "home/Library/Caches/Google/AndroidStudio", "~/Library/Caches/Google/AndroidStudio*"},
+        {"Linux", Desktop::other, {}, {tree.path("home/.cache"), false}, "home/.cache/yarn",
+         "home/.cache/Google/AndroidStudio2024.1", "~/.cache/Google/AndroidStudio*"},
+        {"XDG_CACHE_HOME", Desktop::other, tree.path("xdg/"), {tree.path("xdg"), false}, "xdg/yarn",
+         "xdg/Google/AndroidStudio2024.2", nullptr},
+        {"a relative XDG_CACHE_HOME is ignored", Desktop::other, "xdg", {tree.path("home/.cache"), false},
+         "home/.cache/yarn", "home/.cache/Google/AndroidStudio2024.1", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const CachePlaces places = cachePlaces(home, c.desktop, c.xdg);
+        EXPECT_EQ(places, c.places);
+        const auto rows =
+            xcodeFolderCatalogue(home, tree.path("home/Library/Developer/Xcode/Archives"), tree.path("gradle"), places);
+        const auto row = [&](const QString &title) {
+            return *std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return r.title == title; });
+        };
+        EXPECT_EQ(row("Yarn 캐시").path, tree.path(c.yarn));
+        EXPECT_EQ(row("Android Studio 캐시").path, tree.path(c.studio));
+        if (c.studioDetail) {
+            EXPECT_TRUE(row("Android Studio 캐시").detail.contains(QString::fromUtf8(c.studioDetail)))
+                << row("Android Studio 캐시").detail.toStdString();
+        }
+        QStringList macOnly;
+        for (const auto &r : rows)
+            if (r.macOnly) macOnly << r.title;
+        if (places.mac) {
+            EXPECT_TRUE(macOnly.isEmpty());
+        } else {
+            EXPECT_EQ(macOnly, (QStringList{"DerivedData (전체)", "Archives", "iOS DeviceSupport", "watchOS DeviceSupport",
+                                            "tvOS DeviceSupport", "Products", "SwiftUI Previews", "CoreSimulator Caches",
+                                            "CoreSimulator Devices", "Xcode 캐시", "SwiftPM 캐시", "Carthage 캐시"}));
+            EXPECT_TRUE(makeXcodeFolder(row("SwiftPM 캐시")).macOnly);
+        }
+    }
+}
+
 // Xcode's setting may name any folder; only its default one holds nothing but archives.
 TEST(XcodeCatalogue, OnlyTheDefaultArchivesFolderMayGoAsAWhole) {
     CleanupTree tree;
     for (const QString &custom : {tree.path("home/Documents"), tree.path("elsewhere/Archives")}) {
-        const auto rows = xcodeFolderCatalogue(tree.path("home"), custom, tree.path("gradle/caches"));
+        const auto rows = xcodeFolderCatalogue(tree.path("home"), custom, tree.path("gradle/caches"), {});
         EXPECT_EQ(rows.at(1).path, custom);
         EXPECT_FALSE(rows.at(1).deletable) << custom.toStdString();
     }
-    EXPECT_TRUE(xcodeFolderCatalogue(tree.path("home"), tree.path("home/Library/Developer/Xcode/Archives/"), {})
+    EXPECT_TRUE(xcodeFolderCatalogue(tree.path("home"), tree.path("home/Library/Developer/Xcode/Archives/"), {}, {})
                     .at(1)
                     .deletable)
         << "a trailing slash is still the default folder";

@@ -347,10 +347,14 @@ TEST(DependencyControllerLatest, StatusTextsAndUpdateReasons) {
 TEST(DependencyControllerUpdate, LooksUpAndUpdatesAGradleVersionThenRescans) {
     Fixture fixture;
     GradleProject project;
+    project.gradlew(recordedReport);
     fixture.maven.publish(qs("com.squareup.okhttp3"), qs("okhttp"), "4.12.0");
     auto controller = fixture.make();
     controller->scanAndroid(project.root(), qs(":app"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
+    controller->startGradleRun(project.target());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }));
+    ASSERT_TRUE(controller->android().hasResolved);
     controller->startLatestLookup(AppPlatform::android, false);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->latestProgress(AppPlatform::android); }));
     const QList<ProjectDependency> listed = controller->android().dependencies;
@@ -373,6 +377,11 @@ TEST(DependencyControllerUpdate, LooksUpAndUpdatesAGradleVersionThenRescans) {
         const QList<ProjectDependency> now = controller->android().dependencies;
         return std::any_of(now.cbegin(), now.cend(), [](const ProjectDependency &d) { return d.version == qs("4.12.0"); });
     }));
+    // The tree was resolved from the declaration the update rewrote: it would show 4.11.0 as current.
+    EXPECT_FALSE(controller->android().hasResolved);
+    EXPECT_TRUE(controller->android().resolvedEntries.isEmpty());
+    EXPECT_TRUE(controller->android().resolveMessage.isEmpty()) << controller->android().resolveMessage.toStdString();
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::android), controller->android().dependencies);
 }
 
 TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotRescanned) {
@@ -407,6 +416,64 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
     EXPECT_EQ(controller->updateMessage(), qs("업데이트 실패: lib · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다"));
     EXPECT_EQ(scans, 2);
     EXPECT_TRUE(controller->latest().isEmpty());
+}
+
+// Off a Mac a Swift package update could rewrite the project's files and then only fail at the
+// resolution that must follow: it is refused first, with the reason, and nothing is written.
+TEST(DependencyControllerUpdate, ASwiftPackageUpdateWithoutXcodeIsRefusedBeforeAnyFileChanges) {
+    Fixture fixture;
+    std::atomic<int> rewrites{0};
+    fixture.services.updateSwiftPackage = [&](const ProjectDependency &, const LatestVersionInfo &,
+                                              const LibraryTarget &) {
+        ++rewrites;
+        return DependencyUpdateReport{};
+    };
+    QTemporaryDir dir;
+    fixture.services.xcodebuild = [&] { return dir.filePath(qs("xcodebuild")); };
+    auto controller = fixture.make();
+    ProjectDependency package;
+    package.name = qs("Alamofire");
+    package.version = qs("5.8.0");
+    package.kind = Kind::swiftPackage;
+    package.detail = qs("https://github.com/Alamofire/Alamofire.git");
+    package.packageInfo = SPMPackageInfo{};
+    controller->setLatest({{*package.lookupKey(), {LatestVersionInfo{qs("5.9.1"), {}, qs("GitHub"), false}, {}}}});
+    const QString reason = qs("Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. Xcode 가 설치된 Mac 이 필요합니다.");
+    EXPECT_EQ(controller->updateDisabledReason(package, false), reason);
+    LibraryTarget target;
+    target.projectFilePath = qs("/p/App.xcodeproj");
+    target.scheme = qs("App");
+    controller->startUpdate(package, target, AppPlatform::ios);
+    EXPECT_FALSE(controller->updatingKey());
+    EXPECT_EQ(controller->updateError(), reason);
+    EXPECT_EQ(controller->updateMessage(), qs("업데이트하지 않음: Alamofire"));
+    EXPECT_TRUE(controller->updateFailed());
+    EXPECT_EQ(rewrites, 0);
+}
+
+// The location column shows a repository address with its password masked; the search looks in
+// what the column shows, so typing a piece of the password finds nothing.
+TEST(DependencyControllerList, TheSearchNeverFindsAMaskedPassword) {
+    Fixture fixture;
+    fixture.services.scanIOS = [](const QString &, bool, QStringList *) {
+        ProjectDependency package;
+        package.name = qs("Private");
+        package.version = qs("1.0.0");
+        package.kind = Kind::swiftPackage;
+        package.detail = qs("https://ci:ghp_s3cret@git.example.com/org/Private.git");
+        return QList<ProjectDependency>{package};
+    };
+    auto controller = fixture.make();
+    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
+    const struct {
+        const char *query;
+        bool found;
+    } cases[] = {{"s3cret", false}, {"ghp_", false}, {"git.example.com/org", true}, {"private", true}};
+    for (const auto &c : cases) {
+        controller->setSearchText(qs(c.query));
+        EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), c.found ? 1 : 0) << c.query;
+    }
 }
 
 TEST(DependencyControllerList, FiltersSearchesAndCopies) {
@@ -508,6 +575,77 @@ TEST(DependencyControllerReadme, OpensExistingNotesTemplatesAndSaves) {
     controller.openReadmeEditor(latin, {});
     ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeMessage().startsWith(qs("README 를 열지 않았습니다")); }));
     EXPECT_FALSE(controller.readmeEditor());
+}
+
+// A cloned project may ship vendor/X/README.md as a link to a file outside it: the editor neither
+// shows that file nor overwrites it, also when the link is put there while the editor is open.
+// A README larger than the scan reads is not read whole either.
+TEST(DependencyControllerReadme, NeverReadsOrWritesThroughALinkOutOfTheProjectNorPastTheScansLimit) {
+    QTemporaryDir dir;
+    DependencyController controller(DependencyController::Services{});
+    const QString project = dir.filePath(qs("project"));
+    const QString outside = dir.filePath(qs("elsewhere/notes.md"));
+    TestSupport::writeFile(outside, "# Secret\n");
+    const QString linked = project + qs("/vendor/Linked");
+    QDir().mkpath(linked);
+    ASSERT_TRUE(QFile::link(outside, linked + qs("/README.md")));
+    const QString dangling = project + qs("/vendor/Dangling");
+    QDir().mkpath(dangling);
+    ASSERT_TRUE(QFile::link(dir.filePath(qs("elsewhere/new.md")), dangling + qs("/README.md")));
+    const QString inner = project + qs("/vendor/Inner");
+    TestSupport::writeFile(project + qs("/docs/shared.md"), "# Shared\n");
+    QDir().mkpath(inner);
+    ASSERT_TRUE(QFile::link(project + qs("/docs/shared.md"), inner + qs("/README.md")));
+    const QString huge = project + qs("/vendor/Huge");
+    TestSupport::writeFile(huge + qs("/README.md"), QByteArray(VendorNote::largestReadmeBytes + 1, 'x'));
+
+    const struct {
+        const char *name;
+        QString folder;
+        const char *message;
+    } refused[] = {
+        // Each message differs from the one before, so the wait below sees the new one arrive.
+        {"a link out of the project", linked, "README 를 열지 않았습니다: README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다"},
+        {"past the scan's limit", huge, "README 를 열지 않았습니다: README.md 가 4.2 MB 보다 커서 읽지 않았습니다"},
+        {"a dangling link", dangling, "README 를 열지 않았습니다: README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다"},
+    };
+    for (const auto &c : refused) {
+        controller.closeReadme();
+        controller.openReadmeEditor(c.folder, {}, std::nullopt, project);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeMessage() == QString::fromUtf8(c.message); }))
+            << c.name << ": " << controller.readmeMessage().toStdString();
+        EXPECT_FALSE(controller.readmeEditor()) << c.name;
+        EXPECT_EQ(controller.folderHasReadme(c.folder), std::nullopt) << "asked off the GUI thread first";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.folderHasReadme(c.folder).has_value(); }));
+        EXPECT_EQ(controller.folderHasReadme(c.folder), true) << c.name << ": never offered as a new README";
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(qs("elsewhere/new.md"))));
+
+    // A link that stays inside the project is the project's own file.
+    controller.openReadmeEditor(inner, {}, std::nullopt, project);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    EXPECT_EQ(controller.readmeEditor()->text, qs("# Shared\n"));
+    controller.closeReadme();
+
+    // Opened as the project's own file, then made a link out of it before the save.
+    const QString swapped = project + qs("/vendor/Swapped");
+    TestSupport::writeFile(swapped + qs("/README.md"), "# Mine\n");
+    controller.openReadmeEditor(swapped, {}, std::nullopt, project);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    ASSERT_TRUE(QFile::remove(swapped + qs("/README.md")));
+    ASSERT_TRUE(QFile::link(outside, swapped + qs("/README.md")));
+    controller.saveReadme(qs("# Overwritten\n"));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return controller.readmeMessage() == qs("저장 실패: README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다"); }))
+        << controller.readmeMessage().toStdString();
+    EXPECT_EQ(TestSupport::readFile(outside), QByteArray("# Secret\n"));
+    ASSERT_TRUE(controller.readmeEditor().has_value()) << "the text typed stays in the sheet";
+    EXPECT_EQ(controller.readmeEditor()->text, qs("# Overwritten\n"));
+
+    const QString none = project + qs("/vendor/None");
+    QDir().mkpath(none);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.folderHasReadme(none).has_value(); }));
+    EXPECT_EQ(controller.folderHasReadme(none), false);
 }
 
 } // namespace

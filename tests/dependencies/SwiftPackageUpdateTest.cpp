@@ -116,8 +116,12 @@ TEST(ResolvedPinRewrite, ReplacesVersionAndRevisionInPlace) {
     EXPECT_TRUE(edit.text.contains(qs("\"version\": \"5.9.1\"")));
     EXPECT_TRUE(edit.text.contains(qs("\"revision\": \"bbbb\"")));
     EXPECT_EQ(edit.text.size(), qs(pinsFormatOne).size() - 36);
-    const ResolvedPinEdit versionOnly = rewriteResolvedPin(qs(pinsFormatOne), qs("alamofire"), qs("5.9.1"), std::nullopt);
-    EXPECT_TRUE(versionOnly.text.contains(qs("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa")));
+    // Without the new revision the pin would name the new version at the old code.
+    for (const std::optional<QString> &unknown : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        const ResolvedPinEdit versionOnly = rewriteResolvedPin(qs(pinsFormatOne), qs("alamofire"), qs("5.9.1"), unknown);
+        EXPECT_FALSE(versionOnly.changed);
+        EXPECT_EQ(versionOnly.text, qs(pinsFormatOne));
+    }
     EXPECT_FALSE(rewriteResolvedPin(qs(pinsFormatOne), qs("alamofire"), qs("5.8.0"), std::nullopt).changed);
     EXPECT_THROW(rewriteResolvedPin(qs(pinsFormatOne), qs("snapkit"), qs("6.0.0"), std::nullopt), DependencyUpdateError);
     EXPECT_THROW(rewriteResolvedPin(qs(pinsFormatOne), qs("kingfisher"), qs("6.0.0"), std::nullopt), DependencyUpdateError);
@@ -141,7 +145,7 @@ TEST(ResolvedPinRewrite, APinWithoutStateNeverRewritesTheNextPackage) {
         EXPECT_EQ(error.kind(), DependencyUpdateError::Kind::siteChanged);
         EXPECT_EQ(error.detail(), qs("Package.resolved state alamofire"));
     }
-    EXPECT_TRUE(rewriteResolvedPin(text, qs("kingfisher"), qs("7.11.0"), std::nullopt)
+    EXPECT_TRUE(rewriteResolvedPin(text, qs("kingfisher"), qs("7.11.0"), qs("dddd"))
                     .text.contains(qs("\"version\" : \"7.11.0\"")));
 }
 
@@ -204,11 +208,18 @@ TEST(SwiftPackageUpdate, RewritesProjectAndPinsAndLogsEachStep) {
 
     const DependencyUpdateReport report =
         updateSwiftPackage(dependency, {qs("6.0.0"), std::nullopt, qs("git tag"), false}, QString(), false, QString(), true);
-    EXPECT_EQ(report.changedFiles, (QStringList{pbxproj, resolved}));
+    EXPECT_EQ(report.changedFiles, (QStringList{pbxproj})) << "a pin whose revision the look-up did not give";
     EXPECT_EQ(report.logLines,
               (QStringList{qs("alamofire: 5.8.0 → 6.0.0"), qs("pbxproj: minimumVersion 5.0.0 → 6.0.0 (major 변경) · project.pbxproj"),
-                           qs("Package.resolved: version → 6.0.0 (revision 은 resolve 가 맞춥니다) · App.xcodeproj/…/Package.resolved"),
+                           qs("Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 (resolve 가 맞춥니다) · "
+                              "App.xcodeproj/…/Package.resolved"),
                            qs("resolve 건너뜀: 프로젝트 경로 또는 스킴이 비어 있습니다")}));
+    EXPECT_EQ(TestSupport::readFile(resolved), QByteArray(pinsFormatOne));
+
+    const DependencyUpdateReport withRevision = updateSwiftPackage(
+        dependency, {qs("6.0.0"), qs("bbbbbbbbbbbb"), qs("git tag"), false}, QString(), false, QString(), false);
+    EXPECT_EQ(withRevision.changedFiles, (QStringList{resolved}));
+    EXPECT_TRUE(TestSupport::readFile(resolved).contains("\"revision\": \"bbbbbbbbbbbb\""));
     EXPECT_FALSE(report.resolveSucceeded);
     QFile written(pbxproj);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

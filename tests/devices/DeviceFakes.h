@@ -57,6 +57,17 @@ protected:
     // Whether a fake tool slept to the end of its .sleep answer, rather than being stopped.
     bool woke(const QString &tool) const { return QFile::exists(control() + "/" + tool + ".woke"); }
     QStringList leftovers() const { return QDir(temp()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+    // The usbmuxd daemon installed (an executable stands in: only its presence is asked) or not,
+    // and the kernel's USB list as a folder of the test's own, empty until a test fills it.
+    void useDeviceService(bool installed = true) {
+        tools.usbmuxd = dir.filePath(QStringLiteral("sbin/usbmuxd"));
+        tools.usbDevicesFolder = dir.filePath(QStringLiteral("usb"));
+        QFile::remove(tools.usbmuxd);
+        if (installed) {
+            TestSupport::writeFile(tools.usbmuxd, "#!/bin/sh\n");
+            QFile(tools.usbmuxd).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+    }
 
     QTemporaryDir dir;
     DeviceInstaller::ToolPaths tools;

@@ -217,6 +217,7 @@ TEST_F(DeviceListingTools, iosListingThroughDevicectl) {
 TEST_F(DeviceListingTools, iosDevicesOnUSBThroughLibimobiledevice) {
     tools.ideviceID = TestSupport::supportPath(QStringLiteral("devices/idevice_id"));
     tools.ideviceInfo = TestSupport::supportPath(QStringLiteral("devices/ideviceinfo"));
+    useDeviceService();
     const auto failureOf = [&]() -> QString {
         try {
             listUSBIOSDevices(nullptr, tools);
@@ -262,6 +263,89 @@ TEST_F(DeviceListingTools, iosDevicesOnUSBThroughLibimobiledevice) {
     tools.ideviceID = dir.filePath("nowhere/idevice_id");
     EXPECT_EQ(failureOf(), QStringLiteral("연결된 기기를 읽을 도구(idevice_id)가 없습니다. libimobiledevice-utils 패키지를 설치한 "
                                           "뒤 다시 시도하세요."));
+}
+
+// idevice_id says "Unable to retrieve device list" whenever usbmuxd is not running, which is also
+// how a computer with nothing plugged in is: the daemon missing, or an iPhone on USB that it did
+// not start for, is said with what to do.
+TEST_F(DeviceListingTools, aDeviceServiceThatIsNotRunningIsToldApartFromNoDevice) {
+    tools.ideviceID = TestSupport::supportPath(QStringLiteral("devices/idevice_id"));
+    tools.ideviceInfo = TestSupport::supportPath(QStringLiteral("devices/ideviceinfo"));
+    const QString notRunning = QStringLiteral(
+        "기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 "
+        "터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.");
+    const QString notInstalled = QStringLiteral("iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. "
+                                                "터미널에서 sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요.");
+    const struct {
+        const char *why;
+        bool daemon;
+        QList<std::pair<QByteArray, QByteArray>> usb; // vendor and product IDs as the kernel lists them
+        QString failure;                             // empty: no device
+    } cases[] = {
+        {"nothing plugged in", true, {{"1d6b", "0002"}}, {}},
+        {"an Apple keyboard is no iPhone", true, {{"05ac", "024f"}}, {}},
+        {"an iPhone the daemon did not start for", true, {{"1d6b", "0002"}, {"05ac", "12a8"}}, notRunning},
+        {"an iPad", true, {{"05AC", "129A"}}, notRunning},
+        {"no daemon", false, {}, notInstalled},
+        {"no daemon, an iPhone on USB", false, {{"05ac", "12a8"}}, notInstalled},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        QDir(dir.filePath("usb")).removeRecursively();
+        useDeviceService(c.daemon);
+        for (int i = 0; i < c.usb.size(); ++i) {
+            const QString entry = QStringLiteral("usb/1-%1/").arg(i + 1);
+            TestSupport::writeFile(dir.filePath(entry + "idVendor"), c.usb[i].first + "\n");
+            TestSupport::writeFile(dir.filePath(entry + "idProduct"), c.usb[i].second + "\n");
+        }
+        QString failure;
+        try {
+            EXPECT_TRUE(listUSBIOSDevices(nullptr, tools).isEmpty());
+        } catch (const InstallError &e) {
+            failure = e.message();
+        }
+        EXPECT_EQ(failure, c.failure);
+    }
+}
+
+// A tool gone wrong prints without end: what the listing keeps is capped and the tool stopped;
+// a list of thousands of devices reads a name for the first 64 only, and the listing as a whole
+// ends at its limit, however many devices answer slowly.
+TEST_F(DeviceListingTools, aUSBListingIsBoundedInWhatItKeepsAndHowLongItTakes) {
+    tools.ideviceID = TestSupport::supportPath(QStringLiteral("devices/idevice_id"));
+    tools.ideviceInfo = TestSupport::supportPath(QStringLiteral("devices/ideviceinfo"));
+    useDeviceService();
+    const QString cut = QStringLiteral("idevice_id 의 출력이 256 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 "
+                                       "뒤 다시 시도하세요.");
+    for (const char *endless : {"line", "lines"}) {
+        SCOPED_TRACE(endless);
+        answer("idevice.endless", endless);
+        try {
+            listUSBIOSDevices(nullptr, tools);
+            ADD_FAILURE() << "an endless output was read to its end";
+        } catch (const InstallError &e) {
+            EXPECT_EQ(e.message(), cut);
+        }
+    }
+    QFile::remove(control() + "/idevice.endless");
+
+    QByteArray many;
+    for (int i = 0; i < 5000; ++i)
+        many += QByteArray("00008130-") + QByteArray::number(i).rightJustified(16, '0') + "\n";
+    answer("idevice.list", many);
+    EXPECT_TRUE(listUSBIOSDevices(nullptr, tools).isEmpty()); // none of them answers: all gone
+    EXPECT_EQ(calls("ideviceinfo").size(), maxUSBDevices);
+
+    QFile::remove(control() + "/ideviceinfo.calls");
+    answer("ideviceinfo.sleep", "30");
+    tools.usbListingLimit = std::chrono::seconds(1);
+    try {
+        listUSBIOSDevices(nullptr, tools);
+        ADD_FAILURE() << "the listing outlived its limit";
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("연결된 기기를 1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요."));
+    }
+    EXPECT_LE(calls("ideviceinfo").size(), 1);
 }
 
 TEST_F(DeviceListingTools, androidListingAsksEachReadyDeviceForItsVersion) {
@@ -328,21 +412,26 @@ TEST_F(DeviceListingTools, hungListingStopsOnCancelAndOnItsLimit) {
     EXPECT_EQ(run("/bin/echo", {"still runs"}, std::nullopt, 5, shared).output, "still runs");
 }
 
-TEST_F(DeviceListingTools, queueShowsAKoreanMessageWhenTheDeviceToolsAreMissing) {
+// The queue's iOS list is read as the device registration reads it: on USB through
+// libimobiledevice where there is no Xcode, never through an xcrun that is not there.
+TEST_F(DeviceListingTools, queueListsUSBDevicesAndSaysWhatIsMissing) {
     tools.xcrun = dir.filePath("no/xcrun");
+    tools.ideviceID = TestSupport::supportPath(QStringLiteral("devices/idevice_id"));
+    tools.ideviceInfo = TestSupport::supportPath(QStringLiteral("devices/ideviceinfo"));
+    tools.usbmuxd = dir.filePath("no/usbmuxd");
     JobEngineServices services;
     services.installer = std::make_shared<DeviceInstallerService>(tools);
     IPAJobQueue queue(services);
     EXPECT_TRUE(SyncWait::run(queue.loadDevices(AppPlatform::ios)).isEmpty());
     EXPECT_EQ(queue.deviceListError(AppPlatform::ios),
-              tools.xcrun + " 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
-    if (!QFileInfo::exists("/usr/bin/xcrun")) {
-        DeviceInstallerService system;
-        try {
-            system.listIOSDevices(nullptr);
-            ADD_FAILURE();
-        } catch (const DovenrikError &e) {
-            EXPECT_EQ(e.message(), "/usr/bin/xcrun 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
-        }
-    }
+              QStringLiteral("iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 sudo "
+                             "apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요."));
+
+    answer("idevice.list", "00008130-000A1B2C3D4E5F60\n");
+    answer("ideviceinfo.00008130-000A1B2C3D4E5F60", "Sora's iPhone\n");
+    const QList<DeviceInfo> listed = SyncWait::run(queue.loadDevices(AppPlatform::ios));
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed.first().name, "Sora's iPhone");
+    EXPECT_FALSE(queue.deviceListError(AppPlatform::ios));
+    EXPECT_TRUE(calls("xcrun").isEmpty());
 }

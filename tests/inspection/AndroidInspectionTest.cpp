@@ -310,12 +310,15 @@ TEST(AndroidInspection, AnAABReadThroughBundletoolStillListsItsLanguagesIconAndF
     const BundletoolHome home("echo '<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" "
                               "package=\"com.dovenrik.sample\" android:versionCode=\"42\" android:versionName=\"1.4.2\">'\n"
                               "echo '  <uses-sdk android:minSdkVersion=\"24\" android:targetSdkVersion=\"34\"/>'\n"
+                              "echo '  <application android:label=\"@string/alias\"/>'\n"
                               "echo '</manifest>'\n");
     const QString &jar = home.jar;
 
     FakeSDK sdk;
     const ArtifactInspection inspection = AI::inspectAAB(a.aab, sdk.path(), home.path(), jar, {});
     EXPECT_EQ(inspection.packageName, QStringLiteral("com.dovenrik.sample")) << inspection.errors.join('\n').toStdString();
+    // bundletool names the label's resource; the store name is what the badging resolved it to.
+    EXPECT_EQ(inspection.appName, QStringLiteral("Dovenrik Sample"));
     for (const QString &warning : inspection.warnings)
         EXPECT_FALSE(warning.startsWith(QStringLiteral("bundletool 실행 실패"))) << warning.toStdString();
     ASSERT_TRUE(inspection.store);

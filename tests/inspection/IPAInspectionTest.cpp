@@ -184,8 +184,11 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
         InspectionToolPaths::setCurrent(paths);
         const ArtifactInspection inspection = AI::inspectIPA(ipa, {});
         EXPECT_FALSE(inspection.signatureValid);
-        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("확인 불가"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("확인 불가 (Mac 필요)"));
         EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->tone, Tone::warn);
+        EXPECT_TRUE(inspection.warnings.contains(
+            QStringLiteral("코드 서명은 macOS 의 codesign 으로 확인합니다. Xcode 가 설치된 Mac 이 필요합니다.")))
+            << inspection.warnings.join('\n').toStdString();
         EXPECT_TRUE(inspection.errors.isEmpty()) << inspection.errors.join('\n').toStdString();
     }
 }

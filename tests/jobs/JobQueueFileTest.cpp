@@ -248,3 +248,45 @@ TEST(IPAJobQueue, QuittingWritesTheQueueFileAndPendingLogsAtOnce) {
     EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
     EXPECT_TRUE(QString::fromUtf8(TestSupport::readFile(f.queue->historyRecord(id)->logFilePath)).contains("✅ IPA 생성: "));
 }
+
+// The program quits (a kill -TERM, a logout) while a build runs and another waits: the build is
+// stopped and recorded as cancelled, as a cancel from the panel records it, the one behind it
+// does not start, and the next start lists the cancelled one; the waiting one, which nothing
+// ran, is not started unasked.
+TEST(IPAJobQueue, QuittingRecordsTheRunningBuildAsCancelledAndStartsNothingElse) {
+    QueueFixture f;
+    SyncWait::run(f.queue->attachHistory());
+    f.holdBuilds();
+    const QUuid running = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Slow")));
+    const QUuid queued = f.queue->enqueue(ArchiveJobSpec(f.apkSpec("Later")));
+    ASSERT_TRUE(f.waitForLog(running, "Resolve Package Graph"));
+
+    f.queue->endForQuit();
+    const IPAJob stopped = f.jobOf(running);
+    EXPECT_EQ(stopped.status, IPAJobStatus::cancelled);
+    EXPECT_TRUE(stopped.logText.endsWith("⏹ 프로그램을 종료해 빌드를 취소했습니다."));
+    EXPECT_EQ(f.jobOf(queued).status, IPAJobStatus::queued) << "nothing starts while the program quits";
+    ASSERT_EQ(f.history->records().size(), 1);
+    EXPECT_EQ(f.history->records().first().id, stopped.historyRecordID.value_or(QUuid()));
+    EXPECT_TRUE(TestSupport::readFile(f.queue->queueFilePath()).contains(BuildRecord::idText(running).toUtf8()));
+    // The build's own end, when its tool has gone, changes nothing and records nothing again.
+    ASSERT_TRUE(waitFor([&] { return f.ios->cleanedWorkDirs.size() == 1; }));
+    for (int i = 0; i < 5; ++i) {
+        f.timers->advance(400ms);
+        deliverPosted();
+    }
+    EXPECT_EQ(f.history->records().size(), 1);
+    EXPECT_EQ(f.jobOf(running).status, IPAJobStatus::cancelled);
+    EXPECT_FALSE(f.jobOf(running).logText.contains("⏹ 사용자가 빌드를 취소했습니다."));
+    EXPECT_EQ(f.jobOf(queued).status, IPAJobStatus::queued);
+
+    // The next start.
+    f.queue.reset();
+    f.history->finishPendingWrites();
+    f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
+    f.makeQueue();
+    SyncWait::run(f.queue->attachHistory());
+    ASSERT_EQ(f.queue->jobs().size(), 1);
+    EXPECT_EQ(f.queue->jobs().at(0).id, running);
+    EXPECT_EQ(f.queue->jobs().at(0).status, IPAJobStatus::cancelled);
+}

@@ -60,6 +60,11 @@ TEST(PlayStoreReadiness, ChecklistOfAnEmptyAndOfAReadyApp) {
                            "1개 트랙 ✓", "단계적 출시 13% ✓", "적용하지 않은 변경 2개", "4개"}));
     EXPECT_TRUE(checks[10].optional);
     EXPECT_FALSE(checks[8].optional);
+    // Before the reviews were read, none loaded is not none unanswered.
+    const PlayStoreSync::Check unread = PlayStoreSync::checklist(s, &draft, std::nullopt).at(10);
+    EXPECT_EQ(unread.detail, QStringLiteral("아직 읽지 않음"));
+    EXPECT_FALSE(unread.passed);
+    EXPECT_TRUE(PlayStoreSync::checklist(s, &draft, 0).at(10).passed);
     EXPECT_FALSE(playStoreIsFullDescriptionBlank(s, QStringLiteral("ja-JP")));
     s.listings[0].texts[PlayStoreField::fullDescription] = QStringLiteral("\n\r\n");
     EXPECT_TRUE(playStoreIsFullDescriptionBlank(s, QStringLiteral("ko-KR")));

@@ -85,6 +85,7 @@ TEST(PlayStoreControllerTracks, ClosedTracksAndTheUploadTrackAreShared) {
 TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
     ControllerRig rig;
     rig.console.api.reviewPages = {consoleReviewPage(QStringLiteral("r1"), std::nullopt)};
+    EXPECT_EQ(rig.c().unansweredReviewCount(), std::nullopt) << "not read yet";
     SyncWait::run(rig.c().loadReviews());
     ASSERT_EQ(rig.c().reviews().size(), 1);
     EXPECT_EQ(rig.c().unseenReviewCount(), 0) << "what the first read finds is not news";

@@ -12,6 +12,7 @@
 #include "playlisting/views/PlayStoreSetupInApp.h"
 #include "playlisting/views/PlayStoreSetupSection.h"
 #include "playlisting/views/PlayStoreTracksSection.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "ui/PageContext.h"
 #include "ui/ReviewList.h"
@@ -455,6 +456,16 @@ TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
     VeskDialog *dialog = nullptr;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return (dialog = shownDialog()) != nullptr; }, 5000));
     EXPECT_NE(dialog->defaultButton(), dialog->otherButtons().value(0)) << "never the Return default";
+    // The save commits an edit, and with it what else waits in Play Console: the question says so,
+    // as the tracks' and the listing's do.
+    QStringList said;
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        said << label->text();
+    for (const VeskLabel *label : dialog->findChildren<VeskLabel *>())
+        said << label->text();
+    EXPECT_TRUE(said.join(u'\n').contains(QStringLiteral("Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니")))
+        << said.join(u'\n').toStdString();
+    TestSupport::keepScreenshot(*dialog, QStringLiteral("play-contact-save-question"));
     dialog->otherButtons().first()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.console.api.detailsBodies.isEmpty() && rig.c().busyAction().isEmpty(); },
                                        20000));
@@ -489,7 +500,7 @@ TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
     const struct {
         QString path;
         const char *says;
-    } refused[] = {{fifo, "unused.fifo 을(를) 읽지 못했습니다"}, {huge, "huge.csv 이(가) 4.2 MB 보다 커서 읽지 않았습니다"}};
+    } refused[] = {{fifo, "unused.fifo 를 읽지 못했습니다"}, {huge, "huge.csv 가 4.2 MB 보다 커서 읽지 않았습니다"}};
     for (const auto &r : refused) {
         const std::optional<bool> chosen = choose(r.path);
         // A read stuck on the FIFO is let go, so that a failure ends the test instead of hanging it.

@@ -275,4 +275,20 @@ TEST(AppleDevicesView, ReadingConnectedDevicesFillsTheFormOrOffersAMenu) {
             EXPECT_EQ(pane.udidField()->text(), pad.udid);
         }
     }
+
+    // A device's name is what its owner typed on it: controls are written out, an override gone.
+    DevicesRig rig;
+    rig.reader = [&] {
+        return QList<ConnectedDevice>{{QStringLiteral("Kim\u202Egpj.exe"), phone.udid},
+                                      {QStringLiteral("Lab\x1B[31m\x07\tiPad"), pad.udid}};
+    };
+    rig.load();
+    rig.open();
+    DeviceRegistrationPane &pane = rig.pane();
+    pane.readButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return pane.readButton()->isEnabled(); }));
+    const QList<QAction *> items = pane.connectedMenuButton()->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0)->text(), QStringLiteral("Kimgpj.exe · 4E5F60"));
+    EXPECT_EQ(items.at(1)->text(), QStringLiteral("Lab\\x1B[31m\\x07\\tiPad · 4E5F6A"));
 }

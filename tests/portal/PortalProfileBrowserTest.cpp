@@ -412,3 +412,65 @@ TEST(PortalProfileBrowser, TheFormsTeamIsFollowedOnlyOnceTheFlowUnderWayHasEnded
             EXPECT_EQ(entry.account, account);
     }
 }
+
+// A second press lands before the redraw that greys its button: it is refused with the reason,
+// and never downloads again, nor puts a fresh sheet in place of the one in use.
+TEST(PortalProfileBrowser, ASecondPressWhileAFlowRunsIsRefusedAndLeavesTheFirstAlone) {
+    const struct {
+        const char *name;
+        QString heldPath;
+        std::function<void(PortalProfileBrowser &)> press;
+        std::function<const QObject *(PortalProfileBrowser &)> sheet;
+    } cases[] = {
+        {"regenerate", QStringLiteral("/v1/devices"),
+         [](PortalProfileBrowser &b) { b.startRegenerate(b.remoteProfiles().first()); },
+         [](PortalProfileBrowser &b) -> const QObject * { return b.regeneration(); }},
+        {"new profile", QStringLiteral("/v1/devices"), [](PortalProfileBrowser &b) { b.startNewProfile(); },
+         [](PortalProfileBrowser &b) -> const QObject * { return b.newProfile(); }},
+        {"install", QStringLiteral("/v1/profiles/P1"),
+         [](PortalProfileBrowser &b) { b.install({b.remoteProfiles().first()}); }, nullptr},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        BrowserRig rig;
+        rig.addDevice(QStringLiteral("D1"), QStringLiteral("Kim"), QStringLiteral("00008101-000A1B2C3D4E5F01"));
+        fetchOneAdHocProfile(rig);
+        const qsizetype fetches = rig.fake.requestsTo(QStringLiteral("/v1/profiles")).size();
+        bool first = true;
+        rig.fake.hold = [&](const FakeWebServer::Request &r) {
+            return r.url.path() == row.heldPath && std::exchange(first, false);
+        };
+        row.press(*rig.browser);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.server().heldCount() == 1; }, 30000));
+        EXPECT_TRUE(rig.browser->isBusy());
+        EXPECT_FALSE(rig.browser->canCreateProfile());
+
+        row.press(*rig.browser);
+        EXPECT_TRUE(rig.browser->statusIsError());
+        EXPECT_TRUE(rig.browser->statusText().startsWith(QStringLiteral("다른 작업이 진행 중입니다 (")))
+            << rig.browser->statusText().toStdString();
+        rig.browser->reload();
+        if (!row.sheet) {
+            EXPECT_TRUE(rig.browser->isInstalling());
+        }
+
+        rig.fake.server().releaseHeld();
+        if (row.sheet) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return row.sheet(*rig.browser) != nullptr; }));
+            const QObject *open = row.sheet(*rig.browser);
+            row.press(*rig.browser); // behind the sheet: still refused
+            EXPECT_EQ(row.sheet(*rig.browser), open);
+            EXPECT_TRUE(rig.browser->isBusy());
+            rig.browser->closeRegeneration();
+            rig.browser->closeNewProfile();
+            EXPECT_FALSE(rig.browser->isBusy());
+        } else {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.browser->isInstalling(); }));
+            rig.lib.waitIdle();
+            EXPECT_EQ(rig.lib->activity().entries().size(), 1);
+            EXPECT_FALSE(rig.browser->isBusy());
+        }
+        EXPECT_EQ(rig.fake.requestsTo(row.heldPath).size(), 1);
+        EXPECT_EQ(rig.fake.requestsTo(QStringLiteral("/v1/profiles")).size(), fetches); // the refused reload
+    }
+}

@@ -49,3 +49,13 @@ TEST(AppContext, AppearStepsToleratesRepetitionAndStartsTheReleaseControllerOnce
     EXPECT_TRUE(KeyVault::sharedBackend().read(fileBacked.id).has_value());
     KeyVault::remove(fileBacked.id, KeyVault::sharedBackend(), defaults);
 }
+
+// The cleanup screen finds every folder under one home and shows each as "~/…": Xcode's archives
+// folder too, where the user database names another home than HOME (a private test home).
+TEST(AppContext, TheCleanupLooksForArchivesUnderItsOwnHome) {
+    QTemporaryDir dir;
+    const TestSupport::ScopedEnv home("HOME", QFile::encodeName(dir.path()));
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    AppContext context(defaults, dir.filePath(QStringLiteral("history")));
+    EXPECT_EQ(context.cleanup().archivesDirectory(), dir.filePath(QStringLiteral("Library/Developer/Xcode/Archives")));
+}

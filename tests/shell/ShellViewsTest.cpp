@@ -3,6 +3,9 @@
 #include "ui/DeferredContent.h"
 #include "app/views/DovenrikApp.h"
 #include "app/views/WindowHeightGuardProbe.h"
+#include "dependencies/DependencyController.h"
+#include "dependencies/views/DependencyListView.h"
+#include "dependencies/views/ReadmeEditorSheet.h"
 #include "app/views/QuitGuard.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "jobs/IPAJobQueue.h"
@@ -73,6 +76,13 @@ struct ShellFixture {
 
 bool settle(MainWindow &w, AppPlatform p) {
     return TestSupport::waitUntil([&] { return !w.rootView()->navigation().showsLoadingIndicator(p); }, 10000);
+}
+
+// Opens one tab of one platform's workspace and waits until its page is built.
+bool visit(MainWindow &w, AppPlatform p, RootTab tab) {
+    w.rootView()->navigation().switchPlatform(p);
+    w.rootView()->navigation().selectTab(tab);
+    return settle(w, p);
 }
 
 QList<QAction *> menuItems(MainWindow &w, const QString &title) {
@@ -179,9 +189,7 @@ TEST(MainWindowShell, OnlyTheActivePageSetsTitleAndToolbar) {
     auto w = f.window();
     RootView &root = *w->rootView();
     RootNavigation &nav = root.navigation();
-    nav.switchPlatform(AppPlatform::ios);
-    nav.selectTab(RootTab::build);
-    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    ASSERT_TRUE(visit(*w, AppPlatform::ios, RootTab::build));
     auto *build = qobject_cast<BuildPage *>(root.page({AppPlatform::ios, RootTab::build}));
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(w->installedToolbarContent(), build->toolbarContent());
@@ -649,4 +657,41 @@ TEST(ShellStyle, TheToolbarOverflowArrowsAreDrawnFromTheSymbolTable) {
     }
     // Every other standard icon is still the platform style's own.
     EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
+}
+
+// Both library pages share one controller and stay built once visited: a README asked for on one
+// page opens one sheet, on that page; one asked for by the other page waits for it to be shown.
+TEST(MainWindowShell, AReadmeSheetOpensOnlyOnThePageThatAskedForIt) {
+    ShellFixture f;
+    auto w = f.window();
+    RootView &root = *w->rootView();
+    RootNavigation &nav = root.navigation();
+    ASSERT_TRUE(visit(*w, AppPlatform::ios, RootTab::library));
+    ASSERT_TRUE(visit(*w, AppPlatform::android, RootTab::library));
+    auto *iosPage = qobject_cast<DependencyListView *>(root.page({AppPlatform::ios, RootTab::library}));
+    auto *androidPage = qobject_cast<DependencyListView *>(root.page({AppPlatform::android, RootTab::library}));
+    ASSERT_TRUE(iosPage && androidPage);
+    const auto sheets = [&] { return w->findChildren<ReadmeEditorSheet *>(); };
+
+    QTemporaryDir folder;
+    DependencyController &controller = f.context->dependencies();
+    controller.openReadmeEditor(folder.path(), {}, AppPlatform::android); // what the page's button asks
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return androidPage->readmeSheet() != nullptr; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheets().size(), 1);
+    EXPECT_EQ(iosPage->readmeSheet(), nullptr);
+    saveShot(*w, QStringLiteral("android-library-readme.png"));
+    androidPage->readmeSheet()->cancelButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return sheets().isEmpty(); }));
+
+    controller.openReadmeEditor(folder.path(), {}, AppPlatform::ios);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sheets().isEmpty());
+    nav.switchPlatform(AppPlatform::ios);
+    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return iosPage->readmeSheet() != nullptr; }));
+    EXPECT_EQ(sheets().size(), 1);
+    iosPage->readmeSheet()->cancelButton()->click();
+    EXPECT_FALSE(controller.readmeEditor());
 }

@@ -1,8 +1,12 @@
 #include "TestFlightRig.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QJsonArray>
+
+#include <sys/stat.h>
 
 TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     TestFlightRig rig;
@@ -389,4 +393,27 @@ TEST(TestFlightController, PasswordsInTheSystemKeyring) {
     TestFlightController cleared(rig.defaults, env);
     cleared.configure(app, rig.credentials);
     EXPECT_EQ(cleared.draft(), TFDraft());
+}
+
+// A screenshot answer served as image/png that holds an SVG drawing a local file is no picture:
+// neither the file it names nor a FIFO there is ever opened, and the window is never held.
+TEST(TestFlightController, AScreenshotThatIsAnSvgNamingALocalFileIsNoPicture) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    const TestSupport::PictureBait bait;
+    rig.fake.images.insert(QStringLiteral("/local.png"),
+                           FakeWebServer::Reply{200, TestSupport::svgShowing(bait.secret, 4, 3), "image/png", {}, false});
+    rig.fake.images.insert(QStringLiteral("/fifo.png"),
+                           FakeWebServer::Reply{200, TestSupport::svgShowing(bait.fifo, 4, 3), "image/png", {}, false});
+
+    const TestSupport::FifoWatch watch(bait.fifo);
+    for (const char *path : {"/local.png", "/fifo.png"}) {
+        c.setToastMessage(QString());
+        EXPECT_FALSE(SyncWait::run(c.screenshotForDisplay({rig.fake.imageURL(QLatin1String(path)), 4, 3})).has_value())
+            << path;
+        EXPECT_EQ(SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt)
+            << path;
+        EXPECT_EQ(c.toastMessage(), QStringLiteral("스크린샷을 받지 못했습니다")) << path;
+    }
+    EXPECT_EQ(watch.readers(), 0);
 }

@@ -295,6 +295,8 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
         QList<QWidget *> titleLine{text(folder.title, 12.5, ink, QFont::Medium)};
         if (folder.exists && folder.itemCount >= 1)
             titleLine << text(tr("%1개 항목").arg(folder.itemCount), 10.5, VeskColor::inkTertiary);
+        else if (!folder.exists && folder.macOnly)
+            titleLine << text(PlatformWords::macWithXcodeNeeded(), 10.5, VeskColor::inkTertiary);
         else if (!folder.exists)
             titleLine << text(tr("없음"), 10.5, VeskColor::inkTertiary);
         if (!folder.deletable) titleLine << new VeskBadge(tr("용량만"), VeskBadge::Tone::neutral);

@@ -181,9 +181,12 @@ ResolvedPinEdit rewriteResolvedPin(const QString &text, const QString &identity,
     QString body = state.captured(1);
     if (!body.contains(QRegularExpression(QStringLiteral("\"version\"\\s*:\\s*\""))))
         throw DependencyUpdateError::notUpdatable(SwiftUpdateTexts::tr("브랜치 고정 패키지"));
+    // A pin is a version at a revision: the new version over the old revision would build the old
+    // code under the new number wherever the resolution does not run after it.
+    if (!revision || revision->isEmpty())
+        return {text, false};
     bool changed = replaceJSONStringValue(QStringLiteral("version"), version, body);
-    if (revision && !revision->isEmpty())
-        changed = replaceJSONStringValue(QStringLiteral("revision"), *revision, body) || changed;
+    changed = replaceJSONStringValue(QStringLiteral("revision"), *revision, body) || changed;
     if (!changed)
         return {text, false};
     QString result = text;
@@ -335,6 +338,12 @@ DependencyUpdateReport updateSwiftPackage(const ProjectDependency &dependency, c
 
     const QString identity = package.identity.isEmpty() ? dependency.name : package.identity;
     for (const QString &path : package.resolvedFiles) {
+        if (!target.revision || target.revision->isEmpty()) {
+            report.logLines.append(SwiftUpdateTexts::tr("Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 "
+                                                        "(resolve 가 맞춥니다) · ") +
+                                   shortPath(path));
+            continue;
+        }
         QString text;
         try {
             text = readText(path);
@@ -350,10 +359,9 @@ DependencyUpdateReport updateSwiftPackage(const ProjectDependency &dependency, c
             }
             writeText(edit.text, path);
             report.changedFiles.append(path);
-            const QString revision = target.revision ? QStringLiteral(", revision → ") + target.revision->left(8)
-                                                     : SwiftUpdateTexts::tr(" (revision 은 resolve 가 맞춥니다)");
-            report.logLines.append(QStringLiteral("Package.resolved: version → ") + target.version + revision +
-                                   QStringLiteral(" · ") + shortPath(path));
+            report.logLines.append(QStringLiteral("Package.resolved: version → ") + target.version +
+                                   QStringLiteral(", revision → ") + target.revision->left(8) + QStringLiteral(" · ") +
+                                   shortPath(path));
         } catch (const std::exception &error) {
             report.logLines.append(QStringLiteral("Package.resolved: ") + DovenrikError::describe(error) +
                                    QStringLiteral(" · ") + shortPath(path));

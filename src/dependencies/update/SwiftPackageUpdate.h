@@ -38,6 +38,7 @@ struct ResolvedPinEdit {
     QString text;
     bool changed = false;
 };
+// The pin moved to version at revision; unchanged without a revision.
 ResolvedPinEdit rewriteResolvedPin(const QString &text, const QString &identity, const QString &version,
                                    const std::optional<QString> &revision);
 bool replaceJSONStringValue(const QString &key, const QString &value, QString &text);

@@ -393,7 +393,7 @@ void DependencyListView::build() {
     });
     connect(m_readme, &QAbstractButton::clicked, this, [this] {
         const Snapshot shot = snapshot();
-        m_controller.openReadmeEditor(shot.selection.text, shot.shown);
+        m_controller.openReadmeEditor(shot.selection.text, shot.shown, m_platform, projectRootPath());
     });
 }
 
@@ -674,8 +674,18 @@ void DependencyListView::refresh() {
     refreshDetail(shot);
     if (m_gradleRun) m_gradleRun->refresh();
     m_refreshing = false;
-    if (m_controller.readmeEditor() && !m_readmeSheet)
+    if (showsReadmeEditor() && !m_readmeSheet)
         presentReadmeSheet();
+}
+
+bool DependencyListView::showsReadmeEditor() const {
+    const std::optional<AppPlatform> askedBy = m_controller.readmeAskedBy();
+    return m_controller.readmeEditor() && isTabActive() && (!askedBy || *askedBy == m_platform);
+}
+
+// A README asked for here whose read ended while another page was shown opens on coming back.
+void DependencyListView::activeChanged(bool active) {
+    if (active && showsReadmeEditor() && !m_readmeSheet) presentReadmeSheet();
 }
 
 void DependencyListView::refreshHeader(const Snapshot &shot) {
@@ -830,9 +840,13 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
                 break;
         // The remote libraries have no folder to keep a note in.
         m_readme->setVisible(!shot.selection.text.isEmpty());
-        m_readme->setText(note ? tr("README 편집") : tr("README 만들기"));
-        m_readme->setSymbol(note ? QStringLiteral("pencil") : QStringLiteral("doc.badge.plus"));
-        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost);
+        // A README the scan could not read (too large, not a note) is still there: it is edited,
+        // never offered as a new one.
+        const bool unread = !note && m_controller.folderHasReadme(shot.selection.text).value_or(false);
+        const bool hasReadme = note || unread;
+        m_readme->setText(hasReadme ? tr("README 편집") : tr("README 만들기"));
+        m_readme->setSymbol(hasReadme ? QStringLiteral("pencil") : QStringLiteral("doc.badge.plus"));
+        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost, unread);
         m_folderSummaryHost->layout()->addWidget(summary);
         summary->show();
     }
@@ -851,7 +865,7 @@ void DependencyListView::presentReadmeSheet() {
     connect(sheet, &QObject::destroyed, this, [this] {
         m_readmeSheet = nullptr;
         // Another folder's README asked for while this sheet was closing.
-        if (m_controller.readmeEditor()) presentReadmeSheet();
+        if (showsReadmeEditor()) presentReadmeSheet();
     });
     sheet->open();
 }

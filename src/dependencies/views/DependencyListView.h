@@ -160,10 +160,13 @@ public:
 
 protected:
     void buildToolbar(QWidget *content) override;
+    void activeChanged(bool active) override;
 
 private:
     void build();
     void refresh();
+    // The README editor that is open is this page's to show: it asked for it and is the active page.
+    bool showsReadmeEditor() const;
     // What the snapshot is computed from, held as shared copies of the controller's values: a
     // change that left them as they were (a toast, a selection) finds them shared and computes
     // nothing again.

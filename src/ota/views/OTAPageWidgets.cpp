@@ -2,6 +2,7 @@
 
 #include "kit/ToastNote.h"
 #include "kit/VeskTextScale.h"
+#include "platform/BoundedImageReader.h"
 #include "platform/DelayTimer.h"
 #include "platform/OffThreadTask.h"
 #include "platform/PlatformWords.h"
@@ -150,6 +151,10 @@ void OTADropZone::paintEvent(QPaintEvent *) {
 }
 
 namespace {
+
+// A QR code or an app icon the program made: a few hundred pixels a side.
+constexpr int madePictureLimitMB = 16;
+
 QString firstLocalFile(const QMimeData *mime) { return DroppedFiles::loadDroppedFileURL(mime).value_or(QString()); }
 } // namespace
 
@@ -255,7 +260,7 @@ void QRThumbnail::setPath(const QString &path) {
     m_isLoading = true;
     // Only the newest read applies; an older one runs to its end and is dropped.
     const ResultGuard guard(this, m_reads);
-    runOffThread([path] { return QImage(path); }).then(this, [this, guard](const Outcome<QImage> &image) {
+    runOffThread([path] { return BoundedImageReader(path, madePictureLimitMB).read().value_or(QImage()); }).then(this, [this, guard](const Outcome<QImage> &image) {
         if (!guard.stillCurrent())
             return;
         m_isLoading = false;
@@ -535,7 +540,7 @@ public:
     }
     void show(const QString &symbol, const std::optional<QByteArray> &png) {
         m_symbol = symbol;
-        m_image = png ? QImage::fromData(*png) : QImage();
+        m_image = png ? BoundedImageReader(*png, madePictureLimitMB).read().value_or(QImage()) : QImage();
         update();
     }
 

@@ -510,28 +510,10 @@ QWidget *PlayStoreReleaseView::makeSection() {
         m_workSection = section;
         return section;
     }
-    // The sections are built piece by piece; until a section is, its place says what it will hold.
-    auto *area = new QWidget(m_body);
-    auto *column = new QVBoxLayout(area);
-    column->setContentsMargins(22, m_content == Content::setup ? 14 : 0, 22, 0);
-    column->setSpacing(10);
-    auto *title = new VeskLabel(PlayStoreReleaseController::sectionTitle(m_controller.section()), 15, QFont::DemiBold,
-                                VeskColor::ink, area);
-    title->setObjectName(QStringLiteral("sectionTitle"));
-    column->addWidget(title);
-    auto *line = new VeskLabel(tr("이 부분은 아직 준비 중입니다."), 12.5, QFont::Normal, VeskColor::inkSecondary, area);
-    line->setObjectName(QStringLiteral("sectionPlaceholder"));
-    column->addWidget(line);
-    if (m_content == Content::setup) {
-        // The setup steps ask for the app's package name too.
-        m_packageField = new PlayPackageNameField(area);
-        m_packageField->setMaximumWidth(440);
-        m_packageField->setCommittedText(m_controller.packageName());
-        connect(m_packageField, &PlayPackageNameField::committed, this, &PlayStoreReleaseView::commitPackageName);
-        column->addWidget(m_packageField);
-    }
-    column->addStretch(1);
-    return area;
+    // Every section has its screen once Google Play was read, and setup has one always: nothing
+    // else reaches here.
+    m_packageField = nullptr;
+    return new QWidget(m_body);
 }
 
 void PlayStoreReleaseView::commitPackageName(const QString &text) {

@@ -363,7 +363,10 @@ void PlayStoreSetupInApp::askContactSave() {
     PlayStoreReleaseController *controller = &m_controller;
     const PlayStoreAppDetails form = m_contactForm;
     m_confirm = VeskDialog::present(this, tr("연락처를 저장하고 검토에 보낼까요?"),
-                                    tr("Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. 되돌릴 수 없습니다."), std::nullopt,
+                                    tr("Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 "
+                                       "변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 "
+                                       "없습니다."),
+                                    std::nullopt,
                                     {{tr("취소"), VeskDialogAction::Role::cancel, {}},
                                      {tr("저장 및 검토"), VeskDialogAction::Role::destructive,
                                       [controller, form] { controller->saveContactDetails(form); }}});

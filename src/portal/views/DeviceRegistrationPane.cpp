@@ -1,6 +1,7 @@
 #include "portal/views/DeviceRegistrationPane.h"
 #include "portal/views/ProfileSheetParts.h"
 
+#include "base/TextRules.h"
 #include "kit/KitText.h"
 #include "platform/OffThreadTask.h"
 #include "platform/PlatformWords.h"
@@ -258,7 +259,10 @@ void DeviceRegistrationPane::readConnectedDevices() {
         QMenu *menu = m_connectedMenu->menu();
         menu->clear();
         for (const ConnectedDevice &device : m_connectedDevices)
-            menu->addAction(KitText::menuText(device.name + QStringLiteral(" · ") + device.udid.right(6)), this,
+            // The name is whatever the device's owner typed on it.
+            menu->addAction(KitText::menuText(TextRules::shownName(device.name) + QStringLiteral(" · ") +
+                                              device.udid.right(6)),
+                            this,
                             [this, device] { applyConnectedDevice(device); });
         refresh();
     });

@@ -329,7 +329,7 @@ void PortalProfileList::refresh() {
     QList<PortalProfileListRow> rows;
     rows.reserve(m_browser.remoteProfiles().size());
     QSet<QString> installed;
-    const bool canRenew = !m_browser.isLoading() && !m_browser.isInstalling();
+    const bool canRenew = !m_browser.isLoading() && !m_browser.isBusy();
     // In UTC, as the store's expiry dates are: comparing with a local time converts it per row.
     const QDateTime now = m_browser.now().toUTC();
     for (const RemoteProvisioningProfile &profile : m_browser.remoteProfiles()) {
@@ -444,7 +444,7 @@ void PortalProfileDetail::refresh() {
     m_bodyLayout->addWidget(card);
 
     auto *buttons = LibraryParts::row(8);
-    const bool busy = m_browser.isInstalling() || m_browser.isLoading();
+    const bool busy = m_browser.isBusy() || m_browser.isLoading();
     if (m_browser.installingID() == profile.id) {
         buttons->addWidget(
             new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, m_body));
