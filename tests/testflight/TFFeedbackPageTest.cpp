@@ -51,6 +51,22 @@ QStringList pickerTitles(const QComboBox &picker) {
     return titles;
 }
 
+// The screenshot item "FS2-LONG-ID" shown in a detail of its own, 900 × 800.
+void showScreenshotItem(TFFeedbackDetail &detail, TestFlightController &c) {
+    detail.resize(900, 800);
+    detail.show();
+    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
+}
+
+// Every picture of the item shown either in or failed.
+bool picturesSettled(const TFFeedbackDetail &detail) {
+    return TestSupport::waitUntil([&] {
+        for (const TFFeedbackPicture *picture : detail.pictures())
+            if (picture->state() == TFFeedbackPicture::State::loading) return false;
+        return true;
+    });
+}
+
 void pick(QComboBox &picker, const QString &title) {
     const int index = picker.findText(title);
     ASSERT_GE(index, 0) << title.toStdString();
@@ -251,16 +267,10 @@ TEST(TFFeedbackDetail, PicturesComeWithoutTheTokenAndAFailedOneSaysWhy) {
     FeedbackRig rig;
     TestFlightController &c = rig.loaded();
     TFFeedbackDetail detail(c);
-    detail.resize(900, 800);
-    detail.show();
-    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
+    showScreenshotItem(detail, c);
     ASSERT_EQ(detail.pictures().size(), 2);
     EXPECT_EQ(detail.screenshotSaveButtons().size(), 2);
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        for (const TFFeedbackPicture *picture : detail.pictures())
-            if (picture->state() == TFFeedbackPicture::State::loading) return false;
-        return true;
-    }));
+    ASSERT_TRUE(picturesSettled(detail));
     EXPECT_EQ(detail.pictures()[0]->state(), TFFeedbackPicture::State::loaded);
     EXPECT_EQ(detail.pictures()[0]->image().size(), QSize(640, 300));
     EXPECT_EQ(detail.pictures()[0]->heightFor(320), 150); // fitted to the column
@@ -295,14 +305,9 @@ TEST(TFFeedbackDetail, PicturesComeToRestAtTheHeightsWhereTheyJustFit) {
     FeedbackRig rig;
     TestFlightController &c = rig.loaded();
     TFFeedbackDetail detail(c);
-    detail.resize(900, 800);
-    detail.show();
-    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        for (const TFFeedbackPicture *picture : detail.pictures())
-            if (picture->state() == TFFeedbackPicture::State::loading) return false;
-        return !detail.pictures().isEmpty();
-    }));
+    showScreenshotItem(detail, c);
+    ASSERT_EQ(detail.pictures().size(), 2);
+    ASSERT_TRUE(picturesSettled(detail));
     LayoutWatch watch;
     for (const int width : {700, 900, 1100}) {
         for (int height = 300; height <= 1200; height += 3) {
