@@ -30,7 +30,10 @@ QCoro::Task<bool> TestFlightController::applyChanges() {
         };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     const bool applied = co_await runAction(tr("TestFlight 변경 적용 중…"), tr("TestFlight 변경을 적용했습니다"), std::move(body));
-    if (!owner.ownerAlive() || switched) co_return false;
+    if (!owner.ownerAlive()) co_return false;
+    // What the steps took out of the draft is saved now, however they ended.
+    if (m_draftSave.isActive()) saveDraft();
+    if (switched) co_return false;
     QSet<QString> touched;
     for (const QString &id : testerDraftGroupIDs(snapshot.testerAdds) + testerDraftGroupIDs(snapshot.testerRemovals))
         touched.insert(id);
@@ -43,7 +46,8 @@ QCoro::Task<bool> TestFlightController::applyChanges() {
 QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID) {
     const ResultGuard guard = forConfiguration();
     // After each request: the entry leaves the live draft (unless the user changed it meanwhile)
-    // and the draft is saved, so a failure later keeps exactly what was not sent.
+    // and the draft is saved soon, together with the entries sent until then, so a failure later
+    // keeps exactly what was not sent and an apply costs what it sends.
     const auto sent = [&](auto member, const QString &entryKey, const auto &entry) {
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
         m_actions.invalidate();
@@ -52,7 +56,7 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
             if (live.contains(entryKey) && live.value(entryKey) == entry) {
                 live.remove(entryKey);
                 Q_EMIT changed();
-                saveDraft();
+                saveDraftSoon();
             }
         }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();

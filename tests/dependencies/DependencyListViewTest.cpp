@@ -728,6 +728,23 @@ TEST(DependencyListView, AReadmeTheScanCouldNotReadIsEditedNotMadeAgain) {
     }
 }
 
+// A page closed while its README sheet is open (the window closing, the program quitting) takes
+// the sheet with it: the sheet's end never opens a fresh one on a page that is going.
+TEST(DependencyListView, APageClosedUnderItsReadmeSheetOpensNoOther) {
+    AndroidScreen screen;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    screen.controller->setGroupMode(DependencyController::GroupMode::byFolder);
+    screen.view->selectSidebar(DependencySidebarSelection::folder(screen.project.root() + qs("/app/libs")));
+    screen.view->readmeButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
+    ASSERT_TRUE(screen.controller->readmeEditor().has_value());
+
+    screen.view.reset();
+    QCoreApplication::processEvents();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<ReadmeEditorSheet *>(window), nullptr);
+}
+
 // Escape, cancel and the window's close all end the editing; nothing brings the sheet back.
 TEST(DependencyListView, TheReadmeSheetCreatesEditsAndCanBeDismissed) {
     AndroidScreen screen;

@@ -69,8 +69,10 @@ TEST(LibraryProjectController, PicksAreInspectedStoredRestoredAndDropped) {
         library.setScheme(qs("Missing"));
         EXPECT_EQ(library.ios()->scheme, qs("Widget"));
 
-        QTemporaryDir nothing;
-        library.open(AppPlatform::android, nothing.path());
+        // Deep enough that the eight folders the search examines are all the test's own.
+        const QString nothing = dir.filePath(qs("empty/a/b/c/d/e/f/g"));
+        QDir().mkpath(nothing);
+        library.open(AppPlatform::android, nothing);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !library.isLoading(AppPlatform::android); }));
         EXPECT_EQ(library.error(AppPlatform::android), qs("고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다."));
         EXPECT_EQ(library.android()->module, qs("app"));

@@ -733,6 +733,7 @@ QList<Screen> screens() {
         {QStringLiteral("store-text-by-field"),
          [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byField); }},
         {QStringLiteral("store-plan"), [](ScreenWorld &) { return StoreScreens::editorPiece(std::nullopt); }},
+        {QStringLiteral("store-plan-testflight"), [](ScreenWorld &) { return StoreScreens::planWithTestFlight(); }},
         {QStringLiteral("image-fit-sheet"), [](ScreenWorld &world) { return imageFitSheet(world); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},

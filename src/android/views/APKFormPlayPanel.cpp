@@ -267,9 +267,12 @@ QWidget *APKFormPlayPanel::keyChooser(QWidget *parent) {
     m_keyMenu->setText(label);
     m_keyMenu->setToolTip(selected ? selected->displayName() : tr("등록된 키"));
     const bool filled = selected || !play.serviceAccountPath.isEmpty();
+    // 28 high as drawn, taller where the font's lines are; the key's name is cut at the width.
+    m_keyMenu->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::fitHeight(m_keyMenu, 28);
     VeskStyle::follow(m_keyMenu, [this, filled] {
         m_keyMenu->setFont(VeskFont::scaled(12));
-        m_keyMenu->setFixedSize(playPanelScaled(230), playPanelScaled(28));
+        m_keyMenu->setFixedWidth(playPanelScaled(230));
         QPalette palette = m_keyMenu->palette();
         palette.setColor(QPalette::ButtonText, VeskPalette::resolve(filled ? VeskColor::ink : VeskColor::inkTertiary));
         m_keyMenu->setPalette(palette);

@@ -588,7 +588,7 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
         QList<QWidget *> lines;
         for (const AndroidToolchain::GradleInstall &install : m_tools.gradleInstalls()) {
             auto *version = text(install.version, 12, VeskColor::ink, QFont::DemiBold, true);
-            version->setFixedWidth(static_cast<int>(std::round(56 * VeskTextScale::factor())));
+            VeskStyle::fitWidth(version, 56, QStringLiteral("8.10.2"), [version] { return version->currentFont(); });
             const QString path = install.path;
             lines << row(
                 {version,

@@ -136,7 +136,10 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
     });
 }
 
-DependencyListView::~DependencyListView() = default;
+DependencyListView::~DependencyListView() {
+    // The page is going and its sheet with it: that sheet's end must not open another on it.
+    if (m_readmeSheet) m_readmeSheet->disconnect(this);
+}
 
 void DependencyListView::buildToolbar(QWidget *content) { addDisplayMenus(content); }
 

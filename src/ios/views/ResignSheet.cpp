@@ -4,10 +4,12 @@
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSheetFit.h"
 #include "ui/VeskStyle.h"
 
 #include <QComboBox>
@@ -67,7 +69,6 @@ void clearLayout(QLayout *layout) {
 
 ResignSheet::ResignSheet(ResignSheetModel *model, QWidget *parent) : QDialog(parent), m_model(model) {
     model->setParent(this);
-    setFixedSize(640, 500);
     setWindowTitle(tr("프로파일 골라 다시 서명"));
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -89,11 +90,14 @@ ResignSheet::ResignSheet(ResignSheetModel *model, QWidget *parent) : QDialog(par
     root->addWidget(titleBlock);
     root->addWidget(new Separator(this));
 
-    auto *middle = new QWidget(this);
+    // As tall as the phase shown asks, at least as drawn and at most what the screen leaves;
+    // beyond that it scrolls.
+    auto *middle = new QWidget;
     m_middle = new QVBoxLayout(middle);
     m_middle->setContentsMargins(0, 0, 0, 0);
     m_middle->setSpacing(0);
-    root->addWidget(middle, 1);
+    auto *body = new VeskFitScroll(middle, QWIDGETSIZE_MAX, VeskFitScroll::Shrink::toScroll, this);
+    root->addWidget(body, 1);
     root->addWidget(new Separator(this));
 
     auto *bar = new QWidget(this);
@@ -105,6 +109,7 @@ ResignSheet::ResignSheet(ResignSheetModel *model, QWidget *parent) : QDialog(par
     connect(model, &ResignSheetModel::changed, this, &ResignSheet::refresh);
     VeskStyle::follow(this);
     refresh();
+    new VeskSheetFit(this, 640, 500, body);
 }
 
 ResignSheet *ResignSheet::present(QWidget *host, const QUuid &jobID, ResignQueue &queue, Defaults &defaults,

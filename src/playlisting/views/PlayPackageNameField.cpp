@@ -60,8 +60,8 @@ PlayPackageNameField::PlayPackageNameField(QWidget *parent) : QWidget(parent) {
         palette.setColor(QPalette::Base, Qt::transparent);
         palette.setColor(QPalette::Text, VeskPalette::ink());
         m_edit->setPalette(palette);
-        m_frame->setFixedHeight(VeskTextScale::scaledHeight(32));
     });
+    VeskStyle::fitHeight(frame, 32);
     layout->addWidget(frame, 1);
     m_message = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::bad, this);
     m_message->hide();

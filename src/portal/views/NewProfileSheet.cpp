@@ -36,7 +36,6 @@ class ChoiceChip : public QAbstractButton {
 public:
     ChoiceChip(const QString &text, QWidget *parent) : QAbstractButton(parent) {
         setText(text);
-        setFixedHeight(30);
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         VeskStyle::follow(this);
@@ -46,7 +45,11 @@ public:
         update();
     }
     bool isSelected() const { return m_selected; }
-    QSize sizeHint() const override { return {120, 30}; }
+    // 30 high as drawn, taller where the font's lines are.
+    QSize sizeHint() const override {
+        return {120, std::max(30, VeskStyle::textHeight(VeskFont::scaled(12, QFont::DemiBold), 8))};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
     void paintEvent(QPaintEvent *) override {
