@@ -31,16 +31,7 @@ double roundHalfAway(double value) { return std::round(value); }
 // The size of the image the bytes hold as it is shown (orientation applied); nothing for bytes
 // that are no image or have an empty side.
 std::optional<QSize> displayedSize(const QByteArray &data) {
-    BoundedImageReader bounded(data, decodeAllocationLimitMB);
-    QImageReader &reader = bounded.reader();
-    if (!reader.canRead())
-        return std::nullopt;
-    QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return std::nullopt;
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-        size.transpose();
-    return size;
+    return BoundedImageReader(data, decodeAllocationLimitMB).shownSize();
 }
 
 QByteArray encoded(const QImage &image, const char *format, int quality = -1) {

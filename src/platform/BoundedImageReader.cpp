@@ -59,6 +59,14 @@ void BoundedImageReader::attach(QIODevice *device, int allocationLimitMB) {
     m_reader.setDevice(device);
 }
 
+std::optional<QSize> BoundedImageReader::shownSize() {
+    if (m_format.isEmpty()) return std::nullopt;
+    QSize size = m_reader.size();
+    if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    if (m_reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)) size.transpose();
+    return size;
+}
+
 std::optional<QImage> BoundedImageReader::read() {
     if (m_format.isEmpty()) return std::nullopt;
     QImage image = m_reader.read();

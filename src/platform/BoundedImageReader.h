@@ -38,6 +38,9 @@ public:
     QImageReader &reader() { return m_reader; }
     // The raster format of the input; empty when it is none and nothing will be decoded.
     const QByteArray &format() const { return m_format; }
+    // The size the picture is shown at (an EXIF quarter turn swaps the sides), from the header
+    // alone; none when it is no picture or has an empty side.
+    std::optional<QSize> shownSize();
 
     // The picture; none when it does not decode or has an empty side.
     std::optional<QImage> read();

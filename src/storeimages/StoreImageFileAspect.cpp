@@ -4,7 +4,6 @@
 #include "storeimages/ImageFit.h"
 
 #include <QHash>
-#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -28,12 +27,9 @@ std::optional<double> load(const QString &path) {
     }
     // The lock is not held while the file is read: two callers may read the same file, and both
     // store the same value.
-    BoundedImageReader bounded(path, ImageFit::decodeAllocationLimitMB);
-    QImageReader &reader = bounded.reader();
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() <= 0 || size.height() <= 0) return std::nullopt;
-    const bool quarterTurn = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    const double aspect = quarterTurn ? double(size.height()) / size.width() : double(size.width()) / size.height();
+    const std::optional<QSize> size = BoundedImageReader(path, ImageFit::decodeAllocationLimitMB).shownSize();
+    if (!size) return std::nullopt;
+    const double aspect = double(size->width()) / size->height();
     QMutexLocker locker(&cache().lock);
     cache().values.insert(path, aspect);
     return aspect;

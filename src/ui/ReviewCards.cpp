@@ -1,5 +1,6 @@
 #include "ui/ReviewCards.h"
 
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -401,10 +402,7 @@ void ReviewListToolbar::refresh(const QString &countText, const QString &newTag,
     m_count->setText(countText);
     if (newTag != m_newTagText) {
         m_newTagText = newTag;
-        while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        LayoutEmptying::empty(m_newTag->layout(), LayoutEmptying::Disposal::now);
         if (!newTag.isEmpty()) m_newTag->layout()->addWidget(new VeskTag(newTag, VeskColor::accent));
     }
     m_newTag->setVisible(!newTag.isEmpty());

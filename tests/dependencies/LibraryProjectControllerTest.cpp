@@ -86,11 +86,11 @@ TEST(LibraryProjectController, PicksAreInspectedStoredRestoredAndDropped) {
     EXPECT_EQ(restored.android()->buildType, qs("staging"));
     const APKFormController androidForm(defaults);
     const IPAFormController iosForm(defaults);
-    const LibraryTarget target = restored.resolveTarget(AppPlatform::android, iosForm, androidForm);
+    const LibraryTarget target = restored.resolveTarget(AppPlatform::android, iosForm.state(), androidForm.state());
     EXPECT_TRUE(target.isLibraryChoice);
     EXPECT_EQ(target.module, qs("app"));
     EXPECT_FALSE(target.hasJDK);
-    EXPECT_FALSE(restored.resolveTarget(AppPlatform::ios, iosForm, androidForm).isLibraryChoice);
+    EXPECT_FALSE(restored.resolveTarget(AppPlatform::ios, iosForm.state(), androidForm.state()).isLibraryChoice);
 
     restored.useAppBuild(AppPlatform::android);
     EXPECT_FALSE(restored.android());
@@ -108,7 +108,7 @@ TEST(LibraryProjectController, PicksAreInspectedStoredRestoredAndDropped) {
     EXPECT_TRUE(gone.error(AppPlatform::ios).startsWith(qs("고른 프로젝트 폴더가 없습니다")))
         << gone.error(AppPlatform::ios).toStdString();
     EXPECT_FALSE(gone.isLoading(AppPlatform::ios));
-    EXPECT_FALSE(gone.resolveTarget(AppPlatform::ios, iosForm, androidForm).isLibraryChoice);
+    EXPECT_FALSE(gone.resolveTarget(AppPlatform::ios, iosForm.state(), androidForm.state()).isLibraryChoice);
 
     // Once the volume is back, the next start opens it again.
     QDir().rename(dir.filePath(qs("unmounted")), iosFolder);

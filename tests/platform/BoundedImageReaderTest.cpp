@@ -129,3 +129,23 @@ TEST(BoundedImageReader, NeverReadsAPathThatIsNoRegularFile) {
         EXPECT_FALSE(decoded) << path.toStdString();
     }
 }
+
+// The shown size comes from the header alone: a quarter turn swaps the sides (orientations 5 to
+// 8), a half turn or a mirror does not, and bytes that are no picture have none.
+TEST(BoundedImageReader, TellsTheShownSizeFromTheHeader) {
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        std::optional<QSize> expected;
+    } cases[] = {
+        {"upright", TestSupport::orientedJpeg(80, 40, 1), QSize(80, 40)},
+        {"half turn", TestSupport::orientedJpeg(80, 40, 3), QSize(80, 40)},
+        {"quarter turn", TestSupport::orientedJpeg(80, 40, 6), QSize(40, 80)},
+        {"mirrored quarter turn", TestSupport::orientedJpeg(80, 40, 5), QSize(40, 80)},
+        {"PNG", TestSupport::solidPng(QColor(1, 2, 3), 30, 20), QSize(30, 20)},
+        {"no picture", QByteArray("not a picture"), std::nullopt},
+        {"nothing", QByteArray(), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BoundedImageReader(c.bytes, 1).shownSize(), c.expected) << c.name;
+}

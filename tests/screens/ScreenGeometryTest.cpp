@@ -13,6 +13,7 @@
 #include "PlayPageScreens.h"
 #include "PortalScreens.h"
 
+#include "android/APKFormController.h"
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
@@ -25,6 +26,7 @@
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencyListView.h"
+#include "ios/IPAFormController.h"
 #include "app/views/ShellStyle.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
@@ -187,8 +189,8 @@ Shown libraryAfterGradleRun(ScreenWorld &world, std::function<void(DependencyLis
             return false;
         DependencyController &dependencies = context->dependencies();
         if (!started) {
-            LibraryTarget target = context->libraryProject().resolveTarget(AppPlatform::android, context->ipaForm(),
-                                                                           context->apkForm());
+            LibraryTarget target = context->libraryProject().resolveTarget(AppPlatform::android, context->ipaForm().state(),
+                                                                           context->apkForm().state());
             target.buildType = QStringLiteral("release");
             target.flavor.clear();
             dependencies.startGradleRun(target);

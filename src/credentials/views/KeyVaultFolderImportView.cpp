@@ -3,6 +3,7 @@
 #include "platform/Keychain.h"
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -224,10 +225,7 @@ void KeyVaultFolderImportView::registerKeys() {
 }
 
 void KeyVaultFolderImportView::rebuildList() {
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(m_rows, LayoutEmptying::Disposal::now);
     for (const KeyVault::Found &key : std::as_const(m_found))
         m_rows->addWidget(new FoundRow(key, m_rows->parentWidget()));
     m_rows->addStretch(1);

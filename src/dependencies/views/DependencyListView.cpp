@@ -12,6 +12,7 @@
 #include "kit/KitText.h"
 #include "kit/VeskTextScale.h"
 #include "platform/PlatformWords.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -748,10 +749,7 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     const int unreachable = m_lookupCounts->tally.unreachable;
     if (unreachable != m_unreachableShown) {
         m_unreachableShown = unreachable;
-        while (QLayoutItem *item = m_unreachableHost->layout()->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        LayoutEmptying::empty(m_unreachableHost->layout(), LayoutEmptying::Disposal::now);
         if (unreachable > 0)
             m_unreachableHost->layout()->addWidget(
                 new VeskNotice(tr("최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 "

@@ -3,6 +3,7 @@
 #include "base/FindingTone.h"
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
 #include "ui/VeskForm.h"
@@ -51,18 +52,6 @@ protected:
 
 VeskLabel *label(const QString &text, double points, QFont::Weight weight, VeskColor color, QWidget *parent) {
     return new VeskLabel(text, points, weight, color, parent);
-}
-
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide(); // gone from the screen at once, deleted once its events are done
-            widget->deleteLater();
-        }
-        else if (QLayout *child = item->layout())
-            clearLayout(child);
-        delete item;
-    }
 }
 
 } // namespace
@@ -226,7 +215,7 @@ QWidget *ResignSheet::notice(const QString &text, int tone) {
 }
 
 void ResignSheet::rebuildMiddle() {
-    clearLayout(m_middle);
+    LayoutEmptying::empty(m_middle, LayoutEmptying::Disposal::later);
     const QString shown = phase();
     const auto job = m_model ? m_model->job() : std::nullopt;
     if (shown == QLatin1String("gone")) {
@@ -346,7 +335,7 @@ QWidget *ResignSheet::bundleRow(const QString &bundleID, bool isMain) {
 }
 
 void ResignSheet::rebuildButtons() {
-    clearLayout(m_buttons);
+    LayoutEmptying::empty(m_buttons, LayoutEmptying::Disposal::later);
     m_sign = nullptr;
     m_close = nullptr;
     const QString shown = phase();

@@ -6,6 +6,7 @@
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreReadiness.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
@@ -372,10 +373,7 @@ void PlayStoreTrackReleasePane::refresh() {
     m_refreshing = true;
     // The stages follow the configured upload track, which the controller may change.
     QWidget *stages = buildStages();
-    while (QLayoutItem *item = m_stageHolder->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(m_stageHolder, LayoutEmptying::Disposal::now);
     m_stageHolder->addWidget(stages);
     if (m_version) {
         const int index = m_version->findData(m_form.versionCode);

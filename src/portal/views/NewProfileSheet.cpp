@@ -6,6 +6,7 @@
 #include "platform/PlatformWords.h"
 #include "portal/NewProfileController.h"
 #include "portal/views/PortalViewParts.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -448,11 +449,7 @@ void NewProfileSheet::refreshDevices() {
     if (!ProvisioningKinds::needsDevices(kind)) {
         QWidget *note = m_deviceColumn->widget(1);
         auto *layout = static_cast<QVBoxLayout *>(note->layout());
-        while (layout->count() > 1) {
-            QLayoutItem *item = layout->takeAt(1);
-            delete item->widget();
-            delete item;
-        }
+        LayoutEmptying::empty(layout, LayoutEmptying::Disposal::now, 1);
         auto *card = new LibraryFill(VeskColor::surface, note);
         card->setShape(8);
         auto *cardLayout = LibraryParts::column(card, 6, 12);
