@@ -187,7 +187,10 @@ public:
     // Whether the row is made: for tests that hold the list costs nothing up front.
     bool isMade(int row) const { return row >= 0 && row < m_made.size() && m_made.at(row).has_value(); }
     // The row with this key; -1 when none is listed.
-    int rowOf(const Key &key) const { return m_index.value(key, -1); }
+    int rowOf(const Key &key) const {
+        if (!m_indexed) reindex();
+        return m_index.value(key, -1);
+    }
 
     void setSources(QList<Source> sources) {
         if (sources.isSharedWith(m_sources) && sources.size() == m_sources.size()) return;
@@ -195,11 +198,29 @@ public:
             m_sources.size(), sources.size(), [&](qsizetype i) { return m_keyOf(m_sources.at(i)); },
             [&](qsizetype i) { return m_keyOf(sources.at(i)); },
             [&](qsizetype oldRow, qsizetype newRow) { return m_sources.at(oldRow) == sources.at(newRow); });
+        if (diff.head == 0 && diff.tail == 0) {
+            // Nothing kept (a first list, another group's): the old rows go and the new list is
+            // taken as it is, its keys read when a row is first looked up.
+            if (!m_sources.isEmpty()) {
+                this->beginRemoveRows({}, 0, int(m_sources.size() - 1));
+                m_sources.clear();
+                m_made.clear();
+                m_indexed = false;
+                this->endRemoveRows();
+            }
+            if (sources.isEmpty()) return;
+            this->beginInsertRows({}, 0, int(sources.size() - 1));
+            m_sources = std::move(sources);
+            m_made = QList<std::optional<Row>>(m_sources.size());
+            m_indexed = false;
+            this->endInsertRows();
+            return;
+        }
         if (diff.removed > 0) {
             this->beginRemoveRows({}, int(diff.head), int(diff.head + diff.removed - 1));
             m_sources.remove(diff.head, diff.removed);
             m_made.remove(diff.head, diff.removed);
-            reindex();
+            m_indexed = false;
             this->endRemoveRows();
         }
         if (diff.inserted > 0) {
@@ -208,7 +229,7 @@ public:
             std::copy(sources.cbegin() + diff.head, sources.cbegin() + diff.head + diff.inserted,
                       m_sources.begin() + diff.head);
             m_made.insert(diff.head, diff.inserted, std::nullopt);
-            reindex();
+            m_indexed = false;
             this->endInsertRows();
         }
         for (const auto &[from, to] : diff.changed) {
@@ -220,6 +241,15 @@ public:
         }
         // Kept whole from now on, so the next list shared with it costs one comparison.
         m_sources = std::move(sources);
+    }
+
+    // One source changed in place, its key kept: its row is made again when next asked for. For a
+    // list that knows which few of its many sources changed, without laying a whole list over it.
+    void setSourceAt(int row, Source source) {
+        if (row < 0 || row >= m_sources.size() || m_sources.at(row) == source) return;
+        m_sources[row] = std::move(source);
+        m_made[row].reset();
+        Q_EMIT this->dataChanged(this->index(row), this->index(row));
     }
 
     // Rows whose made form depends on more than their source (a mark kept beside the list) are
@@ -267,16 +297,18 @@ public:
     }
 
 private:
-    void reindex() {
+    void reindex() const {
         m_index.clear();
         m_index.reserve(m_sources.size());
         for (qsizetype i = 0; i < m_sources.size(); ++i)
             m_index.insert(m_keyOf(m_sources.at(i)), int(i));
+        m_indexed = true;
     }
 
     KeyOf m_keyOf;
     Make m_make;
     QList<Source> m_sources;
     mutable QList<std::optional<Row>> m_made;
-    QHash<Key, int> m_index;
+    mutable QHash<Key, int> m_index;
+    mutable bool m_indexed = true;
 };

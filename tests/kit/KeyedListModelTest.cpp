@@ -155,4 +155,12 @@ TEST(KeyedListModel, theLazyFormMakesOnlyTheRowsAskedFor) {
     model.remake({7, 5000, 6, -1, 20000});
     EXPECT_EQ(said.take(), QStringLiteral("~6:7 ~5000:5000"));
     EXPECT_EQ(makes, 2);
+
+    // One source known to have changed is set in place; the same value again is no change.
+    model.setSourceAt(6, {QStringLiteral("6"), QStringLiteral("x")});
+    model.setSourceAt(6, {QStringLiteral("6"), QStringLiteral("x")});
+    model.setSourceAt(20000, {QStringLiteral("20000"), QStringLiteral("x")});
+    EXPECT_EQ(said.take(), QStringLiteral("~6:6"));
+    EXPECT_EQ(model.at(6), QStringLiteral("x"));
+    EXPECT_EQ(model.rowOf(QStringLiteral("6")), 6);
 }

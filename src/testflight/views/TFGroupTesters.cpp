@@ -226,6 +226,17 @@ TFTesterListModel::TFTesterListModel(QObject *parent)
 void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers,
                                   const QSet<QString> &removing) {
     const bool sameTesters = testers.isSharedWith(m_testers) && testers.size() == m_testers.size();
+    if (sameTesters && adds == m_adds && rowCount() == adds.size() + testers.size()) {
+        // Only testers marked or unmarked for removal: their rows alone, without going over the
+        // ten thousand others.
+        const QSet<QString> before = std::exchange(m_removing, removing);
+        for (const QSet<QString> &marks : {before, removing})
+            for (const QString &id : marks)
+                if (const int row = rowOf(id); row >= adds.size())
+                    setSourceAt(row, {std::pair(testers.at(row - adds.size()), removing.contains(id))});
+        return;
+    }
+    m_removing = removing;
     if (!(adds == m_adds)) m_addSearch.clear();
     m_adds = adds;
     if (!sameTesters) {
@@ -245,6 +256,7 @@ void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QLi
 void TFTesterListModel::clear() {
     m_adds.clear();
     m_testers.clear();
+    m_removing.clear();
     m_addSearch.clear();
     m_testerSearch.clear();
     m_testerSearchWording.invalidate();

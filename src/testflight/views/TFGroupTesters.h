@@ -59,6 +59,7 @@ private:
 
     QList<TFTesterAddDraft> m_adds;
     QList<TFTester> m_testers;
+    QSet<QString> m_removing;
     mutable QList<QString> m_addSearch;
     // Worded on a worker as soon as a list of testers arrives, so the first key of a search in
     // a group of ten thousand only looks through them; a search that comes first words them here.
