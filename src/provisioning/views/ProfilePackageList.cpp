@@ -207,7 +207,10 @@ void ProfilePackageList::refresh() {
     for (const ProfilePackageGroup &group : groups) {
         // Both lists are in key order, and the visible packages are among the filtered ones.
         const bool shown = next < state.groups.size() && state.groups.at(next).id == group.id;
-        rows.append({shown ? state.groups.at(next) : group, selected.contains(group.id)});
+        // A package the search leaves whole keeps the filtered group, whose list the row shown
+        // before shares, so comparing the two costs nothing.
+        const bool narrowed = shown && state.groups.at(next).profiles.size() != group.profiles.size();
+        rows.append({narrowed ? state.groups.at(next) : group, selected.contains(group.id)});
         if (shown) visible.insert(state.groups.at(next++).id);
     }
     const bool refilter = visible != m_visible;
