@@ -176,8 +176,10 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleCo
         }
         return jobs;
     });
-    // While the form switches a branch, no build of that repository may start.
-    connect(&m_apkForm->gitProvider(), &FormGitBar::gitChanged, this, [this] {
+    // While the form switches a branch, no build of that repository may start. The switch ends
+    // in two flags, the form's and its Git bar's, cleared in either order (a failed checkout
+    // clears the bar's first); the form announces both, so the last one cleared frees the queue.
+    connect(m_apkForm.get(), &ReleaseFormModel::formChanged, this, [this] {
         QStringList repositories;
         if (m_apkForm->state().isSwitchingGitBranch)
             repositories = m_apkForm->gitProvider().repositoryPaths().isEmpty()

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTextDocument>
 #include <QThread>
 
@@ -103,6 +104,19 @@ quint16 closedLoopbackPort() {
     EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length), 0);
     ::close(socket); // bound but never listening: refused until another test takes the port
     return ntohs(address.sin_port);
+}
+
+QString git(const QString &folder, const QStringList &arguments) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("git"), QStringList{QStringLiteral("-c"), QStringLiteral("user.name=Test"),
+                                                     QStringLiteral("-c"), QStringLiteral("user.email=test@example.com"),
+                                                     QStringLiteral("-c"), QStringLiteral("init.defaultBranch=main")} +
+                                             arguments);
+    process.waitForFinished(30'000);
+    EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << arguments.join(QLatin1Char(' ')).toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
