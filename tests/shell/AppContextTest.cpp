@@ -1,11 +1,14 @@
 #include "android/APKFormController.h"
+#include "android/AndroidToolsController.h"
 #include "app/AppContext.h"
 #include "credentials/KeyVault.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
+#include "support/OwnTools.h"
 #include "support/TestSupport.h"
+#include "support/ios/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -153,4 +156,40 @@ TEST(AppContext, ABranchSwitchHoldsTheRepositorysBuildsOnlyWhileItRuns) {
         EXPECT_NE(queue.job(id)->status, IPAJobStatus::queued);
         ASSERT_TRUE(finished(id));
     }
+}
+
+// The controllers look for this computer's tools where the context was told, never on the
+// machine itself (which may have Debian's gradle on its search path, other JDKs or none): the
+// build form's JDKs, SDK and machine Gradle, and the Gradle page's launchers and daemons.
+TEST(AppContext, ItsControllersFindTheToolsItWasGiven) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    const AppContextTools tools = TestSupport::ownTools(dir.filePath(QStringLiteral("machine")));
+    AppContext context(defaults, dir.filePath(QStringLiteral("history")), AppleConnectClient::Connection{}, QUrl(), tools);
+    // A project without gradlew builds only with a Gradle of the machine's.
+    const QString root = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Shop");
+    TestSupport::writeFile(root + QStringLiteral("/settings.gradle"), "include ':app'\n");
+    TestSupport::writeFile(root + QStringLiteral("/app/build.gradle"), "plugins { id 'com.android.application' }\n");
+
+    APKFormController &form = context.apkForm();
+    form.start();
+    form.chooseProjectFolder(root);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return form.state().gradleRootPath == root && !form.isLoadingProject() && !form.isLoadingJVMs() &&
+               form.state().sdk.exists;
+    }));
+    QStringList homes;
+    for (const InstalledJVM &jvm : form.state().installedJVMs)
+        homes << jvm.home;
+    const QString jvms = QDir::cleanPath(dir.filePath(QStringLiteral("machine/jvm")));
+    EXPECT_EQ(homes, (QStringList{jvms + QStringLiteral("/temurin-21-jdk-amd64"), jvms + QStringLiteral("/java-17-openjdk-amd64")}));
+    EXPECT_EQ(form.state().sdk.path, tools.host.androidSDKDefault.path);
+    EXPECT_FALSE(form.state().systemGradleFound);
+
+    AndroidToolsController &androidTools = context.androidTools();
+    androidTools.refreshToolchain(root, QStringLiteral("app"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !androidTools.isRefreshing(); }));
+    EXPECT_TRUE(androidTools.gradleInstalls().isEmpty());
+    EXPECT_EQ(androidTools.daemonCount(), 0);
+    EXPECT_EQ(androidTools.sdk().path, tools.host.androidSDKDefault.path);
 }
