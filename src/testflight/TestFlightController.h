@@ -245,7 +245,11 @@ private:
     // Changes the draft of appID, the live one while that app is configured, else the stored one
     // (change must leave the review detail alone: the stored one keeps its password markers).
     void changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change);
-    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID);
+    // landed collects the entries of snapshot that reached App Store Connect.
+    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID, TFDraft &landed);
+    // An apply stopped by a switch of app or key: recorded for its app, and the user told which
+    // steps ran and which did not.
+    void reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed);
     QCoro::Task<void> refreshAfterApply(QString appID, QSet<QString> groupIDs);
     // The app and key now configured: a result for it applies while neither was switched.
     ResultGuard forConfiguration() const { return ResultGuard::current(this, m_configuration); }

@@ -4,6 +4,7 @@
 #include "jobspec/PlayPublishConfig.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "playlisting/PlayStoreReleaseController.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -68,7 +69,8 @@ PlayPackageNameField::PlayPackageNameField(QWidget *parent) : QWidget(parent) {
     layout->addWidget(m_message);
     connect(m_edit, &QLineEdit::textEdited, this, &PlayPackageNameField::refreshMessage);
     connect(m_edit, &QLineEdit::editingFinished, this, [this] {
-        if (m_edit->text() != m_committed)
+        // A blank more or less names the same app: nothing is handed on.
+        if (!PlayStoreReleaseController::namesSameApp(m_edit->text(), m_committed))
             emit committed(m_edit->text());
     });
 }
