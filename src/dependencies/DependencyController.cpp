@@ -50,8 +50,9 @@ QString lastCharacters(const QString &text, qsizetype count) {
 
 } // namespace
 
-DependencyController::Services DependencyController::Services::standard() {
+DependencyController::Services DependencyController::Services::standard(const HostTools &host) {
     Services services;
+    services.host = host;
     services.scanIOS = [](const QString &path, bool isWorkspace, QStringList *refusals) {
         return IOSDependencyInspector::scan(path, isWorkspace, refusals);
     };
@@ -59,7 +60,7 @@ DependencyController::Services DependencyController::Services::standard() {
         return AndroidDependencyInspector::scanModule(root, module);
     };
     services.timers = Timers::system();
-    services.gradleExecutable = [](const QString &root) { return APKArchiveExporter::gradleExecutable(root); };
+    services.gradleExecutable = [host](const QString &root) { return APKArchiveExporter::gradleExecutable(root, host); };
     services.updateSwiftPackage = [](const ProjectDependency &dependency, const LatestVersionInfo &target,
                                      const LibraryTarget &project) {
         return DependencyUpdater::updateSwiftPackage(dependency, target, project.projectFilePath, project.isWorkspace,
@@ -344,9 +345,9 @@ void DependencyController::startNativeScan(const QString &projectPath, const QSt
     }
     m_native.setScanningNative(true);
     const QString cacheFolder = m_services.gradleModulesCache;
-    runOffThread([projectPath, module, toScan, toCheck, cacheFolder, stamps = m_nativeStamps]() mutable {
+    runOffThread([projectPath, module, toScan, toCheck, cacheFolder, host = m_services.host, stamps = m_nativeStamps]() mutable {
         NativeScanOutcome outcome;
-        outcome.info = AndroidNativeScan::projectInfo(projectPath, module);
+        outcome.info = AndroidNativeScan::projectInfo(projectPath, module, host);
         for (auto it = toCheck.cbegin(); it != toCheck.cend(); ++it)
             if (stampOf(it.value()) != stamps.value(it.key()))
                 toScan.append(it.key());
