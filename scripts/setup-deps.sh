@@ -29,6 +29,9 @@ packages=(
     xvfb xauth fonts-nanum fonts-dejavu-core fonts-wqy-microhei gnome-keyring dbus dbus-x11 libsecret-tools
     # the signs the logs and messages mark outcomes with (✅, ❌, ⚠️)
     fonts-noto-color-emoji
+    # the second font set the screen check measures with (tests/support/fonts/noto.conf): Noto
+    # Sans, Noto Sans Mono and Noto Sans CJK, whose metrics differ from DejaVu's and Nanum's
+    fonts-noto-core fonts-noto-mono fonts-noto-cjk
     # Android tools that run on Linux
     default-jdk-headless aapt apksigner zipalign unzip zip
     # 64-bit ARM native libraries for the 16 KB page-size fixtures

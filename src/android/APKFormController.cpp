@@ -1,6 +1,7 @@
 #include "android/APKFormController.h"
 
-#include "android/APKFormGitBridge.h"
+#include "android/APKFormPlay.h"
+
 #include "android/GradleLauncher.h"
 #include "android/JDKMatch.h"
 #include "base/TextRules.h"
@@ -59,14 +60,20 @@ APKFormController::APKFormController(Defaults &defaults, QObject *parent)
 
 APKFormController::APKFormController(Defaults &defaults, Services services, QObject *parent)
     : ReleaseFormModel(parent), m_defaults(defaults), m_services(std::move(services)),
-      m_gitBridge(std::make_unique<APKFormGitBridge>(*this)) {
+      m_gitBar(std::make_unique<FormGitBar>(
+          FormGitBar::Hooks{[this] { return m_state.gradleRootPath.isEmpty() ? m_state.projectFolderPath : m_state.gradleRootPath; },
+                            [this](const QString &name) { switchBranch(name); }},
+          m_services.gitStatus)) {
+    connect(m_gitBar.get(), &FormGitBar::gitChanged, this, &ReleaseFormModel::formChanged);
+    m_play = std::make_unique<APKFormPlay>(*this);
     m_state.vaultEntryExists = [this](const QString &id) {
         const std::optional<KeyVaultEntry> entry = m_services.vaultEntry ? m_services.vaultEntry(id) : std::nullopt;
         return entry && entry->kind == KeyVaultEntry::Kind::googleServiceAccount;
     };
     m_state.keyFileProblem = [this](const QString &path) -> std::optional<QString> {
-        if (m_playServiceAccountCheck && m_playServiceAccountCheck->serviceAccountPath == path)
-            return m_playServiceAccountCheck->problem;
+        const auto &check = m_play->playServiceAccountCheck();
+        if (check && check->serviceAccountPath == path)
+            return check->problem;
         return std::nullopt;
     };
     restoreState();
@@ -76,13 +83,11 @@ APKFormController::APKFormController(Defaults &defaults, Services services, QObj
             return;
         const PlayPublishConfig previous = m_state.play;
         change([&](APKFormState &s) { s.play = m_playSettings->config(); });
-        playConfigDidChange(previous);
+        m_play->configDidChange(previous);
     });
 }
 
 APKFormController::~APKFormController() = default;
-
-GitStatusProviding &APKFormController::gitProvider() const { return *m_gitBridge; }
 
 // ---- announcing changes ----------------------------------------------------------------------------
 
@@ -108,21 +113,6 @@ void APKFormController::announce(const APKFormState &before) {
 }
 
 // ---- ReleaseFormModel ------------------------------------------------------------------------------
-
-void APKFormController::setToastMessage(const QString &message) {
-    if (m_toastMessage == message)
-        return;
-    m_toastMessage = message;
-    emit toastMessageChanged();
-    emit formChanged();
-}
-
-void APKFormController::setFocusTarget(std::optional<FormFocusTarget> target) { assign(m_focusTarget, target); }
-
-void APKFormController::setFocusNonce(qint64 nonce) {
-    if (assign(m_focusNonce, nonce))
-        emit focusRequested();
-}
 
 void APKFormController::setMetadata(const IPAReleaseMetadata &metadata) {
     if (m_state.metadata == metadata)
@@ -154,28 +144,6 @@ void APKFormController::toggleFlavor(const QString &name, const QString &dimensi
     change([&](APKFormState &s) { s.toggleFlavor(name, dimension, exclusive); });
     variantSelectionDidChange();
 }
-
-#define APK_FORM_OPTION(setter, field, type)                                                                           \
-    void APKFormController::setter(type value) {                                                                       \
-        if (m_state.field == value)                                                                                    \
-            return;                                                                                                    \
-        change([&](APKFormState &s) { s.field = value; });                                                             \
-        persist();                                                                                                     \
-    }
-
-APK_FORM_OPTION(setProduct, product, APKBuildProduct)
-APK_FORM_OPTION(setSelectedJavaHome, selectedJavaHome, const QString &)
-APK_FORM_OPTION(setForceJvmToolchain, forceJvmToolchain, bool)
-APK_FORM_OPTION(setCleanBeforeBuild, cleanBeforeBuild, bool)
-APK_FORM_OPTION(setOfflineMode, offlineMode, bool)
-APK_FORM_OPTION(setNoDaemon, noDaemon, bool)
-APK_FORM_OPTION(setJvmMaxHeapMB, jvmMaxHeapMB, const QString &)
-APK_FORM_OPTION(setKeepDebugArtifacts, keepDebugArtifacts, bool)
-APK_FORM_OPTION(setInspectAfterBuild, inspectAfterBuild, bool)
-APK_FORM_OPTION(setNotifyWhenFinished, notify, bool)
-APK_FORM_OPTION(setRevealInFinder, revealInFinder, bool)
-
-#undef APK_FORM_OPTION
 
 void APKFormController::setVersionName(const QString &version) {
     if (m_state.versionName == version)
@@ -218,14 +186,14 @@ void APKFormController::restoreState() {
     change([&](APKFormState &s) { s.loadPersisted(m_defaults); });
     // Before the start the key is checked there, along with everything else.
     if (m_started)
-        playConfigDidChange(previous);
+        m_play->configDidChange(previous);
 }
 
 void APKFormController::start() {
     if (m_started)
         return;
     m_started = true;
-    playConfigDidChange(PlayPublishConfig());
+    m_play->configDidChange(PlayPublishConfig());
     refreshInstalledJVMs();
     loadBundletoolJarSetting();
     const QString folder = m_state.projectFolderPath;
@@ -234,10 +202,6 @@ void APKFormController::start() {
 }
 
 // ---- checks and jobs -------------------------------------------------------------------------------
-
-bool APKFormController::canEnqueue() const { return m_state.canEnqueue(); }
-
-QString APKFormController::validationMessage() const { return m_state.validationMessage(); }
 
 std::optional<FormFocusTarget> APKFormController::firstMissingField() const {
     // In the order the validation message checks, so the section marked is the one it speaks of;
@@ -256,21 +220,9 @@ std::optional<FormFocusTarget> APKFormController::firstMissingField() const {
 }
 
 QList<APKJobSpec> APKFormController::makeJobSpecs() {
-    if (isPlayUploadActive()) {
-        // A key check still running is dropped; the file is judged now, for this list.
-        m_playServiceAccountGeneration.invalidate();
-        const QString path = TextRules::trimmed(m_state.play.serviceAccountPath);
-        const std::optional<QString> problem = m_services.serviceAccountFileProblem
-                                                   ? m_services.serviceAccountFileProblem(m_state.play)
-                                                   : m_state.play.serviceAccountFileProblem();
-        const PlayServiceAccountCheck check{path, problem};
-        if (m_playServiceAccountCheck != check) {
-            m_playServiceAccountCheck = check;
-            emit playChanged();
-            emit formChanged();
-        }
-    }
-    if (!canEnqueue())
+    if (m_state.isPlayUploadActive())
+        m_play->checkServiceAccountNow();
+    if (!m_state.canEnqueue())
         return {};
     const std::optional<InstalledJVM> jvm = m_state.selectedJVM();
     if (!jvm)
@@ -314,8 +266,8 @@ QList<APKJobSpec> APKFormController::makeJobSpecs() {
         spec.noDaemon = m_state.noDaemon;
         spec.jvmMaxHeapMB = TextRules::trimmed(m_state.jvmMaxHeapMB, TextRules::TrimSet::whitespace);
         spec.androidSdkPath = sdkPath;
-        spec.outputFolderPath = QDir(m_state.outputFolderPath).filePath(releaseFolderName(values.metadata));
-        spec.jobName = jobName();
+        spec.outputFolderPath = QDir(m_state.outputFolderPath).filePath(APKFormState::outputSubfolderName(values.metadata));
+        spec.jobName = m_state.jobName();
         spec.artifactBaseName = values.baseFileName;
         spec.metadata = values.metadata;
         spec.keepDebugArtifacts = m_state.keepDebugArtifacts;
@@ -332,7 +284,7 @@ QList<APKJobSpec> APKFormController::makeJobSpecs() {
 QList<APKJobSpec> APKFormController::prepareBuild() {
     const QList<APKJobSpec> specs = makeJobSpecs();
     if (specs.isEmpty()) {
-        const QString message = validationMessage();
+        const QString message = m_state.validationMessage();
         setNotice(message);
         revealFirstProblem(message, firstMissingField());
     }

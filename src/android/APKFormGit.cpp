@@ -1,6 +1,7 @@
+#include "android/APKFormGit.h"
+
 #include "android/APKFormController.h"
 
-#include "android/APKFormGitBridge.h"
 #include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
 
@@ -15,60 +16,22 @@ QString apkGitText(const char *text) { return QCoreApplication::translate("APKFo
 // "." and ".." removed, no trailing "/".
 QString apkGitStandardised(const QString &text) { return QDir::cleanPath(text); }
 
-QString apkGitResolved(const QString &text) {
-    const QString clean = QDir::cleanPath(text);
-    const QString canonical = QFileInfo(clean).canonicalFilePath();
-    return canonical.isEmpty() ? clean : QDir::cleanPath(canonical);
-}
-
 bool apkGitContains(const QString &outer, const QString &inner) {
     return inner.startsWith(outer == QLatin1String("/") ? outer : outer + QLatin1Char('/'));
 }
 
+// The guard's own texts, kept in the form's catalogue context.
+struct APKGitGuardTexts {
+    Q_DECLARE_TR_FUNCTIONS(APKFormController)
+};
+
 } // namespace
-
-// ---- the project bar's view of the form -------------------------------------------------------------
-
-APKFormGitBridge::APKFormGitBridge(APKFormController &form) : m_form(form) {
-    connect(&form, &APKFormController::gitChanged, this, &GitStatusProviding::gitChanged);
-}
-ProjectGitState APKFormGitBridge::git() const { return m_form.git(); }
-bool APKFormGitBridge::hasProject() const { return m_form.hasProject(); }
-QCoro::Task<void> APKFormGitBridge::refreshGit() { return m_form.refreshGitStatus(); }
-void APKFormGitBridge::switchBranch(const QString &name) { m_form.switchBranch(name); }
 
 // ---- repository identity ---------------------------------------------------------------------------
 
-QStringList APKFormController::repositoryPaths(const QString &projectFolder, const QString &repositoryRoot) {
-    if (repositoryRoot.isEmpty())
-        return {};
-    const QString root = apkGitStandardised(repositoryRoot);
-    if (projectFolder.isEmpty())
-        return {root};
-    const QString project = apkGitResolved(projectFolder);
-    qsizetype depth = 0;
-    if (project != root) {
-        if (!apkGitContains(root, project))
-            return {root};
-        depth = project.mid(root == QLatin1String("/") ? 1 : root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
-    }
-    const QString chosen = apkGitStandardised(projectFolder);
-    // Components of the chosen path, the leading "/" counted as one.
-    const qsizetype components = chosen.split(QLatin1Char('/'), Qt::SkipEmptyParts).size() + (chosen.startsWith('/') ? 1 : 0);
-    if (depth >= components - 1)
-        return {root};
-    QString alias = chosen;
-    for (qsizetype i = 0; i < depth; ++i)
-        alias = QFileInfo(alias).path();
-    alias = apkGitStandardised(alias);
-    if (alias == root || alias == QLatin1String("/"))
-        return {root};
-    if (apkGitResolved(alias) == root)
-        return {root, alias};
-    return {root};
-}
+namespace APKGitGuard {
 
-bool APKFormController::jobSharesRepository(const QueueJob &job, const QString &gradleRoot, const QStringList &paths) {
+bool jobSharesRepository(const APKQueueJob &job, const QString &gradleRoot, const QStringList &paths) {
     if (!gradleRoot.isEmpty() && job.projectPath == gradleRoot)
         return true;
     if (job.folder.isEmpty())
@@ -84,32 +47,34 @@ bool APKFormController::jobSharesRepository(const QueueJob &job, const QString &
     return false;
 }
 
-QString APKFormController::gitSwitchBlockedMessage(const QueueJob &job) {
+QString gitSwitchBlockedMessage(const APKQueueJob &job) {
     const QString kind = job.isAndroid ? QStringLiteral("Android") : QStringLiteral("iOS");
-    const QString state = job.status == IPAJobStatus::running ? apkGitText("빌드 중") : apkGitText("대기 중");
-    return apkGitText("같은 Git 저장소의 작업(%1 %2)이 %3이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.")
+    const QString state = job.status == IPAJobStatus::running ? APKGitGuardTexts::tr("빌드 중") : APKGitGuardTexts::tr("대기 중");
+    return APKGitGuardTexts::tr("같은 Git 저장소의 작업(%1 %2)이 %3이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.")
         .arg(kind, job.displayTitle, state);
 }
 
-std::optional<APKFormController::QueueJob> APKFormController::findConflictingJob(const QList<QueueJob> &jobs,
-                                                                               const QStringList &paths,
-                                                                               const QString &gradleRoot) {
-    QList<QueueJob> active;
-    for (const QueueJob &job : jobs)
+std::optional<APKQueueJob> findConflictingJob(const QList<APKQueueJob> &jobs, const QStringList &paths,
+                                              const QString &gradleRoot) {
+    QList<APKQueueJob> active;
+    for (const APKQueueJob &job : jobs)
         if (job.status == IPAJobStatus::queued || job.status == IPAJobStatus::running)
             active << job;
-    for (const QueueJob &job : active)
+    for (const APKQueueJob &job : active)
         if (job.status == IPAJobStatus::running && jobSharesRepository(job, gradleRoot, paths))
             return job;
-    for (const QueueJob &job : active)
+    for (const APKQueueJob &job : active)
         if (jobSharesRepository(job, gradleRoot, paths))
             return job;
     return std::nullopt;
 }
 
+} // namespace APKGitGuard
+
 std::optional<APKFormController::QueueJob> APKFormController::conflictingGitJob() const {
-    const QStringList paths = m_gitRepositoryPaths.isEmpty() ? QStringList{m_git.repositoryPath} : m_gitRepositoryPaths;
-    return findConflictingJob(queueJobs(), paths, m_state.gradleRootPath);
+    const QStringList paths =
+        m_gitBar->repositoryPaths().isEmpty() ? QStringList{git().repositoryPath} : m_gitBar->repositoryPaths();
+    return APKGitGuard::findConflictingJob(queueJobs(), paths, m_state.gradleRootPath);
 }
 
 // ---- branch switch ---------------------------------------------------------------------------------
@@ -117,23 +82,19 @@ std::optional<APKFormController::QueueJob> APKFormController::conflictingGitJob(
 void APKFormController::setSwitching(bool switching) {
     if (m_state.isSwitchingGitBranch != switching)
         change([&](APKFormState &s) { s.isSwitchingGitBranch = switching; });
-    if (m_git.isSwitching != switching) {
-        ProjectGitState git = m_git;
-        git.isSwitching = switching;
-        setGit(git);
-    }
+    m_gitBar->setSwitching(switching);
 }
 
 void APKFormController::switchBranch(const QString &name) {
     const QString branch = TextRules::trimmed(name);
     if (branch.isEmpty())
         return;
-    if (branch == m_git.branch && !m_git.isDetached)
+    if (branch == git().branch && !git().isDetached)
         return;
-    if (m_git.repositoryPath.isEmpty() || m_git.isSwitching)
+    if (git().repositoryPath.isEmpty() || git().isSwitching)
         return;
     if (const auto job = conflictingGitJob()) {
-        setNotice(gitSwitchBlockedMessage(*job));
+        setNotice(APKGitGuard::gitSwitchBlockedMessage(*job));
         return;
     }
     setSwitching(true);
@@ -145,29 +106,27 @@ QCoro::Task<void> APKFormController::runBranchSwitch(QString name) {
     setSwitching(true);
     // The queue may have started a job of this repository since the request.
     if (const auto job = conflictingGitJob()) {
-        setNotice(gitSwitchBlockedMessage(*job));
+        setNotice(APKGitGuard::gitSwitchBlockedMessage(*job));
         setSwitching(false);
         co_return;
     }
     auto checkout = m_services.checkout;
-    const QString folder = m_git.repositoryPath;
+    const QString folder = git().repositoryPath;
     auto checkingOut = runOffThread([checkout, name, folder] { checkout(name, folder); });
     const auto outcome = co_await checkingOut;
     if (!guard.stillCurrent())
         co_return;
     if (!outcome) {
         setNotice(apkGitText("브랜치를 바꾸지 못했습니다. %1").arg(outcome.errorText()));
-        ProjectGitState git = m_git;
-        git.isSwitching = false;
-        setGit(git);
-        co_await refreshGitStatus();
+        m_gitBar->setSwitching(false);
+        co_await m_gitBar->refreshGit();
         if (!guard.stillCurrent())
             co_return;
         setSwitching(false);
         co_return;
     }
     setNotice(apkGitText("브랜치를 %1(으)로 바꿨습니다.").arg(name));
-    co_await refreshGitStatus();
+    co_await m_gitBar->refreshGit();
     if (!guard.stillCurrent())
         co_return;
     if (!m_state.gradleRootPath.isEmpty()) {

@@ -1,3 +1,5 @@
+#include "android/APKFormNames.h"
+
 #include "android/APKFormController.h"
 
 #include "base/TextRules.h"
@@ -7,6 +9,11 @@
 namespace {
 
 QString apkNamesText(const char *text) { return QCoreApplication::translate("APKFormController", text); }
+
+// The naming rules' own texts, kept in the form's catalogue context.
+struct APKFormNameTexts {
+    Q_DECLARE_TR_FUNCTIONS(APKFormController)
+};
 
 QString apkNamesUpperFirst(const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
 
@@ -18,7 +25,9 @@ QString apkNamesPart(const QString &text) { return ReleaseFormModel::folderNameP
 
 // ---- helpers ---------------------------------------------------------------------------------------
 
-QStringList APKFormController::orderedBuildTypes(const QSet<QString> &selected, const QStringList &buildTypes) {
+namespace APKFormNames {
+
+QStringList orderedBuildTypes(const QSet<QString> &selected, const QStringList &buildTypes) {
     QStringList kept;
     for (const QString &type : buildTypes)
         if (selected.contains(type))
@@ -34,7 +43,7 @@ QStringList APKFormController::orderedBuildTypes(const QSet<QString> &selected, 
     return ordered;
 }
 
-bool APKFormController::everyDimensionHasSelection(const QStringList &dimensions,
+bool everyDimensionHasSelection(const QStringList &dimensions,
                                                    const QHash<QString, QStringList> &flavorsByDimension,
                                                    const QHash<QString, QSet<QString>> &selectedFlavorsByDimension) {
     for (const QString &dimension : dimensions) {
@@ -48,12 +57,24 @@ bool APKFormController::everyDimensionHasSelection(const QStringList &dimensions
     return true;
 }
 
-QString APKFormController::gradleVariantName(const QStringList &flavors, const QString &buildType) {
+QString gradleVariantName(const QStringList &flavors, const QString &buildType) {
     const QString flavorPart = AndroidProjectInspector::variantName(flavors);
     if (flavorPart.isEmpty())
         return buildType;
     return flavorPart + apkNamesUpperFirst(buildType);
 }
+
+QStringList nameList(const QStringList &names, const QString &extension, int limit) {
+    const int shown = std::min<qsizetype>(names.size(), std::max(limit, 1));
+    QStringList lines;
+    for (int i = 0; i < shown; ++i)
+        lines << names.at(i) + QLatin1Char('.') + extension;
+    if (names.size() > shown)
+        lines << APKFormNameTexts::tr("… 외 %1개").arg(names.size() - shown);
+    return lines;
+}
+
+} // namespace APKFormNames
 
 QStringList APKFormController::distinctApplicationIds(const QList<Variant> &variants) const {
     QStringList ids;
@@ -72,16 +93,6 @@ QStringList APKFormController::distinctApplicationIds(const QList<Variant> &vari
     return ids;
 }
 
-QStringList APKFormController::nameList(const QStringList &names, const QString &extension, int limit) {
-    const int shown = std::min<qsizetype>(names.size(), std::max(limit, 1));
-    QStringList lines;
-    for (int i = 0; i < shown; ++i)
-        lines << names.at(i) + QLatin1Char('.') + extension;
-    if (names.size() > shown)
-        lines << apkNamesText("… 외 %1개").arg(names.size() - shown);
-    return lines;
-}
-
 // ---- naming ----------------------------------------------------------------------------------------
 
 IPAArchiveExporter::FileNameContext APKFormController::fileNameContext() const {
@@ -89,7 +100,7 @@ IPAArchiveExporter::FileNameContext APKFormController::fileNameContext() const {
     context.scheme = m_state.selectedModule;
     context.version = m_state.versionName;
     context.build = m_state.versionCode;
-    context.job = jobName();
+    context.job = m_state.jobName();
     context.config = m_state.selectedFlavor.isEmpty() ? m_state.selectedBuildType : m_state.selectedFlavor;
     context.bundle = m_state.applicationId;
     context.app = m_state.metadata.appName;
@@ -138,7 +149,7 @@ APKFormController::variantReleaseValues(const Variant &variant, bool appendVaria
     context.scheme = m_state.selectedModule;
     context.version = metadata.version;
     context.build = metadata.buildNumber;
-    context.job = jobName();
+    context.job = m_state.jobName();
     context.config = flavorPart.isEmpty() ? variant.buildType : flavorPart;
     context.bundle = identity.applicationId.isEmpty() ? metadata.packageId : identity.applicationId;
     context.app = metadata.appName;
@@ -146,7 +157,7 @@ APKFormController::variantReleaseValues(const Variant &variant, bool appendVaria
     QString baseName = IPAArchiveExporter::FileNameContext::render(IPAArchiveExporter::FileNameContext::defaultTemplate(),
                                                                    context, true);
     if (appendVariantSuffix)
-        baseName += QLatin1Char('_') + apkNamesPart(gradleVariantName(variant.flavors, variant.buildType));
+        baseName += QLatin1Char('_') + apkNamesPart(APKFormNames::gradleVariantName(variant.flavors, variant.buildType));
 
     const QString appName = identity.appName.isEmpty() ? projectDisplayName : identity.appName;
     const QString appId = identity.applicationId.isEmpty() ? applicationId : identity.applicationId;
@@ -154,7 +165,7 @@ APKFormController::variantReleaseValues(const Variant &variant, bool appendVaria
 }
 
 QStringList APKFormController::previewBaseNames() const {
-    const QList<Variant> variants = selectedVariants();
+    const QList<Variant> variants = m_state.selectedVariants();
     if (variants.size() < 2)
         return {IPAArchiveExporter::FileNameContext::render(IPAArchiveExporter::FileNameContext::defaultTemplate(),
                                                             fileNameContext(), true)};
@@ -169,7 +180,7 @@ QStringList APKFormController::previewBaseNames() const {
 }
 
 QList<QPair<QString, QStringList>> APKFormController::outputFolderGroups() const {
-    const QList<Variant> variants = selectedVariants();
+    const QList<Variant> variants = m_state.selectedVariants();
     const QStringList names = previewBaseNames();
     if (variants.size() < 2 || !m_state.moduleInfo || names.size() != variants.size())
         return {};
@@ -182,7 +193,7 @@ QList<QPair<QString, QStringList>> APKFormController::outputFolderGroups() const
         IPAReleaseMetadata metadata = base;
         if (!identity.appName.isEmpty() && identity.appName != m_state.projectDisplayName)
             metadata.appName = identity.appName;
-        const QString folder = releaseFolderName(metadata);
+        const QString folder = APKFormState::outputSubfolderName(metadata);
         auto group = std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.first == folder; });
         if (group == groups.end())
             groups.append({folder, {names[i]}});
@@ -196,7 +207,7 @@ QStringList APKFormController::outputFileLines() const {
     const QString extension = m_state.product == APKBuildProduct::aab ? QStringLiteral("aab") : QStringLiteral("apk");
     const QStringList names = previewBaseNames();
     if (names.size() != 1)
-        return nameList(names, extension, 3);
+        return APKFormNames::nameList(names, extension, 3);
     const QString &name = names.first();
     QStringList lines{name + QLatin1Char('.') + extension};
     if (m_state.keepDebugArtifacts) {
@@ -214,15 +225,15 @@ QList<OutputPreviewGroup> APKFormController::outputPreviewGroups() const {
     if (groups.size() > 1) {
         QList<OutputPreviewGroup> preview;
         for (const auto &group : groups)
-            preview << OutputPreviewGroup{group.first, nameList(group.second, extension, 3)};
+            preview << OutputPreviewGroup{group.first, APKFormNames::nameList(group.second, extension, 3)};
         return preview;
     }
-    return {OutputPreviewGroup{releaseFolderName(resolvedMetadata()), outputFileLines()}};
+    return {OutputPreviewGroup{APKFormState::outputSubfolderName(resolvedMetadata()), outputFileLines()}};
 }
 
 std::optional<QString> APKFormController::outputNote() const {
     QStringList lines;
-    if (selectedVariants().size() >= 2) {
+    if (m_state.selectedVariants().size() >= 2) {
         QString line = apkNamesText("변형 %1개 · 파일 이름 끝에 _<변형> 이 붙습니다.").arg(previewBaseNames().size());
         if (m_state.inspectAfterBuild || m_state.keepDebugArtifacts) {
             QStringList extras;

@@ -1,4 +1,7 @@
+#include "android/APKFormPlay.h"
+
 #include "android/APKFormController.h"
+#include "android/APKFormNames.h"
 
 #include "base/TextRules.h"
 #include "platform/CancellationToken.h"
@@ -21,97 +24,114 @@ QString playTrimmedBlanks(const QString &text) { return TextRules::trimmed(text,
 
 } // namespace
 
-// ---- the configuration and its reaction ------------------------------------------------------------
+APKFormPlay::APKFormPlay(APKFormController &form) : m_form(form) {}
 
-void APKFormController::setPlay(const PlayPublishConfig &play) {
-    const PlayPublishConfig previous = m_state.play;
-    change([&](APKFormState &s) { s.play = play; });
-    playConfigDidChange(previous);
-    PlayPublishSettings::save(m_state.play, m_defaults);
+APKFormPlay::~APKFormPlay() = default;
+
+void APKFormPlay::announceTracks() {
+    emit m_form.playTracksChanged();
+    emit m_form.formChanged();
 }
 
-void APKFormController::playConfigDidChange(const PlayPublishConfig &previous) {
+void APKFormPlay::setServiceAccountCheck(const PlayServiceAccountCheck &check) {
+    if (m_serviceAccountCheck == check)
+        return;
+    m_serviceAccountCheck = check;
+    emit m_form.playChanged();
+    emit m_form.formChanged();
+}
+
+void APKFormPlay::checkServiceAccountNow() {
+    m_serviceAccountGeneration.invalidate();
+    const QString path = playTrimmed(m_form.state().play.serviceAccountPath);
+    const std::optional<QString> problem = m_form.m_services.serviceAccountFileProblem
+                                               ? m_form.m_services.serviceAccountFileProblem(m_form.state().play)
+                                               : m_form.state().play.serviceAccountFileProblem();
+    setServiceAccountCheck({path, problem});
+}
+
+// ---- the configuration and its reaction ------------------------------------------------------------
+
+void APKFormPlay::setPlay(const PlayPublishConfig &play) {
+    const PlayPublishConfig previous = m_form.state().play;
+    m_form.change([&](APKFormState &s) { s.play = play; });
+    configDidChange(previous);
+    PlayPublishSettings::save(m_form.state().play, m_form.defaults());
+}
+
+void APKFormPlay::configDidChange(const PlayPublishConfig &previous) {
     const QString before = playTrimmed(previous.serviceAccountPath);
-    const QString now = playTrimmed(m_state.play.serviceAccountPath);
+    const QString now = playTrimmed(m_form.state().play.serviceAccountPath);
     if (before != now)
         checkServiceAccount();
-    else if (!previous.enabled && m_state.play.enabled && !now.isEmpty())
+    else if (!previous.enabled && m_form.state().play.enabled && !now.isEmpty())
         checkServiceAccount();
-    if (m_isLoadingPlayTracks) {
-        if (!m_state.play.enabled || !m_playTracksLoadingSource || *m_playTracksLoadingSource != effectivePlayPackageName())
+    if (m_isLoadingTracks) {
+        if (!m_form.state().play.enabled || !m_tracksLoadingSource || *m_tracksLoadingSource != effectivePlayPackageName())
             cancelPlayTrackLoading(false);
     }
 }
 
-APKFormController::PlayTrackSource APKFormController::effectivePlayPackageName() const {
-    return {playTrimmed(m_state.play.serviceAccountPath), m_state.play.resolvedPackageName(m_state.applicationId),
-            m_state.play.serviceAccountEntryID};
+APKFormPlay::PlayTrackSource APKFormPlay::effectivePlayPackageName() const {
+    return {playTrimmed(m_form.state().play.serviceAccountPath), m_form.state().play.resolvedPackageName(m_form.state().applicationId),
+            m_form.state().play.serviceAccountEntryID};
 }
 
 // ---- the key ---------------------------------------------------------------------------------------
 
-std::optional<KeyVaultEntry> APKFormController::selectedPlayKeyEntry() const {
-    const QString id = m_state.play.serviceAccountEntryID;
-    if (id.isEmpty() || !m_services.vaultEntry)
+std::optional<KeyVaultEntry> APKFormPlay::selectedPlayKeyEntry() const {
+    const QString id = m_form.state().play.serviceAccountEntryID;
+    if (id.isEmpty() || !m_form.m_services.vaultEntry)
         return std::nullopt;
-    std::optional<KeyVaultEntry> entry = m_services.vaultEntry(id);
+    std::optional<KeyVaultEntry> entry = m_form.m_services.vaultEntry(id);
     if (!entry || entry->kind != KeyVaultEntry::Kind::googleServiceAccount)
         return std::nullopt;
     return entry;
 }
 
-std::optional<QString> APKFormController::playVaultKeyProblem() const {
-    if (!m_state.play.serviceAccountEntryID.isEmpty() && !selectedPlayKeyEntry())
+std::optional<QString> APKFormPlay::playVaultKeyProblem() const {
+    if (!m_form.state().play.serviceAccountEntryID.isEmpty() && !selectedPlayKeyEntry())
         return apkPlayText("선택한 키가 보관함에 없습니다. 다시 고르세요.");
     return std::nullopt;
 }
 
-std::optional<QString> APKFormController::playKeyProblem() const {
-    if (!m_state.play.serviceAccountEntryID.isEmpty())
+std::optional<QString> APKFormPlay::playKeyProblem() const {
+    if (!m_form.state().play.serviceAccountEntryID.isEmpty())
         return playVaultKeyProblem();
-    const QString path = playTrimmed(m_state.play.serviceAccountPath);
+    const QString path = playTrimmed(m_form.state().play.serviceAccountPath);
     if (!path.isEmpty()) {
-        if (m_playServiceAccountCheck && m_playServiceAccountCheck->serviceAccountPath == path)
-            return m_playServiceAccountCheck->problem;
+        if (m_serviceAccountCheck && m_serviceAccountCheck->serviceAccountPath == path)
+            return m_serviceAccountCheck->problem;
         return std::nullopt;
     }
-    return m_state.play.serviceAccountFileProblem();
+    return m_form.state().play.serviceAccountFileProblem();
 }
 
-void APKFormController::refreshPlayKeyCheck() {
-    if (!m_state.play.enabled || playTrimmed(m_state.play.serviceAccountPath).isEmpty())
+void APKFormPlay::refreshPlayKeyCheck() {
+    if (!m_form.state().play.enabled || playTrimmed(m_form.state().play.serviceAccountPath).isEmpty())
         return;
     checkServiceAccount();
 }
 
-void APKFormController::checkServiceAccount() {
-    runServiceAccountCheck(m_state.play, ResultGuard(this, m_playServiceAccountGeneration),
-                           playTrimmed(m_state.play.serviceAccountPath));
+void APKFormPlay::checkServiceAccount() {
+    runServiceAccountCheck(m_form.state().play, ResultGuard(&m_form, m_serviceAccountGeneration),
+                           playTrimmed(m_form.state().play.serviceAccountPath));
 }
 
-QCoro::Task<void> APKFormController::runServiceAccountCheck(PlayPublishConfig config, ResultGuard guard, QString path) {
-    auto check = m_services.serviceAccountFileProblem;
+QCoro::Task<void> APKFormPlay::runServiceAccountCheck(PlayPublishConfig config, ResultGuard guard, QString path) {
+    auto check = m_form.m_services.serviceAccountFileProblem;
     auto checking = runOffThread([check, config] { return check ? check(config) : config.serviceAccountFileProblem(); });
     const auto outcome = co_await checking;
     if (!guard.stillCurrent())
         co_return;
-    const PlayServiceAccountCheck result{path, outcome ? *outcome : std::optional<QString>(outcome.errorText())};
-    if (m_playServiceAccountCheck != result) {
-        m_playServiceAccountCheck = result;
-        emit playChanged();
-        emit formChanged();
-    }
+    setServiceAccountCheck({path, outcome ? *outcome : std::optional<QString>(outcome.errorText())});
 }
 
-bool APKFormController::playPackageNameMissing() const { return m_state.playPackageNameMissing(); }
-
-std::optional<QString> APKFormController::playSettingsProblem() const { return m_state.playSettingsProblem(); }
-
-std::optional<APKFormController::PlayField> APKFormController::playSettingsIssue() const {
-    if (!isPlayUploadActive() || !playSettingsProblem())
+std::optional<APKFormPlay::PlayField> APKFormPlay::playSettingsIssue() const {
+    if (!m_form.state().isPlayUploadActive() || !m_form.state().playSettingsProblem())
         return std::nullopt;
-    const PlayPublishConfig &play = m_state.play;
-    if (m_state.playServiceAccountProblem())
+    const PlayPublishConfig &play = m_form.state().play;
+    if (m_form.state().playServiceAccountProblem())
         return PlayField::serviceAccount;
     if (playTrimmed(play.track).isEmpty())
         return PlayField::track;
@@ -123,63 +143,63 @@ std::optional<APKFormController::PlayField> APKFormController::playSettingsIssue
         return PlayField::packageName;
     // The same settings the problem's text comes from: with a key from the vault the raw path is
     // empty, and checking it would point at the rollout while the text asks for the package name.
-    if (m_state.presumedPlayConfig().validate([](const QString &) { return true; }))
+    if (m_form.state().presumedPlayConfig().validate([](const QString &) { return true; }))
         return PlayField::rollout;
-    if (playPackageNameMissing())
+    if (m_form.state().playPackageNameMissing())
         return PlayField::packageName;
     return PlayField::rollout;
 }
 
 // ---- choosing the key ------------------------------------------------------------------------------
 
-QList<KeyVaultEntry> APKFormController::googleServiceAccountEntries() const {
+QList<KeyVaultEntry> APKFormPlay::googleServiceAccountEntries() const {
     QList<KeyVaultEntry> keys;
-    if (m_services.vaultEntries)
-        for (const KeyVaultEntry &entry : m_services.vaultEntries())
+    if (m_form.m_services.vaultEntries)
+        for (const KeyVaultEntry &entry : m_form.m_services.vaultEntries())
             if (entry.kind == KeyVaultEntry::Kind::googleServiceAccount)
                 keys << entry;
     return keys;
 }
 
-void APKFormController::useChosenServiceAccountFile(const QString &path) {
+void APKFormPlay::useChosenServiceAccountFile(const QString &path) {
     if (path.isEmpty())
         return;
-    const KeyVault::Outcome outcome = m_services.importServiceAccount ? m_services.importServiceAccount(path)
+    const KeyVault::Outcome outcome = m_form.m_services.importServiceAccount ? m_form.m_services.importServiceAccount(path)
                                                                       : KeyVault::Outcome::failed(KeyVault::Reason::unreadableFile);
     if (outcome.kind != KeyVault::Outcome::Kind::failed) {
         useServiceAccountEntry(outcome.entry.id);
         return;
     }
     useServiceAccountFile(path);
-    m_playServiceAccountNote = KeyVault::message(outcome.reason);
-    emit playChanged();
-    emit formChanged();
+    m_serviceAccountNote = KeyVault::message(outcome.reason);
+    emit m_form.playChanged();
+    emit m_form.formChanged();
 }
 
-void APKFormController::useServiceAccountEntry(const QString &entryID) {
-    PlayPublishConfig play = m_state.play;
+void APKFormPlay::useServiceAccountEntry(const QString &entryID) {
+    PlayPublishConfig play = m_form.state().play;
     play.serviceAccountEntryID = entryID;
     play.serviceAccountPath.clear();
     play.serviceAccountBookmark.reset();
     setPlay(play);
 }
 
-void APKFormController::useServiceAccountFile(const QString &path) {
-    const QString remembered = playTrimmed(m_state.play.serviceAccountPath);
-    PlayPublishConfig play = m_state.play;
+void APKFormPlay::useServiceAccountFile(const QString &path) {
+    const QString remembered = playTrimmed(m_form.state().play.serviceAccountPath);
+    PlayPublishConfig play = m_form.state().play;
     play.serviceAccountPath = path;
     play.serviceAccountBookmark = FileBookmark::make(path);
-    const PlayPublishConfig previous = m_state.play;
-    change([&](APKFormState &s) { s.play = play; });
-    playConfigDidChange(previous);
+    const PlayPublishConfig previous = m_form.state().play;
+    m_form.change([&](APKFormState &s) { s.play = play; });
+    configDidChange(previous);
     // The same file again: the change reaction saw no new path, so the key is checked here.
     if (playTrimmed(path) == remembered && !remembered.isEmpty())
         checkServiceAccount();
-    PlayPublishSettings::save(m_state.play, m_defaults);
+    PlayPublishSettings::save(m_form.state().play, m_form.defaults());
 }
 
-void APKFormController::clearServiceAccount() {
-    PlayPublishConfig play = m_state.play;
+void APKFormPlay::clearServiceAccount() {
+    PlayPublishConfig play = m_form.state().play;
     play.serviceAccountPath.clear();
     play.serviceAccountBookmark.reset();
     play.serviceAccountEntryID.clear();
@@ -188,17 +208,17 @@ void APKFormController::clearServiceAccount() {
 
 // ---- the track list --------------------------------------------------------------------------------
 
-QStringList APKFormController::playTrackOptions() const {
-    if (m_playTracksSource && *m_playTracksSource == effectivePlayPackageName())
-        return m_playTrackNames;
+QStringList APKFormPlay::playTrackOptions() const {
+    if (m_tracksSource && *m_tracksSource == effectivePlayPackageName())
+        return m_trackNames;
     return {};
 }
 
-bool APKFormController::isLoadingPlayTracksForCurrentSource() const {
-    return m_isLoadingPlayTracks && m_playTracksLoadingSource && *m_playTracksLoadingSource == effectivePlayPackageName();
+bool APKFormPlay::isLoadingPlayTracksForCurrentSource() const {
+    return m_isLoadingTracks && m_tracksLoadingSource && *m_tracksLoadingSource == effectivePlayPackageName();
 }
 
-std::optional<QString> APKFormController::playTrackPickerHint() const {
+std::optional<QString> APKFormPlay::playTrackPickerHint() const {
     if (isLoadingPlayTracksForCurrentSource())
         return apkPlayText("트랙 목록을 불러오는 중입니다");
     if (const auto problem = playKeyProblem())
@@ -208,37 +228,35 @@ std::optional<QString> APKFormController::playTrackPickerHint() const {
     return std::nullopt;
 }
 
-void APKFormController::loadPlayTracks() {
+void APKFormPlay::loadPlayTracks() {
     if (const auto hint = playTrackPickerHint()) {
         if (isLoadingPlayTracksForCurrentSource())
             return;
-        m_playTracksFailed = true;
-        m_playTracksMessage = *hint;
-        m_playTracksMessageSource = effectivePlayPackageName();
-        emit playTracksChanged();
-        emit formChanged();
+        m_tracksFailed = true;
+        m_tracksMessage = *hint;
+        m_tracksMessageSource = effectivePlayPackageName();
+        announceTracks();
         return;
     }
     cancelPlayTrackLoading(false);
-    const ResultGuard guard(this, m_playTracksGeneration);
+    const ResultGuard guard(&m_form, m_tracksGeneration);
     const PlayTrackSource source = effectivePlayPackageName();
-    m_isLoadingPlayTracks = true;
-    m_playTracksLoadingSource = source;
-    m_playTracksFailed = false;
-    m_playTracksMessage.clear();
-    m_playTracksMessageSource = source;
-    m_playTracksCancel = CancellationToken::create();
-    emit playTracksChanged();
-    emit formChanged();
-    runTrackLoad(guard, source, m_state.play, m_playTracksCancel);
+    m_isLoadingTracks = true;
+    m_tracksLoadingSource = source;
+    m_tracksFailed = false;
+    m_tracksMessage.clear();
+    m_tracksMessageSource = source;
+    m_tracksCancel = CancellationToken::create();
+    announceTracks();
+    runTrackLoad(guard, source, m_form.state().play, m_tracksCancel);
 }
 
-QCoro::Task<void> APKFormController::runTrackLoad(ResultGuard guard, PlayTrackSource source, PlayPublishConfig config,
+QCoro::Task<void> APKFormPlay::runTrackLoad(ResultGuard guard, PlayTrackSource source, PlayPublishConfig config,
                                                   std::shared_ptr<CancellationToken> cancellation) {
     std::optional<QStringList> names;
     QString error;
     try {
-        auto lister = m_services.trackLister;
+        auto lister = m_form.m_services.trackLister;
         if (!lister)
             throw DovenrikError(apkPlayText("트랙 목록을 불러올 수 없습니다."));
         auto task = lister(source.packageName, config, cancellation);
@@ -248,51 +266,49 @@ QCoro::Task<void> APKFormController::runTrackLoad(ResultGuard guard, PlayTrackSo
     }
     if (!guard.stillCurrent())
         co_return;
-    m_playTracksCancel.reset();
-    m_isLoadingPlayTracks = false;
-    m_playTracksLoadingSource.reset();
+    m_tracksCancel.reset();
+    m_isLoadingTracks = false;
+    m_tracksLoadingSource.reset();
     if (!names) {
-        m_playTracksFailed = true;
-        m_playTracksMessage = error;
+        m_tracksFailed = true;
+        m_tracksMessage = error;
     } else {
-        m_playTrackNames = *names;
-        m_playTracksSource = source;
-        m_playTracksFailed = false;
-        m_playTracksMessage = names->isEmpty() ? apkPlayText("트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).") : QString();
+        m_trackNames = *names;
+        m_tracksSource = source;
+        m_tracksFailed = false;
+        m_tracksMessage = names->isEmpty() ? apkPlayText("트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).") : QString();
     }
-    emit playTracksChanged();
-    emit formChanged();
+    announceTracks();
 }
 
-void APKFormController::cancelPlayTrackLoading(bool showMessage) {
-    if (!m_isLoadingPlayTracks && !m_playTracksCancel)
+void APKFormPlay::cancelPlayTrackLoading(bool showMessage) {
+    if (!m_isLoadingTracks && !m_tracksCancel)
         return;
-    const std::optional<PlayTrackSource> remembered = m_playTracksLoadingSource;
-    m_playTracksGeneration.invalidate();
-    if (m_playTracksCancel)
-        m_playTracksCancel->cancel();
-    m_playTracksCancel.reset();
-    m_isLoadingPlayTracks = false;
-    m_playTracksLoadingSource.reset();
+    const std::optional<PlayTrackSource> remembered = m_tracksLoadingSource;
+    m_tracksGeneration.invalidate();
+    if (m_tracksCancel)
+        m_tracksCancel->cancel();
+    m_tracksCancel.reset();
+    m_isLoadingTracks = false;
+    m_tracksLoadingSource.reset();
     if (showMessage) {
-        m_playTracksFailed = false;
-        m_playTracksMessage = playTrackLoadErrorText(CancellationError());
-        m_playTracksMessageSource = remembered ? *remembered : effectivePlayPackageName();
+        m_tracksFailed = false;
+        m_tracksMessage = playTrackLoadErrorText(CancellationError());
+        m_tracksMessageSource = remembered ? *remembered : effectivePlayPackageName();
     }
-    emit playTracksChanged();
-    emit formChanged();
+    announceTracks();
 }
 
-std::optional<QPair<QString, bool>> APKFormController::playTrackSourceSummary() const {
-    if (!m_playTracksMessage.isEmpty() && m_playTracksMessageSource && *m_playTracksMessageSource == effectivePlayPackageName())
-        return QPair<QString, bool>(m_playTracksMessage, m_playTracksFailed);
+std::optional<QPair<QString, bool>> APKFormPlay::playTrackSourceSummary() const {
+    if (!m_tracksMessage.isEmpty() && m_tracksMessageSource && *m_tracksMessageSource == effectivePlayPackageName())
+        return QPair<QString, bool>(m_tracksMessage, m_tracksFailed);
     return std::nullopt;
 }
 
-void APKFormController::setRolloutFraction(double fraction) {
+void APKFormPlay::setRolloutFraction(double fraction) {
     if (!std::isfinite(fraction))
         return;
-    PlayPublishConfig play = m_state.play;
+    PlayPublishConfig play = m_form.state().play;
     if (play.releaseStatus.kind == PlayPublishConfig::ReleaseStatus::Kind::inProgress &&
         play.releaseStatus.userFraction != fraction) {
         play.releaseStatus = PlayPublishConfig::ReleaseStatus::inProgress(fraction);
@@ -303,7 +319,7 @@ void APKFormController::setRolloutFraction(double fraction) {
 
 // ---- texts -----------------------------------------------------------------------------------------
 
-QString APKFormController::playTrackLoadErrorText(const std::exception &error) {
+QString APKFormPlay::playTrackLoadErrorText(const std::exception &error) {
     const QString cancelled = apkPlayText("트랙 목록 불러오기를 취소했습니다.");
     if (dynamic_cast<const CancellationError *>(&error))
         return cancelled;
@@ -320,14 +336,14 @@ QString APKFormController::playTrackLoadErrorText(const std::exception &error) {
     return DovenrikError::describe(error);
 }
 
-std::optional<QString> APKFormController::playEditBusyMessage(const QueueJob &job) {
+std::optional<QString> APKFormPlay::playEditBusyMessage(const APKQueueJob &job) {
     if (!job.isAndroid || !job.apk)
         return std::nullopt;
     const QString package = job.apk->play.resolvedPackageName(job.apk->applicationId);
     return apkPlayText("Play 업로드(%1)가 편집 세션을 쓰는 중입니다. 끝난 뒤 트랙 목록을 불러올 수 있습니다.").arg(package);
 }
 
-QString APKFormController::rolloutPercentText(double fraction) {
+QString APKFormPlay::rolloutPercentText(double fraction) {
     if (std::isnan(fraction) || fraction < 0 || fraction > 1)
         return apkPlayText("사용자 —");
     const double tenths = std::round(fraction * 1000.0) / 10.0;
@@ -338,16 +354,16 @@ QString APKFormController::rolloutPercentText(double fraction) {
 
 // ---- upload warnings and the edit holder -------------------------------------------------------------
 
-QList<QPair<QString, QStringList>> APKFormController::variantsSharingPlayPackage() const {
-    const QString configured = playTrimmedBlanks(m_state.play.packageName);
+QList<QPair<QString, QStringList>> APKFormPlay::variantsSharingPlayPackage() const {
+    const QString configured = playTrimmedBlanks(m_form.state().play.packageName);
     QList<QPair<QString, QStringList>> groups;
-    for (const Variant &variant : selectedVariants()) {
+    for (const APKFormState::Variant &variant : m_form.state().selectedVariants()) {
         if (variant.buildType == QLatin1String("debug"))
             continue;
-        const QString package = configured.isEmpty() ? playTrimmedBlanks(m_state.variantApplicationId(variant)) : configured;
+        const QString package = configured.isEmpty() ? playTrimmedBlanks(m_form.state().variantApplicationId(variant)) : configured;
         if (package.isEmpty())
             continue;
-        const QString name = gradleVariantName(variant.flavors, variant.buildType);
+        const QString name = APKFormNames::gradleVariantName(variant.flavors, variant.buildType);
         auto group = std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.first == package; });
         if (group == groups.end())
             groups.append({package, {name}});
@@ -361,8 +377,8 @@ QList<QPair<QString, QStringList>> APKFormController::variantsSharingPlayPackage
     return shared;
 }
 
-std::optional<APKFormController::PlayNotice> APKFormController::duplicateVersionCodeNotice() const {
-    const QString code = playTrimmed(m_state.versionCode);
+std::optional<APKFormPlay::PlayNotice> APKFormPlay::duplicateVersionCodeNotice() const {
+    const QString code = playTrimmed(m_form.state().versionCode);
     if (code.isEmpty())
         return std::nullopt;
     const QList<QPair<QString, QStringList>> groups = variantsSharingPlayPackage();
@@ -377,16 +393,16 @@ std::optional<APKFormController::PlayNotice> APKFormController::duplicateVersion
                           .arg(code, parts.join(QStringLiteral(", ")))};
 }
 
-QList<APKFormController::PlayNotice> APKFormController::playUploadWarnings() const {
-    if (!isPlayUploadActive())
+QList<APKFormPlay::PlayNotice> APKFormPlay::playUploadWarnings() const {
+    if (!m_form.state().isPlayUploadActive())
         return {};
     QList<PlayNotice> notices;
-    const QList<Variant> variants = selectedVariants();
+    const QList<APKFormState::Variant> variants = m_form.state().selectedVariants();
     if (variants.size() >= 2)
         notices << PlayNotice{PlayNotice::Level::info,
                               apkPlayText("선택한 변형 %1개를 각각 업로드합니다 (대기열 순서대로).").arg(variants.size())};
-    const QString package = playTrimmedBlanks(m_state.play.packageName);
-    const QStringList ids = distinctApplicationIds(variants);
+    const QString package = playTrimmedBlanks(m_form.state().play.packageName);
+    const QStringList ids = m_form.distinctApplicationIds(variants);
     if (!package.isEmpty() && ids.size() >= 2) {
         QStringList others;
         for (const QString &id : ids)
@@ -399,17 +415,17 @@ QList<APKFormController::PlayNotice> APKFormController::playUploadWarnings() con
     }
     if (const auto duplicate = duplicateVersionCodeNotice())
         notices << *duplicate;
-    if (m_state.selectedBuildTypes.contains(QStringLiteral("debug")))
+    if (m_form.state().selectedBuildTypes.contains(QStringLiteral("debug")))
         notices << PlayNotice{PlayNotice::Level::error,
                               apkPlayText("debug 빌드는 debuggable 이라 Play Console 이 거부합니다 — debug 변형은 업로드에 실패합니다.")};
-    if (m_state.play.uploadMapping && !m_state.keepDebugArtifacts)
+    if (m_form.state().play.uploadMapping && !m_form.state().keepDebugArtifacts)
         notices << PlayNotice{PlayNotice::Level::warning,
                               apkPlayText("「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.")};
     return notices;
 }
 
-std::optional<APKFormController::QueueJob> APKFormController::playEditHolderJob(const QList<QueueJob> &jobs) {
-    for (const QueueJob &job : jobs) {
+std::optional<APKQueueJob> APKFormPlay::playEditHolderJob(const QList<APKQueueJob> &jobs) {
+    for (const APKQueueJob &job : jobs) {
         if (!job.isAndroid || !job.apk || job.apk->product != APKBuildProduct::aab || !job.apk->play.enabled)
             continue;
         if ((job.status == IPAJobStatus::running && job.isPlayUploadPhase) || job.isUploadRunning)

@@ -27,9 +27,9 @@ QCoro::Task<void> APKFormController::chooseProjectFolder(QString folder) {
 
 QCoro::Task<void> APKFormController::loadProject(QString folder, bool keepNotice) {
     const ResultGuard guard(this, m_loadProjectGeneration);
-    assign(m_discoverPhase, IPABuildPhase::analyzingProject);
+    setDiscoverPhase(IPABuildPhase::analyzingProject);
     assign(m_isLoadingProject, true);
-    assign(m_discoverError, QString());
+    setDiscoverError(QString());
     if (!keepNotice)
         setNotice(QString());
 
@@ -59,9 +59,9 @@ QCoro::Task<void> APKFormController::loadProject(QString folder, bool keepNotice
             s.modules.clear();
         });
         assign(m_isLoadingProject, false);
-        assign(m_discoverError, apkProjectText("settings.gradle / gradlew 를 찾지 못했습니다."));
-        assign(m_discoverPhase, IPABuildPhase::failed);
-        resetGitState();
+        setDiscoverError(apkProjectText("settings.gradle / gradlew 를 찾지 못했습니다."));
+        setDiscoverPhase(IPABuildPhase::failed);
+        m_gitBar->reset();
         co_return;
     }
 
@@ -72,7 +72,7 @@ QCoro::Task<void> APKFormController::loadProject(QString folder, bool keepNotice
         s.systemGradleFound = discovered.systemGradle;
         s.modules = found->modules;
     });
-    refreshGitStatus();
+    m_gitBar->refreshGit();
     startSDKRefresh();
     m_suppressModuleChangeHandling = true;
     change([&](APKFormState &s) {
@@ -81,73 +81,9 @@ QCoro::Task<void> APKFormController::loadProject(QString folder, bool keepNotice
     });
     m_suppressModuleChangeHandling = false;
     assign(m_isLoadingProject, false);
-    assign(m_discoverPhase, IPABuildPhase::idle);
+    setDiscoverPhase(IPABuildPhase::idle);
     persist();
     co_await inspectSelectedModule(true);
-}
-
-// ---- git -------------------------------------------------------------------------------------------
-
-void APKFormController::setGit(const ProjectGitState &git) {
-    if (m_git == git)
-        return;
-    m_git = git;
-    emit gitChanged();
-    emit formChanged();
-}
-
-void APKFormController::resetGitState() {
-    setGit(ProjectGitState());
-    assign(m_gitRepositoryPaths, QStringList());
-}
-
-QCoro::Task<void> APKFormController::refreshGitStatus() {
-    const ResultGuard guard(this, m_gitGeneration);
-    const QString path = m_state.gradleRootPath.isEmpty() ? m_state.projectFolderPath : m_state.gradleRootPath;
-    if (path.isEmpty()) {
-        resetGitState();
-        co_return;
-    }
-    ProjectGitState loading = m_git;
-    loading.isLoading = true;
-    setGit(loading);
-
-    struct FirstRead {
-        GitService::Status status;
-        QStringList paths;
-    };
-    auto status = m_services.gitStatus;
-    auto firstReading = runOffThread([status, path] {
-        FirstRead read{status(path, false), {}};
-        read.paths = APKFormController::repositoryPaths(path, read.status.repositoryPath);
-        return read;
-    });
-    const auto first = co_await firstReading;
-    if (!guard.stillCurrent())
-        co_return;
-    if (!first) {
-        resetGitState();
-        co_return;
-    }
-    assign(m_gitRepositoryPaths, first->paths);
-    ProjectGitState firstState = ProjectGitState::fromStatus(first->status);
-    firstState.isLoading = true;
-    firstState.isSwitching = m_git.isSwitching;
-    setGit(firstState);
-
-    auto secondReading = runOffThread([status, path] { return status(path, true); });
-    const auto second = co_await secondReading;
-    if (!guard.stillCurrent())
-        co_return;
-    if (!second) {
-        ProjectGitState kept = m_git;
-        kept.isLoading = false;
-        setGit(kept);
-        co_return;
-    }
-    ProjectGitState full = ProjectGitState::fromStatus(*second);
-    full.isSwitching = m_git.isSwitching;
-    setGit(full);
 }
 
 // ---- SDK -------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "base/APKBuildError.h"
 #include "platform/OffThreadTask.h"
+#include "platform/OutsideFile.h"
 #include "platform/SafePath.h"
 #include "play/PlayPublisher.h"
 
@@ -189,9 +190,11 @@ std::optional<VariantDirectoryChoice> chooseVariantArtifact(const QString &varia
         return std::nullopt;
 
     if (!isAAB) {
-        QFile metadataFile(dir.filePath(QStringLiteral("output-metadata.json")));
-        if (metadataFile.open(QIODevice::ReadOnly))
-            if (const auto elements = readOutputMetadata(metadataFile.readAll())) {
+        // What the build wrote beside its APKs: a few kilobytes.
+        const OutsideFile::Result metadataFile =
+            OutsideFile::read(dir.filePath(QStringLiteral("output-metadata.json")), 4 * 1024 * 1024);
+        if (metadataFile.status == OutsideFile::Status::ok)
+            if (const auto elements = readOutputMetadata(metadataFile.bytes)) {
                 QMap<QString, QString> byName;
                 for (const QString &path : kept)
                     byName.insert(QFileInfo(path).fileName(), path);

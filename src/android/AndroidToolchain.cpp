@@ -4,6 +4,7 @@
 #include "base/DovenrikError.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/OutsideFile.h"
 #include "platform/TextLines.h"
 #include "base/TextRules.h"
 
@@ -19,6 +20,9 @@
 namespace AndroidToolchain {
 namespace {
 
+// A local.properties holds a path or two; a larger one is not the project's.
+constexpr qint64 largestLocalProperties = 1024 * 1024;
+
 bool isDirectory(const QString &path) {
     const QFileInfo info(path);
     return info.exists() && info.isDir();
@@ -27,12 +31,12 @@ bool isDirectory(const QString &path) {
 // The sdk.dir value of the project's local.properties; nullopt when the file cannot be read
 // as UTF-8 text.
 std::optional<QString> localPropertiesSDKDir(const QString &projectFolder) {
-    QFile file(QDir(projectFolder).filePath(QStringLiteral("local.properties")));
-    if (!file.open(QIODevice::ReadOnly))
+    const OutsideFile::Result file =
+        OutsideFile::read(QDir(projectFolder).filePath(QStringLiteral("local.properties")), largestLocalProperties);
+    if (file.status != OutsideFile::Status::ok)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
+    const QString text = decoder.decode(file.bytes);
     if (decoder.hasError())
         return std::nullopt;
     // Horizontal blanks only around "=": a bare "sdk.dir=" must not take the next line's text.
@@ -151,13 +155,12 @@ void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdk
     const QString entry = QStringLiteral("sdk.dir=") + escaped;
 
     QStringList lines;
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            throw DovenrikError(QCoreApplication::translate("AndroidToolchain", "local.properties 를 읽지 못했습니다: %1")
-                                    .arg(file.errorString()));
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+        const OutsideFile::Result file = OutsideFile::read(path, largestLocalProperties);
+        if (file.status != OutsideFile::Status::ok)
+            throw DovenrikError(OutsideFile::refusal(QStringLiteral("local.properties"), file.status, largestLocalProperties));
         QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString text = decoder.decode(file.readAll());
+        const QString text = decoder.decode(file.bytes);
         // Rewriting a file we could not decode would lose what it holds.
         if (decoder.hasError())
             throw DovenrikError(QCoreApplication::translate(

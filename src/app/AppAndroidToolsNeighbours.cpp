@@ -28,4 +28,4 @@ QList<AndroidToolsNeighbours::Job> AppAndroidToolsNeighbours::jobs() const {
     return result;
 }
 
-QString AppAndroidToolsNeighbours::iosOutputFolderPath() const { return m_context.ipaForm().outputFolderPath(); }
+QString AppAndroidToolsNeighbours::iosOutputFolderPath() const { return m_context.ipaForm().state().outputFolderPath; }

@@ -14,12 +14,12 @@ AppCleanupNeighbours::AppCleanupNeighbours(AppContext &context, QObject *parent)
 CleanupNeighbours::Forms AppCleanupNeighbours::forms() const {
     const IPAFormController &ios = m_context.ipaForm();
     Forms forms;
-    forms.iosOutputFolderPath = ios.outputFolderPath();
-    forms.androidOutputFolderPath = m_context.apkForm().outputFolderPath();
-    forms.projectFolderPath = ios.projectFolderPath();
-    forms.projectFilePath = ios.projectFilePath();
-    forms.bundleIdentifier = ios.bundleIdentifier();
-    forms.scheme = ios.selectedScheme();
+    forms.iosOutputFolderPath = ios.state().outputFolderPath;
+    forms.androidOutputFolderPath = m_context.apkForm().state().outputFolderPath;
+    forms.projectFolderPath = ios.state().projectFolderPath;
+    forms.projectFilePath = ios.state().projectFilePath;
+    forms.bundleIdentifier = ios.state().bundleIdentifier;
+    forms.scheme = ios.state().selectedScheme;
     return forms;
 }
 

@@ -127,8 +127,8 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleCo
     // Until the build form has read its project (it does once first shown), its stored folder
     // stands in for the project's root.
     const auto followProject = [this, chosenSDK] {
-        const QString root = m_apkForm->gradleRootPath();
-        chosenSDK->setProjectFolder(root.isEmpty() ? m_apkForm->projectFolderPath() : root);
+        const QString root = m_apkForm->state().gradleRootPath;
+        chosenSDK->setProjectFolder(root.isEmpty() ? m_apkForm->state().projectFolderPath : root);
     };
     followProject();
     connect(m_apkForm.get(), &APKFormController::gradleRootPathChanged, this, followProject);
@@ -177,11 +177,12 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleCo
         return jobs;
     });
     // While the form switches a branch, no build of that repository may start.
-    connect(m_apkForm.get(), &APKFormController::gitChanged, this, [this] {
+    connect(&m_apkForm->gitProvider(), &FormGitBar::gitChanged, this, [this] {
         QStringList repositories;
-        if (m_apkForm->isSwitchingGitBranch())
-            repositories = m_apkForm->gitRepositoryPaths().isEmpty() ? QStringList{m_apkForm->git().repositoryPath}
-                                                                      : m_apkForm->gitRepositoryPaths();
+        if (m_apkForm->state().isSwitchingGitBranch)
+            repositories = m_apkForm->gitProvider().repositoryPaths().isEmpty()
+                               ? QStringList{m_apkForm->git().repositoryPath}
+                               : m_apkForm->gitProvider().repositoryPaths();
         m_jobQueue->setSwitchingRepositories(repositories);
     });
     connect(m_jobQueue.get(), &IPAJobQueue::isQueuePresentedChanged, this,

@@ -1,6 +1,7 @@
 #include "app/ProgramEntry.h"
 
 #include "platform/AppPaths.h"
+#include "platform/ToolSessions.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -66,6 +67,8 @@ SingleInstance::Claim SingleInstance::claim(Lock lock) {
 QStringList SingleInstance::sweepLeftoverTemporaryFolders(const QString &folder) const {
     if (!m_lock.isLocked())
         return {};
+    // The tools' leftovers first: they may still be writing into those folders.
+    ToolSessions::endLeftovers();
     return AppPaths::sweepLeftoverTemporaryFolders(folder);
 }
 

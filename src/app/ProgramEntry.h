@@ -46,10 +46,11 @@ public:
     Lock takeLock();
     Claim claim(Lock lock);
 
-    // Removes the private temporary folders that crashed or killed runs left in folder (the
-    // system's temporary folder by default), key and password files inside included; returns
-    // them. Only while this process holds the lock: without it (a read-only data folder, say)
-    // another instance may be running, and the folders may be its own.
+    // Ends what the tools of crashed or killed runs left running (their children, which outlive
+    // them), then removes the private temporary folders those runs left in folder (the system's
+    // temporary folder by default), key and password files inside included; returns the folders.
+    // Only while this process holds the lock: without it (a read-only data folder, say) another
+    // instance may be running, and the folders may be its own.
     QStringList sweepLeftoverTemporaryFolders(const QString &folder = QString()) const;
 
 signals:

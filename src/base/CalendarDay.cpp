@@ -17,15 +17,6 @@ std::optional<QDate> gregorianDate(qint64 year, qint64 month, qint64 day) {
     return date;
 }
 
-std::optional<qint64> decimal(const QString &piece) {
-    for (const QChar c : piece)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    bool ok = false;
-    const qint64 value = piece.toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
-
 // The locale's long date format without the weekday and the separator that went with it: the
 // long date the program shows is "2025년 3월 7일" / "March 7, 2025", while Qt's long format
 // also names the day of the week.
@@ -50,9 +41,9 @@ std::optional<CalendarDay> CalendarDay::fromString(const QString &text) {
     const QStringList pieces = TextRules::trimmed(text).split(u'-', Qt::KeepEmptyParts);
     if (pieces.size() != 3 || pieces[0].size() != 4 || pieces[1].size() != 2 || pieces[2].size() != 2)
         return std::nullopt;
-    const auto year = decimal(pieces[0]);
-    const auto month = decimal(pieces[1]);
-    const auto day = decimal(pieces[2]);
+    const auto year = TextRules::strictInteger(pieces[0], TextRules::IntegerSign::refused);
+    const auto month = TextRules::strictInteger(pieces[1], TextRules::IntegerSign::refused);
+    const auto day = TextRules::strictInteger(pieces[2], TextRules::IntegerSign::refused);
     if (!year || !month || !day)
         return std::nullopt;
     if (*month < 1 || *month > 12 || *day < 1 || *day > 31)

@@ -242,9 +242,9 @@ QString shownName(const QString &name) {
     return changed ? shown : name;
 }
 
-std::optional<qint64> strictInteger(QStringView text) {
+std::optional<qint64> strictInteger(QStringView text, IntegerSign sign) {
     bool negative = false;
-    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+    if (sign == IntegerSign::allowed && !text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
         negative = text.front() == u'-';
         text = text.mid(1);
     }

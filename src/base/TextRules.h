@@ -33,9 +33,12 @@ int numericCompare(const QString &a, const QString &b);
 // around it. Other names come back as they are. For display only: never for paths or ids.
 QString shownName(const QString &name);
 
-// A decimal integer as tools, stored facts and form fields write one: an optional "+" or "-" and
-// ASCII digits, nothing else (no blanks, no other digits), inside 64 bits; none otherwise.
-std::optional<qint64> strictInteger(QStringView text);
+// Whether strictInteger takes a leading "+" or "-": a date's or a version's parts are digits only.
+enum class IntegerSign { allowed, refused };
+// A decimal integer as tools, stored facts and form fields write one: an optional "+" or "-" (where
+// sign allows it) and ASCII digits, nothing else (no blanks, no other digits), inside 64 bits; none
+// otherwise.
+std::optional<qint64> strictInteger(QStringView text, IntegerSign sign = IntegerSign::allowed);
 // The particles whose form follows the sound that ends the noun before them.
 enum class Particle {
     topic,   // 은 / 는

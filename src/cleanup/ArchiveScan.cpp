@@ -1,11 +1,11 @@
 #include "cleanup/ArchiveScan.h"
 
 #include "platform/FolderSize.h"
+#include "platform/OutsideFile.h"
 #include "platform/PropertyList.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -18,18 +18,21 @@ struct Found {
     QDateTime date;
 };
 
-std::optional<QVariantMap> readInfo(const QString &archive) {
-    QFile file(QDir(archive).filePath(QStringLiteral("Info.plist")));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > PropertyList::maximumSize)
-        return std::nullopt;
-    return PropertyList::parseDictionary(file.readAll());
-}
-
 } // namespace
+
+// Read as an outside file: a FIFO or a device is skipped instead of holding the scan's worker.
+std::optional<QVariantMap> readInfo(const QString &archive) {
+    const OutsideFile::Result file =
+        OutsideFile::read(QDir(archive).filePath(QStringLiteral("Info.plist")), PropertyList::maximumSize);
+    if (file.status != OutsideFile::Status::ok)
+        return std::nullopt;
+    return PropertyList::parseDictionary(file.bytes);
+}
 
 QList<ProjectLeftovers::BuildLeftover> scanArchives(const QString &archivesFolder, const QString &bundleIdentifier,
                                                     const QString &archiveName,
-                                                    const std::shared_ptr<CancellationToken> &cancel) {
+                                                    const std::shared_ptr<CancellationToken> &cancel,
+                                                    const InfoReader &reader) {
     QList<Found> found;
     const QFileInfoList days = QDir(archivesFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort);
     for (const QFileInfo &day : days) {
@@ -44,7 +47,7 @@ QList<ProjectLeftovers::BuildLeftover> scanArchives(const QString &archivesFolde
             if (archive.fileName().startsWith(QLatin1Char('.')) || archive.suffix() != QLatin1String("xcarchive")
                 || archive.isSymLink())
                 continue;
-            const auto info = readInfo(archive.filePath());
+            const auto info = reader(archive.filePath());
             if (!info)
                 continue;
             const QVariantMap app = PropertyList::dictionary(*info, QStringLiteral("ApplicationProperties")).value_or(QVariantMap());

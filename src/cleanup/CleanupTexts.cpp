@@ -44,6 +44,10 @@ QString abbreviatedPath(const QString &path, const QString &home) {
     return path;
 }
 
+QString widestSize() {
+    return ByteCountText::file(999'900'000'000);
+}
+
 QString sectionSummary(qsizetype count, qint64 totalBytes) {
     if (count == 0)
         return {};

@@ -18,6 +18,8 @@ std::optional<QString> lastCleanupText(int days, bool neverCleaned, qint64 recla
 
 // The path with the home folder shown as "~" (only the folder itself or what lies below it).
 QString abbreviatedPath(const QString &path, const QString &home);
+// The widest size a row shows ("999.9 GB"), for the column the sizes line up in.
+QString widestSize();
 // A panel header: "N개 · size", or empty for an empty list.
 QString sectionSummary(qsizetype count, qint64 totalBytes);
 // The header's output-folder line: "저장 폴더: iOS ~/out  ·  Android ~/apk", or the hint to set

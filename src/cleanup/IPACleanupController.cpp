@@ -297,14 +297,17 @@ void IPACleanupController::scan(const ScanRequest &request) {
         publishPhase1(outcome.value());
         const Inputs inputs = outcome.value().inputs;
         const QList<XcodeFolder> unmeasured = m_xcodeFolders;
-        auto cachesAndArchives = runOffThread([inputs, cancel] {
+        const ArchiveScan::InfoReader archiveInfo =
+            m_environment.archiveInfo ? m_environment.archiveInfo : ArchiveScan::InfoReader(ArchiveScan::readInfo);
+        auto cachesAndArchives = runOffThread([inputs, cancel, archiveInfo] {
             Phase2A found;
             found.caches = ProjectLeftovers::findCachesInRoots(inputs.cacheRoots, inputs.outputFolders, cancel);
             found.caches.removeIf(
                 [&](const BuildLeftover &cache) { return !CleanupPaths::isOfferable(cache.path, inputs.protectedFolders); });
             if (!cancel->isCancelled() && (!inputs.bundleIdentifier.isEmpty() || !inputs.archiveName.isEmpty()))
                 found.archives = offerable(
-                    ArchiveScan::scanArchives(inputs.archivesFolder, inputs.bundleIdentifier, inputs.archiveName, cancel),
+                    ArchiveScan::scanArchives(inputs.archivesFolder, inputs.bundleIdentifier, inputs.archiveName, cancel,
+                                              archiveInfo),
                     inputs.protectedFolders);
             return found;
         });

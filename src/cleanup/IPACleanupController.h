@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cleanup/ArchiveScan.h"
 #include "cleanup/CleanupArtifacts.h"
 #include "cleanup/CleanupPaths.h"
 #include "cleanup/ProjectLeftovers.h"
@@ -60,6 +61,7 @@ public:
         XcodeCatalogue::CachePlaces cachePlaces;
         QString xcrun = QStringLiteral("/usr/bin/xcrun");
         Trash::Mover trashMover;                    // empty: the real Trash
+        ArchiveScan::InfoReader archiveInfo;        // empty: ArchiveScan::readInfo; called off the GUI thread
         std::chrono::milliseconds countLimit{20000};
         std::chrono::milliseconds deleteLimit{120000};
     };

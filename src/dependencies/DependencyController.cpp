@@ -215,6 +215,7 @@ void DependencyController::sortPathsByLength(QList<QStringList> &paths) {
 
 void DependencyController::scanIOS(const QString &projectPath, bool isWorkspace) {
     DOVENRIK_ASSERT_GUI_THREAD();
+    forgetReadmeFolders();
     const ResultGuard guard(this, m_iosGeneration);
     if (m_latestProjectKeys.find(AppPlatform::ios) == m_latestProjectKeys.end() ||
         m_latestProjectKeys[AppPlatform::ios] != projectPath) {
@@ -249,6 +250,7 @@ void DependencyController::scanIOS(const QString &projectPath, bool isWorkspace)
 
 void DependencyController::scanAndroid(const QString &projectPath, const QString &givenModule) {
     DOVENRIK_ASSERT_GUI_THREAD();
+    forgetReadmeFolders();
     // The forms and stored choices name a module with or without Gradle's leading ":"; the label,
     // the scan and the native scan all use the bare name.
     const QString module = GradleText::trimColons(givenModule);

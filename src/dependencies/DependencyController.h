@@ -82,6 +82,8 @@ public:
         QString path;
         QString text;
         bool isNew = false;
+        // The project the folder belongs to: the file is written only while it lies inside.
+        QString root;
         bool operator==(const ReadmeEditor &) const = default;
     };
 
@@ -236,8 +238,15 @@ public:
     // --- README vendor notes -----------------------------------------------------------------
     // Opens the folder's README, or a new one from the template; an existing README that is not
     // UTF-8 is not opened, so that saving can never replace it with a template.
+    // askedBy: the library page whose sheet it is. projectFolder: the shown project's root; a
+    // README that is a link leading out of it is neither read nor written. The folder itself
+    // when none is given.
     void openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies,
-                          std::optional<AppPlatform> askedBy = std::nullopt);
+                          std::optional<AppPlatform> askedBy = std::nullopt, const QString &projectFolder = {});
+    // Whether folder holds a README the editor would open (readable or not), so that the button
+    // offers to edit it rather than to make a new one; none until a look off the GUI thread has
+    // answered, with changed() once it has. Looked at again after a scan or a save.
+    std::optional<bool> folderHasReadme(const QString &folder);
     // Writes the text; on success the editor closes and readmeSaved() follows.
     void saveReadme(const QString &text);
     void closeReadme();
@@ -347,6 +356,10 @@ private:
     bool m_updateFailed = false;
 
     Generation m_readmeGeneration;
+    void forgetReadmeFolders();
+    QHash<QString, bool> m_readmeFolders;
+    QSet<QString> m_readmeFoldersAsked;
+    Generation m_readmeFolderGeneration;
     Generation m_iosGeneration;
     Generation m_androidGeneration;
     std::shared_ptr<ProcessRunner::RunControl> m_gradleRun;

@@ -2,11 +2,16 @@
 
 #include "dependencies/update/DependencyUpdate.h"
 #include "dependencymodel/VendorNote.h"
+#include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
+#include "platform/OutsideFile.h"
+#include "platform/SafePath.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 const QStringList &DependencyController::readmeNames() {
     static const QStringList names{QStringLiteral("README.md"), QStringLiteral("readme.md"), QStringLiteral("README.MD"),
@@ -14,8 +19,33 @@ const QStringList &DependencyController::readmeNames() {
     return names;
 }
 
+namespace {
+
+// Something stands at path: a file, a folder, a FIFO or a link, dangling or not.
+bool isPresent(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// A cloned project may ship a README that is a link to a file elsewhere: the editor would show
+// that file and its save overwrite it. The path stays inside root with every link on its way
+// resolved; a dangling link leads nowhere known, so outside.
+bool staysInside(const QString &path, const QString &root) {
+    const QFileInfo info(path);
+    if (info.isSymLink() && info.canonicalFilePath().isEmpty())
+        return false;
+    return SafePath::isStrictlyInside(path, root);
+}
+
+QString leadsOutside(const QString &path) {
+    return DependencyController::tr("%1 프로젝트 밖의 파일을 가리키는 링크입니다")
+        .arg(TextRules::withParticle(QFileInfo(path).fileName(), TextRules::Particle::topic));
+}
+
+} // namespace
+
 void DependencyController::openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies,
-                                            std::optional<AppPlatform> askedBy) {
+                                            std::optional<AppPlatform> askedBy, const QString &projectFolder) {
     if (folder.isEmpty())
         return;
     QStringList frameworks;
@@ -29,24 +59,32 @@ void DependencyController::openReadmeEditor(const QString &folder, const QList<P
         std::optional<ReadmeEditor> editor;
         QString refusal;
     };
+    const QString root = projectFolder.isEmpty() ? folder : projectFolder;
     const ResultGuard guard(this, m_readmeGeneration);
-    runOffThread([folder, frameworks, version] {
+    runOffThread([folder, root, frameworks, version] {
         Opened opened;
         const QDir dir(folder);
         for (const QString &name : readmeNames()) {
             const QString path = dir.filePath(name);
-            if (!QFileInfo(path).isFile())
+            // Whatever stands there is the README: a file that cannot be read is never replaced
+            // by a new one.
+            if (!isPresent(path))
                 continue;
-            try {
-                opened.editor = ReadmeEditor{folder, path, DependencyUpdater::readText(path), false};
-            } catch (const std::exception &error) {
-                opened.refusal = DovenrikError::describe(error);
+            if (!staysInside(path, root)) {
+                opened.refusal = leadsOutside(path);
+                return opened;
             }
+            // No larger than the scan reads: a note is a page or two, and the editor holds it whole.
+            OutsideFile::TextResult file = OutsideFile::readUtf8(path, VendorNote::largestReadmeBytes);
+            if (file.status == OutsideFile::Status::ok)
+                opened.editor = ReadmeEditor{folder, path, std::move(file.text), false, root};
+            else
+                opened.refusal = OutsideFile::refusal(name, file.status, VendorNote::largestReadmeBytes);
             return opened;
         }
         const QString text = VendorNote::renderMarkdown(QFileInfo(folder).fileName(), frameworks, version,
                                                         QDate::currentDate());
-        opened.editor = ReadmeEditor{folder, dir.filePath(QStringLiteral("README.md")), text, true};
+        opened.editor = ReadmeEditor{folder, dir.filePath(QStringLiteral("README.md")), text, true, root};
         return opened;
     }).then(this, [this, guard, askedBy](const Outcome<Opened> &outcome) {
         if (!guard.stillCurrent())
@@ -60,6 +98,32 @@ void DependencyController::openReadmeEditor(const QString &folder, const QList<P
         }
         Q_EMIT changed();
     });
+}
+
+std::optional<bool> DependencyController::folderHasReadme(const QString &folder) {
+    if (const auto known = m_readmeFolders.constFind(folder); known != m_readmeFolders.cend())
+        return *known;
+    if (folder.isEmpty() || m_readmeFoldersAsked.contains(folder))
+        return std::nullopt;
+    m_readmeFoldersAsked.insert(folder);
+    const ResultGuard guard = ResultGuard::current(this, m_readmeFolderGeneration);
+    runOffThread([folder] {
+        const QDir dir(folder);
+        const QStringList &names = readmeNames();
+        return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) { return isPresent(dir.filePath(name)); });
+    }).then(this, [this, guard, folder](const Outcome<bool> &present) {
+        if (!guard.stillCurrent())
+            return;
+        m_readmeFolders.insert(folder, present.valueOr(false));
+        Q_EMIT changed();
+    });
+    return std::nullopt;
+}
+
+void DependencyController::forgetReadmeFolders() {
+    m_readmeFolderGeneration.invalidate();
+    m_readmeFolders.clear();
+    m_readmeFoldersAsked.clear();
 }
 
 void DependencyController::saveReadme(const QString &text) {
@@ -76,7 +140,12 @@ void DependencyController::saveReadme(const QString &text) {
     const ReadmeEditor editor = *m_readmeEditor;
     const ResultGuard guard(this, m_readmeGeneration);
     auto hold = std::make_shared<BusyGate::Hold>(m_writes.begin(tr("README 저장 중")));
-    runOffThread([editor] { DependencyUpdater::writeText(editor.text, editor.path); })
+    runOffThread([editor] {
+        // Asked again as it is written: the link may have been put there since the file was read.
+        if (!staysInside(editor.path, editor.root))
+            throw DependencyUpdateError::failed(leadsOutside(editor.path));
+        DependencyUpdater::writeText(editor.text, editor.path);
+    })
         .then(this, [this, guard, editor, hold](const Outcome<void> &outcome) {
             { const BusyGate::Hold ended = std::move(*hold); }
             if (!guard.stillCurrent())
@@ -90,6 +159,7 @@ void DependencyController::saveReadme(const QString &text) {
             m_readmeMessage = (editor.isNew ? QStringLiteral("생성: ") : QStringLiteral("저장: ")) + editor.path;
             m_readmeFailed = false;
             m_readmeEditor.reset();
+            forgetReadmeFolders();
             Q_EMIT changed();
             Q_EMIT readmeSaved();
         });

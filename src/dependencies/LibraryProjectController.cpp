@@ -1,10 +1,10 @@
 #include "dependencies/LibraryProjectController.h"
 
-#include "android/APKFormController.h"
+#include "android/APKFormState.h"
 #include "android/GradleProjectDiscovery.h"
 #include "android/JDKMatch.h"
 #include "android/ModuleInspection.h"
-#include "ios/IPAFormController.h"
+#include "ios/IPAFormState.h"
 #include "ios/IPAProjectInspector.h"
 #include "ios/IPAToolPaths.h"
 #include "platform/GuiThread.h"
@@ -288,8 +288,8 @@ void LibraryProjectController::save(AppPlatform platform) {
     m_defaults.setValue(keyOf(platform), stored);
 }
 
-LibraryTarget LibraryProjectController::resolveTarget(AppPlatform platform, const IPAFormController &iosForm,
-                                                      const APKFormController &androidForm) const {
+LibraryTarget LibraryProjectController::resolveTarget(AppPlatform platform, const IPAFormState &iosForm,
+                                                      const APKFormState &androidForm) const {
     LibraryTarget target;
     if (platform == AppPlatform::ios) {
         if (m_ios) {
@@ -299,10 +299,10 @@ LibraryTarget LibraryProjectController::resolveTarget(AppPlatform platform, cons
             target.projectFolderPath = QFileInfo(m_ios->path).absolutePath();
             target.scheme = m_ios->scheme;
         } else {
-            target.projectFilePath = iosForm.projectFilePath();
-            target.isWorkspace = iosForm.isWorkspace();
-            target.projectFolderPath = iosForm.projectFolderPath();
-            target.scheme = iosForm.selectedScheme();
+            target.projectFilePath = iosForm.projectFilePath;
+            target.isWorkspace = iosForm.isWorkspace;
+            target.projectFolderPath = iosForm.projectFolderPath;
+            target.scheme = iosForm.selectedScheme;
         }
         return target;
     }
@@ -315,11 +315,11 @@ LibraryTarget LibraryProjectController::resolveTarget(AppPlatform platform, cons
         target.javaHome = m_android->javaHome;
         target.hasJDK = !m_android->javaHome.isEmpty();
     } else {
-        target.gradleRootPath = androidForm.gradleRootPath();
-        target.module = androidForm.selectedModule();
-        target.flavor = androidForm.selectedFlavor();
-        target.buildType = androidForm.selectedBuildType();
-        target.javaHome = androidForm.selectedJavaHome();
+        target.gradleRootPath = androidForm.gradleRootPath;
+        target.module = androidForm.selectedModule;
+        target.flavor = androidForm.selectedFlavor;
+        target.buildType = androidForm.selectedBuildType;
+        target.javaHome = androidForm.selectedJavaHome;
         target.hasJDK = androidForm.selectedJVM().has_value();
     }
     return target;

@@ -17,8 +17,8 @@
 #include <optional>
 #include <set>
 
-class APKFormController;
-class IPAFormController;
+struct APKFormState;
+struct IPAFormState;
 
 // The projects the dependency library looks at when the user picked them for it alone, per
 // platform: opened and inspected off the GUI thread, stored in the settings and restored on the
@@ -76,8 +76,8 @@ public:
     void selectModule(const QString &name);
 
     // The project a platform's library looks at now: the own pick, else the form's project.
-    LibraryTarget resolveTarget(AppPlatform platform, const IPAFormController &iosForm,
-                                const APKFormController &androidForm) const;
+    LibraryTarget resolveTarget(AppPlatform platform, const IPAFormState &iosForm,
+                                const APKFormState &androidForm) const;
 
     // tier (free, paid) × env (dev, prod) → freeDev, freeProd, paidDev, paidProd.
     static QStringList variantFlavors(const QStringList &dimensions, const QHash<QString, QStringList> &byDimension,

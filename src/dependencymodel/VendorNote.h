@@ -10,6 +10,9 @@
 // What a README.md kept beside a library says about it: who supplies it, what it is for and
 // what changed when.
 struct VendorNote {
+    // The largest README read as a note, by the scans and the editor alike.
+    static constexpr qint64 largestReadmeBytes = 4 * 1024 * 1024;
+
     struct Section {
         QString title;
         QStringList lines;

@@ -2,6 +2,7 @@
 
 #include "feedback/FeedbackRichText.h"
 #include "platform/BoundedImageReader.h"
+#include "platform/OutsideFile.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -30,20 +31,7 @@ double roundHalfAway(double value) { return std::round(value); }
 // The size of the image the bytes hold as it is shown (orientation applied); nothing for bytes
 // that are no image or have an empty side.
 std::optional<QSize> displayedSize(const QByteArray &data) {
-    QBuffer buffer;
-    buffer.setData(data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return std::nullopt;
-    QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return std::nullopt;
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-        size.transpose();
-    return size;
+    return BoundedImageReader(data, decodeAllocationLimitMB).shownSize();
 }
 
 QByteArray encoded(const QImage &image, const char *format, int quality = -1) {
@@ -113,6 +101,12 @@ QTextImageFormat ImageAttachment::format() const {
         image.setHeight(size->height());
     }
     return image;
+}
+
+std::optional<QByteArray> readImageFile(const QString &path) {
+    OutsideFile::Result file = OutsideFile::read(path, largestImageFile);
+    if (file.status != OutsideFile::Status::ok) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 std::optional<NormalizedImage> normalizedImage(const QByteArray &data) {

@@ -26,6 +26,13 @@ inline constexpr qint64 largestPNGBytes = 3LL * 1024 * 1024;
 // Decoding refuses images larger than this in memory (a few times the largest screenshot).
 inline constexpr int decodeAllocationLimitMB = 512;
 
+// A file dropped, pasted or picked larger than this is no screenshot; it is not read into memory.
+inline constexpr qint64 largestImageFile = 256LL * 1024 * 1024;
+
+// The bytes of a picture file the user brought in, read as an outside file (never a FIFO or a
+// device, at most largestImageFile); nothing when it could not be read.
+std::optional<QByteArray> readImageFile(const QString &path);
+
 // One image found in a body.
 struct EmbeddedImage {
     int position = 0;      // where its character stands

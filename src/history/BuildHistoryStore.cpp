@@ -344,9 +344,17 @@ bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCall
         std::any_of(m_records.cbegin(), m_records.cend(), [&](const BuildRecord &r) { return r.id == id; });
     if (!known)
         return false;
+    startLog(id, text, std::move(onError));
+    return true;
+}
+
+void BuildHistoryStore::startLog(const QUuid &id, const QString &text, ErrorCallback onError) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const QString logsFolder = logsDirectory();
     const QString path = defaultLogURL(id, m_directory);
-    runOffThread(m_io, [logsFolder, path, bytes = text.toUtf8(), onError = std::move(onError)] {
+    // Encoded on the file queue: a long log takes its time, and the text is shared, not copied.
+    runOffThread(m_io, [logsFolder, path, text, onError = std::move(onError)] {
+        const QByteArray bytes = text.toUtf8();
         if (!QDir().mkpath(logsFolder)) {
             if (onError)
                 onError(QCoreApplication::translate("BuildHistoryStore", "로그 폴더를 만들지 못했습니다: ") + logsFolder);
@@ -360,13 +368,13 @@ bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCall
         }
         capLogs(logsFolder, logFolderLimit, {QFileInfo(path).fileName()});
     });
-    return true;
 }
 
 void BuildHistoryStore::appendToLog(const QUuid &id, const QString &text, ErrorCallback onError) {
     DOVENRIK_ASSERT_GUI_THREAD();
     const QString path = defaultLogURL(id, m_directory);
-    runOffThread(m_io, [path, bytes = QByteArray("\n") + text.toUtf8(), onError = std::move(onError)] {
+    runOffThread(m_io, [path, text, onError = std::move(onError)] {
+        const QByteArray bytes = QByteArray("\n") + text.toUtf8();
         if (!QFileInfo::exists(path))
             return;
         QFile file(path);

@@ -36,6 +36,9 @@ class BuildHistoryStore : public QObject {
 public:
     static constexpr int recordLimit = 2000;
     static constexpr qint64 logFolderLimit = 1073741824; // 1 GiB
+    // The most one build's log keeps: well under the folder's limit, so that one tool that prints
+    // without end never makes room for itself by deleting every other build's log.
+    static constexpr qint64 largestLogBytes = logFolderLimit / 8;
 
     using ErrorCallback = std::function<void(const QString &message)>;
 
@@ -84,6 +87,9 @@ public:
     QString logFileURL(const BuildRecord &record) const;
     static QString defaultLogURL(const QUuid &id, const QString &historyFolder);
     bool writeLog(const QUuid &id, const QString &text, ErrorCallback onError = {});
+    // The first write of the log of a build that still runs, and so has no record yet: what was
+    // collected so far, so that the rest can be appended instead of held in memory.
+    void startLog(const QUuid &id, const QString &text, ErrorCallback onError = {});
     // The record's log file when it may be opened with the desktop's handler: a regular file (not
     // a link) named "<UUID>.log" directly in this history's logs folder. history.jsonl may name
     // any path, so nothing else is ever handed to the desktop.

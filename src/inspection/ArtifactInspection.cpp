@@ -4,6 +4,7 @@
 #include "inspection/SidecarDate.h"
 #include "platform/ByteCountText.h"
 #include "platform/JsonReader.h"
+#include "platform/OutsideFile.h"
 #include "platform/AtomicFile.h"
 #include "base/TextRules.h"
 
@@ -303,21 +304,18 @@ bool samePath(const QString &a, const QString &b) {
 } // namespace
 
 std::optional<ArtifactInspection> ArtifactInspection::readSidecar(const QString &artifactPath, QString *error) {
-    QFile file(sidecarPath(artifactPath));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
     // An inspection is a few hundred kilobytes at most (raw outputs are capped); anything far
-    // larger is not one of ours.
+    // larger is not one of ours. It sits in an output folder anyone may have put a FIFO in.
     constexpr qint64 maximumSize = 64 * 1024 * 1024;
-    if (file.size() > maximumSize) {
+    const QString path = sidecarPath(artifactPath);
+    const OutsideFile::Result file = OutsideFile::read(path, maximumSize);
+    if (file.status != OutsideFile::Status::ok) {
         if (error)
-            *error = QStringLiteral("sidecar too large");
+            *error = file.status == OutsideFile::Status::tooLarge ? QStringLiteral("sidecar too large")
+                                                                  : OutsideFile::refusal(QFileInfo(path).fileName(), file.status, maximumSize);
         return std::nullopt;
     }
-    std::optional<ArtifactInspection> inspection = decodeJSON(file.readAll(), error);
+    std::optional<ArtifactInspection> inspection = decodeJSON(file.bytes, error);
     if (inspection && !samePath(inspection->artifactPath, artifactPath)) {
         if (error)
             *error = QStringLiteral("sidecar records another artifact: %1").arg(inspection->artifactPath);

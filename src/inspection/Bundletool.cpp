@@ -6,9 +6,11 @@
 #include "platform/ZipArchive.h"
 #include "platform/AppPaths.h"
 #include "platform/FileDigest.h"
+#include "platform/OutsideFile.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TextLines.h"
 
+#include <limits>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -102,10 +104,9 @@ void JarCheckCache::store(const QString &path, const Entry &entry) {
 }
 
 bool isZipFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(2) == QByteArray("PK");
+    // A file the user chose: a FIFO named .aab must not hold the check.
+    const OutsideFile::Opened file = OutsideFile::open(path, std::numeric_limits<qint64>::max());
+    return file.file && file.file->read(2) == QByteArray("PK");
 }
 
 std::optional<QString> readManifest(const QString &jarPath) {

@@ -7,6 +7,7 @@
 
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
+#include "platform/OutsideFile.h"
 #include "platform/ZipArchive.h"
 #include "platform/PropertyList.h"
 #include "platform/ProvisioningProfileReader.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <limits>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QJsonObject>
@@ -284,11 +287,12 @@ quint32 readLittle(const QByteArray &b, qsizetype at) {
 } // namespace
 
 QStringList ArtifactInspector::machOArchitectures(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A binary inside an unpacked bundle: never a FIFO or a device put in its place.
+    const OutsideFile::Opened file = OutsideFile::open(path, std::numeric_limits<qint64>::max());
+    if (!file.file)
         return {};
     // A universal header lists at most a handful of slices; 64 entries of 32 bytes is plenty.
-    const QByteArray head = file.read(8 + 64 * 32);
+    const QByteArray head = file.file->read(8 + 64 * 32);
     if (head.size() < 12)
         return {};
     const quint32 magicBig = readBig(head, 0);
@@ -435,9 +439,10 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
     // Info.plist
     QVariantMap info;
     {
-        QFile plist(appDir.filePath(QStringLiteral("Info.plist")));
-        if (plist.open(QIODevice::ReadOnly))
-            info = PropertyList::parseDictionary(plist.read(PropertyList::maximumSize)).value_or(QVariantMap());
+        const OutsideFile::Result plist =
+            OutsideFile::read(appDir.filePath(QStringLiteral("Info.plist")), PropertyList::maximumSize);
+        if (plist.status == OutsideFile::Status::ok)
+            info = PropertyList::parseDictionary(plist.bytes).value_or(QVariantMap());
     }
     if (info.isEmpty())
         inspection.errors << iOSInspectionText("Info.plist 를 읽지 못했습니다 (PropertyListSerialization)");

@@ -1,20 +1,14 @@
 #include "inspection/SidecarDate.h"
 
+#include "platform/IsoDate.h"
+
 namespace SidecarDate {
 
-QString text(const QDateTime &date) {
-    QDateTime utc = date.toUTC();
-    utc.setTime(QTime(utc.time().hour(), utc.time().minute(), utc.time().second()));
-    return utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'"));
-}
+QString text(const QDateTime &date) { return IsoDate::formatWholeSeconds(IsoDate::fromDateTime(date)); }
 
 std::optional<QDateTime> parse(const QString &text) {
-    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!date.isValid())
-        date = QDateTime::fromString(text, Qt::ISODate);
-    if (!date.isValid())
-        return std::nullopt;
-    return date.toUTC();
+    const std::optional<IsoDate::Micros> date = IsoDate::parse(text);
+    return date ? std::optional<QDateTime>(IsoDate::toDateTime(*date).toUTC()) : std::nullopt;
 }
 
 } // namespace SidecarDate

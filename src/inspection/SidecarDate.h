@@ -7,7 +7,8 @@
 #include <optional>
 
 // Dates in the inspection files: ISO 8601 in UTC with whole seconds and a "Z". Reading also takes
-// milliseconds and offsets, as files written by hand have them.
+// fractions and offsets, as files written by hand have them, and reads a date without a zone as
+// UTC (IsoDate::parse).
 namespace SidecarDate {
 
 QString text(const QDateTime &date);

@@ -46,11 +46,7 @@ std::optional<SignerLine> splitSignerLine(const QString &line) {
         if (blank < 0)
             return std::nullopt;
         const QString digits = line.mid(8, blank - 8);
-        bool ok = false;
-        digits.toLongLong(&ok);
-        if (!ok || digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
-                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            }))
+        if (!TextRules::strictInteger(digits, TextRules::IntegerSign::refused))
             return std::nullopt;
         return SignerLine{QStringLiteral("#") + digits, line.mid(blank + 1), std::nullopt};
     }

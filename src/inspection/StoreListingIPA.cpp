@@ -3,12 +3,12 @@
 #include "inspection/StoreListing.h"
 
 #include "base/TextRules.h"
+#include "platform/OutsideFile.h"
 #include "platform/PropertyList.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -63,12 +63,13 @@ QDirIterator walk(const QString &bundle) {
                         QDirIterator::Subdirectories);
 }
 
+// A link in a bundle may lead out of it, and a file there may be a FIFO put in its place: neither
+// is read.
 std::optional<QByteArray> readCapped(const QString &path, qint64 cap) {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile() || info.size() > cap) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.read(cap);
+    if (QFileInfo(path).isSymLink()) return std::nullopt;
+    OutsideFile::Result file = OutsideFile::read(path, cap);
+    if (file.status != OutsideFile::Status::ok) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "ios/IPAFormController.h"
 
+#include "ios/IPAConnectKey.h"
+#include "ios/IPAFormOTA.h"
+#include "ios/IPAFormSigning.h"
+
 #include "appstoreconnect/AppleConnectCredentials.h"
 #include "base/TextRules.h"
 #include "ios/ExportProfileMemory.h"
@@ -22,6 +26,11 @@ IPAFormIssue issue(IPAFormIssueKind kind, const QString &message, std::optional<
     return IPAFormIssue{kind, message, focus};
 }
 
+// The rules' own texts, kept in the form's catalogue context.
+struct IPAFormJobTexts {
+    Q_DECLARE_TR_FUNCTIONS(IPAFormController)
+};
+
 QString blockedFallbackText() { return QCoreApplication::translate("IPAFormController", "프로젝트·스킴·출력 폴더를 확인하세요."); }
 
 } // namespace
@@ -29,24 +38,25 @@ QString blockedFallbackText() { return QCoreApplication::translate("IPAFormContr
 // ---- validation ---------------------------------------------------------------------------------
 
 bool IPAFormController::isBusy() const {
-    return m_isLoadingSchemes || m_isResolvingBundleID || m_git.isSwitching || m_pendingCheckoutReloads >= 1 ||
-           (!m_projectFilePath.isEmpty() && m_isLoadingProfiles && m_allProvisioningProfiles.isEmpty());
+    return m_state.isLoadingSchemes || m_state.isResolvingBundleID || git().isSwitching ||
+           m_state.pendingCheckoutReloads >= 1 ||
+           (!m_state.projectFilePath.isEmpty() && m_signing->m_isLoadingProfiles &&
+            m_signing->m_allProvisioningProfiles.isEmpty());
 }
 
 std::optional<IPAFormIssue> IPAFormController::validationMessage(bool checkUploadKey) const {
     using Kind = IPAFormIssueKind;
     if (isBusy())
         return issue(Kind::busy, tr("프로젝트 설정을 읽는 중입니다. 끝나면 다시 누르세요."), std::nullopt);
-    if (m_projectFilePath.isEmpty())
+    if (m_state.projectFilePath.isEmpty())
         return issue(Kind::project, tr("Xcode 프로젝트를 선택하세요."), FormFocusTarget::project);
-    if (m_selectedScheme.isEmpty())
-        return issue(Kind::scheme, tr("스킴을 선택하세요."), FormFocusTarget::scheme);
-    if (m_selectedConfiguration.isEmpty() || !m_configurations.contains(m_selectedConfiguration))
+    if (m_state.selectedScheme.isEmpty()) return issue(Kind::scheme, tr("스킴을 선택하세요."), FormFocusTarget::scheme);
+    if (m_state.selectedConfiguration.isEmpty() || !m_state.configurations.contains(m_state.selectedConfiguration))
         return issue(Kind::configuration,
-                     m_configurations.isEmpty() ? tr("구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.")
-                                                : tr("구성(Configuration)을 선택하세요."),
+                     m_state.configurations.isEmpty() ? tr("구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.")
+                                                      : tr("구성(Configuration)을 선택하세요."),
                      FormFocusTarget::configuration);
-    if (m_outputFolderPath.isEmpty())
+    if (m_state.outputFolderPath.isEmpty())
         return issue(Kind::outputFolder, tr("저장 폴더를 지정하세요."), FormFocusTarget::outputFolder);
     const IPAReleaseMetadata resolved = resolvedMetadata();
     if (!resolved.isComplete()) {
@@ -59,24 +69,22 @@ std::optional<IPAFormIssue> IPAFormController::validationMessage(bool checkUploa
             focus = FormFocusTarget::packageId;
         return issue(Kind::releaseMetadata, releaseMetadataProblem(resolved).value_or(tr("배포 정보를 확인하세요.")), focus);
     }
-    if (const auto message = exportProfileKindMessage())
+    if (const auto message = m_signing->exportProfileKindMessage())
         return issue(Kind::profileKindMismatch, *message, FormFocusTarget::exportProfiles);
     if (otaActive())
-        if (const auto message = OTADistribution::validateURLs(m_ota))
+        if (const auto message = OTADistribution::validateURLs(m_state.ota))
             return issue(Kind::ota, *message, FormFocusTarget::ota);
-    if (const auto message = expiredExportProfileMessage())
+    if (const auto message = m_signing->expiredExportProfileMessage())
         return issue(Kind::profileExpired, *message, FormFocusTarget::exportProfiles);
     if (checkUploadKey && willUploadToAppStore())
         if (const auto state = currentConnectKeyState())
-            if (const auto message = uploadKeyBlockingMessage(*state))
+            if (const auto message = IPAConnectKey::uploadKeyBlockingMessage(*state))
                 return issue(Kind::appStoreKeyProblem, *message, FormFocusTarget::exportProfiles);
-    if (m_signingStyle != IPASigningStyle::manual)
-        return std::nullopt;
-    if (m_teamID.isEmpty())
-        return issue(Kind::team, tr("Team ID 를 선택하세요."), FormFocusTarget::team);
-    if (m_selectedIdentity.isEmpty())
+    if (m_state.signingStyle != IPASigningStyle::manual) return std::nullopt;
+    if (m_state.teamID.isEmpty()) return issue(Kind::team, tr("Team ID 를 선택하세요."), FormFocusTarget::team);
+    if (m_signing->m_selectedIdentity.isEmpty())
         return issue(Kind::identity, tr("서명 인증서를 선택하세요."), FormFocusTarget::identity);
-    if (const auto message = expiredIdentityMessage())
+    if (const auto message = m_signing->expiredIdentityMessage())
         return issue(Kind::identityExpired, *message, FormFocusTarget::identity);
     return std::nullopt;
 }
@@ -87,34 +95,27 @@ std::optional<IPAFormController::ConnectKeyState> IPAFormController::currentConn
     return std::nullopt;
 }
 
-bool IPAFormController::isInvalidURLField(const QString &text, bool allowEmpty) {
-    const QString trimmed = trimmedAll(text);
-    if (trimmed.isEmpty())
-        return !allowEmpty;
-    return !OTADistribution::isValidHTTPSURL(trimmed);
-}
-
 // ---- the job ------------------------------------------------------------------------------------
 
 std::optional<IPAJobSpec> IPAFormController::makeJobSpec() {
     if (validationMessage(false))
         return std::nullopt;
     saveProjectSelection();
-    refreshExportProfiles();
+    m_signing->refreshExportProfiles();
 
     // Blanks and line breaks alike: a bundle ID or team pasted with a newline is still that ID.
-    const QString mainBundle = trimmedAll(m_bundleIdentifier);
+    const QString mainBundle = trimmedAll(m_state.bundleIdentifier);
     QString team = trimmedTeamID();
-    const auto mainProfile = selectedProfile(mainBundle);
+    const auto mainProfile = m_signing->selectedProfile(mainBundle);
     if (mainProfile && !mainProfile->teamID.isEmpty()) {
         team = mainProfile->teamID;
         setTeamID(team);
-    } else if (m_resolvedEmbeddedTargets) {
-        QList<ExportTarget> targets = *m_resolvedEmbeddedTargets;
+    } else if (m_state.resolvedEmbeddedTargets) {
+        QList<ExportTarget> targets = *m_state.resolvedEmbeddedTargets;
         std::sort(targets.begin(), targets.end(),
                   [](const ExportTarget &a, const ExportTarget &b) { return a.bundleID < b.bundleID; });
         for (const ExportTarget &target : targets)
-            if (const auto targetTeam = selectedProfileTeamID(target)) {
+            if (const auto targetTeam = m_signing->selectedProfileTeamID(target)) {
                 team = *targetTeam;
                 setTeamID(team);
                 break;
@@ -123,7 +124,7 @@ std::optional<IPAJobSpec> IPAFormController::makeJobSpec() {
     if (willUploadToAppStore()) {
         // Decided now for the job's team; a check still running for another team is dropped.
         m_connectKeyGeneration.invalidate();
-        const ConnectKeyState state = computeConnectKeyState(team, m_services.connectKeyLookup());
+        const ConnectKeyState state = IPAConnectKey::computeConnectKeyState(team, m_services.connectKeyLookup());
         if (m_connectKeyState != state) {
             m_connectKeyState = state;
             emit formChanged();
@@ -133,101 +134,74 @@ std::optional<IPAJobSpec> IPAFormController::makeJobSpec() {
         return std::nullopt;
 
     IPAJobSpec spec;
-    spec.projectFilePath = m_projectFilePath;
-    spec.isWorkspace = m_isWorkspace;
-    spec.projectFolderPath = m_projectFolderPath;
-    spec.scheme = m_selectedScheme;
-    spec.configuration = m_selectedConfiguration;
-    spec.marketingVersion = trimmedAll(m_marketingVersion);
-    spec.buildVersion = trimmedAll(m_buildVersion);
-    spec.signingStyle = m_signingStyle;
-    spec.exportMethod = m_exportMethod;
+    spec.projectFilePath = m_state.projectFilePath;
+    spec.isWorkspace = m_state.isWorkspace;
+    spec.projectFolderPath = m_state.projectFolderPath;
+    spec.scheme = m_state.selectedScheme;
+    spec.configuration = m_state.selectedConfiguration;
+    spec.marketingVersion = trimmedAll(m_state.marketingVersion);
+    spec.buildVersion = trimmedAll(m_state.buildVersion);
+    spec.signingStyle = m_state.signingStyle;
+    spec.exportMethod = m_state.exportMethod;
     spec.teamID = team;
-    spec.identity = m_selectedIdentity;
-    spec.exportProvisioningMap = exportProfileNames();
+    spec.identity = m_signing->m_selectedIdentity;
+    spec.exportProvisioningMap = m_signing->exportProfileNames();
     spec.profileName = spec.exportProvisioningMap.value(mainBundle);
-    for (auto it = m_exportProfileSelections.begin(); it != m_exportProfileSelections.end(); ++it)
-        if (installedProfile(it.value()))
-            spec.exportProvisioningUUIDs.insert(it.key(), it.value());
+    for (auto it = m_signing->m_exportProfileSelections.begin(); it != m_signing->m_exportProfileSelections.end(); ++it)
+        if (m_signing->installedProfile(it.value())) spec.exportProvisioningUUIDs.insert(it.key(), it.value());
     spec.bundleID = mainBundle;
-    spec.outputFolderPath = QDir(m_outputFolderPath).filePath(releaseFolderName());
+    spec.outputFolderPath = QDir(m_state.outputFolderPath).filePath(releaseFolderName());
     spec.jobName = jobName();
     spec.ipaBaseName = IPAArchiveExporter::FileNameContext::render(
         IPAArchiveExporter::FileNameContext::defaultTemplate(), makeFileNameContext());
     spec.metadata = resolvedMetadata();
-    spec.keepDSYMs = m_keepDSYMs;
-    spec.ota = effectiveOTAConfig(m_ota, m_exportMethod);
+    spec.keepDSYMs = m_state.keepDSYMs;
+    spec.ota = IPAFormOTA::effectiveOTAConfig(m_state.ota, m_state.exportMethod);
     if (willUploadToAppStore()) {
         spec.appStoreUpload.enabled = true;
-        spec.appStoreUpload.method = m_appStoreUploadMethod;
+        spec.appStoreUpload.method = m_state.appStoreUploadMethod;
         spec.appStoreUpload.validateFirst =
-            m_appStoreUploadMethod == AppStoreUploader::Method::altool && m_appStoreValidateFirst;
+            m_state.appStoreUploadMethod == AppStoreUploader::Method::altool && m_state.appStoreValidateFirst;
         if (const auto state = currentConnectKeyState(); state && state->key)
             spec.appStoreUpload.credentials =
                 AppStoreUploader::Credentials::make(state->key->issuerID, state->key->keyID, state->key->keyPath);
         spec.appStoreUpload.useLegacyAltool = false;
         spec.appStoreUpload.uploadSymbols = true;
     }
-    spec.inspectAfterBuild = m_inspectAfterBuild;
-    spec.notify = m_notifyWhenFinished;
-    spec.revealInFinder = m_revealInFinder;
+    spec.inspectAfterBuild = m_state.inspectAfterBuild;
+    spec.notify = m_state.notifyWhenFinished;
+    spec.revealInFinder = m_state.revealInFinder;
     return spec;
-}
-
-void IPAFormController::rememberExportProfiles() {
-    QMap<QString, IPAProvisioningProfile> chosen;
-    for (const auto &[bundle, profile] : selectedExportProfiles())
-        chosen.insert(bundle, profile);
-    ExportProfileMemory(m_defaults).remember(chosen, m_exportMethod);
 }
 
 void IPAFormController::showBlockedNotice() {
     const auto problem = validationMessage(true);
     const QString text = problem ? problem->message : blockedFallbackText();
     setNotice(text);
-    m_blockedNoticeReason = text;
+    m_state.blockedNoticeReason = text;
 }
 
 QString IPAFormController::visibleNotice() const {
-    if (m_notice.isEmpty())
-        return {};
-    if (m_blockedNoticeReason && *m_blockedNoticeReason == m_notice) {
+    if (m_state.notice.isEmpty()) return {};
+    if (m_state.blockedNoticeReason && *m_state.blockedNoticeReason == m_state.notice) {
         // The problem that refused the build is gone, or another one stands in its place.
         const auto problem = validationMessage(true);
-        if (!problem || problem->message != *m_blockedNoticeReason)
-            return {};
+        if (!problem || problem->message != *m_state.blockedNoticeReason) return {};
     }
-    if (m_infoNoticeText && *m_infoNoticeText == m_notice && validationMessage(true))
-        return {};
-    return m_notice;
-}
-
-std::optional<QString> IPAFormController::expiryWarning() const {
-    const QDateTime current = now();
-    std::optional<int> soonest;
-    for (const auto &[bundle, profile] : selectedExportProfiles())
-        if (const auto days = SigningRules::profileExpiryDays(profile, current); days && (!soonest || *days < *soonest))
-            soonest = days;
-    if (soonest)
-        return tr("⚠ 프로파일 만료 D-%1").arg(*soonest);
-    if (m_signingStyle != IPASigningStyle::manual)
-        return std::nullopt;
-    const auto found = m_identityDetails.constFind(m_selectedIdentity);
-    if (found != m_identityDetails.constEnd() && found->expiry && CodeSignIdentity::isExpiringSoon(found->expiry, current))
-        return tr("⚠ 인증서 만료 D-%1").arg(CodeSignIdentity::daysUntilExpiry(*found->expiry, current));
-    return std::nullopt;
+    if (m_state.infoNoticeText && *m_state.infoNoticeText == m_state.notice && validationMessage(true)) return {};
+    return m_state.notice;
 }
 
 bool IPAFormController::willUploadToAppStore() const {
-    return m_exportMethod == IPAExportMethod::appStore && m_appStoreUploadEnabled;
+    return m_state.exportMethod == IPAExportMethod::appStore && m_state.appStoreUploadEnabled;
 }
 
 IPAFormController::ConnectKeyStatus IPAFormController::connectKeyStatus() const {
     const auto state = currentConnectKeyState();
     if (!state)
         return {tr("API 키 확인 중…"), false, true};
-    const auto [text, ready] =
-        connectKeyStatusText(state->teamID, state->key, state->selectedKey, state->isComplete, state->keyFileExists);
+    const auto [text, ready] = IPAConnectKey::connectKeyStatusText(state->teamID, state->key, state->selectedKey,
+                                                                   state->isComplete, state->keyFileExists);
     return {text, ready, false};
 }
 
@@ -237,7 +211,7 @@ void IPAFormController::refreshConnectKey() {
 
 QCoro::Task<void> IPAFormController::runConnectKeyCheck(ResultGuard guard, QString team, ConnectKeyLookup lookup) {
     // The check may outlive the form (it is one at quit): the result is then dropped.
-    auto checking = runOffThread([team, lookup] { return computeConnectKeyState(team, lookup); });
+    auto checking = runOffThread([team, lookup] { return IPAConnectKey::computeConnectKeyState(team, lookup); });
     const auto outcome = co_await checking;
     if (!guard.stillCurrent() || !outcome)
         co_return;
@@ -248,7 +222,9 @@ QCoro::Task<void> IPAFormController::runConnectKeyCheck(ResultGuard guard, QStri
     }
 }
 
-bool IPAFormController::otaActive() const { return allowsOTA(m_exportMethod) && m_ota.enabled; }
+bool IPAFormController::otaActive() const {
+    return IPAFormOTA::allowsOTA(m_state.exportMethod) && m_state.ota.enabled;
+}
 
 QString IPAFormController::xcodeArchivesDisplayPath() const {
     if (!m_xcodeArchivesDisplayPath) {
@@ -261,10 +237,8 @@ QString IPAFormController::xcodeArchivesDisplayPath() const {
 }
 
 void IPAFormController::resetVersionsToProject() {
-    if (!m_projectMarketingVersion.isEmpty())
-        setMarketingVersion(m_projectMarketingVersion);
-    if (!m_projectBuildVersion.isEmpty())
-        setBuildVersion(m_projectBuildVersion);
+    if (!m_state.projectMarketingVersion.isEmpty()) setMarketingVersion(m_state.projectMarketingVersion);
+    if (!m_state.projectBuildVersion.isEmpty()) setBuildVersion(m_state.projectBuildVersion);
     saveProjectSelection();
 }
 
@@ -272,21 +246,21 @@ void IPAFormController::resetVersionsToProject() {
 
 IPAArchiveExporter::FileNameContext IPAFormController::makeFileNameContext() const {
     IPAArchiveExporter::FileNameContext context;
-    context.scheme = m_selectedScheme;
-    context.version = m_marketingVersion;
-    context.build = m_buildVersion;
+    context.scheme = m_state.selectedScheme;
+    context.version = m_state.marketingVersion;
+    context.build = m_state.buildVersion;
     context.job = jobName();
-    context.config = m_selectedConfiguration;
-    context.bundle = m_bundleIdentifier;
-    context.app = m_metadata.appName;
+    context.config = m_state.selectedConfiguration;
+    context.bundle = m_state.bundleIdentifier;
+    context.app = m_state.metadata.appName;
     context.section = QString();
-    context.method = IPAExportMethods::rawValue(m_exportMethod);
+    context.method = IPAExportMethods::rawValue(m_state.exportMethod);
     context.date = now();
     return context;
 }
 
 QString IPAFormController::jobName() const {
-    QString folder = m_projectFolderPath;
+    QString folder = m_state.projectFolderPath;
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     const QString name = QFileInfo(folder).fileName();
@@ -296,7 +270,8 @@ QString IPAFormController::jobName() const {
 QStringList IPAFormController::outputPreviewFiles() const {
     const QString base = IPAArchiveExporter::FileNameContext::render(
         IPAArchiveExporter::FileNameContext::defaultTemplate(), makeFileNameContext(), true);
-    return outputFileNames(base, m_keepDSYMs, otaActive() ? std::optional(m_ota) : std::nullopt, m_inspectAfterBuild);
+    return IPAFormOTA::outputFileNames(base, m_state.keepDSYMs, otaActive() ? std::optional(m_state.ota) : std::nullopt,
+                                       m_state.inspectAfterBuild);
 }
 
 QList<OutputPreviewGroup> IPAFormController::outputPreviewGroups() const {
@@ -307,14 +282,23 @@ std::optional<QString> IPAFormController::outputNote() const {
     QString note = tr(".xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.");
     if (willUploadToAppStore())
         note += QLatin1Char('\n') + tr("Export 뒤 App Store Connect 에 업로드합니다 (%1).")
-                                         .arg(AppStoreUploader::rawValue(m_appStoreUploadMethod));
+                                        .arg(AppStoreUploader::rawValue(m_state.appStoreUploadMethod));
     return note;
 }
 
 QString IPAFormController::artifactLabel() const { return QStringLiteral("IPA"); }
 
-QStringList IPAFormController::outputFileNames(const QString &base, bool keepDSYMs, const std::optional<OTAConfig> &ota,
-                                               bool inspect) {
+// ---- the OTA page and the output files ---------------------------------------------------------
+
+namespace IPAFormOTA {
+
+bool isInvalidURLField(const QString &text, bool allowEmpty) {
+    const QString trimmed = trimmedAll(text);
+    if (trimmed.isEmpty()) return !allowEmpty;
+    return !OTADistribution::isValidHTTPSURL(trimmed);
+}
+
+QStringList outputFileNames(const QString &base, bool keepDSYMs, const std::optional<OTAConfig> &ota, bool inspect) {
     QStringList names{base + QStringLiteral(".ipa")};
     if (keepDSYMs)
         names << base + QStringLiteral(".dSYMs.zip");
@@ -330,11 +314,11 @@ QStringList IPAFormController::outputFileNames(const QString &base, bool keepDSY
     return names;
 }
 
-bool IPAFormController::allowsOTA(IPAExportMethod method) {
+bool allowsOTA(IPAExportMethod method) {
     return method == IPAExportMethod::adHoc || method == IPAExportMethod::enterprise;
 }
 
-OTAConfig IPAFormController::effectiveOTAConfig(const OTAConfig &ota, IPAExportMethod method) {
+OTAConfig effectiveOTAConfig(const OTAConfig &ota, IPAExportMethod method) {
     if (!allowsOTA(method) || !ota.enabled)
         return OTAConfig();
     OTAConfig config = ota;
@@ -344,7 +328,7 @@ OTAConfig IPAFormController::effectiveOTAConfig(const OTAConfig &ota, IPAExportM
     return config;
 }
 
-QString IPAFormController::otaFieldText(const OTAConfig &ota, OTAField field) {
+QString otaFieldText(const OTAConfig &ota, OTAField field) {
     switch (field) {
     case OTAField::ipaURL: return ota.ipaURL;
     case OTAField::manifestURL: return ota.manifestURL;
@@ -354,7 +338,7 @@ QString IPAFormController::otaFieldText(const OTAConfig &ota, OTAField field) {
     return {};
 }
 
-std::optional<IPAFormController::OTAField> IPAFormController::firstInvalidOTAField(const OTAConfig &ota) {
+std::optional<OTAField> firstInvalidOTAField(const OTAConfig &ota) {
     if (!ota.enabled || !OTADistribution::validateURLs(ota))
         return std::nullopt;
     for (const OTAField field : {OTAField::ipaURL, OTAField::manifestURL, OTAField::displayImageURL, OTAField::fullSizeImageURL})
@@ -363,10 +347,13 @@ std::optional<IPAFormController::OTAField> IPAFormController::firstInvalidOTAFie
     return std::nullopt;
 }
 
+} // namespace IPAFormOTA
+
 // ---- the App Store Connect key ------------------------------------------------------------------
 
-IPAFormController::ConnectKeyState IPAFormController::computeConnectKeyState(const QString &teamID,
-                                                                             const ConnectKeyLookup &lookup) {
+namespace IPAConnectKey {
+
+ConnectKeyState computeConnectKeyState(const QString &teamID, const ConnectKeyLookup &lookup) {
     ConnectKeyState state;
     state.teamID = trimmedAll(teamID);
     state.selectedKey = lookup.selectedKeySet();
@@ -378,8 +365,9 @@ IPAFormController::ConnectKeyState IPAFormController::computeConnectKeyState(con
     return state;
 }
 
-std::optional<AppleConnectCredentials> IPAFormController::effectiveConnectKey(
-    const QString &teamID, const std::optional<AppleConnectCredentials> &found, const AppleConnectCredentials &selected) {
+std::optional<AppleConnectCredentials> effectiveConnectKey(const QString &teamID,
+                                                           const std::optional<AppleConnectCredentials> &found,
+                                                           const AppleConnectCredentials &selected) {
     if (found)
         return found;
     const bool anyField = !trimmedBlanks(selected.keyID).isEmpty() || !trimmedBlanks(selected.issuerID).isEmpty() ||
@@ -390,7 +378,7 @@ std::optional<AppleConnectCredentials> IPAFormController::effectiveConnectKey(
     return std::nullopt;
 }
 
-QString IPAFormController::connectKeyDescription(const AppleConnectCredentials &key) {
+QString connectKeyDescription(const AppleConnectCredentials &key) {
     QStringList parts;
     if (const QString label = trimmedBlanks(key.label); !label.isEmpty())
         parts << label;
@@ -401,34 +389,32 @@ QString IPAFormController::connectKeyDescription(const AppleConnectCredentials &
     else if (!teamID.isEmpty())
         parts << teamID;
     else
-        parts << tr("팀 미상");
+        parts << IPAFormJobTexts::tr("팀 미상");
     const QString keyID = trimmedBlanks(key.keyID);
-    parts << (keyID.isEmpty() ? tr("keyID 없음") : keyID);
+    parts << (keyID.isEmpty() ? IPAFormJobTexts::tr("keyID 없음") : keyID);
     return parts.join(QStringLiteral(" · "));
 }
 
-QString IPAFormController::connectKeyProblemText(const QString &description, const AppleConnectCredentials &key,
-                                                 bool keyFileExists) {
+QString connectKeyProblemText(const QString &description, const AppleConnectCredentials &key, bool keyFileExists) {
     QStringList missing;
     if (trimmedBlanks(key.issuerID).isEmpty())
         missing << QStringLiteral("issuer ID");
     if (trimmedBlanks(key.keyID).isEmpty())
         missing << QStringLiteral("key ID");
-    const QString keyFile = tr(".p8 파일");
+    const QString keyFile = IPAFormJobTexts::tr(".p8 파일");
     if (keyFileExists && !key.keyPath.isEmpty()) {
         if (missing.isEmpty())
-            return tr("%1 — issuer ID · key ID · .p8 파일을 확인하세요").arg(description);
+            return IPAFormJobTexts::tr("%1 — issuer ID · key ID · .p8 파일을 확인하세요").arg(description);
     } else {
         missing << keyFile;
     }
-    const QString particle = missing.last() == keyFile ? tr("이") : tr("가");
-    return tr("%1 — %2%3 없습니다").arg(description, missing.join(QStringLiteral(", ")), particle);
+    const QString particle = missing.last() == keyFile ? IPAFormJobTexts::tr("이") : IPAFormJobTexts::tr("가");
+    return IPAFormJobTexts::tr("%1 — %2%3 없습니다").arg(description, missing.join(QStringLiteral(", ")), particle);
 }
 
-QPair<QString, bool> IPAFormController::connectKeyStatusText(const QString &teamID,
-                                                             const std::optional<AppleConnectCredentials> &key,
-                                                             const AppleConnectCredentials &selected, bool isComplete,
-                                                             bool keyFileExists) {
+QPair<QString, bool> connectKeyStatusText(const QString &teamID, const std::optional<AppleConnectCredentials> &key,
+                                          const AppleConnectCredentials &selected, bool isComplete,
+                                          bool keyFileExists) {
     if (key) {
         const QString description = connectKeyDescription(*key);
         if (isComplete)
@@ -439,19 +425,23 @@ QPair<QString, bool> IPAFormController::connectKeyStatusText(const QString &team
     const QString selectedTeam = trimmedAll(selected.teamID);
     if (!formTeam.isEmpty() && !selectedTeam.isEmpty() && formTeam != selectedTeam &&
         !trimmedBlanks(selected.keyID).isEmpty())
-        return {tr("팀 %1 의 키가 없습니다 (선택된 키 %2 는 팀 %3)").arg(formTeam, selected.keyID, selectedTeam), false};
-    return {tr("등록된 키가 없습니다"), false};
+        return {IPAFormJobTexts::tr("팀 %1 의 키가 없습니다 (선택된 키 %2 는 팀 %3)")
+                    .arg(formTeam, selected.keyID, selectedTeam),
+                false};
+    return {IPAFormJobTexts::tr("등록된 키가 없습니다"), false};
 }
 
-std::optional<QString> IPAFormController::uploadKeyBlockingMessage(const ConnectKeyState &state) {
-    static const QString general = tr("App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.");
+std::optional<QString> uploadKeyBlockingMessage(const ConnectKeyState &state) {
+    static const QString general =
+        IPAFormJobTexts::tr("App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.");
     if (!state.key) {
         const QString team = trimmedAll(state.teamID);
         const QString selectedTeam = trimmedAll(state.selectedKey.teamID);
         const QString keyID = trimmedBlanks(state.selectedKey.keyID);
         if (!team.isEmpty() && !selectedTeam.isEmpty() && team != selectedTeam && !keyID.isEmpty())
-            return tr("선택된 API 키 %1 는 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 "
-                      "의 키를 등록하세요.")
+            return IPAFormJobTexts::tr("선택된 API 키 %1 는 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › "
+                                       "프로파일 다운로드에서 팀 %4 "
+                                       "의 키를 등록하세요.")
                 .arg(keyID, selectedTeam, team, team);
         return general;
     }
@@ -459,3 +449,5 @@ std::optional<QString> IPAFormController::uploadKeyBlockingMessage(const Connect
         return std::nullopt;
     return general;
 }
+
+} // namespace IPAConnectKey

@@ -1,5 +1,7 @@
 #include "ios/IPAFormController.h"
 
+#include "ios/IPAFormSigning.h"
+
 #include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
 
@@ -15,18 +17,22 @@ namespace {
 
 QCoro::Task<void> IPAFormController::openProject(QString path) { return loadProject(std::move(path), false); }
 
-QCoro::Task<void> IPAFormController::reloadProjectFile() { return loadProject(m_projectFilePath, true); }
+QCoro::Task<void> IPAFormController::reloadProjectFile() {
+    return loadProject(m_state.projectFilePath, true);
+}
 
-QCoro::Task<void> IPAFormController::discoverProjectInFolder() { return loadProject(m_projectFolderPath, true); }
+QCoro::Task<void> IPAFormController::discoverProjectInFolder() {
+    return loadProject(m_state.projectFolderPath, true);
+}
 
 QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) {
     const ResultGuard guard(this, m_loadProjectGeneration);
-    assign(m_discoverPhase, IPABuildPhase::analyzingProject);
-    assign(m_isLoadingSchemes, true);
+    setDiscoverPhase(IPABuildPhase::analyzingProject);
+    assign(m_state.isLoadingSchemes, true);
     // A settings read of the previous project is dropped when it arrives.
     m_bundleResolveGeneration.invalidate();
-    assign(m_isResolvingBundleID, false);
-    assign(m_discoverError, QString());
+    assign(m_state.isResolvingBundleID, false);
+    setDiscoverError(QString());
     if (!keepNotice)
         setNotice(QString());
 
@@ -39,27 +45,27 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
     if (!location) {
         setProjectFilePathValue(QString());
         // Nothing of the previous project stays offered once this one could not be read.
-        assign(m_allSchemes, QStringList());
-        assign(m_appSchemes, QStringList());
-        assign(m_schemes, QStringList());
-        assign(m_configurations, QStringList());
+        assign(m_state.allSchemes, QStringList());
+        assign(m_state.appSchemes, QStringList());
+        assign(m_state.schemes, QStringList());
+        assign(m_state.configurations, QStringList());
         m_listedConfigurations.clear();
         setSelectedScheme(QString());
-        assign(m_isLoadingSchemes, false);
-        assign(m_discoverError, tr(".xcworkspace / .xcodeproj 를 찾지 못했습니다."));
-        assign(m_discoverPhase, IPABuildPhase::failed);
-        setGit(ProjectGitState());
+        assign(m_state.isLoadingSchemes, false);
+        setDiscoverError(tr(".xcworkspace / .xcodeproj 를 찾지 못했습니다."));
+        setDiscoverPhase(IPABuildPhase::failed);
+        m_gitBar->reset();
         co_return;
     }
 
     setProjectFilePathValue(location->path);
-    assign(m_isWorkspace, location->isWorkspace);
+    assign(m_state.isWorkspace, location->isWorkspace);
     setProjectFolderPathValue(QFileInfo(location->path).absolutePath());
-    assign(m_schemes, QStringList());
-    assign(m_configurations, QStringList());
+    assign(m_state.schemes, QStringList());
+    assign(m_state.configurations, QStringList());
     m_listedConfigurations.clear();
-    assign(m_configurationWarning, QString());
-    refreshGitStatus();
+    assign(m_state.configurationWarning, QString());
+    m_gitBar->refreshGit();
 
     m_projectFiles = std::make_shared<ProjectFileCache>();
     auto read = m_services.readSchemeLists;
@@ -69,57 +75,56 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
         co_return;
     if (!lists) {
         m_suppressSchemeChangeHandling = false;
-        assign(m_allSchemes, QStringList());
-        assign(m_appSchemes, QStringList());
-        assign(m_discoverError, lists.errorText());
-        assign(m_discoverPhase, IPABuildPhase::failed);
-        assign(m_isLoadingSchemes, false);
+        assign(m_state.allSchemes, QStringList());
+        assign(m_state.appSchemes, QStringList());
+        setDiscoverError(lists.errorText());
+        setDiscoverPhase(IPABuildPhase::failed);
+        assign(m_state.isLoadingSchemes, false);
         co_return;
     }
 
-    assign(m_allSchemes, lists->allSchemes);
-    assign(m_appSchemes, lists->appSchemes);
-    assign(m_schemes, m_showAllSchemes ? m_allSchemes : m_appSchemes);
+    assign(m_state.allSchemes, lists->allSchemes);
+    assign(m_state.appSchemes, lists->appSchemes);
+    assign(m_state.schemes, m_state.showAllSchemes ? m_state.allSchemes : m_state.appSchemes);
     m_listedConfigurations = lists->configurations;
     // The settings read below covers the new scheme; the page must not start a second one.
     m_suppressSchemeChangeHandling = true;
-    if (m_selectedScheme.isEmpty() || !m_schemes.contains(m_selectedScheme))
-        setSelectedScheme(m_schemes.isEmpty() ? QString() : m_schemes.first());
+    if (m_state.selectedScheme.isEmpty() || !m_state.schemes.contains(m_state.selectedScheme))
+        setSelectedScheme(m_state.schemes.isEmpty() ? QString() : m_state.schemes.first());
     m_suppressSchemeChangeHandling = false;
-    assign(m_isLoadingSchemes, false);
-    assign(m_discoverPhase, IPABuildPhase::idle);
+    assign(m_state.isLoadingSchemes, false);
+    setDiscoverPhase(IPABuildPhase::idle);
     saveProjectSelection();
 
     co_await resolveSchemeSettings(!keepNotice);
     if (guard.stillCurrent())
-        assign(m_discoverError, QString());
+        setDiscoverError(QString());
 }
 
 void IPAFormController::chooseOutputFolder(const QString &path) {
     if (path.isEmpty())
         return;
-    assign(m_outputFolderPath, path);
+    assign(m_state.outputFolderPath, path);
     saveProjectSelection();
     const QString text = tr("출력 폴더: ") + path;
     setNotice(text);
-    m_infoNoticeText = text;
+    m_state.infoNoticeText = text;
 }
 
 void IPAFormController::handleSchemeChange(const QString &oldScheme, const QString &newScheme) {
-    if (m_suppressSchemeChangeHandling || newScheme == oldScheme || newScheme.isEmpty() || m_projectFilePath.isEmpty() ||
-        m_isLoadingSchemes)
+    if (m_suppressSchemeChangeHandling || newScheme == oldScheme || newScheme.isEmpty() ||
+        m_state.projectFilePath.isEmpty() || m_state.isLoadingSchemes)
         return;
     resolveSchemeSettings(true);
 }
 
 void IPAFormController::applyProjectVersions() {
-    IPAReleaseMetadata metadata = m_metadata;
+    IPAReleaseMetadata metadata = m_state.metadata;
     // The bundle ID as the job will carry it: a value read with a line break is still that ID.
-    metadata.packageId = TextRules::trimmed(m_bundleIdentifier);
-    metadata.version = m_marketingVersion;
-    metadata.buildNumber = m_buildVersion;
-    if (!m_projectDisplayName.isEmpty())
-        metadata.appName = m_projectDisplayName;
+    metadata.packageId = TextRules::trimmed(m_state.bundleIdentifier);
+    metadata.version = m_state.marketingVersion;
+    metadata.buildNumber = m_state.buildVersion;
+    if (!m_state.projectDisplayName.isEmpty()) metadata.appName = m_state.projectDisplayName;
     setMetadata(metadata);
 }
 
@@ -127,19 +132,18 @@ void IPAFormController::applyProjectVersions() {
 
 QCoro::Task<void> IPAFormController::resolveSchemeSettings(bool passThrough) {
     const ResultGuard guard(this, m_bundleResolveGeneration);
-    assign(m_isResolvingBundleID, true);
-    if (m_projectFilePath.isEmpty()) {
-        m_resolvedEmbeddedTargets.reset();
-        refilterProfiles();
-        if (guard.stillCurrent())
-            assign(m_isResolvingBundleID, false);
+    assign(m_state.isResolvingBundleID, true);
+    if (m_state.projectFilePath.isEmpty()) {
+        m_state.resolvedEmbeddedTargets.reset();
+        m_signing->refilterProfiles();
+        if (guard.stillCurrent()) assign(m_state.isResolvingBundleID, false);
         co_return;
     }
     SchemeSettingsRequest request;
-    request.location = {m_projectFilePath, m_isWorkspace};
-    request.projectFolder = m_projectFolderPath;
-    request.scheme = m_selectedScheme;
-    request.configuration = m_selectedConfiguration;
+    request.location = {m_state.projectFilePath, m_state.isWorkspace};
+    request.projectFolder = m_state.projectFolderPath;
+    request.scheme = m_state.selectedScheme;
+    request.configuration = m_state.selectedConfiguration;
     request.passThrough = passThrough;
     request.projectFiles = m_projectFiles ? m_projectFiles : std::make_shared<ProjectFileCache>();
     auto read = m_services.readSchemeSettings;
@@ -149,35 +153,32 @@ QCoro::Task<void> IPAFormController::resolveSchemeSettings(bool passThrough) {
     if (!guard.stillCurrent())
         co_return;
     if (!outcome) {
-        assign(m_isResolvingBundleID, false);
+        assign(m_state.isResolvingBundleID, false);
         co_return;
     }
     const TargetBuildSettings &settings = outcome->settings;
-    m_resolvedEmbeddedTargets = outcome->targets;
+    m_state.resolvedEmbeddedTargets = outcome->targets;
     applyConfigurations(settings);
     if (settings.bundleIdentifier && !settings.bundleIdentifier->isEmpty())
         setBundleIdentifier(*settings.bundleIdentifier);
-    assign(m_projectMarketingVersion, settings.marketingVersion.value_or(QString()));
-    assign(m_projectBuildVersion, settings.buildVersion.value_or(QString()));
-    if (!m_projectMarketingVersion.isEmpty())
-        setMarketingVersion(m_projectMarketingVersion);
-    if (!m_projectBuildVersion.isEmpty())
-        setBuildVersion(m_projectBuildVersion);
+    assign(m_state.projectMarketingVersion, settings.marketingVersion.value_or(QString()));
+    assign(m_state.projectBuildVersion, settings.buildVersion.value_or(QString()));
+    if (!m_state.projectMarketingVersion.isEmpty()) setMarketingVersion(m_state.projectMarketingVersion);
+    if (!m_state.projectBuildVersion.isEmpty()) setBuildVersion(m_state.projectBuildVersion);
     QString display = TextRules::trimmed(settings.displayName.value_or(QString()));
     // A name that still holds a build variable was not resolved: the scheme name reads better.
     if (display.isEmpty() || display.contains(QLatin1String("$(")) || display.contains(QLatin1String("${")))
-        display = m_selectedScheme;
-    assign(m_projectDisplayName, display);
+        display = m_state.selectedScheme;
+    assign(m_state.projectDisplayName, display);
     if (!display.isEmpty()) {
-        IPAReleaseMetadata metadata = m_metadata;
+        IPAReleaseMetadata metadata = m_state.metadata;
         metadata.appName = display;
         setMetadata(metadata);
     }
-    refilterProfiles();
+    m_signing->refilterProfiles();
     applyProjectVersions();
     saveProjectSelection();
-    if (guard.stillCurrent())
-        assign(m_isResolvingBundleID, false);
+    if (guard.stillCurrent()) assign(m_state.isResolvingBundleID, false);
 }
 
 void IPAFormController::applyConfigurations(const TargetBuildSettings &settings) {
@@ -186,26 +187,22 @@ void IPAFormController::applyConfigurations(const TargetBuildSettings &settings)
     if (settings.resolvedConfiguration)
         target = *settings.resolvedConfiguration;
     else if (!list.isEmpty())
-        target = list.contains(m_selectedConfiguration) ? m_selectedConfiguration
-                 : list.contains(QStringLiteral("Release")) ? QStringLiteral("Release")
-                                                           : list.first();
-    assign(m_configurations, list);
+        target = list.contains(m_state.selectedConfiguration) ? m_state.selectedConfiguration
+                 : list.contains(QStringLiteral("Release"))   ? QStringLiteral("Release")
+                                                              : list.first();
+    assign(m_state.configurations, list);
     m_appliedConfiguration = target;
     setSelectedConfiguration(target);
-    assign(m_configurationWarning,
-           archiveConfigurationNotice(settings.archiveConfiguration, list, settings.defaultConfiguration).value_or(QString()));
+    assign(m_state.configurationWarning,
+           archiveConfigurationNotice(settings.archiveConfiguration, list, settings.defaultConfiguration)
+               .value_or(QString()));
 }
 
 void IPAFormController::configurationChanged(const QString &configuration) {
-    if (configuration == m_appliedConfiguration || configuration.isEmpty() || m_projectFilePath.isEmpty() ||
-        m_selectedScheme.isEmpty() || m_isLoadingSchemes)
+    if (configuration == m_appliedConfiguration || configuration.isEmpty() || m_state.projectFilePath.isEmpty() ||
+        m_state.selectedScheme.isEmpty() || m_state.isLoadingSchemes)
         return;
     resolveSchemeSettings(false);
-}
-
-QStringList IPAFormController::filterAppSchemes(const QStringList &schemes, const QMap<QString, QString> &schemeFiles,
-                                                const QSet<QString> &appTargets) {
-    return IPAProjectInspector::filterAppSchemes(schemes, schemeFiles, appTargets);
 }
 
 std::optional<QString> IPAFormController::archiveConfigurationNotice(const std::optional<QString> &archiveConfiguration,
@@ -222,44 +219,11 @@ std::optional<QString> IPAFormController::archiveConfigurationNotice(const std::
 
 // ---- Git ----------------------------------------------------------------------------------------
 
-QCoro::Task<void> IPAFormController::refreshGitStatus() {
-    const ResultGuard guard(this, m_gitGeneration);
-    const QString path = m_projectFilePath.isEmpty() ? m_projectFolderPath : m_projectFilePath;
-    if (path.isEmpty()) {
-        setGit(ProjectGitState());
-        co_return;
-    }
-    ProjectGitState loading = m_git;
-    loading.isLoading = true;
-    setGit(loading);
-
-    auto status = m_services.gitStatus;
-    // Local branches first, so the bar is usable at once; the remote ones follow.
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool remotes = pass == 1;
-        auto reading = runOffThread([status, path, remotes] { return status(path, remotes); });
-        const auto outcome = co_await reading;
-        if (!guard.stillCurrent())
-            co_return;
-        if (!outcome) {
-            ProjectGitState failed = remotes ? m_git : ProjectGitState();
-            failed.isLoading = false;
-            setGit(failed);
-            co_return;
-        }
-        ProjectGitState read = ProjectGitState::fromStatus(*outcome);
-        read.isLoading = !remotes;
-        // A switch may still be running while a status read ends.
-        read.isSwitching = m_git.isSwitching;
-        setGit(read);
-    }
-}
-
 void IPAFormController::switchGitBranch(const QString &name) {
     const QString branch = TextRules::trimmed(name);
-    if (branch.isEmpty() || (branch == m_git.branch && !m_git.isDetached))
+    if (branch.isEmpty() || (branch == git().branch && !git().isDetached))
         return;
-    if (m_git.repositoryPath.isEmpty() || m_git.isSwitching)
+    if (git().repositoryPath.isEmpty() || git().isSwitching)
         return;
     // Git would read such a name as an option; it never comes from a real branch list.
     if (branch.startsWith(QLatin1Char('-'))) {
@@ -271,34 +235,30 @@ void IPAFormController::switchGitBranch(const QString &name) {
 
 QCoro::Task<void> IPAFormController::runBranchSwitch(QString name) {
     const ResultGuard guard(this);
-    ++m_pendingCheckoutReloads;
-    ProjectGitState switching = m_git;
-    switching.isSwitching = true;
-    setGit(switching);
+    ++m_state.pendingCheckoutReloads;
+    m_gitBar->setSwitching(true);
     emit formChanged();
 
     auto checkout = m_services.checkout;
-    const QString folder = m_git.repositoryPath;
+    const QString folder = git().repositoryPath;
     auto checkingOut = runOffThread([checkout, name, folder] { checkout(name, folder); });
     const auto outcome = co_await checkingOut;
     if (!guard.stillCurrent())
         co_return;
-    ProjectGitState after = m_git;
-    after.isSwitching = false;
-    setGit(after);
+    m_gitBar->setSwitching(false);
     if (!outcome) {
         setNotice(tr("브랜치를 바꾸지 못했습니다. ") + outcome.errorText());
-        co_await refreshGitStatus();
+        co_await m_gitBar->refreshGit();
     } else {
         const QString text = tr("브랜치를 %1(으)로 바꿨습니다.").arg(name);
         setNotice(text);
-        m_infoNoticeText = text;
-        co_await refreshGitStatus();
-        if (guard.stillCurrent() && !m_projectFilePath.isEmpty())
-            co_await loadProject(m_projectFilePath, true);
+        m_state.infoNoticeText = text;
+        co_await m_gitBar->refreshGit();
+        if (guard.stillCurrent() && !m_state.projectFilePath.isEmpty())
+            co_await loadProject(m_state.projectFilePath, true);
     }
     if (!guard.stillCurrent())
         co_return;
-    --m_pendingCheckoutReloads;
+    --m_state.pendingCheckoutReloads;
     emit formChanged();
 }

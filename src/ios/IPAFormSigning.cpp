@@ -1,3 +1,5 @@
+#include "ios/IPAFormSigning.h"
+
 #include "ios/IPAFormController.h"
 
 #include "base/TextRules.h"
@@ -19,16 +21,29 @@ int kindRank(ProfileCertKind kind) { return static_cast<int>(kind); }
 
 } // namespace
 
+IPAFormSigning::IPAFormSigning(IPAFormController &form) : m_form(form) {}
+
+template <typename T> bool IPAFormSigning::assign(T &field, const T &value) {
+    if (field == value) return false;
+    field = value;
+    emit m_form.formChanged();
+    return true;
+}
+
+void IPAFormSigning::setSelectedIdentity(const QString &identity) {
+    assign(m_selectedIdentity, identity);
+}
+
 // ---- loading ------------------------------------------------------------------------------------
 
-void IPAFormController::reloadSigningAssets() {
-    const ResultGuard guard(this, m_signingLoadGeneration);
+void IPAFormSigning::reloadSigningAssets() {
+    const ResultGuard guard(&m_form, m_signingLoadGeneration);
     assign(m_isLoadingProfiles, true);
     runSigningLoad(guard);
 }
 
-QCoro::Task<void> IPAFormController::runSigningLoad(ResultGuard guard) {
-    auto loader = m_services.signingAssetsLoader;
+QCoro::Task<void> IPAFormSigning::runSigningLoad(ResultGuard guard) {
+    auto loader = m_form.m_services.signingAssetsLoader;
     auto loading = runOffThread([loader] { return loader(); });
     const auto outcome = co_await loading;
     // Only the latest load applies; it also ends the loading state.
@@ -40,11 +55,11 @@ QCoro::Task<void> IPAFormController::runSigningLoad(ResultGuard guard) {
         assign(m_isLoadingProfiles, false);
 }
 
-void IPAFormController::applySigningAssets(const SigningAssets &assets) {
+void IPAFormSigning::applySigningAssets(const IPASigningAssets &assets) {
     assign(m_identityDetails, SigningRules::identityDetailsByName(assets.identities));
     assign(m_signingIdentities, SigningRules::uniqueIdentityNames(assets.identities));
     if (m_selectedIdentity.isEmpty() || !m_signingIdentities.contains(m_selectedIdentity))
-        setSelectedIdentity(SigningRules::preferredIdentity(assets.identities, m_identityDetails, now()));
+        setSelectedIdentity(SigningRules::preferredIdentity(assets.identities, m_identityDetails, m_form.now()));
     assign(m_allProvisioningProfiles, assets.profiles);
     refilterProfiles();
     assign(m_isLoadingProfiles, false);
@@ -52,7 +67,7 @@ void IPAFormController::applySigningAssets(const SigningAssets &assets) {
 
 // ---- teams and identities -----------------------------------------------------------------------
 
-QList<SigningTeam> IPAFormController::signingTeams() const {
+QList<SigningTeam> IPAFormSigning::signingTeams() const {
     QStringList order;
     QMap<QString, QString> names;
     QSet<QString> enterprise;
@@ -74,24 +89,26 @@ QList<SigningTeam> IPAFormController::signingTeams() const {
     return teams;
 }
 
-ExpiryStatus IPAFormController::selectedIdentityExpiry() const {
+ExpiryStatus IPAFormSigning::selectedIdentityExpiry() const {
     const auto found = m_identityDetails.constFind(m_selectedIdentity);
-    return SigningRules::expiryStatus(found == m_identityDetails.constEnd() ? std::nullopt : found->expiry, now());
+    return SigningRules::expiryStatus(found == m_identityDetails.constEnd() ? std::nullopt : found->expiry,
+                                      m_form.now());
 }
 
-QString IPAFormController::identityLabel(const QString &name) const {
+QString IPAFormSigning::identityLabel(const QString &name) const {
     const auto found = m_identityDetails.constFind(name);
-    return identityPickerLabel(name, found == m_identityDetails.constEnd() ? std::nullopt : std::optional(*found), now());
+    return identityPickerLabel(name, found == m_identityDetails.constEnd() ? std::nullopt : std::optional(*found),
+                               m_form.now());
 }
 
-QString IPAFormController::expiryNotice(const QString &subject, const QDateTime &expiry, const QDateTime &now) {
+QString IPAFormSigning::expiryNotice(const QString &subject, const QDateTime &expiry, const QDateTime &now) {
     const int days = CodeSignIdentity::daysUntilExpiry(expiry, now);
     const QString remaining = days < 1 ? tr("오늘 만료") : tr("만료 %1일 남음").arg(days);
     return tr("%1 %2 (%3). 미리 갱신하세요.").arg(subject, remaining, CodeSignIdentity::expiryDateText(expiry));
 }
 
-QString IPAFormController::identityPickerLabel(const QString &name, const std::optional<CodeSignIdentity> &identity,
-                                               const QDateTime &now) {
+QString IPAFormSigning::identityPickerLabel(const QString &name, const std::optional<CodeSignIdentity> &identity,
+                                            const QDateTime &now) {
     if (!identity || !identity->expiry)
         return name;
     const QDateTime &expiry = *identity->expiry;
@@ -104,7 +121,7 @@ QString IPAFormController::identityPickerLabel(const QString &name, const std::o
 
 // ---- profiles -----------------------------------------------------------------------------------
 
-std::optional<IPAProvisioningProfile> IPAFormController::installedProfile(const QString &uuid) const {
+std::optional<IPAProvisioningProfile> IPAFormSigning::installedProfile(const QString &uuid) const {
     if (uuid.isEmpty())
         return std::nullopt;
     for (const IPAProvisioningProfile &profile : m_allProvisioningProfiles)
@@ -113,12 +130,12 @@ std::optional<IPAProvisioningProfile> IPAFormController::installedProfile(const 
     return std::nullopt;
 }
 
-bool IPAFormController::isUsableProfile(const IPAProvisioningProfile &profile, IPAExportMethod method) const {
-    return SigningRules::profileFits(profile, method, now());
+bool IPAFormSigning::isUsableProfile(const IPAProvisioningProfile &profile, IPAExportMethod method) const {
+    return SigningRules::profileFits(profile, method, m_form.now());
 }
 
-void IPAFormController::refilterProfiles() {
-    const QString main = TextRules::trimmed(m_bundleIdentifier);
+void IPAFormSigning::refilterProfiles() {
+    const QString main = TextRules::trimmed(m_form.m_state.bundleIdentifier);
     QList<IPAProvisioningProfile> offered;
     bool relaxed = false;
     if (!main.isEmpty()) {
@@ -133,8 +150,7 @@ void IPAFormController::refilterProfiles() {
     assign(m_provisioningFilterRelaxed, relaxed);
     if (relaxed) {
         const QList<SigningTeam> teams = signingTeams();
-        if (trimmedTeamID().isEmpty() && teams.size() == 1)
-            setTeamID(teams.first().teamID);
+        if (m_form.trimmedTeamID().isEmpty() && teams.size() == 1) m_form.setTeamID(teams.first().teamID);
     } else {
         const bool listed = std::any_of(offered.begin(), offered.end(),
                                         [this](const IPAProvisioningProfile &p) { return p.uuid == m_selectedProfileUUID; });
@@ -142,20 +158,20 @@ void IPAFormController::refilterProfiles() {
             assign(m_selectedProfileUUID, offered.isEmpty() ? QString() : offered.first().uuid);
         // The team follows the chosen profile; a profile without a team leaves the user's team.
         if (const auto chosen = installedProfile(m_selectedProfileUUID); chosen && !chosen->teamID.isEmpty())
-            setTeamID(chosen->teamID);
+            m_form.setTeamID(chosen->teamID);
     }
     refreshExportProfiles();
 }
 
-void IPAFormController::refreshExportProfiles() {
-    const QString main = TextRules::trimmed(m_bundleIdentifier);
-    const IPAExportMethod method = m_exportMethod;
-    const QDateTime current = now();
+void IPAFormSigning::refreshExportProfiles() {
+    const QString main = TextRules::trimmed(m_form.m_state.bundleIdentifier);
+    const IPAExportMethod method = m_form.m_state.exportMethod;
+    const QDateTime current = m_form.now();
     QStringList bundles;
     if (!main.isEmpty())
         bundles << main;
-    if (m_resolvedEmbeddedTargets) {
-        for (const ExportTarget &target : *m_resolvedEmbeddedTargets)
+    if (m_form.m_state.resolvedEmbeddedTargets) {
+        for (const ExportTarget &target : *m_form.m_state.resolvedEmbeddedTargets)
             if (!target.bundleID.isEmpty() && target.bundleID != main && !bundles.contains(target.bundleID))
                 bundles << target.bundleID;
     } else if (!main.isEmpty()) {
@@ -170,7 +186,7 @@ void IPAFormController::refreshExportProfiles() {
     }
     assign(m_exportBundleIDs, bundles);
 
-    const ExportProfileMemory memory(m_defaults);
+    const ExportProfileMemory memory(m_form.m_defaults);
     QMap<QString, QString> chosen = m_exportProfileSelections;
     for (const QString &bundle : bundles) {
         auto usableCandidate = [&](const QString &uuid) {
@@ -213,31 +229,29 @@ void IPAFormController::refreshExportProfiles() {
     // profile would sign with a team this profile does not belong to.
     if (const auto profile = installedProfile(chosen.value(main))) {
         assign(m_selectedProfileUUID, profile->uuid);
-        if (m_teamID != profile->teamID)
-            setTeamID(profile->teamID);
+        if (m_form.m_state.teamID != profile->teamID) m_form.setTeamID(profile->teamID);
     }
 }
 
-QString IPAFormController::exportBundleLabel(const QString &bundleID) const {
-    if (bundleID == TextRules::trimmed(m_bundleIdentifier))
-        return tr("메인 앱");
-    if (m_resolvedEmbeddedTargets)
-        for (const ExportTarget &target : *m_resolvedEmbeddedTargets)
+QString IPAFormSigning::exportBundleLabel(const QString &bundleID) const {
+    if (bundleID == TextRules::trimmed(m_form.m_state.bundleIdentifier)) return tr("메인 앱");
+    if (m_form.m_state.resolvedEmbeddedTargets)
+        for (const ExportTarget &target : *m_form.m_state.resolvedEmbeddedTargets)
             if (target.bundleID == bundleID)
                 return target.name;
     const QStringList parts = bundleID.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     return parts.isEmpty() ? tr("확장") : parts.last();
 }
 
-bool IPAFormController::profileSortsBefore(const IPAProvisioningProfile &a, const IPAProvisioningProfile &b) const {
+bool IPAFormSigning::profileSortsBefore(const IPAProvisioningProfile &a, const IPAProvisioningProfile &b) const {
     const ProfileCertKind ka = a.certKind();
     const ProfileCertKind kb = b.certKind();
     if (ka != kb)
         return kindRank(ka) < kindRank(kb);
-    return IPASigningStore::isLessPreferred(b, a, m_exportMethod, now());
+    return IPASigningStore::isLessPreferred(b, a, m_form.m_state.exportMethod, m_form.now());
 }
 
-QList<IPAProvisioningProfile> IPAFormController::candidateProfiles(const QString &bundleID) const {
+QList<IPAProvisioningProfile> IPAFormSigning::candidateProfiles(const QString &bundleID) const {
     QList<IPAProvisioningProfile> candidates;
     for (const IPAProvisioningProfile &profile : m_allProvisioningProfiles)
         if (profile.matches(bundleID))
@@ -249,61 +263,60 @@ QList<IPAProvisioningProfile> IPAFormController::candidateProfiles(const QString
     return candidates;
 }
 
-std::optional<IPAProvisioningProfile> IPAFormController::selectedProfile(const QString &bundleID) const {
+std::optional<IPAProvisioningProfile> IPAFormSigning::selectedProfile(const QString &bundleID) const {
     const auto found = m_exportProfileSelections.constFind(bundleID);
     return found == m_exportProfileSelections.constEnd() ? std::nullopt : installedProfile(*found);
 }
 
-void IPAFormController::setExportProfile(const QString &bundleID, const QString &uuid) {
+void IPAFormSigning::setExportProfile(const QString &bundleID, const QString &uuid) {
     if (uuid.isEmpty()) {
         QMap<QString, QString> selections = m_exportProfileSelections;
         selections.remove(bundleID);
         assign(m_exportProfileSelections, selections);
-        saveProjectSelection();
+        m_form.saveProjectSelection();
         return;
     }
     QMap<QString, QString> selections = m_exportProfileSelections;
     selections.insert(bundleID, uuid);
     assign(m_exportProfileSelections, selections);
     const auto profile = installedProfile(uuid);
-    if (bundleID == TextRules::trimmed(m_bundleIdentifier)) {
+    if (bundleID == TextRules::trimmed(m_form.m_state.bundleIdentifier)) {
         assign(m_selectedProfileUUID, uuid);
-        if (profile)
-            setTeamID(profile->teamID);
+        if (profile) m_form.setTeamID(profile->teamID);
     }
-    if (profile)
-        ExportProfileMemory(m_defaults).remember({{bundleID, *profile}}, m_exportMethod);
-    saveProjectSelection();
+    if (profile) ExportProfileMemory(m_form.m_defaults).remember({{bundleID, *profile}}, m_form.m_state.exportMethod);
+    m_form.saveProjectSelection();
 }
 
-void IPAFormController::setSelectedProfileUUID(const QString &uuid) {
-    const QString main = TextRules::trimmed(m_bundleIdentifier);
+void IPAFormSigning::setSelectedProfileUUID(const QString &uuid) {
+    const QString main = TextRules::trimmed(m_form.m_state.bundleIdentifier);
     if (!main.isEmpty()) {
         setExportProfile(main, uuid);
         return;
     }
     assign(m_selectedProfileUUID, uuid);
-    saveProjectSelection();
+    m_form.saveProjectSelection();
 }
 
-std::optional<QString> IPAFormController::profileHint(const QString &bundleID) const {
+std::optional<QString> IPAFormSigning::profileHint(const QString &bundleID) const {
     if (selectedProfile(bundleID))
         return std::nullopt;
-    const QDateTime current = now();
-    if (bundleID == TextRules::trimmed(m_bundleIdentifier)) {
+    const QDateTime current = m_form.now();
+    if (bundleID == TextRules::trimmed(m_form.m_state.bundleIdentifier)) {
         bool covered = false;
         for (const QString &other : m_exportBundleIDs)
             if (other != bundleID &&
                 (selectedProfile(other) ||
-                 IPASigningStore::bestProfile(other, m_exportMethod, m_allProvisioningProfiles, current)))
+                 IPASigningStore::bestProfile(other, m_form.m_state.exportMethod, m_allProvisioningProfiles, current)))
                 covered = true;
-        if (covered || m_signingStyle == IPASigningStyle::manual)
+        if (covered || m_form.m_state.signingStyle == IPASigningStyle::manual)
             return tr("맞는 종류의 프로파일이 없습니다. 수동 서명(확장 프로파일 지정 포함)은 메인 앱 프로파일이 있어야 하니 "
                       "프로파일 탭에서 새로 받으세요.");
         return tr("맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API "
                   "키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.");
     }
-    const auto best = IPASigningStore::bestProfile(bundleID, m_exportMethod, m_allProvisioningProfiles, current);
+    const auto best =
+        IPASigningStore::bestProfile(bundleID, m_form.m_state.exportMethod, m_allProvisioningProfiles, current);
     if (!best)
         return tr("맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.");
     if (isBefore(best->expirationDate, current))
@@ -312,7 +325,7 @@ std::optional<QString> IPAFormController::profileHint(const QString &bundleID) c
     return tr("선택하지 않아도 Export 가 맞는 프로파일 %1 을(를) 넣습니다.").arg(best->name);
 }
 
-QList<QPair<QString, IPAProvisioningProfile>> IPAFormController::selectedExportProfiles() const {
+QList<QPair<QString, IPAProvisioningProfile>> IPAFormSigning::selectedExportProfiles() const {
     QList<QPair<QString, IPAProvisioningProfile>> pairs;
     for (const QString &bundle : m_exportBundleIDs)
         if (const auto profile = selectedProfile(bundle))
@@ -320,24 +333,26 @@ QList<QPair<QString, IPAProvisioningProfile>> IPAFormController::selectedExportP
     return pairs;
 }
 
-QList<QPair<QString, IPAProvisioningProfile>> IPAFormController::exportProfileKindMismatches() const {
+QList<QPair<QString, IPAProvisioningProfile>> IPAFormSigning::exportProfileKindMismatches() const {
     QList<QPair<QString, IPAProvisioningProfile>> mismatches;
     for (const auto &[bundle, profile] : selectedExportProfiles())
-        if (profile.certKind() != ProfileCertKind::wildcard && !SigningRules::kindSuits(profile.certKind(), m_exportMethod))
+        if (profile.certKind() != ProfileCertKind::wildcard &&
+            !SigningRules::kindSuits(profile.certKind(), m_form.m_state.exportMethod))
             mismatches.append({bundle, profile});
     return mismatches;
 }
 
-std::optional<QString> IPAFormController::exportProfileKindMessage() const {
+std::optional<QString> IPAFormSigning::exportProfileKindMessage() const {
     const auto mismatches = exportProfileKindMismatches();
     if (mismatches.isEmpty())
         return std::nullopt;
     const IPAProvisioningProfile &profile = mismatches.first().second;
     return tr("%1 은(는) %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.")
-        .arg(profile.name, ProfileCertKinds::displayName(profile.certKind()), IPAExportMethods::displayName(m_exportMethod));
+        .arg(profile.name, ProfileCertKinds::displayName(profile.certKind()),
+             IPAExportMethods::displayName(m_form.m_state.exportMethod));
 }
 
-QMap<QString, QString> IPAFormController::exportProfileNames() const {
+QMap<QString, QString> IPAFormSigning::exportProfileNames() const {
     QMap<QString, QString> names;
     for (auto it = m_exportProfileSelections.begin(); it != m_exportProfileSelections.end(); ++it)
         if (const auto profile = installedProfile(it.value()))
@@ -345,15 +360,15 @@ QMap<QString, QString> IPAFormController::exportProfileNames() const {
     return names;
 }
 
-std::optional<QString> IPAFormController::selectedProfileTeamID(const ExportTarget &target) const {
+std::optional<QString> IPAFormSigning::selectedProfileTeamID(const ExportTarget &target) const {
     const auto profile = selectedProfile(target.bundleID);
     if (!profile || profile->teamID.isEmpty())
         return std::nullopt;
     return profile->teamID;
 }
 
-std::optional<QString> IPAFormController::expiredExportProfileMessage() const {
-    const QDateTime current = now();
+std::optional<QString> IPAFormSigning::expiredExportProfileMessage() const {
+    const QDateTime current = m_form.now();
     for (const auto &[bundle, profile] : selectedExportProfiles())
         if (isBefore(profile.expirationDate, current))
             return tr("%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.")
@@ -361,12 +376,34 @@ std::optional<QString> IPAFormController::expiredExportProfileMessage() const {
     return std::nullopt;
 }
 
-std::optional<QString> IPAFormController::expiredIdentityMessage() const {
-    if (m_signingStyle != IPASigningStyle::manual || m_selectedIdentity.isEmpty())
-        return std::nullopt;
+std::optional<QString> IPAFormSigning::expiredIdentityMessage() const {
+    if (m_form.m_state.signingStyle != IPASigningStyle::manual || m_selectedIdentity.isEmpty()) return std::nullopt;
     const auto found = m_identityDetails.constFind(m_selectedIdentity);
-    if (found == m_identityDetails.constEnd() || !isBefore(found->expiry, now()))
-        return std::nullopt;
+    if (found == m_identityDetails.constEnd() || !isBefore(found->expiry, m_form.now())) return std::nullopt;
     return tr("서명 인증서 %1 이(가) 만료되었습니다 (%2). 다른 인증서를 선택하세요.")
         .arg(m_selectedIdentity, CodeSignIdentity::expiryDateText(*found->expiry));
+}
+
+// ---- remembered choices and warnings ---------------------------------------------------------------
+
+void IPAFormSigning::rememberExportProfiles() {
+    QMap<QString, IPAProvisioningProfile> chosen;
+    for (const auto &[bundle, profile] : selectedExportProfiles())
+        chosen.insert(bundle, profile);
+    ExportProfileMemory(m_form.m_defaults).remember(chosen, m_form.m_state.exportMethod);
+}
+
+std::optional<QString> IPAFormSigning::expiryWarning() const {
+    const QDateTime current = m_form.now();
+    std::optional<int> soonest;
+    for (const auto &[bundle, profile] : selectedExportProfiles())
+        if (const auto days = SigningRules::profileExpiryDays(profile, current); days && (!soonest || *days < *soonest))
+            soonest = days;
+    if (soonest) return tr("⚠ 프로파일 만료 D-%1").arg(*soonest);
+    if (m_form.m_state.signingStyle != IPASigningStyle::manual) return std::nullopt;
+    const auto found = m_identityDetails.constFind(m_selectedIdentity);
+    if (found != m_identityDetails.constEnd() && found->expiry &&
+        CodeSignIdentity::isExpiringSoon(found->expiry, current))
+        return tr("⚠ 인증서 만료 D-%1").arg(CodeSignIdentity::daysUntilExpiry(*found->expiry, current));
+    return std::nullopt;
 }

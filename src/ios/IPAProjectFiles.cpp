@@ -1,6 +1,7 @@
 #include "ios/IPAProjectFiles.h"
 
 #include "platform/PropertyList.h"
+#include "platform/OutsideFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,23 +18,17 @@ bool isRegularFile(const QString &path) {
 
 std::optional<QString> readText(const QString &path) {
     constexpr qint64 limit = 64 * 1024 * 1024;
-    if (!isRegularFile(path))
+    const OutsideFile::Result file = OutsideFile::read(path, limit);
+    if (file.status != OutsideFile::Status::ok)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
-        return std::nullopt;
-    // The size is known and checked: read(limit) would reserve the whole limit for every small
-    // scheme or configuration file.
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.bytes);
 }
 
 std::optional<QVariantMap> readPropertyList(const QString &path) {
-    if (!isRegularFile(path))
+    const OutsideFile::Result file = OutsideFile::read(path, PropertyList::maximumSize);
+    if (file.status != OutsideFile::Status::ok)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > PropertyList::maximumSize)
-        return std::nullopt;
-    return PropertyList::parseDictionary(file.readAll());
+    return PropertyList::parseDictionary(file.bytes);
 }
 
 std::optional<QString> capture(const QRegularExpression &pattern, const QString &text, int group) {

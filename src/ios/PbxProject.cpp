@@ -1,5 +1,7 @@
 #include "ios/PbxProject.h"
 
+#include "platform/OutsideFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -101,13 +103,10 @@ PbxProject::PbxProject(QString text, QString filePath) : m_text(std::move(text))
 }
 
 std::shared_ptr<const PbxProject> PbxProject::read(const QString &pbxprojPath) {
-    const QFileInfo info(pbxprojPath);
-    if (!info.isFile() || info.size() > maximumProjectSize)
+    const OutsideFile::Result file = OutsideFile::read(pbxprojPath, maximumProjectSize);
+    if (file.status != OutsideFile::Status::ok)
         return nullptr;
-    QFile file(pbxprojPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    return std::make_shared<const PbxProject>(QString::fromUtf8(file.readAll()), pbxprojPath);
+    return std::make_shared<const PbxProject>(QString::fromUtf8(file.bytes), pbxprojPath);
 }
 
 QString PbxProject::projectName() const {

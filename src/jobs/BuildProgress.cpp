@@ -34,23 +34,6 @@ bool isLineSeparator(QChar c) { return TextLines::isBreak(c.unicode()); }
 
 QStringList splitLines(const QString &text) { return TextLines::split(text); }
 
-qsizetype utf8Length(const QString &text) {
-    qsizetype bytes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80)
-            bytes += 1;
-        else if (c < 0x800)
-            bytes += 2;
-        else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            bytes += 4;
-            ++i;
-        } else
-            bytes += 3;
-    }
-    return bytes;
-}
-
 QString replaceError(const QString &line) {
     QString out = line;
     out.replace(QStringLiteral("error: "), tr("오류: "), Qt::CaseInsensitive);
@@ -282,7 +265,7 @@ bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
     bool cut = false;
     // Cheap bounds first: a text has at least one and at most three UTF-8 bytes per UTF-16 unit.
     if (job.logText.size() > logByteLimit ||
-        (job.logText.size() * 3 > logByteLimit && utf8Length(job.logText) > logByteLimit)) {
+        (job.logText.size() * 3 > logByteLimit && TextLines::utf8Length(job.logText) > logByteLimit)) {
         qsizetype start = job.logText.size() - logKeepCharacters;
         if (start > 0 && job.logText[start].isLowSurrogate())
             ++start;

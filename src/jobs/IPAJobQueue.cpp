@@ -321,6 +321,9 @@ void IPAJobQueue::forgetJob(const QUuid &jobID) {
     m_historyWriter->writeWaitingLog(jobID);
     if (JobRun *run = m_context->runs.find(jobID)) {
         run->unwrittenLog.reset();
+        run->historyLogBytes = 0;
+        run->historyLogFull = false;
+        run->startedLogID.reset();
         run->logState.reset();
         run->logCut = false;
         run->logCopyGeneration = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/BuildHistoryStore.h"
 #include "jobs/IPAJob.h"
 #include "jobs/JobBuildRunner.h"
 #include "jobs/JobEngineServices.h"
@@ -132,6 +133,10 @@ public:
     // Delays, shortened by tests. They run on the engine's timers (JobEngineServices::timers).
     int persistDebounceMs = 600;
     int historyLogDelayMs = 400;
+    // How much of a job's log waits in memory for its history file before it is written there
+    // (and appended to from then on), and the most that file keeps; lowered by tests.
+    qint64 historyLogSpillBytes = 4LL * 1024 * 1024;
+    qint64 historyLogLimitBytes = BuildHistoryStore::largestLogBytes;
     int toastDurationMs = 1600;
     int logCopiedResetMs = 1600;
 

@@ -5,7 +5,10 @@
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
 #include "jobs/JobRecordMapping.h"
+#include "base/TextRules.h"
+#include "platform/ByteCountText.h"
 #include "platform/ResultGuard.h"
+#include "platform/TextLines.h"
 
 JobHistoryWriter::JobHistoryWriter(JobQueueContext &context) : m_context(context) {}
 
@@ -69,9 +72,26 @@ void JobHistoryWriter::writeLog(const QUuid &jobID) {
 void JobHistoryWriter::appendToLog(const QUuid &jobID, const QString &chunk) {
     if (!m_history) return;
     JobRun &run = m_context.runs[jobID];
-    if (run.logState == HistoryLogState::failed) return;
+    if (run.logState == HistoryLogState::failed || run.historyLogFull) return;
+    const qint64 bytes = TextLines::utf8Length(chunk) + 1;
+    if (run.historyLogBytes + bytes > m_context.queue.historyLogLimitBytes) {
+        // A tool that prints without end keeps the start of its log, and a line says the rest
+        // is missing.
+        run.historyLogFull = true;
+        keepInLog(jobID, run,
+                  tr("… (로그가 %1 넘어 나머지 출력은 이력에 남기지 않았습니다)")
+                      .arg(TextRules::withParticle(ByteCountText::file(m_context.queue.historyLogLimitBytes),
+                                                   TextRules::Particle::object)));
+        return;
+    }
+    run.historyLogBytes += bytes;
+    keepInLog(jobID, run, chunk);
+}
+
+void JobHistoryWriter::keepInLog(const QUuid &jobID, JobRun &run, const QString &chunk) {
     if (run.logState == HistoryLogState::written) {
-        if (run.historyRecord) m_history->appendToLog(run.historyRecord->id, chunk, failureReporter(jobID));
+        const std::optional<QUuid> logID = run.historyRecord ? std::optional(run.historyRecord->id) : run.startedLogID;
+        if (logID) m_history->appendToLog(*logID, chunk, failureReporter(jobID));
         return;
     }
     if (!run.unwrittenLog || run.unwrittenLog->isEmpty()) {
@@ -81,6 +101,23 @@ void JobHistoryWriter::appendToLog(const QUuid &jobID, const QString &chunk) {
         run.unwrittenLog->append(QLatin1Char('\n'));
         run.unwrittenLog->append(chunk);
     }
+    if (run.historyLogBytes > m_context.queue.historyLogSpillBytes) startLog(jobID, run);
+}
+
+void JobHistoryWriter::startLog(const QUuid &jobID, JobRun &run) {
+    const auto found = m_context.queue.job(jobID);
+    if (!found) return;
+    // Under the record the job will have when it finishes, so its first write finds the file
+    // there and only appends.
+    const QUuid recordID = run.historyRecord ? run.historyRecord->id : found->historyRecordID.value_or(found->id);
+    if (run.logWrite) {
+        run.logWrite->cancel();
+        run.logWrite.reset();
+    }
+    m_history->startLog(recordID, *run.unwrittenLog, failureReporter(jobID));
+    run.unwrittenLog.reset();
+    run.startedLogID = recordID;
+    run.logState = HistoryLogState::written;
 }
 
 std::function<void(const QString &)> JobHistoryWriter::failureReporter(const QUuid &jobID) {

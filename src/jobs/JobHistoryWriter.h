@@ -12,12 +12,14 @@
 
 class BuildHistoryStore;
 class JobQueueContext;
+struct JobRun;
 
 // Keeps the build history up to date with the queue's jobs: adds a job's record when it
 // finishes and rewrites it as facts arrive later (sizes, inspections, uploads, re-signs), and
 // takes the job's log to its file. The log is collected in memory until the job settles and
-// written once, after a short delay that a burst of end-of-job changes restarts; from then on
-// new lines are appended to the file. A write that fails is reported in the job's log once.
+// written once, after a short delay that a burst of end-of-job changes restarts, or as soon as
+// it grows past what may wait in memory; from then on new lines are appended to the file, up to
+// the file's limit. A write that fails is reported in the job's log once.
 class JobHistoryWriter : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +52,10 @@ public:
 
 private:
     void writeLog(const QUuid &jobID);
+    // The chunk on its way: into memory until the log is first written, into the file after.
+    void keepInLog(const QUuid &jobID, JobRun &run, const QString &chunk);
+    // The first write of a log that grew past what waits in memory.
+    void startLog(const QUuid &jobID, JobRun &run);
     void reportLogFailure(const QUuid &jobID, const QString &message);
     bool historyHoldsRecord(const QUuid &recordID) const;
     // Reports a failed log write of the job on the GUI thread, from whichever thread it failed on.

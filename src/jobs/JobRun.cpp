@@ -28,7 +28,8 @@ bool PostProcessHandle::isCancelled() const {
 
 bool JobRun::isEmpty() const {
     return !buildToken && !buildProcess && !buildBatcher && postProcesses.isEmpty() && !historyRecord &&
-           !unwrittenLog && !logState && !logWrite && !logCut && toastGeneration.current() == 0 &&
+           !unwrittenLog && historyLogBytes == 0 && !historyLogFull && !startedLogID && !logState && !logWrite &&
+           !logCut && toastGeneration.current() == 0 &&
            logCopyGeneration.current() == 0 && installabilityGeneration.current() == 0 &&
            sizeGeneration.current() == 0 && sizeMeasurementsInFlight == 0;
 }

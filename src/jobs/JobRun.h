@@ -58,8 +58,15 @@ struct JobRun {
     QMap<JobPostKind, JobPostProcess> postProcesses;
 
     std::optional<BuildRecord> historyRecord;
-    // The whole log, collected until it is first written to the history file.
+    // The log, collected until it is first written to the history file: when the job settles,
+    // or earlier once it passes the queue's historyLogSpillBytes.
     std::optional<QString> unwrittenLog;
+    // The bytes of the log the history file has or will have; none past the file's limit.
+    qint64 historyLogBytes = 0;
+    // The history file reached its limit: the rest of the output is not written.
+    bool historyLogFull = false;
+    // The record the log was first written under while the job still ran, before it had one.
+    std::optional<QUuid> startedLogID;
     std::optional<HistoryLogState> logState;
     // The delayed first write of the log: a burst of end-of-job changes gives one write.
     std::shared_ptr<Timers::Call> logWrite;

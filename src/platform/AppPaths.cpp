@@ -67,18 +67,14 @@ std::optional<ProcessStart> processStart(pid_t pid) {
 #endif
 }
 
-// "<pid>.<start>": which process made a folder, so that the sweep can leave the folders of one
-// that still runs. The start time tells that process from a later one that was given the same
-// id; it is 0 where the system does not tell it. The dot marks the tag: no purpose holds one.
-QString ownerTag() {
-    const pid_t self = ::getpid();
-    const std::optional<ProcessStart> start = processStart(self);
-    return QStringLiteral("%1.%2").arg(self).arg(start ? start->ticks : 0);
+} // namespace
+
+QString processTag(qint64 pid) {
+    const std::optional<ProcessStart> start = processStart(static_cast<pid_t>(pid));
+    return QStringLiteral("%1.%2").arg(pid).arg(start ? start->ticks : 0);
 }
 
-// Whether the process a tag names runs now. Unreadable details count as running: a folder is
-// better left for a later sweep than taken from a tool that uses it.
-bool ownerRuns(QStringView tag) {
+bool processRuns(QStringView tag) {
     const QList<QStringView> parts = tag.split(u'.');
     bool ok = false;
     const qint64 pid = parts.value(0).toLongLong(&ok);
@@ -94,6 +90,13 @@ bool ownerRuns(QStringView tag) {
     const quint64 recorded = parts.at(1).toULongLong(&ok);
     return !ok || recorded == 0 || recorded == start->ticks;
 }
+
+namespace {
+
+// Which process made a folder, so that the sweep can leave the folders of one that still runs.
+// The dot marks the tag: no purpose holds one.
+QString ownerTag() { return processTag(::getpid()); }
+bool ownerRuns(QStringView tag) { return processRuns(tag); }
 
 } // namespace
 

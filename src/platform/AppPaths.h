@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 #include <optional>
@@ -28,6 +29,13 @@ QString makePrivateTemporaryFolder(const QString &purpose, const QString &folder
 // made, and what another running process of this program uses, stays. Runs at start-up once this
 // process is the only instance. Returns the folders removed.
 QStringList sweepLeftoverTemporaryFolders(const QString &folder = QString());
+
+// "<pid>.<start>": a process named apart from a later one the system gives the same id, by when it
+// started (0 where the system does not tell).
+QString processTag(qint64 pid);
+// Whether the process a tag names runs now. Unreadable details count as running: what it may
+// still use is better left for a later look than taken from it.
+bool processRuns(QStringView tag);
 
 // Creates the folder (and parents) and restricts it to the user. False on failure.
 bool makePrivateFolder(const QString &path);

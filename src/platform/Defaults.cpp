@@ -1,5 +1,6 @@
 #include "platform/Defaults.h"
 
+#include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/JsonReader.h"
 #include "platform/GuiThread.h"
@@ -12,48 +13,14 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 #include <cmath>
-#include <mutex>
 
 Q_LOGGING_CATEGORY(lcDefaults, "dovenrik.defaults")
 
-// The file's versions on their way to the disk, shared by the GUI thread and the settings' worker.
-struct Defaults::Writer {
-    QString path;
-    std::mutex lock;
-    // The newest version waiting for the worker.
-    QByteArray waiting;
-    quint64 waitingVersion = 0;
-    bool scheduled = false;
-    // Held while the file is written: one write at a time, and a version older than the one the
-    // file holds is not written at all.
-    std::mutex file;
-    quint64 writtenVersion = 0;
-    // The newest version a write behind failed to put down, 0 when none since the last success.
-    quint64 failedVersion = 0;
-
-    bool write(const QByteArray &bytes, quint64 version, bool behind) {
-        const std::lock_guard<std::mutex> hold(file);
-        if (version < writtenVersion) return true;
-        // Here rather than before the change: a write behind leaves even this to the worker.
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QString error;
-        if (AtomicFile::write(path, bytes, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-            writtenVersion = version;
-            if (failedVersion <= version) failedVersion = 0;
-            return true;
-        }
-        qCWarning(lcDefaults) << "cannot write settings" << path << error;
-        if (behind) failedVersion = std::max(failedVersion, version);
-        return false;
-    }
-};
-
 Defaults::Defaults(QString filePath, QObject *parent)
-    : QObject(parent), m_filePath(std::move(filePath)), m_writer(std::make_shared<Writer>()) {
-    m_writer->path = m_filePath;
+    : QObject(parent), m_filePath(std::move(filePath)),
+      m_writer(QStringLiteral("Settings"), QFileDevice::ReadOwner | QFileDevice::WriteOwner) {
     load();
 }
 
@@ -61,14 +28,15 @@ Defaults::~Defaults() {
     if (!flush()) save(Write::Now);
 }
 
-bool Defaults::flush() {
-    m_queue.waitForDone();
-    const std::lock_guard<std::mutex> hold(m_writer->file);
-    return m_writer->failedVersion == 0;
-}
+bool Defaults::flush() { return m_writer.flush(); }
 
 QString Defaults::standardFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/defaults.json");
+}
+
+QString Defaults::dataFolder(const QString &name) const {
+    return m_filePath == standardFilePath() ? QDir(AppPaths::applicationSupport()).filePath(name)
+                                            : QFileInfo(m_filePath).dir().filePath(name);
 }
 
 Defaults &Defaults::standard() {
@@ -91,11 +59,12 @@ void Defaults::load() {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        // Keep the unreadable file beside the new one instead of overwriting the user's settings.
-        const QString aside = m_filePath + QStringLiteral(".unreadable");
-        QFile::remove(aside);
-        QFile::copy(m_filePath, aside);
-        qCWarning(lcDefaults) << "settings file unreadable, kept as" << aside;
+        // Kept beside the new one instead of overwriting the user's settings; an earlier copy of
+        // another unreadable file stays too.
+        const std::optional<QString> aside = AtomicFile::keepAside(m_filePath);
+        qCWarning(lcDefaults) << "settings file unreadable, kept as" << aside.value_or(QStringLiteral("(nothing)"));
+        // Should that copy have failed, the first write tries again before it replaces the file.
+        if (!aside) m_writer.keepAsideBeforeWriting(m_filePath);
         return;
     }
     m_values = doc.object();
@@ -103,7 +72,7 @@ void Defaults::load() {
 
 void Defaults::reload() {
     DOVENRIK_ASSERT_GUI_THREAD();
-    m_queue.waitForDone();
+    m_writer.flush();
     load();
 }
 
@@ -127,34 +96,9 @@ QByteArray Defaults::fileText() {
 }
 
 bool Defaults::save(Write when) {
-    const quint64 version = ++m_version;
     QByteArray bytes = fileText();
-    if (when == Write::Now) return m_writer->write(bytes, version, false);
-    {
-        const std::lock_guard<std::mutex> hold(m_writer->lock);
-        m_writer->waiting = std::move(bytes);
-        m_writer->waitingVersion = version;
-        if (m_writer->scheduled) return true;
-        m_writer->scheduled = true;
-    }
-    // One worker writes until nothing waits: changes made while the file is written go out
-    // together once it is done.
-    m_queue.pool()->start([writer = m_writer] {
-        while (true) {
-            QByteArray bytes;
-            quint64 version = 0;
-            {
-                const std::lock_guard<std::mutex> hold(writer->lock);
-                if (writer->waitingVersion == 0) {
-                    writer->scheduled = false;
-                    return;
-                }
-                bytes.swap(writer->waiting);
-                version = std::exchange(writer->waitingVersion, 0);
-            }
-            writer->write(bytes, version, true);
-        }
-    });
+    if (when == Write::Now) return m_writer.writeNow(m_filePath, bytes);
+    m_writer.write(m_filePath, [bytes = std::move(bytes)] { return std::optional<QByteArray>(bytes); });
     return true;
 }
 

@@ -8,9 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/WorkQueue.h"
+#include "platform/WriteBehind.h"
 
-#include <memory>
 #include <optional>
 
 // The user's settings: one JSON object kept in a file, written atomically on every change.
@@ -36,6 +35,9 @@ public:
     static QString standardFilePath();
 
     const QString &filePath() const { return m_filePath; }
+    // A folder of the program's data that belongs with these settings (drafts): under Application
+    // Support for the program's own settings, beside the file for any other (a test's).
+    QString dataFolder(const QString &name) const;
 
     bool contains(const QString &key) const { return m_values.contains(key); }
     QJsonValue value(const QString &key) const { return m_values.value(key); }
@@ -84,7 +86,6 @@ signals:
     void changed(const QString &key);
 
 private:
-    struct Writer;
     void load();
     QByteArray fileText();
     bool save(Write when);
@@ -93,9 +94,7 @@ private:
     QJsonObject m_values;
     // Each key's "name": value text as the file holds it, kept until the key changes.
     QHash<QString, QByteArray> m_written;
-    // Each version of the file is numbered, so a write behind never replaces a later one.
-    quint64 m_version = 0;
-    std::shared_ptr<Writer> m_writer;
-    // Last: destroyed first, it waits for the writes under way.
-    WorkQueue m_queue{QStringLiteral("Settings")};
+    // Last: destroyed first, it waits for the writes under way. It numbers every version of the
+    // file, so a write behind never replaces a later one written at once.
+    WriteBehind m_writer;
 };

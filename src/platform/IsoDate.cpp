@@ -39,17 +39,27 @@ int digits(const QString &text, qsizetype pos, int count) {
 
 // Both directions by hand on whole microseconds: QDateTime's parser asks the system time zone
 // on every call (a file lookup each), which made reading a full history ten times slower.
-QString format(Micros date) {
+namespace {
+
+QString formatted(Micros date, bool withFraction) {
     const qint64 micros = date.time_since_epoch().count();
     const qint64 seconds = floorDiv(micros, microsPerSecond);
     const qint64 fraction = micros - seconds * microsPerSecond;
     const qint64 days = floorDiv(seconds, 86400);
     const qint64 secondOfDay = seconds - days * 86400;
     const QDate day = QDate(1970, 1, 1).addDays(days);
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%06dZ", day.year(), day.month(), day.day(),
-                             int(secondOfDay / 3600), int(secondOfDay / 60 % 60), int(secondOfDay % 60),
-                             int(fraction));
+    QString text = QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", day.year(), day.month(), day.day(),
+                                     int(secondOfDay / 3600), int(secondOfDay / 60 % 60), int(secondOfDay % 60));
+    if (withFraction)
+        text += QString::asprintf(".%06d", int(fraction));
+    return text + QLatin1Char('Z');
 }
+
+} // namespace
+
+QString format(Micros date) { return formatted(date, true); }
+
+QString formatWholeSeconds(Micros date) { return formatted(date, false); }
 
 namespace {
 

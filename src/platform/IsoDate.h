@@ -21,6 +21,8 @@ inline Micros now() {
 
 // "2024-03-04T05:06:07.000123Z".
 QString format(Micros time);
+// "2024-03-04T05:06:07Z": whole seconds, the fraction dropped, as the inspection files store them.
+QString formatWholeSeconds(Micros time);
 // Reads "yyyy-MM-ddTHH:mm:ss.ffffffZ", the same without a fraction, and (for files written by
 // hand or by other tools) 1 to 9 fraction digits, rounded to the microsecond, and "+hhmm" or
 // "+hh:mm" offsets; a text without a zone is UTC. Nothing when the text is none of these.

@@ -1,5 +1,6 @@
 #include "platform/OutsideFile.h"
 
+#include "base/TextRules.h"
 #include "platform/ByteCountText.h"
 
 #include <QCoreApplication>
@@ -24,27 +25,61 @@ struct Descriptor {
     }
 };
 
-} // namespace
-
-Result read(const QString &path, qint64 maxBytes) {
+// The descriptor of path when it is a regular file (after links) of at most maxBytes; -1 with
+// the reason otherwise.
+int openRegular(const QString &path, qint64 maxBytes, Status &status, qint64 &size) {
     const QByteArray name = QFile::encodeName(path);
     // A FIFO's open waits for a writer and its read for data: without O_NONBLOCK either would
     // hold the caller for good.
-    const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.fd < 0) {
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         const int openError = errno;
         struct stat link {};
         const bool dangling = ::lstat(name.constData(), &link) == 0;
-        return {openError == ENOENT && !dangling ? Status::missing : Status::unreadable, {}};
+        status = openError == ENOENT && !dangling ? Status::missing : Status::unreadable;
+        return -1;
     }
     struct stat info {};
     // A device's size is 0, whatever it gives when read.
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return {Status::unreadable, {}};
-    if (info.st_size > maxBytes)
-        return {Status::tooLarge, {}};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        status = Status::unreadable;
+        return -1;
+    }
+    if (info.st_size > maxBytes) {
+        ::close(fd);
+        status = Status::tooLarge;
+        return -1;
+    }
+    status = Status::ok;
+    size = info.st_size;
+    return fd;
+}
+
+} // namespace
+
+Opened open(const QString &path, qint64 maxBytes) {
+    Status status = Status::missing;
+    qint64 size = 0;
+    const int fd = openRegular(path, maxBytes, status, size);
+    if (fd < 0)
+        return {status, nullptr};
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {Status::unreadable, nullptr};
+    }
+    return {Status::ok, std::move(file)};
+}
+
+Result read(const QString &path, qint64 maxBytes) {
+    Status status = Status::missing;
+    qint64 size = 0;
+    const Descriptor file{openRegular(path, maxBytes, status, size)};
+    if (file.fd < 0)
+        return {status, {}};
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(info.st_size));
+    bytes.reserve(static_cast<qsizetype>(size));
     char buffer[65536];
     for (;;) {
         const qint64 room = maxBytes + 1 - bytes.size();
@@ -79,13 +114,14 @@ QString refusal(const QString &name, Status status, qint64 maxBytes) {
     case Status::missing:
         return {};
     case Status::unreadable:
-        return QCoreApplication::translate("OutsideFile", "%1 을(를) 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다")
-            .arg(name);
+        return QCoreApplication::translate("OutsideFile", "%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다")
+            .arg(TextRules::withParticle(name, TextRules::Particle::object));
     case Status::tooLarge:
-        return QCoreApplication::translate("OutsideFile", "%1 이(가) %2 보다 커서 읽지 않았습니다")
-            .arg(name, ByteCountText::file(maxBytes));
+        return QCoreApplication::translate("OutsideFile", "%1 %2 보다 커서 읽지 않았습니다")
+            .arg(TextRules::withParticle(name, TextRules::Particle::subject), ByteCountText::file(maxBytes));
     case Status::notText:
-        return QCoreApplication::translate("OutsideFile", "%1 이(가) UTF-8 텍스트가 아니어서 읽지 않았습니다").arg(name);
+        return QCoreApplication::translate("OutsideFile", "%1 UTF-8 텍스트가 아니어서 읽지 않았습니다")
+            .arg(TextRules::withParticle(name, TextRules::Particle::subject));
     }
     return {};
 }

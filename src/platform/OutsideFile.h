@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // Files the program did not write and reads whole: key files, provisioning profiles, project
@@ -29,6 +31,14 @@ struct Result {
 // that grows while it is read is refused as too large rather than read without end.
 Result read(const QString &path, qint64 maxBytes);
 
+// The same checks without reading: path opened for a reader that streams (a picture decoder),
+// when it is a regular file (after links) of at most maxBytes. file is set only for ok.
+struct Opened {
+    Status status = Status::missing;
+    std::unique_ptr<QFile> file;
+};
+Opened open(const QString &path, qint64 maxBytes);
+
 // The same, decoded as UTF-8 (a leading byte-order mark dropped).
 struct TextResult {
     Status status = Status::missing;
@@ -37,7 +47,7 @@ struct TextResult {
 TextResult readUtf8(const QString &path, qint64 maxBytes);
 
 // Why a file was not read, in the user's words, naming it as the caller shows it (a file name,
-// or a path inside the project): "Podfile.lock 이(가) 64 MB 보다 커서 읽지 않았습니다". Empty for
+// or a path inside the project): "Podfile.lock 이 64 MB 보다 커서 읽지 않았습니다". Empty for
 // ok and missing.
 QString refusal(const QString &shownName, Status status, qint64 maxBytes);
 

@@ -3,6 +3,8 @@
 #include "platform/SystemErrorText.h"
 
 #include "platform/OffThreadTask.h"
+#include "platform/ToolSessions.h"
+#include "platform/UrlCredentials.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -140,8 +142,12 @@ bool StreamReader::consume(const char *data, qsizetype size) {
         deliverPending();
         return false;
     }
-    if (m_capture)
-        m_captured.append(data, size);
+    if (m_capture) {
+        const qsizetype room = m_captureLimit ? qsizetype(std::max<qint64>(0, *m_captureLimit - m_captured.size())) : size;
+        m_captured.append(data, std::min(room, size));
+        if (room < size)
+            m_captureCut = true;
+    }
     // Delivered under the lock so the lines of one pipe keep their order.
     LineBlock block = m_buffer.appendBlock(data, size);
     if (block.count > 0)
@@ -166,6 +172,16 @@ void StreamReader::deliverPending() {
 bool StreamReader::isDone() const {
     std::lock_guard lock(m_lock);
     return m_done;
+}
+
+void StreamReader::setCaptureLimit(qint64 limit) {
+    std::lock_guard lock(m_lock);
+    m_captureLimit = limit;
+}
+
+bool StreamReader::captureCut() const {
+    std::lock_guard lock(m_lock);
+    return m_captureCut;
 }
 
 QString StreamReader::capturedText() const {
@@ -241,14 +257,6 @@ bool isBareAssignment(const QString &arg, qsizetype eq) {
     });
 }
 
-// "scheme://user:password@host…": the password goes, the rest of the address stays readable.
-QString maskAddressPasswords(const QString &text) {
-    static const QRegularExpression userInfo(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^/?#@:\\s]*:)[^/?#@\\s]*@"));
-    QString out = text;
-    out.replace(userInfo, QStringLiteral("\\1") + secretMask + QLatin1Char('@'));
-    return out;
-}
-
 } // namespace
 
 QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets) {
@@ -283,7 +291,8 @@ QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets
         } else if (arg.contains(QLatin1String("PRIVATE KEY-----"))) {
             shown = secretMask;
         }
-        shown = maskAddressPasswords(shown);
+        // An address's password, or a web address's token given as its user name.
+        shown = UrlCredentials::masked(shown);
         for (const QString &secret : secrets)
             if (!secret.isEmpty())
                 shown.replace(secret, secretMask);
@@ -501,6 +510,10 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     auto log = [&blockLog](const QString &line) { blockLog(line, 1); };
     StreamReader out(options.captureStdout, blockLog, options.lines);
     StreamReader err(options.captureStderr, blockLog, options.lines);
+    if (options.captureLimit) {
+        out.setCaptureLimit(*options.captureLimit);
+        err.setCaptureLimit(*options.captureLimit);
+    }
 
     int outPipe[2];
     int errPipe[2];
@@ -562,6 +575,9 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         throw ProcessLaunchError(launchErrorText(executable, launchError));
     }
     const pid_t pid = control->pid();
+    // Until the tool is reaped: what it leaves of its session after a kill of the program is
+    // ended at the next start.
+    const ToolSessions::Record session(pid);
     if (holder)
         holder(control);
 
@@ -665,7 +681,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     if (exit.signal && options.logSignal)
         log(QCoreApplication::translate("ProcessRunner", "⚠️ %1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3)")
                 .arg(QFileInfo(executable).fileName(), QString::number(*exit.signal), QString::number(exit.status)));
-    return Result{exit.status, out.capturedText(), err.capturedText(), exit.signal};
+    return Result{exit.status, out.capturedText(), err.capturedText(), out.captureCut(), err.captureCut(), exit.signal};
 }
 
 Result runBlocking(const QString &executable, const QStringList &arguments, const Options &options,

@@ -58,6 +58,9 @@ struct Result {
     int status = 0; // exit status, or 128 + signal number
     QString standardOutput; // complete raw output when captured, else empty
     QString standardError;
+    // The captured output went past Options::captureLimit: what is above is only its start.
+    bool standardOutputCut = false;
+    bool standardErrorCut = false;
     std::optional<int> signal{}; // the signal that ended the tool, none for a normal exit
 };
 
@@ -124,6 +127,10 @@ public:
     void finish();
     bool isDone() const;
     QString capturedText() const;
+    // Keeps at most limit bytes of the captured output.
+    void setCaptureLimit(qint64 limit);
+    // Whether more than the limit arrived.
+    bool captureCut() const;
 
 private:
     void deliverPending();
@@ -134,6 +141,8 @@ private:
     LineBuffer m_buffer;
     TextLines::Decoding m_decoding;
     QByteArray m_captured;
+    std::optional<qint64> m_captureLimit;
+    bool m_captureCut = false;
     bool m_done = false;
 };
 
@@ -145,6 +154,10 @@ struct Options {
     QString label;
     bool captureStdout = false;
     bool captureStderr = false;
+    // The most bytes kept of each captured stream; what comes after is still read (and logged)
+    // but not kept, so a tool that prints without end cannot fill the program's memory. None
+    // for the runs whose whole output is the result.
+    std::optional<qint64> captureLimit;
     // Standard error goes into the standard output pipe, so the two streams keep the order the
     // tool wrote them in (for the short runs whose whole output is read at the end).
     bool mergeStandardError = false;

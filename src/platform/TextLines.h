@@ -44,6 +44,10 @@ QStringList split(QStringView text, SplitRules rules = {});
 
 QString decode(QByteArrayView bytes, Decoding decoding);
 
+// How many bytes text takes as UTF-8, without encoding it (a lone surrogate counts as the three
+// bytes of its replacement character).
+qsizetype utf8Length(QStringView text);
+
 // The rules of a stream of tool output. Its empty lines are always dropped, so blank lines and
 // the gap of a CR LF pair never reach a log.
 struct StreamRules {

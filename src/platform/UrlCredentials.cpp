@@ -9,6 +9,9 @@ QString masked(const QString &text) {
     // scheme "://" user ":" password "@": the password ends at the last "@" before the host's
     // path, so a password holding "@" is masked whole.
     static const QRegularExpression address(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^/?#\\s:@]*):([^/?#\\s]*)@"));
+    // A web scheme's "://" user "@" with no ":" in the user information.
+    static const QRegularExpression webUser(
+        QStringLiteral("((?<![A-Za-z0-9+.-])(?:[A-Za-z0-9.-]*\\+)?[Hh][Tt][Tt][Pp][Ss]?://)[^/?#\\s:@]+@"));
     QString result = text;
     qsizetype from = 0;
     while (true) {
@@ -18,6 +21,7 @@ QString masked(const QString &text) {
         result.replace(match.capturedStart(), match.capturedLength(), replacement);
         from = match.capturedStart() + replacement.size();
     }
+    result.replace(webUser, QStringLiteral("\\1••••••@"));
     return result;
 }
 

@@ -146,6 +146,47 @@ QStringList allUploadItems(const QList<ImageChange> &changes) {
     return paths;
 }
 
+Landed Landed::committed(const Plan &sent, const PlayStoreSnapshot *after) {
+    Landed landed;
+    for (const ImageChange &change : sent.imageChanges) {
+        StoreEditing::SlotLanding landing;
+        landing.whole = true;
+        // A rebuilt order deleted the whole type, the images the restaged files stood for too.
+        landing.removed = change.removedIDs;
+        if (change.reordered)
+            for (const PlayStoreImageItem &item : change.items)
+                if (const std::optional<QString> reference = item.remoteReference(); reference && !item.isRemote())
+                    landing.removed << *reference;
+        const QStringList uploads = change.uploadItems();
+        QStringList gained;
+        if (after) {
+            // Google Play keeps the images it had and puts the uploads after them, in upload
+            // order: the images it gained are the uploads, one for one.
+            landing.order = after->imageIDs(change.language, change.type);
+            for (const QString &id : *landing.order)
+                if (change.reordered || !change.remoteItems().contains(PlayStoreImageItem::remote(id))) gained << id;
+        }
+        for (qsizetype i = 0; i < uploads.size(); ++i)
+            landing.uploaded.insert(uploads.at(i), gained.size() == uploads.size() ? gained.at(i) : QString());
+        landed.images.insert(change.key(), landing);
+    }
+    return landed;
+}
+
+PlayStoreDraft afterWrite(const PlayStoreDraft &began, const Plan &sent, const Landed &landed, PlayStoreDraft now) {
+    for (const NewListing &created : sent.newListings)
+        StoreEditing::landCreatedLanguage(now.base, now.edits, now.addedLanguages, created.language,
+                                          allPlayStoreFields(), created.texts, StoreEditing::sameText);
+    QMap<QString, PlayStoreTexts> written;
+    for (const TextChange &change : sent.textChanges)
+        written[change.language].insert(change.field, change.newValue);
+    for (auto it = written.begin(); it != written.end(); ++it)
+        StoreEditing::landTexts(now.base, now.edits, it.key(), it.value(), StoreEditing::sameText);
+    StoreEditing::landSlots<PlayStoreImageEdit, PlayStoreImageItem>(now.imageEdits, began.imageEdits, sent.imageChanges,
+                                                                    landed.images);
+    return now;
+}
+
 Plan makePlan(const PlayStoreDraft &draft, const PlayStoreSnapshot &snapshot) {
     Plan plan;
     playTextPass(draft, snapshot, plan);

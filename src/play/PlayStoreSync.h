@@ -2,6 +2,7 @@
 
 #include "play/PlayStoreDraft.h"
 #include "play/PlayStoreModel.h"
+#include "storeediting/AfterWrite.h"
 
 #include <QList>
 #include <QMap>
@@ -70,6 +71,20 @@ struct Check {
     bool optional = false;
     friend bool operator==(const Check &, const Check &) = default;
 };
+
+// What a save left on Google Play: the whole plan landed with its commit. What each upload
+// became is learnt from the listing read after it (after: none when that read did not come);
+// until then an uploaded file has no known image.
+struct Landed {
+    QMap<QString, StoreEditing::SlotLanding> images; // by image edit key
+    static Landed committed(const Plan &sent, const PlayStoreSnapshot *after);
+};
+
+// The draft once a save landed, by the after-write rule: began is the draft the plan was made
+// from, now the draft as the user left it meanwhile (read again or not). Saved texts and images
+// become the base; what the user typed, dropped or fitted since stays an edit against it; a
+// language the save added is one Google Play has.
+PlayStoreDraft afterWrite(const PlayStoreDraft &began, const Plan &sent, const Landed &landed, PlayStoreDraft now);
 
 // Pure apart from asking the file system whether staged files still exist.
 Plan makePlan(const PlayStoreDraft &draft, const PlayStoreSnapshot &snapshot);

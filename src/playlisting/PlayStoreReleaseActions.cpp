@@ -384,8 +384,12 @@ QCoro::Task<void> PlayStoreReleaseController::loadContactDetails() {
     const QString package = trimmedPackageName();
     if (!hasServiceAccount() || package.isEmpty())
         co_return;
+    if (isBusy()) co_return;
     const PlayPublishConfig config = requestConfig();
-    QCoro::Task<std::optional<Session::Sent<PlayStoreAppDetails>>> sending = write<PlayStoreAppDetails>(
+    m_errorText.clear();
+    emit changed();
+    // A read: the listing read under way stays good.
+    QCoro::Task<std::optional<Session::Sent<PlayStoreAppDetails>>> sending = m_session.ask<PlayStoreAppDetails>(
         ATr::tr("연락처를 읽는 중…"), [&](const QString &) { return m_api.details(package, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<PlayStoreAppDetails>> sent = co_await std::move(sending);

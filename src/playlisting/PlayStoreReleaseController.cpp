@@ -134,11 +134,24 @@ void PlayStoreReleaseController::setTextMode(TextMode mode) {
 
 QString PlayStoreReleaseController::trimmedPackageName() const { return TextRules::trimmed(m_packageName); }
 
+bool PlayStoreReleaseController::namesSameApp(const QString &a, const QString &b) {
+    return TextRules::trimmed(a) == TextRules::trimmed(b);
+}
+
 void PlayStoreReleaseController::setPackageName(const QString &packageName) {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (packageName == m_packageName)
         return;
-    m_packageName = packageName;
+    packageNameChanged(std::exchange(m_packageName, packageName));
+}
+
+void PlayStoreReleaseController::packageNameChanged(const QString &from) {
+    // A blank more or less names the same app: its listing, changes and reads stay.
+    if (namesSameApp(from, m_packageName)) {
+        emit changed();
+        return;
+    }
+    const QString packageName = m_packageName;
     // What was read or is being read belongs to the previous app.
     m_session.dropReads();
     m_reviewLoads.invalidate();
@@ -326,12 +339,14 @@ void PlayStoreReleaseController::editDraft(const std::function<void(PlayStoreDra
 
 // ---- reading the listing --------------------------------------------------------------------
 
-QCoro::Task<void> PlayStoreReleaseController::load(bool silent) {
+QCoro::Task<void> PlayStoreReleaseController::load(bool silent) { co_await readListing(silent); }
+
+QCoro::Task<bool> PlayStoreReleaseController::readListing(bool silent) {
     if (!hasServiceAccount())
-        co_return;
+        co_return false;
     const QString package = trimmedPackageName();
     if (package.isEmpty())
-        co_return;
+        co_return false;
     // Applies to this package only, and only while no write reached Google Play since it began.
     const ResultGuard reading = m_session.beginRead();
     const PlayPublishConfig config = requestConfig();
@@ -347,8 +362,9 @@ QCoro::Task<void> PlayStoreReleaseController::load(bool silent) {
         failure = std::current_exception();
     }
     // The page that started the read may outlive nothing: the controller can go while it runs.
-    if (!reading.ownerAlive()) co_return;
+    if (!reading.ownerAlive()) co_return false;
     // An answer for an app the user has left, or older than a write, is never shown.
+    const bool taken = reading.stillCurrent() && read && !failure;
     if (reading.stillCurrent()) {
         if (failure && !silent)
             m_errorText = PlayAPI::userMessage(failure);
@@ -357,6 +373,7 @@ QCoro::Task<void> PlayStoreReleaseController::load(bool silent) {
     }
     if (m_session.isNewestRead(reading)) m_isLoading = false;
     emit changed();
+    co_return taken;
 }
 
 void PlayStoreReleaseController::applySnapshot(PlayStoreSnapshot snapshot) {
@@ -485,6 +502,9 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     if (!write) co_return;
     const PlayStoreSnapshot snapshot = *m_snapshot;
     const PlayStoreSync::Plan sent = *planned;
+    // The draft the plan was made from: what the user does while the save runs is measured
+    // against it when the save lands.
+    const PlayStoreDraft began = *m_draft;
     const int uploadCount = int(PlayStoreSync::allUploadItems(sent.imageChanges).size());
     m_reviewNotice.clear();
     m_errorText.clear();
@@ -515,39 +535,6 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
         showWriteFailure(*write, failure);
         co_return;
     }
-    // The save clears only what its plan sent: an edit made while it ran, or changed since the
-    // plan was taken, stays for the next one. The draft is the app's only while it is shown.
-    QStringList sentStaged;
-    for (const PlayStoreSync::ImageChange &change : sent.imageChanges)
-        sentStaged += change.uploadItems();
-    if (m_draft && write->stillSelected()) {
-        PlayStoreDraft draft = *m_draft;
-        for (const PlayStoreSync::TextChange &change : sent.textChanges)
-            if (draft.edits.value(change.language).value(change.field) == change.newValue)
-                draft.revertText(change.language, change.field);
-        for (const PlayStoreSync::NewListing &listing : sent.newListings) {
-            for (auto it = listing.texts.begin(); it != listing.texts.end(); ++it)
-                if (draft.edits.value(listing.language).value(it.key()) == it.value())
-                    draft.setText(QString(), listing.language, it.key());
-            if (draft.addedLanguages) {
-                draft.addedLanguages->removeAll(listing.language);
-                if (draft.addedLanguages->isEmpty())
-                    draft.addedLanguages.reset();
-            }
-        }
-        for (const PlayStoreSync::ImageChange &change : sent.imageChanges) {
-            if (!draft.imageEdits || draft.imageEdits->value(change.key()).items != change.items) continue;
-            draft.imageEdits->remove(change.key());
-            if (draft.imageEdits->isEmpty())
-                draft.imageEdits.reset();
-        }
-        // A file the draft still lists, in a list changed while the save ran, stays.
-        const QStringList kept = draft.stagedPaths();
-        sentStaged.removeIf([&](const QString &path) { return kept.contains(path); });
-        setDraft(draft);
-    }
-    // Uploaded, these files are on Google Play now, whichever app is shown.
-    removeStagedFiles(sentStaged);
     const bool notSent = *result != PlayStoreCommitResult::sentForReview;
     const bool held = *result == PlayStoreCommitResult::playHeldReview;
     recordHistoryFor(write->owner(), PlayStoreHistoryEntry::Kind::applied, CTr::tr("Google Play 에 저장 및 검토"),
@@ -558,14 +545,28 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
                          {QStringLiteral("commit"), QStringLiteral("saveAndReview")},
                          {QStringLiteral("notSentForReview"), notSent ? QStringLiteral("1") : QStringLiteral("0")},
                          {QStringLiteral("playHeldReview"), held ? QStringLiteral("1") : QStringLiteral("0")}});
-    if (write->stillSelected()) co_await load(true);
+    // The listing is read again first: what each upload became is learnt from it.
+    bool read = false;
+    if (write->stillSelected()) read = co_await readListing(true);
     if (!write->ownerAlive()) co_return;
     m_uploadProgress.reset();
-    // What Google Play made of the save shows only on its own app's screen.
+    // Uploaded, these files are on Google Play now, whichever app is shown; a file the draft still
+    // lists (its image not known yet) stays with it.
+    QStringList uploaded = PlayStoreSync::allUploadItems(sent.imageChanges);
+    // What Google Play made of the save shows only on its own app's screen, and only that app's
+    // draft is left with what the user did while it ran.
     if (!write->stillSelected()) {
+        removeStagedFiles(uploaded);
         emit changed();
         co_return;
     }
+    if (m_draft)
+        setDraft(PlayStoreSync::afterWrite(began, sent,
+                                           PlayStoreSync::Landed::committed(sent, read ? &*m_snapshot : nullptr),
+                                           *m_draft));
+    const QStringList kept = m_draft ? m_draft->stagedPaths() : QStringList();
+    uploaded.removeIf([&](const QString &path) { return kept.contains(path); });
+    removeStagedFiles(uploaded);
     QStringList missing;
     for (const PlayStoreSync::NewListing &listing : sent.newListings)
         if (!m_snapshot || !m_snapshot->listing(listing.language))

@@ -91,8 +91,11 @@ public:
     PlayStoreField selectedField() const { return m_selectedField; }
     void setSelectedField(PlayStoreField field);
     const QString &packageName() const { return m_packageName; }
-    // Clears what belonged to the previous app when the text really changed.
+    // Stores the text as typed, then clears what belonged to the previous app when the trimmed
+    // name really changed.
     void setPackageName(const QString &packageName);
+    // Two package names as typed name the same app: equal once trimmed of blanks and line breaks.
+    static bool namesSameApp(const QString &a, const QString &b);
     QString trimmedPackageName() const;
     const PlayPublishConfig &config() const;
     const std::optional<PlayStoreSnapshot> &snapshot() const { return m_snapshot; }
@@ -267,6 +270,8 @@ private:
     void setToast(const QString &text);
     // The vault's keys or the publish settings changed: the key's availability is asked anew.
     void keysChanged();
+    // Runs once the package name was set, with the one before it.
+    void packageNameChanged(const QString &from);
     void setDraft(std::optional<PlayStoreDraft> draft);
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
@@ -274,6 +279,8 @@ private:
     QMap<QString, QSet<QString>> readStringSets(const QString &key, bool *hadUnreadable = nullptr) const;
     void saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
     void applySnapshot(PlayStoreSnapshot snapshot);
+    // load(silent), telling whether the listing read was taken.
+    QCoro::Task<bool> readListing(bool silent);
     // Where the pictures of the running fit batch go: behind the rows of a language and type (or
     // in place of them), or into the slot of one Google Play image.
     struct FitDestination {

@@ -91,8 +91,12 @@ QList<std::pair<QString, int>> PlayStoreReleaseController::imageLanguageRows(con
 
 QCoro::Task<void> PlayStoreReleaseController::addImageFiles(QStringList paths, QString language, PlayStoreImageType type,
                                                            bool replacing) {
-    if (!m_draft || m_fit.isBusy())
+    if (!m_draft)
         co_return;
+    if (m_fit.isBusy()) {
+        setError(ImageFitRun::busyRefusal());
+        co_return;
+    }
     if (!m_snapshot || !m_snapshot->listing(language)) {
         setError(playNoListing());
         co_return;
@@ -115,8 +119,10 @@ QCoro::Task<void> PlayStoreReleaseController::addImageFiles(QStringList paths, Q
 }
 
 QCoro::Task<void> PlayStoreReleaseController::startFitBatch(QStringList paths, FitDestination destination) {
-    if (m_fit.isBusy())
+    if (m_fit.isBusy()) {
+        setError(ImageFitRun::busyRefusal());
         co_return;
+    }
     const ResultGuard alive(this);
     const ImageFitRun::Step step =
         co_await m_fit.start(paths, ImageFitRule::forPlayImageType(destination.type), m_staging.root());
@@ -253,7 +259,11 @@ void PlayStoreReleaseController::showImportProgress(int done, int total, const Q
 
 QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguage, QString language,
                                                           PlayStoreImageType type, bool replacing) {
-    if (!m_draft || m_fit.isBusy() || isBusy() || sourceLanguage == language) co_return;
+    if (!m_draft || isBusy() || sourceLanguage == language) co_return;
+    if (m_fit.isBusy()) {
+        setError(ImageFitRun::busyRefusal());
+        co_return;
+    }
     clearImportNotice();
     if (!m_snapshot || !m_snapshot->listing(language)) {
         setError(playNoListing());

@@ -2,6 +2,8 @@
 
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/OutsideFile.h"
+#include "platform/ProvisioningProfileReader.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>
@@ -155,10 +157,12 @@ void replaceItemSafely(const QString &destination, const QString &source) {
     const QString staged = target.absoluteDir().filePath(QStringLiteral(".") + target.fileName() + QLatin1Char('.') +
                                                          QUuid::createUuid().toString(QUuid::WithoutBraces) +
                                                          QStringLiteral(".tmp"));
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        throw DovenrikError(input.errorString());
-    const QByteArray bytes = input.readAll();
+    // The profile the user chose: never a FIFO or a device, never past what a profile can be.
+    const OutsideFile::Result input = OutsideFile::read(source, ProvisioningProfileReader::maximumProfileSize);
+    if (input.status != OutsideFile::Status::ok)
+        throw DovenrikError(OutsideFile::refusal(QFileInfo(source).fileName(), input.status,
+                                                 ProvisioningProfileReader::maximumProfileSize));
+    const QByteArray bytes = input.bytes;
     QString error;
     // Written beside the destination and renamed over it: a reader sees the old file or the
     // whole new one, never a part.

@@ -17,6 +17,43 @@ ReleaseFormModel::ReleaseFormModel(QObject *parent)
           QTimer::singleShot(delayMs, context, std::move(action));
       }) {}
 
+void ReleaseFormModel::setToastMessage(const QString &message) {
+    if (m_toastMessage == message)
+        return;
+    m_toastMessage = message;
+    emit toastMessageChanged();
+    emit formChanged();
+}
+
+void ReleaseFormModel::setFocusTarget(std::optional<FormFocusTarget> target) {
+    if (m_focusTarget == target)
+        return;
+    m_focusTarget = target;
+    emit formChanged();
+}
+
+void ReleaseFormModel::setFocusNonce(qint64 nonce) {
+    if (m_focusNonce == nonce)
+        return;
+    m_focusNonce = nonce;
+    emit formChanged();
+    emit focusRequested();
+}
+
+void ReleaseFormModel::setDiscoverPhase(IPABuildPhase phase) {
+    if (m_discoverPhase == phase)
+        return;
+    m_discoverPhase = phase;
+    emit formChanged();
+}
+
+void ReleaseFormModel::setDiscoverError(const QString &error) {
+    if (m_discoverError == error)
+        return;
+    m_discoverError = error;
+    emit formChanged();
+}
+
 IPAReleaseMetadata ReleaseFormModel::resolvedMetadata() const {
     IPAReleaseMetadata resolved = metadata();
     if (resolved.packageId.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "base/AppPlatform.h"
 #include "base/IPAReleaseMetadata.h"
+#include "jobspec/IPABuildPhase.h"
+#include "platform/ResultGuard.h"
 #include "releaseform/FormFocusTarget.h"
 #include "releaseform/OutputStructurePreview.h"
 
@@ -13,8 +15,10 @@
 #include <optional>
 
 // What the release panels, the output preview and the problem report of both build screens need
-// of a build form's model. The iOS and the Android form each derive from it; the shared panels and
-// operations reach a form only through this, so neither form's area depends on the other.
+// of a build form's model, and the state both forms keep alike: the toast and the field a refused
+// build points at, and how far the project read has come. The iOS and the Android form each derive
+// from it; the shared panels and operations reach a form only through this, so neither form's area
+// depends on the other.
 class ReleaseFormModel : public QObject {
     Q_OBJECT
 public:
@@ -24,13 +28,13 @@ public:
     explicit ReleaseFormModel(QObject *parent = nullptr);
 
     virtual AppPlatform platform() const = 0;
-    virtual QString toastMessage() const = 0;
-    virtual void setToastMessage(const QString &message) = 0;
-    virtual std::optional<FormFocusTarget> focusTarget() const = 0;
-    virtual void setFocusTarget(std::optional<FormFocusTarget> target) = 0;
+    QString toastMessage() const { return m_toastMessage; }
+    void setToastMessage(const QString &message);
+    std::optional<FormFocusTarget> focusTarget() const { return m_focusTarget; }
+    void setFocusTarget(std::optional<FormFocusTarget> target);
     // Grows with every focus request, so asking twice for the same field is still a change.
-    virtual qint64 focusNonce() const = 0;
-    virtual void setFocusNonce(qint64 nonce) = 0;
+    qint64 focusNonce() const { return m_focusNonce; }
+    void setFocusNonce(qint64 nonce);
     virtual IPAReleaseMetadata metadata() const = 0;
     virtual void setMetadata(const IPAReleaseMetadata &metadata) = 0;
     // What stands in for an empty package ID, version and build number.
@@ -65,6 +69,12 @@ public:
     void setScheduler(Scheduler scheduler) { m_scheduler = std::move(scheduler); }
     const Scheduler &scheduler() const { return m_scheduler; }
 
+    // How far the read of the chosen project has come, and why it failed.
+    IPABuildPhase discoverPhase() const { return m_discoverPhase; }
+    const QString &discoverError() const { return m_discoverError; }
+    // Grows with every project read; only the newest read's result lands.
+    quint64 loadProjectGeneration() const { return m_loadProjectGeneration.current(); }
+
 signals:
     // Any value the panels show has changed.
     void formChanged();
@@ -72,6 +82,16 @@ signals:
     // focusNonce grew: the screen reveals focusTarget.
     void focusRequested();
 
+protected:
+    void setDiscoverPhase(IPABuildPhase phase);
+    void setDiscoverError(const QString &error);
+    Generation m_loadProjectGeneration;
+
 private:
     Scheduler m_scheduler;
+    QString m_toastMessage;
+    std::optional<FormFocusTarget> m_focusTarget;
+    qint64 m_focusNonce = 0;
+    IPABuildPhase m_discoverPhase = IPABuildPhase::idle;
+    QString m_discoverError;
 };

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "platform/WorkQueue.h"
+#include "platform/DraftFolder.h"
 #include "store/StoreDraft.h"
 
 #include <QMap>
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 class Defaults;
 
-// Where the App Store editor keeps its drafts: one file per version in a folder of their own, so
-// a key typed in a listing text rewrites that version's file only, not the settings with every
-// draft ever made. Files are written whole and atomically on a worker of their own, a later save
-// of a version replacing one not yet written; a draft that could not be written (a full disk) is
-// kept and written with the next save. Drafts an older program kept in the settings are moved
-// into the folder on the first load, and leave the settings only once every file is written.
+// Where the App Store editor keeps its drafts: one file per version in a folder of their own
+// (DraftFolder), so a key typed in a listing text rewrites that version's file only, not the
+// settings with every draft ever made. Files are written whole and atomically behind the caller,
+// a later save of a version replacing one not yet written; a draft that could not be written (a
+// full disk) is kept and written with the next save. Drafts an older program kept in the settings
+// are moved into the folder on the first load, and leave the settings only once every file is
+// written.
 class StoreDraftStore : public QObject {
     Q_OBJECT
 public:
@@ -25,35 +24,31 @@ public:
     // Waits for the drafts still being written.
     ~StoreDraftStore() override;
 
-    const QString &folder() const { return m_folder; }
+    const QString &folder() const { return m_files.folder(); }
     // Every stored draft by version. A file that cannot be read is left alone and kept aside
-    // (its name plus ".unreadable") before that version's draft is written again.
+    // (its name plus ".unreadable", never over an earlier copy) before that version's draft is
+    // written again.
     QMap<QString, StoreDraft> load();
     void save(const StoreDraft &draft);
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and for quitting, never on a path the user waits on.
     bool flush();
 
-    // The file a version's draft is kept in: its id with every character but letters, digits,
-    // "-" and "_" percent-encoded, so no id from outside names another folder or file.
-    static QString fileName(const QString &versionID);
+    // The file a version's draft is kept in (DraftFolder::fileName).
+    static QString fileName(const QString &versionID) { return DraftFolder::fileName(versionID); }
 
 signals:
     // Some drafts could not be written; they stay in memory and are tried again.
     void writeFailed();
 
 private:
-    struct Shared;
-    void schedule();
     void written(bool allWritten);
 
     Defaults &m_defaults;
     QString m_legacyKey;
-    QString m_folder;
-    std::shared_ptr<Shared> m_shared;
     // Drafts decoded from the settings that still wait for their files.
     bool m_migrating = false;
     bool m_legacyUnreadable = false;
     // Last: destroyed first, it waits for the writes under way.
-    WorkQueue m_queue{QStringLiteral("StoreDrafts")};
+    DraftFolder m_files;
 };

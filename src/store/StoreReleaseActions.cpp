@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <QCoro/QCoroFuture>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -62,14 +64,36 @@ void StoreReleaseController::showWriteFailure(const Write &write, std::exception
 QCoro::Task<void> StoreReleaseController::apply() {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
     if (!key || !m_snapshot) co_return;
-    const std::optional<StoreSync::Plan> pending = plan();
+    std::optional<StoreSync::Plan> pending = plan();
     if (!pending || !pending->problems.isEmpty() || !pending->hasPendingItems()) co_return;
     const std::optional<Write> write = m_session.beginWrite(tr("적용하는 중…"));
     if (!write) co_return;
     setErrorText(QString());
+    // Pictures still being fitted for a set the plan sends belong to that set: the apply waits
+    // for them and sends the set as they leave it.
+    if (fitRunsFor(*pending)) {
+        write->update(tr("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
+        const ResultGuard alive(this);
+        while (pending && fitRunsFor(*pending)) {
+            const QFuture<void> placed = whenFitPlaced();
+            co_await placed;
+            if (!alive.ownerAlive()) co_return;
+            pending = plan();
+        }
+        if (!write->stillSelected() || !pending || !m_snapshot || !pending->hasPendingItems()) co_return;
+        if (!pending->problems.isEmpty()) {
+            setErrorText(pending->problems.join(QLatin1Char('\n')));
+            co_return;
+        }
+        write->update(tr("적용하는 중…"));
+    }
+    // The draft the plan was made from: what the user does while the apply runs is measured
+    // against it as each step lands.
+    const std::optional<StoreDraft> began = currentDraft();
+    if (!began) co_return;
     std::exception_ptr failure;
     try {
-        co_await applyPlan(*pending, *m_snapshot, *key, *write);
+        co_await applyPlan(*pending, *m_snapshot, *began, *key, *write);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -80,10 +104,23 @@ QCoro::Task<void> StoreReleaseController::apply() {
     if (write->stillSelected()) setErrorText(message);
 }
 
-QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot,
+bool StoreReleaseController::fitRunsFor(const StoreSync::Plan &plan) const {
+    // The destination stands from the batch's first file until its pictures have their place.
+    if (!m_fitDestination || !m_snapshot || m_fitDestination->versionID != m_snapshot->version.id) return false;
+    const QString key = storeShotKey(m_fitDestination->locale, m_fitDestination->displayType);
+    return std::any_of(plan.shotChanges.begin(), plan.shotChanges.end(),
+                       [&](const StoreSync::ShotChange &change) { return change.key() == key; });
+}
+
+QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, StoreDraft began,
                                                     AppleConnectCredentials key, const Write &write) {
     const QString versionID = snapshot.version.id;
     const QString appID = snapshot.app.id;
+    // Each step that reached App Store Connect is carried into the version's draft at once, by
+    // the after-write rule, so a failure later keeps exactly what is still missing.
+    const auto land = [&](const StoreSync::Landed &landed) {
+        changeDraftOf(versionID, [&](StoreDraft &draft) { draft = StoreSync::afterWrite(began, plan, landed, draft); });
+    };
     StoreApplyOutcome outcome;
     if (!plan.changes.isEmpty() || plan.notes || !plan.newLocales.isEmpty()) {
         try {
@@ -92,18 +129,13 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
             // The languages finished before the failing step are on App Store Connect now.
             if (write.ownerAlive()) {
                 write.landed();
-                changeDraftOf(versionID, [&](StoreDraft &draft) {
-                    draft = StoreSync::withoutAppliedTexts(draft, plan, e.finished().done, e.finished().notesApplied,
-                                                           e.finished().unsent);
-                });
+                land(StoreSync::Landed{e.finished().done, e.finished().notesApplied, e.finished().unsent, {}});
             }
             throw;
         }
         if (!write.ownerAlive()) co_return;
         write.landed();
-        changeDraftOf(versionID, [&](StoreDraft &draft) {
-            draft = StoreSync::withoutAppliedTexts(draft, plan, outcome.done, outcome.notesApplied, outcome.unsent);
-        });
+        land(StoreSync::Landed{outcome.done, outcome.notesApplied, outcome.unsent, {}});
     }
 
     int total = 0;
@@ -115,11 +147,18 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
     // A failure among the screenshots names what was applied before it, as the text stage does.
     QStringList finishedSteps = outcome.done;
     if (outcome.notesApplied) finishedSteps << tr("심사 노트");
+    QMap<QString, StoreEditing::SlotLanding> shots;
     for (const StoreSync::ShotChange &change : plan.shotChanges) {
         const QString step =
             tr("스크린샷 %1 · %2").arg(change.locale, StoreDisplayType::lookup(change.displayType).title);
+        // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+        const std::function<void(const StoreEditing::SlotLanding &)> landShots =
+            [&](const StoreEditing::SlotLanding &landing) {
+                shots.insert(change.key(), landing);
+                land(StoreSync::Landed{{}, false, {}, shots});
+            };
         try {
-            co_await applyShotChange(change, snapshot, key, write);
+            co_await applyShotChange(change, snapshot, key, write, landShots);
         } catch (...) {
             if (write.ownerAlive()) clearAppliedShots();
             throw StoreApplyError(StoreApplyOutcome{finishedSteps, outcome.notesApplied, outcome.unsent}, step,
@@ -159,10 +198,11 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
         co_await reload(true);
         if (!write.ownerAlive()) co_return;
     }
-    changeDraftOf(versionID, [&](StoreDraft &draft) {
-        for (const StoreSync::ShotChange &change : plan.shotChanges)
-            draft = StoreSync::withoutAppliedShots(draft, change);
-    });
+    // Every set is whole now: one the user left as it was sent leaves the draft, after the reload
+    // so its rows never show the older listing in between.
+    for (StoreEditing::SlotLanding &landing : shots)
+        landing.whole = true;
+    if (!shots.isEmpty()) land(StoreSync::Landed{{}, false, {}, shots});
     if (shown && write.stillSelected()) {
         QStringList missing;
         for (const QString &code : newCodes)
@@ -184,25 +224,19 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
 }
 
 QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot,
-                                                          AppleConnectCredentials key, const Write &write) {
+                                                          AppleConnectCredentials key, const Write &write,
+                                                          std::function<void(const StoreEditing::SlotLanding &)> land) {
     const StoreLocale *localization = snapshot.localization(change.locale);
     if (!localization) co_return;
     const QString localizationID = localization->id;
-    const QString versionID = snapshot.version.id;
-    const QString setKey = change.key();
-    const auto editOf = [&](StoreDraft &draft) -> StoreShotEdit * {
-        if (!draft.shotEdits) return nullptr;
-        const auto found = draft.shotEdits->find(setKey);
-        return found != draft.shotEdits->end() ? &*found : nullptr;
-    };
+    StoreEditing::SlotLanding landing;
 
     for (const QString &id : change.deleteIDs) {
         co_await m_env.api.deleteScreenshot(id, key);
         if (!write.ownerAlive()) co_return;
         write.landed();
-        changeDraftOf(versionID, [&](StoreDraft &draft) {
-            if (StoreShotEdit *edit = editOf(draft)) edit->base.removeAll(id);
-        });
+        landing.removed << id;
+        land(landing);
     }
 
     std::optional<QString> setID;
@@ -220,29 +254,26 @@ QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
             co_await m_env.api.uploadScreenshot(staged.path, localizationID, change.displayType, key);
         if (!write.ownerAlive()) co_return;
         write.landed();
-        changeDraftOf(versionID, [&](StoreDraft &draft) {
-            StoreShotEdit *edit = editOf(draft);
-            if (!edit) return;
-            edit->base << uploaded.id;
-            for (StoreShotItem &item : edit->items)
-                if (item.localFile() && *item.localFile() == staged) item = StoreShotItem::remote(uploaded.id);
-        });
+        // Shown from its file until the listing is read again.
         m_appliedShots.insert(uploaded.id, StoreAppliedShot{staged.path, staged.fileName});
+        landing.uploaded.insert(staged.path, uploaded.id);
+        land(landing);
         if (m_uploadProgress) ++m_uploadProgress->first;
         setID = uploaded.setID;
         emit statusChanged();
     }
 
+    // The order sent is the one planned, with each uploaded file standing as the screenshot it
+    // became; what the user changed in the set meanwhile waits for the next plan.
     QStringList wanted;
-    if (m_drafts.contains(versionID)) {
-        StoreDraft draft = m_drafts.value(versionID);
-        if (const StoreShotEdit *edit = editOf(draft))
-            for (const StoreShotItem &item : edit->items)
-                if (item.isRemote()) wanted << item.remoteID();
-    }
+    for (const StoreShotItem &item : StoreEditing::itemsAfter(change.items, landing))
+        if (item.isRemote()) wanted << item.remoteID();
     if (setID && wanted.size() >= 2 && (!change.deleteIDs.isEmpty() || !change.uploads.isEmpty() || change.reorder)) {
         co_await m_env.api.reorderScreenshots(*setID, wanted, key);
-        if (write.ownerAlive()) write.landed();
+        if (!write.ownerAlive()) co_return;
+        write.landed();
+        landing.order = wanted;
+        land(landing);
     }
 }
 

@@ -20,10 +20,12 @@
 #include "storeimages/StoreImageImport.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPromise>
 #include <QSet>
 #include <QString>
 
@@ -323,10 +325,17 @@ private:
     void changeDraft(const std::function<void(StoreDraft &)> &change);
     // Sent for the version of snapshot, whatever is selected meanwhile; each step that reached
     // App Store Connect is recorded in that version's draft.
-    QCoro::Task<void> applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials key,
-                                const Write &write);
+    QCoro::Task<void> applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, StoreDraft began,
+                                AppleConnectCredentials key, const Write &write);
+    // land is told what of the set reached App Store Connect after each request that did.
     QCoro::Task<void> applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot, AppleConnectCredentials key,
-                                      const Write &write);
+                                      const Write &write, std::function<void(const StoreEditing::SlotLanding &)> land);
+    // A fit batch runs for a set the plan sends.
+    bool fitRunsFor(const StoreSync::Plan &plan) const;
+    // Finished once the running fit batch's pictures have their place, or it ended without any
+    // (cancelled when the controller goes first).
+    QFuture<void> whenFitPlaced();
+    void fitPlaced();
     // A write's failure, shown while its version is still the one selected.
     void showWriteFailure(const Write &write, std::exception_ptr failure);
     // Changes the stored draft of one version, whatever is selected now.
@@ -391,6 +400,7 @@ private:
     std::optional<QImage> m_appIcon;
     ImageFitRun m_fit;
     std::optional<StoreFitDestination> m_fitDestination;
+    std::shared_ptr<QPromise<void>> m_fitWaiters;
     std::optional<StoreImportNotice> m_importNotice;
     bool m_started = false;
     int m_startCount = 0;

@@ -13,17 +13,19 @@
 #include <QUuid>
 
 void StoreReleaseController::loadDrafts() {
-    QString folder = m_env.draftFolder;
-    if (folder.isEmpty())
-        folder = m_defaults.filePath() == Defaults::standardFilePath()
-                     ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("StoreDrafts"))
-                     : QFileInfo(m_defaults.filePath()).dir().filePath(QStringLiteral("StoreDrafts"));
+    const QString folder = m_env.draftFolder.isEmpty() ? m_defaults.dataFolder(QStringLiteral("StoreDrafts")) : m_env.draftFolder;
     m_draftStore = std::make_unique<StoreDraftStore>(m_defaults, StoreReleaseSettings::drafts, folder);
     connect(m_draftStore.get(), &StoreDraftStore::writeFailed, this, [this] {
         setErrorText(
             tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
     });
     m_drafts = m_draftStore->load();
+    // Staged pictures no draft holds any more (a fit that never finished, a program that ended
+    // before it could discard them) go now, as Google Play's do at start.
+    QStringList held;
+    for (const StoreDraft &draft : std::as_const(m_drafts))
+        held << draft.localFilePaths();
+    StagingFolder(stagingFolder()).discardAllExcept(held);
 }
 
 void StoreReleaseController::saveDraft(const StoreDraft &draft) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -48,7 +49,11 @@ QCoro::Task<void> StoreReleaseController::addDroppedFiles(QStringList paths, QSt
 QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QString locale, QString displayType,
                                                        bool replacing) {
     const std::optional<StoreDraft> draft = currentDraft();
-    if (!draft || m_fit.isBusy()) co_return;
+    if (!draft) co_return;
+    if (m_fit.isBusy() || m_fitDestination) {
+        setErrorText(ImageFitRun::busyRefusal());
+        co_return;
+    }
     QStringList refused;
     for (const QString &path : paths)
         if (!ImageFitRun::isPictureFile(path))
@@ -67,31 +72,44 @@ QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QStrin
     QStringList remoteIDs;
     for (const StoreScreenshot &shot : remoteShots(locale, displayType))
         remoteIDs << shot.id;
-    // Taken now: the pictures belong to this version's set however long the fit sheet stays open.
-    const StoreFitDestination destination{locale, displayType, replacing, draft->versionID, remoteIDs};
+    // Taken now: the pictures belong to this version's set from the first file on, however long
+    // the fit sheet stays open, and an apply that sends the set waits for them.
+    m_fitDestination = StoreFitDestination{locale, displayType, replacing, draft->versionID, remoteIDs};
     const ResultGuard alive(this);
     const ImageFitRun::Step step = co_await m_fit.start(paths, fitRuleFor(displayType), stagingFolder());
-    if (!alive.ownerAlive() || !step.ran) co_return;
-    if (!step.error.isEmpty()) {
-        setErrorText(step.error);
+    if (!alive.ownerAlive()) co_return;
+    if (!step.ran || !step.error.isEmpty()) {
+        m_fitDestination.reset();
+        if (!step.error.isEmpty()) setErrorText(step.error);
+        emit draftsChanged();
+        fitPlaced();
         co_return;
     }
     setErrorText(QString());
-    m_fitDestination = destination;
     emit draftsChanged();
     placeFitted(step);
+}
+
+QFuture<void> StoreReleaseController::whenFitPlaced() {
+    if (!m_fitWaiters) {
+        m_fitWaiters = std::make_shared<QPromise<void>>();
+        m_fitWaiters->start();
+    }
+    return m_fitWaiters->future();
+}
+
+void StoreReleaseController::fitPlaced() {
+    if (const std::shared_ptr<QPromise<void>> waiters = std::exchange(m_fitWaiters, nullptr)) waiters->finish();
 }
 
 std::optional<ImageFitRequest> StoreReleaseController::fitRequest() const { return m_fit.currentRequest(); }
 
 void StoreReleaseController::placeFitted(const ImageFitRun::Step &step) {
-    if (!step.finished) {
-        emit draftsChanged(); // the fit sheet moves on to the next picture
-        return;
-    }
-    emit draftsChanged();
-    if (!m_fitDestination) return;
+    emit draftsChanged(); // the fit sheet moves on to the next picture, or closes
+    if (!step.finished || !m_fitDestination) return;
     const StoreFitDestination destination = *std::exchange(m_fitDestination, std::nullopt);
+    // Once the pictures have their place, an apply waiting for the set goes on.
+    const auto placed = qScopeGuard([this] { fitPlaced(); });
     QStringList fitted;
     for (const ImageFitBatch::FinishedFile &output : *step.finished)
         fitted << output.path;
@@ -159,9 +177,11 @@ void StoreReleaseController::reportShotDownload(int done, int total, const QStri
 
 QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QString targetLocale, QString displayType,
                                                        bool replacing) {
-    if (!canEditShots() || !currentDraft() || m_fit.isBusy() || isBusy() ||
-        sourceLocale == targetLocale)
+    if (!canEditShots() || !currentDraft() || isBusy() || sourceLocale == targetLocale) co_return;
+    if (m_fit.isBusy() || m_fitDestination) {
+        setErrorText(ImageFitRun::busyRefusal());
         co_return;
+    }
     QList<StoreImageImport::Source> sources;
     int unavailable = 0;
     for (const StoreShotRow &row : shotRows(sourceLocale, displayType)) {

@@ -157,12 +157,9 @@ QString suggestedNextVersion(const QList<StoreVersion> &versions, const QString 
     const std::optional<SemanticVersion> highest = highestVersion(versions, platform);
     if (!highest) return QStringLiteral("1.0.0");
     QList<qint64> numbers;
-    for (const QString &piece : highest->description().split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 n = piece.toLongLong(&ok);
-        if (ok && !piece.isEmpty() && std::all_of(piece.begin(), piece.end(), [](QChar c) { return c.isDigit(); }))
-            numbers << n;
-    }
+    for (const QString &piece : highest->description().split(QLatin1Char('.'), Qt::SkipEmptyParts))
+        if (const std::optional<qint64> n = TextRules::strictInteger(piece, TextRules::IntegerSign::refused))
+            numbers << *n;
     while (numbers.size() < 3)
         numbers << 0;
     numbers[2] += 1;

@@ -127,53 +127,32 @@ Plan makePlan(const StoreDraft &draft, const StoreSnapshot &snapshot) {
     return plan;
 }
 
-StoreDraft withoutAppliedTexts(StoreDraft draft, const Plan &plan, const QStringList &doneLocales, bool notesApplied,
-                               const QList<Change> &unsent) {
-    const QSet<QString> done(doneLocales.begin(), doneLocales.end());
+StoreDraft afterWrite(const StoreDraft &began, const Plan &sent, const Landed &landed, StoreDraft now) {
+    const QSet<QString> done(landed.locales.begin(), landed.locales.end());
     const auto isUnsent = [&](const QString &locale, StoreField field) {
-        return std::any_of(unsent.begin(), unsent.end(),
+        return std::any_of(landed.unsent.begin(), landed.unsent.end(),
                            [&](const Change &c) { return c.locale == locale && c.field == field; });
     };
-    for (const NewLocale &added : plan.newLocales) {
-        if (!done.contains(added.locale)) continue;
-        // Created with these texts: they are the language's remote texts now, all but one that
-        // could not be sent, which stays an edit of the language.
-        StoreTexts remote = added.fields;
-        StoreTexts kept;
-        for (auto it = added.fields.begin(); it != added.fields.end(); ++it)
-            if (isUnsent(added.locale, it.key())) {
-                remote.remove(it.key());
-                kept.insert(it.key(), it.value());
-            }
-        draft.edits.remove(added.locale);
-        if (!kept.isEmpty()) draft.edits.insert(added.locale, kept);
-        draft.base.insert(added.locale, remote);
-        if (draft.addedLocales) {
-            draft.addedLocales->removeAll(added.locale);
-            if (draft.addedLocales->isEmpty()) draft.addedLocales.reset();
-        }
+    for (const NewLocale &created : sent.newLocales) {
+        if (!done.contains(created.locale)) continue;
+        StoreTexts texts;
+        for (auto it = created.fields.begin(); it != created.fields.end(); ++it)
+            if (!isUnsent(created.locale, it.key())) texts.insert(it.key(), it.value());
+        StoreEditing::landCreatedLanguage(now.base, now.edits, now.addedLocales, created.locale, allStoreFields(), texts,
+                                          storeTextsEqual);
     }
-    for (const Change &change : plan.changes) {
-        if (!done.contains(change.locale) || isUnsent(change.locale, change.field)) continue;
-        draft.base[change.locale].insert(change.field, change.newValue);
-        if (auto edit = draft.edits.find(change.locale); edit != draft.edits.end()) {
-            if (storeTextsEqual(edit->value(change.field), change.newValue)) edit->remove(change.field);
-            if (edit->isEmpty()) draft.edits.erase(edit);
-        }
+    QMap<QString, StoreTexts> written;
+    for (const Change &change : sent.changes)
+        if (done.contains(change.locale) && !isUnsent(change.locale, change.field))
+            written[change.locale].insert(change.field, change.newValue);
+    for (auto it = written.begin(); it != written.end(); ++it)
+        StoreEditing::landTexts(now.base, now.edits, it.key(), it.value(), storeTextsEqual);
+    if (landed.notes && sent.notes) {
+        now.editedNotes = StoreEditing::landText(*sent.notes, now.notes(), storeTextsEqual);
+        now.baseNotes = *sent.notes;
     }
-    if (notesApplied && plan.notes) {
-        draft.baseNotes = *plan.notes;
-        if (draft.editedNotes && storeTextsEqual(*draft.editedNotes, *plan.notes)) draft.editedNotes.reset();
-    }
-    return draft;
-}
-
-StoreDraft withoutAppliedShots(StoreDraft draft, const ShotChange &change) {
-    if (draft.shotEdits) {
-        draft.shotEdits->remove(change.key());
-        if (draft.shotEdits->isEmpty()) draft.shotEdits.reset();
-    }
-    return draft;
+    StoreEditing::landSlots<StoreShotEdit, StoreShotItem>(now.shotEdits, began.shotEdits, sent.shotChanges, landed.shots);
+    return now;
 }
 
 std::optional<FieldIssue> fieldIssue(const StoreDraft &draft, const QString &locale, StoreField field,

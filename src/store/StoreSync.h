@@ -2,7 +2,9 @@
 
 #include "store/StoreDraft.h"
 #include "store/StoreListing.h"
+#include "storeediting/AfterWrite.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -60,13 +62,19 @@ struct Plan {
 // Pure apart from asking the file system whether staged files still exist.
 Plan makePlan(const StoreDraft &draft, const StoreSnapshot &snapshot);
 
-// The draft once a plan's texts reached App Store Connect: the edits of the finished languages
-// and the notes, when they were sent, leave it; a change that could not be sent stays, so the
-// next plan holds exactly what is still missing.
-StoreDraft withoutAppliedTexts(StoreDraft draft, const Plan &plan, const QStringList &doneLocales, bool notesApplied,
-                               const QList<Change> &unsent);
-// The draft once one screenshot set was brought in line.
-StoreDraft withoutAppliedShots(StoreDraft draft, const ShotChange &change);
+// What of a plan reached App Store Connect, so far.
+struct Landed {
+    QStringList locales;                            // languages whose texts were written, new ones included
+    bool notes = false;                             // the review notes were written
+    QList<Change> unsent;                           // texts of those languages that had nowhere to go
+    QMap<QString, StoreEditing::SlotLanding> shots; // by screenshot set key
+};
+
+// The draft of the version once part of a plan landed, by the after-write rule: began is the
+// draft the plan was made from, now the draft as the user left it meanwhile. Written texts and
+// sets become the base; what the user typed, dropped or fitted since stays an edit against it;
+// a language the plan created is one the version has; what did not land stays as it was.
+StoreDraft afterWrite(const StoreDraft &began, const Plan &sent, const Landed &landed, StoreDraft now);
 
 struct OverLimit {
     int length = 0;

@@ -105,6 +105,22 @@ public:
     template <typename Result>
     QCoro::Task<std::optional<Sent<Result>>> send(QString busyText,
                                                   std::function<QCoro::Task<Result>(const Owner &)> request) {
+        return underGate<Result>(std::move(busyText), std::move(request), true);
+    }
+    // A read of something beside the listing that shows as the one action under way (the app's
+    // contact details): under the gate like a write and for the owner selected now, but it
+    // changes nothing on the store, so the listing's reads under way stay good.
+    template <typename Result>
+    QCoro::Task<std::optional<Sent<Result>>> ask(QString busyText,
+                                                 std::function<QCoro::Task<Result>(const Owner &)> request) {
+        return underGate<Result>(std::move(busyText), std::move(request), false);
+    }
+
+private:
+    template <typename Result>
+    QCoro::Task<std::optional<Sent<Result>>> underGate(QString busyText,
+                                                       std::function<QCoro::Task<Result>(const Owner &)> request,
+                                                       bool writes) {
         std::optional<Write> write = beginWrite(busyText);
         if (!write) co_return std::nullopt;
         std::optional<Result> result;
@@ -116,12 +132,11 @@ public:
             failure = std::current_exception();
         }
         if (!write->ownerAlive()) co_return std::nullopt;
-        write->landed();
+        if (writes) write->landed();
         co_return std::optional<Sent<Result>>(std::in_place,
                                               Sent<Result>{std::move(*write), std::move(result), failure});
     }
 
-private:
     const QObject *m_controller;
     std::function<Owner()> m_selected;
     std::shared_ptr<BusyGate> m_gate;

@@ -153,14 +153,13 @@ ImageFitError ImageFitError::failed(const QString &name) {
 std::optional<ImageFitInfo> ImageFitInfo::read(const QString &path) {
     BoundedImageReader bounded(path, ImageFit::decodeAllocationLimitMB);
     QImageReader &reader = bounded.reader();
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.width() < 1 || stored.height() < 1) return std::nullopt;
-
-    ImageFitInfo info;
     // The size as the picture is shown: a phone photo stored sideways with an EXIF turn is
     // fitted the way the preview shows it.
-    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    info.size = turned ? PixelSize{stored.height(), stored.width()} : PixelSize{stored.width(), stored.height()};
+    const std::optional<QSize> shown = bounded.shownSize();
+    if (!shown) return std::nullopt;
+
+    ImageFitInfo info;
+    info.size = PixelSize{shown->width(), shown->height()};
     info.isPNG = reader.format().compare("png", Qt::CaseInsensitive) == 0;
     info.fileSize = ImageFit::fileSize(path);
 

@@ -48,6 +48,10 @@ QString StoreFitNotice::message(const QList<std::pair<QString, QString>> &notes)
         .arg(notes.size());
 }
 
+QString ImageFitRun::busyRefusal() {
+    return StoreFitNoticeTexts::tr("앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.");
+}
+
 bool ImageFitRun::isPictureFile(const QString &path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");

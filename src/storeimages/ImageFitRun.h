@@ -43,6 +43,8 @@ public:
         QStringList refused;
     };
 
+    // Why pictures added while a batch runs are not taken: one batch at a time.
+    static QString busyRefusal();
     // Whether a store takes the file by its extension: PNG or JPEG.
     static bool isPictureFile(const QString &path);
     // Lists the folders off the GUI thread; none when the listing was cancelled.

@@ -1,7 +1,9 @@
 #include "storeimages/StoreImageFileAspect.h"
 
+#include "platform/BoundedImageReader.h"
+#include "storeimages/ImageFit.h"
+
 #include <QHash>
-#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -25,11 +27,9 @@ std::optional<double> load(const QString &path) {
     }
     // The lock is not held while the file is read: two callers may read the same file, and both
     // store the same value.
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() <= 0 || size.height() <= 0) return std::nullopt;
-    const bool quarterTurn = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    const double aspect = quarterTurn ? double(size.height()) / size.width() : double(size.width()) / size.height();
+    const std::optional<QSize> size = BoundedImageReader(path, ImageFit::decodeAllocationLimitMB).shownSize();
+    if (!size) return std::nullopt;
+    const double aspect = double(size->width()) / size->height();
     QMutexLocker locker(&cache().lock);
     cache().values.insert(path, aspect);
     return aspect;

@@ -1,11 +1,11 @@
 #include "storeimages/StoreImageImport.h"
 
 #include "platform/AppPaths.h"
+#include "platform/BoundedImageReader.h"
 #include "platform/OffThreadTask.h"
 #include "platform/WebRequest.h"
 #include "storeimages/ImageFit.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -75,11 +75,8 @@ QList<QUrl> fullSizeGoogleImageURL(const QUrl &url) {
 }
 
 std::optional<qint64> pixelCount(const QByteArray &bytes) {
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
+    BoundedImageReader bounded(bytes, ImageFit::decodeAllocationLimitMB);
+    const QSize size = bounded.reader().size();
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0) return std::nullopt;
     return qint64(size.width()) * size.height();
 }
@@ -159,11 +156,9 @@ QString uniqueBaseURL(const QString &name, const QString &folder) {
 
 QString write(const QByteArray &bytes, const QString &base, bool dropsOpaqueAlpha) {
     const auto undecodable = [] { return StoreImageImportError(StoreImageImportError::Kind::cannotDecodeContentData); };
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray type = reader.format().toLower();
+    BoundedImageReader bounded(bytes, ImageFit::decodeAllocationLimitMB);
+    QImageReader &reader = bounded.reader();
+    const QByteArray type = bounded.format();
     if (type.isEmpty()) throw undecodable();
     // The extension follows the content, never the name: JPEG bytes named x.png become x.jpg.
     if (type == "jpeg" || type == "jpg") {

@@ -1,5 +1,7 @@
 #include "testflight/TFDraft.h"
 
+#include "storeediting/AfterWrite.h"
+
 #include <QJsonValue>
 
 #include <functional>
@@ -86,6 +88,70 @@ int TFDraft::changeCount() const {
         count += entry.changedFields().size();
     if (reviewDetail) count += reviewDetail->changedParts().size();
     return int(count);
+}
+
+namespace {
+
+// Each landed entry of one kind, by the after-write rule: onto(entry, landed) carries an entry
+// onto what App Store Connect holds since the landed one went out; inLine(entry, landed) tells
+// an entry that asks for nothing more.
+template <typename Entry, typename Onto, typename InLine>
+void landEntries(QMap<QString, Entry> &now, const QMap<QString, Entry> &sent, const QMap<QString, Entry> &landed,
+                 Onto onto, InLine inLine) {
+    for (auto it = landed.begin(); it != landed.end(); ++it) {
+        const auto current = now.constFind(it.key());
+        const std::optional<Entry> kept = StoreEditing::afterWrite(
+            sent.value(it.key(), it.value()), current == now.constEnd() ? std::nullopt : std::optional(*current), true,
+            [&](const Entry &entry) { return onto(entry, it.value()); },
+            [&](const Entry &entry) { return inLine(entry, it.value()); });
+        if (kept)
+            now.insert(it.key(), *kept);
+        else
+            now.remove(it.key());
+    }
+}
+
+template <typename Entry> Entry unchanged(const Entry &entry, const Entry &) { return entry; }
+template <typename Entry> bool neverInLine(const Entry &, const Entry &) { return false; }
+
+} // namespace
+
+TFDraft TFDraft::afterWrite(const TFDraft &sent, const TFDraft &landed, TFDraft now) {
+    landEntries(
+        now.whatsNew, sent.whatsNew, landed.whatsNew,
+        [](TFWhatsNewDraft entry, const TFWhatsNewDraft &wrote) {
+            entry.from = wrote.to;
+            // The localization the request created is the one a later text goes to.
+            if (!entry.localizationID) entry.localizationID = wrote.localizationID;
+            return entry;
+        },
+        [](const TFWhatsNewDraft &entry, const TFWhatsNewDraft &) { return entry.to == entry.from; });
+    landEntries(now.autoNotify, sent.autoNotify, landed.autoNotify, unchanged<TFAutoNotifyDraft>,
+                [](const TFAutoNotifyDraft &entry, const TFAutoNotifyDraft &wrote) { return entry.to == wrote.to; });
+    landEntries(now.groupBuilds, sent.groupBuilds, landed.groupBuilds, unchanged<TFGroupBuildDraft>,
+                [](const TFGroupBuildDraft &entry, const TFGroupBuildDraft &wrote) { return entry.add == wrote.add; });
+    landEntries(
+        now.groupSettings, sent.groupSettings, landed.groupSettings,
+        [](TFGroupSettingsDraft entry, const TFGroupSettingsDraft &wrote) {
+            entry.from = wrote.to;
+            return entry;
+        },
+        [](const TFGroupSettingsDraft &entry, const TFGroupSettingsDraft &) { return entry.changedFields().isEmpty(); });
+    landEntries(now.testerAdds, sent.testerAdds, landed.testerAdds, unchanged<TFTesterAddDraft>,
+                neverInLine<TFTesterAddDraft>);
+    landEntries(now.testerRemovals, sent.testerRemovals, landed.testerRemovals, unchanged<TFTesterRemovalDraft>,
+                neverInLine<TFTesterRemovalDraft>);
+    if (landed.reviewDetail && sent.reviewDetail) {
+        const TFReviewDetail wrote = landed.reviewDetail->to;
+        now.reviewDetail = StoreEditing::afterWrite(
+            *sent.reviewDetail, now.reviewDetail, true,
+            [&](TFReviewDetailDraft entry) {
+                entry.from = wrote;
+                return entry;
+            },
+            [](const TFReviewDetailDraft &entry) { return entry.changedParts().isEmpty(); });
+    }
+    return now;
 }
 
 void TFDraft::setWhatsNew(const QString &text, const TFBuild &build, const QString &locale) {

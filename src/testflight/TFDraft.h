@@ -115,6 +115,14 @@ struct TFDraft {
     void setAutoNotify(bool on, const TFBuild &build, const QString &detailID);
     void setGroupBuild(const TFGroup &group, const TFBuild &build, bool add, bool isMember);
 
+    // The draft once part of an apply landed, by the after-write rule: sent is the draft the apply
+    // sends (the copy taken when it began), landed the entries of it that reached App Store
+    // Connect (a what-to-test text with the localization its request created), now the draft as
+    // the user left it meanwhile. An entry left as it was sent leaves the draft; one the user
+    // changed meanwhile stays, measured from what App Store Connect holds now; one the user
+    // dropped stays dropped. What did not land stays as it is.
+    static TFDraft afterWrite(const TFDraft &sent, const TFDraft &landed, TFDraft now);
+
     // The stored form. Both demo passwords are written as they are; the controller blanks them.
     QJsonObject toJson() const;
     // None when a required key is missing or of another type.

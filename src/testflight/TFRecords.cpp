@@ -8,15 +8,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace TFText {
 
-bool plainLess(const QString &a, const QString &b) {
-    // UTF-16 order puts a supplementary character before U+E000…U+FFFF; scalar order does not.
-    const QList<uint> x = TextRules::nfc(a).toUcs4();
-    const QList<uint> y = TextRules::nfc(b).toUcs4();
-    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+// UTF-16 order puts a supplementary character before U+E000…U+FFFF; UTF-8's byte order, like
+// scalar order, does not.
+QByteArray plainKey(const QString &text) { return TextRules::nfc(text).toUtf8(); }
+
+bool plainLess(const QString &a, const QString &b) { return plainKey(a) < plainKey(b); }
+
+namespace {
+struct KeyAt {
+    const QByteArray *key;
+    qsizetype at;
+};
+int compareKeys(const void *a, const void *b) {
+    const auto *x = static_cast<const KeyAt *>(a);
+    const auto *y = static_cast<const KeyAt *>(b);
+    const int compared = x->key->compare(*y->key);
+    if (compared != 0) return compared;
+    return x->at < y->at ? -1 : x->at > y->at ? 1 : 0;
+}
+} // namespace
+
+std::vector<qsizetype> plainOrder(const QList<QByteArray> &keys) {
+    std::vector<KeyAt> entries;
+    entries.reserve(size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i) entries.push_back({&keys.at(i), i});
+    // The C library's sort: lists of thousands of testers are sorted at every change of the
+    // plan, and it stays quick in a build without optimisation too.
+    std::qsort(entries.data(), entries.size(), sizeof(KeyAt), &compareKeys);
+    std::vector<qsizetype> order;
+    order.reserve(entries.size());
+    for (const KeyAt &entry : entries) order.push_back(entry.at);
+    return order;
 }
 
 bool peopleLess(const QString &a, const QString &b) {

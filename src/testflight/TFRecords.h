@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -8,7 +9,10 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // What the TestFlight pages hold of one app as App Store Connect reported it. Plain values: the
 // reads fill them, the controller keeps them, the draft copies from them.
@@ -17,6 +21,23 @@
 namespace TFText {
 // Canonically composed texts in Unicode scalar order: case-sensitive, no locale.
 bool plainLess(const QString &a, const QString &b);
+// What plainLess compares of a text, to be worked out once per item of a long list: its UTF-8,
+// whose byte order is the order of its scalars.
+QByteArray plainKey(const QString &text);
+// Sorts items stably in plainLess order of key(item), working out each item's key once: sorted
+// pair by pair, a list of thousands of testers composed every address again at each comparison.
+// The order of the texts: positions into them, equal texts in their given order.
+std::vector<qsizetype> plainOrder(const QList<QByteArray> &keys);
+template <typename T, typename Key>
+void sortByPlainKey(QList<T> &items, Key key) {
+    QList<QByteArray> keys;
+    keys.reserve(items.size());
+    for (const T &item : std::as_const(items)) keys.append(plainKey(key(item)));
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const qsizetype i : plainOrder(keys)) sorted.append(std::move(items[i]));
+    items = std::move(sorted);
+}
 // The user's locale, ignoring case, as lists of people are sorted.
 bool peopleLess(const QString &a, const QString &b);
 // The first and last name joined by one blank, leaving out an empty one.

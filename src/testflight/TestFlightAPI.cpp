@@ -1,6 +1,7 @@
 #include "testflight/TestFlightAPI.h"
 
 #include "platform/BoundedImageReader.h"
+#include "platform/OffThreadTask.h"
 #include "platform/WebRequest.h"
 #include "store/StoreConnectAPI.h"
 #include "testflight/TestFlightTexts.h"
@@ -213,7 +214,21 @@ constexpr qint64 maximumScreenshotBytes = 64LL * 1024 * 1024;
 // The most memory its decode may take: a full-resolution device screenshot needs some 60 MB.
 constexpr int screenshotDecodeLimitMB = 256;
 
-QCoro::Task<QByteArray> downloadScreenshot(QUrl address, Connection c) {
+// The picture the bytes hold, turned upright, and it as PNG; none when they hold no raster picture.
+std::optional<TFScreenshot> decodeScreenshot(const QByteArray &bytes) {
+    BoundedImageReader bounded(bytes, screenshotDecodeLimitMB);
+    // Turned upright before anything is re-encoded: a PNG keeps no orientation of its own.
+    std::optional<QImage> image = bounded.read();
+    if (!image) return std::nullopt;
+    if (bounded.format() == "png") return TFScreenshot{bytes, std::move(*image)};
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    if (!image->save(&out, "PNG")) return std::nullopt;
+    return TFScreenshot{std::move(png), std::move(*image)};
+}
+
+QCoro::Task<TFScreenshot> downloadScreenshot(QUrl address, Connection c) {
     WebRequest::Request request;
     request.url = address;
     request.stateless = true; // no cookies, and never the App Store Connect token
@@ -224,19 +239,12 @@ QCoro::Task<QByteArray> downloadScreenshot(QUrl address, Connection c) {
     const WebRequest::Response response = co_await WebRequest::send(request, c.cancellation);
     if (!response.isSuccess())
         throw AppleConnectClient::ClientError::http(response.status, TestFlightTexts::tr("스크린샷을 받지 못했습니다"));
-    BoundedImageReader bounded(response.body, screenshotDecodeLimitMB);
-    const QByteArray format = bounded.reader().format();
-    // Turned upright before anything is re-encoded: a PNG keeps no orientation of its own.
-    const std::optional<QImage> image = bounded.read();
+    auto decoding = runOffThread([body = response.body] { return decodeScreenshot(body); });
+    const Outcome<std::optional<TFScreenshot>> decoded = co_await decoding;
     // An error page or a cut-off file answered with 200 is not a picture.
-    if (!image)
+    if (!decoded.ok() || !decoded.value())
         throw AppleConnectClient::ClientError::http(response.status, TestFlightTexts::tr("받은 내용이 이미지가 아닙니다."));
-    if (format == "png") co_return response.body;
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    image->save(&out, "PNG");
-    co_return png;
+    co_return *decoded.value();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -16,6 +17,13 @@
 
 #include <functional>
 #include <optional>
+
+// A feedback screenshot as downloaded: upright, as PNG for saving and as the picture to show, both
+// made off the GUI thread (a full-resolution screenshot takes over a second to decode).
+struct TFScreenshot {
+    QByteArray png;
+    QImage picture;
+};
 
 // The App Store Connect requests of the TestFlight pages, as replaceable functions: the
 // controller is handed the live set, its tests may hand another. Each takes the key set last.
@@ -46,9 +54,9 @@ struct TestFlightAPI {
     Op<QCoro::Task<std::optional<TFReviewDetail>>(QString appID, Credentials)> fetchReviewDetail;
     // Sends only the given attributes of the review detail (those the user changed).
     Op<QCoro::Task<void>(QString detailID, QJsonObject attributes, Credentials)> updateReviewDetail;
-    // A feedback screenshot, fetched without the App Store Connect token; its bytes only when the
-    // answer was 2xx and decodes as an image, as PNG.
-    Op<QCoro::Task<QByteArray>(QUrl url)> downloadScreenshot;
+    // A feedback screenshot, fetched without the App Store Connect token; only when the answer
+    // was 2xx and decodes as a raster picture.
+    Op<QCoro::Task<TFScreenshot>(QUrl url)> downloadScreenshot;
 
     static TestFlightAPI live(AppleConnectClient::Connection connection = {});
 };

@@ -2,6 +2,8 @@
 
 #include "testflight/TestFlightAttempt.h"
 
+#include "store/StoreConnectAPI.h"
+
 namespace {
 
 // Ends an apply whose app or key was switched while a request ran: the rest is not sent with a
@@ -21,39 +23,83 @@ QCoro::Task<bool> TestFlightController::applyChanges() {
     const TFDraft snapshot = m_draft;
     const ResultGuard owner(this);
     bool switched = false;
-    ActionBody body = [this, snapshot, appID, &switched](AppleConnectCredentials key) -> QCoro::Task<void> {
+    TFDraft landed;
+    ActionBody body = [this, snapshot, appID, &switched, &landed](AppleConnectCredentials key) -> QCoro::Task<void> {
             try {
-                co_await applySteps(snapshot, key, appID);
+                co_await applySteps(snapshot, key, appID, landed);
             } catch (const SwitchedDuringApply &) {
                 switched = true;
             }
         };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     const bool applied = co_await runAction(tr("TestFlight 변경 적용 중…"), tr("TestFlight 변경을 적용했습니다"), std::move(body));
-    if (!owner.ownerAlive() || switched) co_return false;
+    if (!owner.ownerAlive()) co_return false;
+    // What the steps took out of the draft is saved now, however they ended.
+    if (m_draftSave.isActive()) saveDraft();
+    // A switch that came while the last request ran stopped nothing.
+    const bool cutShort = switched && landed.changeCount() < snapshot.changeCount();
+    if (cutShort) reportCutShort(appID, snapshot, landed);
     QSet<QString> touched;
     for (const QString &id : testerDraftGroupIDs(snapshot.testerAdds) + testerDraftGroupIDs(snapshot.testerRemovals))
         touched.insert(id);
     co_await refreshAfterApply(appID, touched);
-    if (!owner.ownerAlive()) co_return false;
+    if (!owner.ownerAlive() || cutShort) co_return false;
     if (applied) record(appID, QStringLiteral("applied"), tr("TestFlight 변경 적용"), QString(), count);
     co_return applied;
 }
 
-QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID) {
+void TestFlightController::reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed) {
+    // The steps in the order the apply takes them, with how many entries each sent and landed.
+    const struct {
+        QString name;
+        qsizetype sent;
+        qsizetype landed;
+    } steps[] = {
+        {tr("그룹 설정"), sent.groupSettings.size(), landed.groupSettings.size()},
+        {tr("빌드 배포"), sent.groupBuilds.size(), landed.groupBuilds.size()},
+        {tr("테스터 빼기"), sent.testerRemovals.size(), landed.testerRemovals.size()},
+        {tr("테스터 초대"), sent.testerAdds.size(), landed.testerAdds.size()},
+        {tr("자동 알림"), sent.autoNotify.size(), landed.autoNotify.size()},
+        {tr("테스트할 내용"), sent.whatsNew.size(), landed.whatsNew.size()},
+        {tr("베타 앱 심사 정보"), sent.reviewDetail ? 1 : 0, landed.reviewDetail ? 1 : 0},
+    };
+    QStringList ran;
+    QStringList left;
+    for (const auto &step : steps) {
+        if (step.landed > 0) ran << step.name;
+        if (step.landed < step.sent) left << step.name;
+    }
+    record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"), ran.join(QStringLiteral(" · ")),
+           landed.changeCount());
+    // Told on whatever pages are shown now: the user switched away from the apply's app or key.
+    m_errorText = StoreApplyError::describe(
+        ran, left.value(0),
+        tr("앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 "
+           "다시 적용할 수 있습니다.")
+            .arg(left.join(QStringLiteral(" · "))));
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID,
+                                                   TFDraft &landed) {
     const ResultGuard guard = forConfiguration();
-    // After each request: the entry leaves the live draft (unless the user changed it meanwhile)
-    // and the draft is saved, so a failure later keeps exactly what was not sent.
+    // After each request its entry is carried into the draft of the app the apply began for, by
+    // the after-write rule: what the user changed meanwhile stays pending, and a failure or a
+    // switch later keeps exactly what was not sent. The draft shown is saved soon, together with
+    // the entries sent until then, so an apply costs what it sends; another app's stored one at
+    // once.
     const auto sent = [&](auto member, const QString &entryKey, const auto &entry) {
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
         m_actions.invalidate();
+        TFDraft one;
+        (one.*member).insert(entryKey, entry);
+        (landed.*member).insert(entryKey, entry);
         if (m_appID == appID) {
-            auto &live = m_draft.*member;
-            if (live.contains(entryKey) && live.value(entryKey) == entry) {
-                live.remove(entryKey);
-                Q_EMIT changed();
-                saveDraft();
-            }
+            m_draft = TFDraft::afterWrite(snapshot, one, std::move(m_draft));
+            Q_EMIT changed();
+            saveDraftSoon();
+        } else {
+            changeDraftOf(appID, [&](TFDraft &draft) { draft = TFDraft::afterWrite(snapshot, one, std::move(draft)); });
         }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
     };
@@ -89,8 +135,12 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
     sortWhatsNewEntriesByKey(texts);
     for (const auto &entry : texts) {
         const TFWhatsNewDraft &text = entry.second;
-        co_await m_api.saveLocalization(text.buildID, text.localizationID, text.locale, text.to, key);
-        sent(&TFDraft::whatsNew, entry.first, text);
+        const TFBuildLocalization saved =
+            co_await m_api.saveLocalization(text.buildID, text.localizationID, text.locale, text.to, key);
+        // The localization the request created is the one the text lives in from now on.
+        TFWhatsNewDraft wrote = text;
+        if (!wrote.localizationID && !saved.id.isEmpty()) wrote.localizationID = saved.id;
+        sent(&TFDraft::whatsNew, entry.first, wrote);
     }
     if (snapshot.reviewDetail) {
         const TFReviewDetailDraft review = *snapshot.reviewDetail;
@@ -99,10 +149,14 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
         co_await m_api.updateReviewDetail(review.to.id, review.patchAttributes(), key);
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
         m_actions.invalidate();
+        landed.reviewDetail = review;
+        // Only the app configured holds its review detail with the passwords: another app's
+        // stored one keeps them in the keyring, and sending it again changes nothing.
         if (m_appID == appID) {
             m_reviewDetail = review.to;
-            Q_EMIT changed();
-            if (m_draft.reviewDetail == review) clearReviewDetailDraft();
+            TFDraft one;
+            one.reviewDetail = review;
+            editDraft([&](TFDraft &draft) { draft = TFDraft::afterWrite(snapshot, one, std::move(draft)); });
         }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
     }

@@ -19,10 +19,6 @@ namespace {
 
 // The keyring service of the demo-account passwords of stored review-detail drafts.
 const QString passwordService = QStringLiteral("com.morlenta.Dovenrik.testflight");
-// Set on a side of the stored review draft whose password went to the keyring: reading it back
-// tells a password that was never there from one the keyring lost.
-const QString passwordMarker = QStringLiteral("demoAccountPasswordInKeyring");
-
 QString passwordAccount(const QString &appID, const char *side) {
     return QStringLiteral("demoAccountPassword.") + QLatin1String(side) + QLatin1Char('.') + appID;
 }
@@ -43,12 +39,20 @@ TestFlightController::TestFlightController(Defaults &defaults, QObject *parent)
     : TestFlightController(defaults, TestFlightEnvironment{}, parent) {}
 
 TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnvironment environment, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_api(environment.api ? *environment.api : TestFlightAPI::live()),
+    : QObject(parent), m_defaults(defaults),
+      m_drafts(TFDraftStore::of(
+          defaults, environment.draftFolder.isEmpty() ? defaults.dataFolder(QStringLiteral("TestFlightDrafts"))
+                                                      : environment.draftFolder)),
+      m_api(environment.api ? *environment.api : TestFlightAPI::live()),
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
-      m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()) {}
+      m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()) {
+    connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
+}
 
-TestFlightController::~TestFlightController() = default;
+TestFlightController::~TestFlightController() {
+    if (m_draftSave.isActive()) saveDraft();
+}
 
 QString TestFlightController::title(Page page) {
     switch (page) {
@@ -110,10 +114,6 @@ void TestFlightController::setToastMessage(const QString &text) {
     Q_EMIT changed();
 }
 
-QString TestFlightController::draftKey(const QString &appID) const {
-    return QStringLiteral("Dovenrik.testflight.draft.") + appID;
-}
-
 QString TestFlightController::seenKey(const QString &appID) const {
     return QStringLiteral("Dovenrik.testflight.seenFeedback.") + appID;
 }
@@ -124,6 +124,8 @@ void TestFlightController::configure(const std::optional<QString> &appID,
         return k ? std::optional<QString>(k->keyID) : std::nullopt;
     };
     if (m_appID == appID && keyID(m_credentials) == keyID(credentials)) return;
+    // A save that waits belongs to the draft of the app shown until now.
+    if (m_draftSave.isActive()) saveDraft();
     // Whatever is in flight belongs to the previous app or key now.
     m_configuration.invalidate();
     const bool wasLoading = m_loadRunning;
@@ -169,34 +171,26 @@ void TestFlightController::configure(const std::optional<QString> &appID,
 }
 
 TFDraft TestFlightController::readStoredDraft(const QString &appID) {
-    const QString key = draftKey(appID);
-    const std::optional<QByteArray> bytes = m_defaults.data(key);
-    if (!bytes) return {};
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
-    std::optional<TFDraft> draft = document.isObject() ? TFDraft::fromJson(document.object()) : std::nullopt;
-    if (!draft) {
-        // A newer program's draft, or a damaged one: kept aside before a save replaces it.
-        m_defaults.preserveUnreadable(key);
-        return {};
-    }
-    if (draft->reviewDetail) {
-        const QJsonObject review = document.object().value(QLatin1String("reviewDetail")).toObject();
-        const auto restore = [&](TFReviewDetail &side, const char *name) {
+    const std::optional<TFStoredDraft> stored = m_drafts->draft(appID);
+    if (!stored) return {};
+    TFDraft draft = stored->draft;
+    if (draft.reviewDetail) {
+        const auto restore = [&](TFReviewDetail &side, const char *name, bool inKeyring) {
             if (!side.demoAccountPassword.isEmpty()) return true;
             const std::optional<QByteArray> secret = m_passwords->read(passwordAccount(appID, name));
             if (secret) side.demoAccountPassword = QString::fromUtf8(*secret);
-            return secret || !review.value(QLatin1String(name)).toObject().value(passwordMarker).toBool();
+            return secret || !inKeyring;
         };
-        restore(draft->reviewDetail->from, "from");
-        if (!restore(draft->reviewDetail->to, "to")) {
+        restore(draft.reviewDetail->from, "from", stored->fromPasswordInKeyring);
+        if (!restore(draft.reviewDetail->to, "to", stored->toPasswordInKeyring)) {
             // The password the user typed is lost: the one read from App Store Connect stands in,
             // so nothing is sent for it, and apply waits until the user has looked at the detail.
-            draft->reviewDetail->to.demoAccountPassword = draft->reviewDetail->from.demoAccountPassword;
+            draft.reviewDetail->to.demoAccountPassword = draft.reviewDetail->from.demoAccountPassword;
             m_passwordUnrestored = true;
         }
-        m_storedPasswords = std::pair(draft->reviewDetail->from.demoAccountPassword, draft->reviewDetail->to.demoAccountPassword);
+        m_storedPasswords = std::pair(draft.reviewDetail->from.demoAccountPassword, draft.reviewDetail->to.demoAccountPassword);
     }
-    return *draft;
+    return draft;
 }
 
 void TestFlightController::storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review) {
@@ -215,30 +209,25 @@ void TestFlightController::storePasswords(const QString &appID, const std::optio
     m_storedPasswords = wanted;
 }
 
+void TestFlightController::saveDraftSoon() {
+    // Long enough to take many requests into one save, short enough that a program killed in
+    // between sends again only what went out in that moment; and never sooner than the last
+    // write took, so a draft of thousands of testers is not written more often the larger it is.
+    if (!m_draftSave.isActive())
+        m_draftSave.start(std::max(std::chrono::milliseconds(100), m_drafts->lastWriteTook()));
+}
+
 void TestFlightController::saveDraft() {
+    m_draftSave.stop();
     if (!m_appID) return;
-    const QString key = draftKey(*m_appID);
     if (m_draft.changeCount() == 0) {
-        m_defaults.remove(key, Defaults::Write::Behind);
+        m_drafts->remove(*m_appID);
         storePasswords(*m_appID, std::nullopt);
         return;
     }
-    QJsonObject json = m_draft.toJson();
-    if (m_draft.reviewDetail) {
-        // The passwords are secrets: the settings file carries them empty, the keyring holds them.
-        QJsonObject review = json.value(QLatin1String("reviewDetail")).toObject();
-        for (const char *name : {"from", "to"}) {
-            QJsonObject side = review.value(QLatin1String(name)).toObject();
-            const bool hasPassword = !side.value(QLatin1String("demoAccountPassword")).toString().isEmpty();
-            side.insert(QStringLiteral("demoAccountPassword"), QString());
-            if (hasPassword) side.insert(passwordMarker, true);
-            review.insert(QLatin1String(name), side);
-        }
-        json.insert(QStringLiteral("reviewDetail"), review);
-    }
     storePasswords(*m_appID, m_draft.reviewDetail);
-    // Written behind: every mark and every key in a text saves the draft.
-    m_defaults.setData(key, QJsonDocument(json).toJson(QJsonDocument::Compact), Defaults::Write::Behind);
+    // Encoded and written behind: every mark and every key in a text saves the draft.
+    m_drafts->save(*m_appID, TFStoredDraft::of(m_draft));
 }
 
 void TestFlightController::changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change) {
@@ -246,24 +235,17 @@ void TestFlightController::changeDraftOf(const QString &appID, const std::functi
         editDraft(change);
         return;
     }
-    const QString key = draftKey(appID);
-    const std::optional<QByteArray> bytes = m_defaults.data(key);
-    if (!bytes) return;
-    const QJsonObject stored = QJsonDocument::fromJson(*bytes).object();
-    std::optional<TFDraft> draft = TFDraft::fromJson(stored);
+    std::optional<TFStoredDraft> stored = m_drafts->draft(appID);
     // An unreadable draft stays as it is, for the app's next reading to set it aside.
-    if (!draft) return;
-    change(*draft);
+    if (!stored) return;
+    change(stored->draft);
     // The stored passwords are the keyring's: a draft that keeps a review detail stays, since its
     // passwords may be its only change, and one without had its passwords removed when saved.
-    if (draft->changeCount() == 0 && !draft->reviewDetail) {
-        m_defaults.remove(key, Defaults::Write::Behind);
+    if (stored->draft.changeCount() == 0 && !stored->draft.reviewDetail) {
+        m_drafts->remove(appID);
         return;
     }
-    QJsonObject json = draft->toJson();
-    if (stored.contains(QLatin1String("reviewDetail")))
-        json.insert(QStringLiteral("reviewDetail"), stored.value(QLatin1String("reviewDetail")));
-    m_defaults.setData(key, QJsonDocument(json).toJson(QJsonDocument::Compact), Defaults::Write::Behind);
+    m_drafts->save(appID, *stored);
 }
 
 void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change) {
@@ -466,8 +448,7 @@ QStringList TestFlightController::keysSortedByValue(const QMap<QString, QString>
 }
 
 void TestFlightController::sortTesterAddsByEmail(QList<TFTesterAddDraft> &adds) {
-    std::stable_sort(adds.begin(), adds.end(),
-                     [](const TFTesterAddDraft &a, const TFTesterAddDraft &b) { return TFText::plainLess(a.email, b.email); });
+    TFText::sortByPlainKey(adds, [](const TFTesterAddDraft &e) { return e.email; });
 }
 
 void TestFlightController::sortWhatsNewEntriesByKey(QList<std::pair<QString, TFWhatsNewDraft>> &entries) {

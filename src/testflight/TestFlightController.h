@@ -3,7 +3,9 @@
 #include "appstoreconnect/AppleConnectCredentials.h"
 #include "platform/ResultGuard.h"
 #include "platform/BusyGate.h"
+#include "platform/DelayTimer.h"
 #include "testflight/TFDraft.h"
+#include "testflight/TFDraftStore.h"
 #include "testflight/TFPlanSection.h"
 #include "testflight/TFRecords.h"
 #include "testflight/TestFlightAPI.h"
@@ -35,6 +37,8 @@ struct TestFlightEnvironment {
     std::shared_ptr<KeyVaultBackend> passwords;
     // The App Store editor's gate, so a TestFlight action and an App Store write never overlap.
     std::shared_ptr<BusyGate> busy;
+    // Where the drafts are kept; empty: "TestFlightDrafts" beside the settings (Defaults::dataFolder).
+    QString draftFolder;
 };
 
 // The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
@@ -110,6 +114,13 @@ public:
     const TFDraft &draft() const { return m_draft; }
     void editDraft(const std::function<void(TFDraft &)> &change);
     void saveDraft();
+    // Saves the draft within a moment, together with the changes made until then: for apply,
+    // which changes it after every request.
+    void saveDraftSoon();
+    // Blocks until the drafts saved so far are written; false when some could not be. For tests
+    // and quitting.
+    bool flushDrafts() { return m_drafts->flush(); }
+    const QString &draftFolder() const { return m_drafts->folder(); }
     void discardDraft();
     void clearReviewDetailDraft();
 
@@ -219,8 +230,8 @@ public:
     QCoro::Task<void> deleteFeedback(TFFeedback item);
     // A screenshot's picture as PNG for saving; none, with a toast, when it could not be had.
     QCoro::Task<std::optional<QByteArray>> screenshotForSaving(TFFeedback::Image image);
-    // The same for showing it: none, without a word, when it could not be had.
-    QCoro::Task<std::optional<QByteArray>> screenshotForDisplay(TFFeedback::Image image);
+    // The same, with its picture, for showing it: none, without a word, when it could not be had.
+    QCoro::Task<std::optional<TFScreenshot>> screenshotForDisplay(TFFeedback::Image image);
 
 Q_SIGNALS:
     void changed();
@@ -228,14 +239,17 @@ Q_SIGNALS:
     void loadEnded();
 
 private:
-    QString draftKey(const QString &appID) const;
     QString seenKey(const QString &appID) const;
     TFDraft readStoredDraft(const QString &appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
     // Changes the draft of appID, the live one while that app is configured, else the stored one
     // (change must leave the review detail alone: the stored one keeps its password markers).
     void changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change);
-    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID);
+    // landed collects the entries of snapshot that reached App Store Connect.
+    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID, TFDraft &landed);
+    // An apply stopped by a switch of app or key: recorded for its app, and the user told which
+    // steps ran and which did not.
+    void reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed);
     QCoro::Task<void> refreshAfterApply(QString appID, QSet<QString> groupIDs);
     // The app and key now configured: a result for it applies while neither was switched.
     ResultGuard forConfiguration() const { return ResultGuard::current(this, m_configuration); }
@@ -253,6 +267,8 @@ private:
                 std::optional<int> count = {});
 
     Defaults &m_defaults;
+    std::shared_ptr<TFDraftStore> m_drafts;
+    DelayTimer m_draftSave;
     TestFlightAPI m_api;
     std::shared_ptr<KeyVaultBackend> m_passwords;
     Page m_page = Page::builds;

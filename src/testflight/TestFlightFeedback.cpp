@@ -82,13 +82,16 @@ QCoro::Task<void> TestFlightController::deleteFeedback(TFFeedback item) {
 QCoro::Task<std::optional<QByteArray>> TestFlightController::screenshotForSaving(TFFeedback::Image image) {
     // The picture is another app's once the app was switched: nothing is saved or said of it.
     const ResultGuard guard = forConfiguration();
-    std::optional<QByteArray> png = co_await screenshotForDisplay(image);
+    const std::optional<TFScreenshot> shot = co_await screenshotForDisplay(image);
     if (!guard.stillCurrent()) co_return std::nullopt;
-    if (!png) setToastMessage(tr("스크린샷을 받지 못했습니다"));
-    co_return png;
+    if (!shot) {
+        setToastMessage(tr("스크린샷을 받지 못했습니다"));
+        co_return std::nullopt;
+    }
+    co_return shot->png;
 }
 
-QCoro::Task<std::optional<QByteArray>> TestFlightController::screenshotForDisplay(TFFeedback::Image image) {
+QCoro::Task<std::optional<TFScreenshot>> TestFlightController::screenshotForDisplay(TFFeedback::Image image) {
     // The download holds a copy of the request functions, so it may outlive the controller.
     const TestFlightAPI api = m_api;
     try {

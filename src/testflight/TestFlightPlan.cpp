@@ -73,6 +73,14 @@ QList<TFPlanSection> TestFlightController::planSections() const {
         nameOnce(e.groupID, e.groupName);
     for (const TFTesterRemovalDraft &e : m_draft.testerRemovals)
         nameOnce(e.groupID, e.groupName);
+    // Each group's testers in one walk of the draft: a walk per group would cost the groups
+    // times the testers.
+    QHash<QString, QList<TFTesterRemovalDraft>> removalsByGroup;
+    for (const TFTesterRemovalDraft &e : m_draft.testerRemovals)
+        removalsByGroup[e.groupID] << e;
+    QHash<QString, QList<TFTesterAddDraft>> addsByGroup;
+    for (const TFTesterAddDraft &e : m_draft.testerAdds)
+        addsByGroup[e.groupID] << e;
     for (const QString &groupID : keysSortedByValue(groupNames)) {
         QList<Item> items;
         if (m_draft.groupSettings.contains(groupID)) {
@@ -104,18 +112,14 @@ QList<TFPlanSection> TestFlightController::planSections() const {
         for (const TFGroupBuildDraft &e : builds)
             items << Info{QStringLiteral("gb|") + groupID + QLatin1Char('|') + e.buildID,
                           e.add ? tr("빌드 배포") : tr("빌드 빼기"), e.buildTitle, e.add ? Tone::added : Tone::removed};
-        QList<TFTesterRemovalDraft> removals;
-        for (const TFTesterRemovalDraft &e : m_draft.testerRemovals)
-            if (e.groupID == groupID) removals << e;
-        std::stable_sort(removals.begin(), removals.end(),
-                         [](const auto &a, const auto &b) { return TFText::plainLess(a.email, b.email); });
+        QList<TFTesterRemovalDraft> removals = removalsByGroup.take(groupID);
+        TFText::sortByPlainKey(removals, [](const TFTesterRemovalDraft &e) { return e.email; });
+        QList<TFTesterAddDraft> adds = addsByGroup.take(groupID);
+        sortTesterAddsByEmail(adds);
+        items.reserve(items.size() + removals.size() + adds.size());
         for (const TFTesterRemovalDraft &e : removals)
             items << Info{QStringLiteral("rm|") + groupID + QLatin1Char('|') + e.testerID, tr("테스터 빼기"),
                           e.name + dot + e.email, Tone::removed};
-        QList<TFTesterAddDraft> adds;
-        for (const TFTesterAddDraft &e : m_draft.testerAdds)
-            if (e.groupID == groupID) adds << e;
-        sortTesterAddsByEmail(adds);
         for (const TFTesterAddDraft &e : adds) {
             const QString name = e.displayName();
             items << Info{QStringLiteral("add|") + groupID + QLatin1Char('|') + e.email, tr("테스터 초대"),

@@ -104,9 +104,10 @@ FloatingTabBar::Layout FloatingTabBar::computeLayout() const {
     Layout layout;
     const double s = VeskTextScale::factor();
     const double minWidth = VeskTextScale::scaledHeight(40);
-    const double height = VeskTextScale::scaledHeight(36);
-    const double icon = VeskTextScale::scaledHeight(20);
     const QFontMetricsF title(VeskFont::scaled(12.5, QFont::DemiBold));
+    // 36 high as drawn, taller where the titles' font needs more.
+    const double height = std::max(double(VeskTextScale::scaledHeight(36)), std::ceil(title.height()) + 8);
+    const double icon = VeskTextScale::scaledHeight(20);
     const QSize accessorySize = m_accessory ? m_accessory->sizeHint() : QSize();
     const double rowHeight = std::max({height, 22.0, double(accessorySize.height())});
     const QMarginsF shadow = shadowMargins();

@@ -75,7 +75,7 @@ ProjectPathButton::ProjectPathButton(const QString &path, const QString &placeho
     m_area = new VeskClickField([this] { emit activated(); }, this);
     m_area->setMaximumWidth(420);
     m_area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    VeskStyle::follow(m_area, [area = m_area] { area->setFixedHeight(VeskTextScale::scaledHeight(28)); });
+    VeskStyle::fitHeight(m_area, 28);
     auto *inner = new QHBoxLayout(m_area);
     inner->setContentsMargins(10, 0, 10, 0);
     inner->setSpacing(6);
@@ -345,32 +345,13 @@ ProjectGuideCard::ProjectGuideCard(AppPlatform platform, QWidget *parent) : QWid
     stepList->setSpacing(6);
     for (int i = 0; i < steps.size(); ++i) {
         const bool first = i == 0;
-        class StepNumber : public QWidget {
-        public:
-            StepNumber(int number, bool first, QWidget *parent) : QWidget(parent), m_number(number), m_first(first) {
-                setFixedSize(18, 18);
-                VeskStyle::follow(this);
-            }
-
-        protected:
-            void paintEvent(QPaintEvent *) override {
-                QPainter painter(this);
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(m_first ? VeskPalette::accent() : VeskPalette::inkTertiary());
-                painter.drawEllipse(QRectF(rect()));
-                painter.setFont(VeskFont::scaled(11, QFont::Bold, true));
-                painter.setPen(VeskPalette::onAccent());
-                painter.drawText(rect(), Qt::AlignCenter, QString::number(m_number));
-            }
-
-        private:
-            int m_number;
-            bool m_first;
-        };
         auto *stepRow = new QHBoxLayout();
         stepRow->setSpacing(8);
-        stepRow->addWidget(new StepNumber(i + 1, first, this), 0, Qt::AlignTop);
+        stepRow->addWidget(new VeskNumberBadge(QString::number(i + 1),
+                                               {11, QFont::Bold, true, first ? VeskColor::accent : VeskColor::inkTertiary,
+                                                VeskColor::onAccent},
+                                               18, this),
+                           0, Qt::AlignTop);
         auto *text = new VeskLabel(steps[i], 12.5, QFont::Normal, first ? VeskColor::ink : VeskColor::inkSecondary, this);
         text->setWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "ui/ReviewCards.h"
 
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -198,14 +199,15 @@ ReviewRatingSummary::ReviewRatingSummary(const QString &caption, QWidget *parent
         auto *barRow = new QHBoxLayout;
         barRow->setSpacing(8);
         auto *number = new VeskLabel(QString::number(rating), 11.5, QFont::Normal, VeskColor::inkSecondary);
-        number->setFixedWidth(12);
+        VeskStyle::fitWidth(number, 12, QStringLiteral("5"), [number] { return number->currentFont(); });
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         barRow->addWidget(number);
         auto *bar = new StoreRatingBar;
         m_bars << bar;
         barRow->addWidget(bar, 1);
         auto *count = new VeskLabel(QStringLiteral("0"), 11.5, QFont::Normal, VeskColor::inkSecondary);
-        count->setFixedWidth(30);
+        // Five digits' room in the label's font keeps the counts in line.
+        VeskStyle::fitWidth(count, 30, QLocale().toString(99999), [count] { return count->currentFont(); });
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_barCounts << count;
         barRow->addWidget(count);
@@ -305,7 +307,7 @@ QWidget *reviewFactChip(const QString &text) {
     auto *chipLayout = new QHBoxLayout(chip);
     chipLayout->setContentsMargins(9, 0, 9, 0);
     chipLayout->addWidget(new VeskLabel(text, 12, QFont::Normal, VeskColor::inkSecondary));
-    chip->setFixedHeight(24);
+    VeskStyle::fitHeight(chip, 24);
     return chip;
 }
 
@@ -353,7 +355,7 @@ void ReviewChipRow::setChosen(int index) {
 }
 
 ReviewListToolbar::ReviewListToolbar(const Look &look, QWidget *parent) : QWidget(parent) {
-    setFixedHeight(52);
+    VeskStyle::fitHeight(this, 52);
     auto *tools = new QHBoxLayout(this);
     tools->setContentsMargins(14, 0, 14, 0);
     tools->setSpacing(8);
@@ -400,10 +402,7 @@ void ReviewListToolbar::refresh(const QString &countText, const QString &newTag,
     m_count->setText(countText);
     if (newTag != m_newTagText) {
         m_newTagText = newTag;
-        while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        LayoutEmptying::empty(m_newTag->layout(), LayoutEmptying::Disposal::now);
         if (!newTag.isEmpty()) m_newTag->layout()->addWidget(new VeskTag(newTag, VeskColor::accent));
     }
     m_newTag->setVisible(!newTag.isEmpty());

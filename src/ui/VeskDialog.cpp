@@ -36,8 +36,8 @@ public:
         edit->setAttribute(Qt::WA_TranslucentBackground);
         edit->installEventFilter(this);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        VeskStyle::fitHeight(this, 30);
         VeskStyle::follow(this, [this] {
-            setFixedHeight(VeskTextScale::scaledHeight(30));
             m_edit->setFont(VeskFont::scaled(13));
             QPalette palette = m_edit->palette();
             palette.setColor(QPalette::Base, Qt::transparent);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace VeskTones {
@@ -81,6 +82,37 @@ void VeskTag::paint(QPainter &painter, const QRect &rect, const QString &text, c
 void VeskTag::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     paint(painter, rect(), m_text, m_color, m_background);
+}
+
+// ---- VeskNumberBadge
+
+VeskNumberBadge::VeskNumberBadge(const QString &text, Look look, double side, QWidget *parent)
+    : QWidget(parent), m_text(text), m_look(std::move(look)), m_side(side) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
+}
+
+QFont VeskNumberBadge::badgeFont() const {
+    return VeskFont::scaled(m_look.points, m_look.weight, m_look.monospaced);
+}
+
+QSize VeskNumberBadge::sizeHint() const {
+    const QFontMetricsF metrics(badgeFont());
+    const int side = std::max(VeskTextScale::scaledHeight(m_side), VeskStyle::textHeight(badgeFont(), 2));
+    // A circle while the digits fit one; a capsule around more of them.
+    const int width = std::max(side, int(std::ceil(metrics.horizontalAdvance(m_text))) + side / 2);
+    return {width, side};
+}
+
+void VeskNumberBadge::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_look.fill.resolve());
+    painter.drawPath(VeskStyle::capsule(QRectF(rect())));
+    painter.setFont(badgeFont());
+    painter.setPen(m_look.ink.resolve());
+    painter.drawText(rect(), Qt::AlignCenter, m_text);
 }
 
 // ---- VeskStatusIcon

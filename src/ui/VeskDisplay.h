@@ -63,6 +63,33 @@ private:
     double m_boxFactor;
 };
 
+// A number on a filled circle (a step, a count): side points across at the normal text size and
+// scaled with it, and wider or taller where its digits in their font need it.
+class VeskNumberBadge : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        double points = 11;
+        QFont::Weight weight = QFont::Bold;
+        bool monospaced = false;
+        VeskTint fill;
+        VeskTint ink;
+    };
+    VeskNumberBadge(const QString &text, Look look, double side = 18, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont badgeFont() const;
+
+    QString m_text;
+    Look m_look;
+    double m_side;
+};
+
 // A round tone mark in a square of size points (the square stays, the symbol follows the scale).
 class VeskStatusIcon : public QWidget {
     Q_OBJECT

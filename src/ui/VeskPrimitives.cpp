@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 VeskOverline::VeskOverline(const QString &text, QWidget *parent)
@@ -231,7 +232,9 @@ QSize VeskButtonBase::sizeFor(const QString &text, const QString &symbol, double
     const QFontMetricsF metrics(VeskFont::scaled(13.5, weight));
     double width = metrics.horizontalAdvance(text) + 2 * padding;
     if (!symbol.isEmpty()) width += metrics.height() + 6;
-    return {int(std::ceil(width)), VeskTextScale::scaledHeight(height)};
+    // As drawn at the text size, taller where the font's lines need more (2 points clear above
+    // and below the label).
+    return {int(std::ceil(width)), std::max(VeskTextScale::scaledHeight(height), int(std::ceil(metrics.height())) + 4)};
 }
 
 void VeskButtonBase::paintLabel(QPainter &painter, const QRectF &rect, const QColor &color) const {

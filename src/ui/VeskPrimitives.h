@@ -101,7 +101,8 @@ private:
 };
 
 // The common body of the two kit buttons: a label (and optional symbol) on a rounded shape
-// whose height is the caller's height × the text scale, rounded half away from zero.
+// whose height is the caller's height × the text scale, rounded half away from zero, or its
+// label's line and a little room where that is taller.
 class VeskButtonBase : public QAbstractButton {
     Q_OBJECT
 public:

@@ -237,7 +237,8 @@ void VeskSubMenuBar::setInline(bool isInline) {
 }
 
 int VeskSubMenuBar::itemHeight() const {
-    return VeskTextScale::scaledHeight(m_inline ? 36 : 30);
+    // As drawn at the text size, taller where the titles' font needs more.
+    return std::max(VeskTextScale::scaledHeight(m_inline ? 36 : 30), VeskStyle::textHeight(subMenuTitleFont(), 8));
 }
 
 QKeySequence VeskSubMenuBar::shortcutFor(int index) {

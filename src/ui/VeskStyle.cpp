@@ -1,12 +1,15 @@
 #include "ui/VeskStyle.h"
 
 #include "kit/VeskSettings.h"
+#include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace VeskStyle {
@@ -20,6 +23,26 @@ void follow(QWidget *widget, std::function<void()> apply) {
         widget->updateGeometry();
         widget->update();
     });
+}
+
+void fitHeight(QWidget *box, double points) {
+    QSizePolicy policy = box->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Fixed);
+    box->setSizePolicy(policy);
+    // A minimum, not a fixed height: the layout gives the box its content's height when that is
+    // more.
+    follow(box, [box, points] { box->setMinimumHeight(VeskTextScale::scaledHeight(points)); });
+}
+
+void fitWidth(QWidget *cell, double points, const QString &sample, std::function<QFont()> font, int padding) {
+    follow(cell, [cell, points, sample, font = std::move(font), padding] {
+        const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(sample))) + padding;
+        cell->setFixedWidth(std::max(VeskTextScale::scaledHeight(points), text));
+    });
+}
+
+int textHeight(const QFont &font, int padding) {
+    return int(std::ceil(QFontMetricsF(font).height())) + padding;
 }
 
 QPainterPath rounded(const QRectF &rect, double radius) {

@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 
 #include <QColor>
+#include <QFont>
 #include <QMarginsF>
 #include <QPainterPath>
 #include <QRectF>
@@ -19,6 +20,19 @@ namespace VeskStyle {
 // as long as widget lives; then asks the widget to lay out and repaint. Nothing the widget
 // holds (typed text, selection) is touched.
 void follow(QWidget *widget, std::function<void()> apply = {});
+
+// A box that shows text (a field's frame, a chip, a header bar): points high at the normal text
+// size and scaled with it, and taller wherever what it holds needs more at its font's metrics (a
+// family with taller lines than DejaVu's). Its height follows its content; none is fixed.
+void fitHeight(QWidget *box, double points);
+
+// A cell that shows a fixed number of characters (a count, a version, a byte size, a locale
+// code, a fraction typed into a field): at least points wide at the normal text size and scaled
+// with it, and as wide as sample in font() plus padding where that is more. Its column stays in
+// line, and a wider font widens it rather than cutting the text.
+void fitWidth(QWidget *cell, double points, const QString &sample, std::function<QFont()> font, int padding = 0);
+// The height a line of text in font takes, padding included: for boxes that draw their text.
+int textHeight(const QFont &font, int padding = 0);
 
 // A rounded rectangle; a radius of at least half the height gives a capsule.
 QPainterPath rounded(const QRectF &rect, double radius);

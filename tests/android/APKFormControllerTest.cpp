@@ -1,6 +1,9 @@
 #include "ProjectFixture.h"
 
 #include "android/APKFormController.h"
+#include "android/APKFormGit.h"
+#include "android/APKFormNames.h"
+#include "android/APKFormPlay.h"
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "platform/WebRequest.h"
@@ -249,7 +252,7 @@ protected:
         auto form = makeForm();
         form->chooseProjectFolder(root);
         // The SDK lookup runs beside the project read and has no busy flag of its own.
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->moduleInfo() && form->sdk().exists; }));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->state().moduleInfo && form->state().sdk.exists; }));
         form->chooseOutputFolder(path(QStringLiteral("out")));
         return form;
     }
@@ -275,19 +278,19 @@ QStringList jobVariants(const QList<APKJobSpec> &specs) {
 
 TEST_F(APKFormTest, AFreshFormHasTheDefaultsAndTheJDKTheMachinePrefers) {
     auto form = makeForm();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && !form->installedJVMs().isEmpty(); }));
-    EXPECT_EQ(form->buildTypes(), (QStringList{"release", "debug"}));
-    EXPECT_EQ(form->selectedBuildTypes(), (QSet<QString>{"release"}));
-    EXPECT_EQ(form->product(), APKBuildProduct::apk);
-    EXPECT_TRUE(form->keepDebugArtifacts() && form->inspectAfterBuild() && form->notifyWhenFinished() &&
-                form->revealInFinder());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && !form->state().installedJVMs.isEmpty(); }));
+    EXPECT_EQ(form->state().buildTypes, (QStringList{"release", "debug"}));
+    EXPECT_EQ(form->state().selectedBuildTypes, (QSet<QString>{"release"}));
+    EXPECT_EQ(form->state().product, APKBuildProduct::apk);
+    EXPECT_TRUE(form->state().keepDebugArtifacts && form->state().inspectAfterBuild && form->state().notify &&
+                form->state().revealInFinder);
     EXPECT_FALSE(form->hasProject());
     // The tools page reads the JDK from here: the preferred one is chosen once the list is in.
-    EXPECT_EQ(form->selectedJavaHome(), formJdk21.home);
-    ASSERT_TRUE(form->selectedJVM());
-    EXPECT_EQ(form->selectedJVM()->major, 21);
+    EXPECT_EQ(form->state().selectedJavaHome, formJdk21.home);
+    ASSERT_TRUE(form->state().selectedJVM());
+    EXPECT_EQ(form->state().selectedJVM()->major, 21);
     EXPECT_EQ(form->artifactLabel(), "APK");
-    form->setProduct(APKBuildProduct::aab);
+    form->setOption(&APKFormState::product, APKBuildProduct::aab);
     EXPECT_EQ(form->artifactLabel(), "AAB");
 
     const qint64 nonce = form->focusNonce();
@@ -306,14 +309,14 @@ TEST_F(APKFormTest, OnlyTheLastChosenFolderIsAppliedWhicheverDiscoveryEndsFirst)
     auto slow = gate(first);
     form->chooseProjectFolder(first);
     form->chooseProjectFolder(second);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->gradleRootPath() == second; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->state().gradleRootPath == second; }));
     slow->release();
     QThreadPool::globalInstance()->waitForDone();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(form->gradleRootPath(), second);
-    EXPECT_EQ(form->modules(), QStringList{"two"});
-    EXPECT_EQ(form->selectedModule(), "two");
+    EXPECT_EQ(form->state().gradleRootPath, second);
+    EXPECT_EQ(form->state().modules, QStringList{"two"});
+    EXPECT_EQ(form->state().selectedModule, "two");
     EXPECT_FALSE(form->isLoadingProject());
 }
 
@@ -336,13 +339,13 @@ TEST_F(APKFormTest, NoGradlewAndNoGradleIsNotReady) {
                 fakes->projects.insert(root, DiscoverResult{root, {QStringLiteral("app")}, false});
             }
             form->chooseProjectFolder(root);
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->gradleRootPath() == root; }));
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->state().gradleRootPath == root; }));
         }
         EXPECT_EQ(form->state().hasGradle(), c.ready) << c.wrapper << c.machineGradle;
         if (!c.ready) {
-            EXPECT_FALSE(form->canEnqueue());
-            EXPECT_TRUE(form->validationMessage().contains(qs("gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다")))
-                << form->validationMessage().toStdString();
+            EXPECT_FALSE(form->state().canEnqueue());
+            EXPECT_TRUE(form->state().validationMessage().contains(qs("gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다")))
+                << form->state().validationMessage().toStdString();
             EXPECT_TRUE(form->makeJobSpecs().isEmpty());
             // The problem is shown at the project, where the Gradle it runs is fixed.
             EXPECT_EQ(form->firstMissingField(), FormFocusTarget::project);
@@ -352,21 +355,21 @@ TEST_F(APKFormTest, NoGradlewAndNoGradleIsNotReady) {
 
 TEST_F(APKFormTest, AFolderWithoutAProjectFailsAndKeepsTheSavedProject) {
     auto form = readyForm();
-    const QString saved = form->projectFolderPath();
+    const QString saved = form->state().projectFolderPath;
     const QString empty = path(QStringLiteral("Nothing"));
     QDir().mkpath(empty);
     form->setNotice(QStringLiteral("old"));
     form->chooseProjectFolder(empty);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return form->discoverPhase() == IPABuildPhase::failed; }));
-    EXPECT_EQ(form->projectFolderPath(), empty);
-    EXPECT_EQ(form->gradleRootPath(), "");
-    EXPECT_TRUE(form->modules().isEmpty());
+    EXPECT_EQ(form->state().projectFolderPath, empty);
+    EXPECT_EQ(form->state().gradleRootPath, "");
+    EXPECT_TRUE(form->state().modules.isEmpty());
     EXPECT_EQ(form->discoverError(), qs("settings.gradle / gradlew 를 찾지 못했습니다."));
-    EXPECT_EQ(form->notice(), "") << "a new folder clears the notice";
+    EXPECT_EQ(form->state().notice, "") << "a new folder clears the notice";
     EXPECT_FALSE(form->git().isRepository);
     // Nothing was saved: a new form reopens the earlier project.
     auto again = makeForm();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*again) && again->gradleRootPath() == saved; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*again) && again->state().gradleRootPath == saved; }));
 }
 
 TEST_F(APKFormTest, ASavedModuleTheProjectLostGivesWayToTheFirst) {
@@ -375,12 +378,12 @@ TEST_F(APKFormTest, ASavedModuleTheProjectLostGivesWayToTheFirst) {
     defaults().setString(QStringLiteral("Dovenrik.android.projectFolder"), root);
     defaults().setString(QStringLiteral("Dovenrik.android.module"), QStringLiteral("gone"));
     auto form = makeForm();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->moduleInfo(); }));
-    EXPECT_EQ(form->selectedModule(), "mobile");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->state().moduleInfo; }));
+    EXPECT_EQ(form->state().selectedModule, "mobile");
     defaults().setString(QStringLiteral("Dovenrik.android.module"), QStringLiteral("tv"));
     auto kept = makeForm();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*kept) && kept->moduleInfo(); }));
-    EXPECT_EQ(kept->selectedModule(), "tv");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*kept) && kept->state().moduleInfo; }));
+    EXPECT_EQ(kept->state().selectedModule, "tv");
 }
 
 TEST_F(APKFormTest, UntilItStartsAFormHoldsOnlyItsStoredChoices) {
@@ -389,13 +392,13 @@ TEST_F(APKFormTest, UntilItStartsAFormHoldsOnlyItsStoredChoices) {
     defaults().setString(QStringLiteral("Dovenrik.android.projectFolder"), root);
     auto form = std::make_unique<APKFormController>(defaults(), services());
     // Other screens read the stored folder at once; nothing was started, so nothing runs later.
-    EXPECT_EQ(form->projectFolderPath(), root);
+    EXPECT_EQ(form->state().projectFolderPath, root);
     EXPECT_FALSE(form->hasStarted() || form->isLoadingJVMs() || form->isLoadingProject());
     const auto reads = [f = fakes] { return std::pair(f->jvmListings.load(), f->discoveries.load()); };
     EXPECT_EQ(reads(), std::pair(0, 0));
     for (int start = 0; start < 2; ++start) {
         form->start();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->gradleRootPath() == root; }));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->state().gradleRootPath == root; }));
         EXPECT_EQ(reads(), std::pair(1, 1)) << "a second start reads nothing again";
     }
 }
@@ -410,20 +413,20 @@ TEST_F(APKFormTest, AStaleModuleReadDoesNotOverwriteTheNewModule) {
     }
     auto form = makeForm();
     form->chooseProjectFolder(root);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->moduleInfo(); }));
-    EXPECT_EQ(form->versionName(), "1.0");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->state().moduleInfo; }));
+    EXPECT_EQ(form->state().versionName, "1.0");
     auto slow = gate(QStringLiteral("app"));
     form->setSelectedModule(QStringLiteral("lite"));
     form->setSelectedModule(QStringLiteral("app"));
     form->setSelectedModule(QStringLiteral("lite"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isInspectingModule(); }));
-    EXPECT_EQ(form->versionName(), "9.9");
+    EXPECT_EQ(form->state().versionName, "9.9");
     slow->release();
     QThreadPool::globalInstance()->waitForDone();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(form->versionName(), "9.9") << "the late read of app was dropped";
-    EXPECT_EQ(form->versionCode(), "99");
+    EXPECT_EQ(form->state().versionName, "9.9") << "the late read of app was dropped";
+    EXPECT_EQ(form->state().versionCode, "99");
 }
 
 // ---- variants and versions --------------------------------------------------------------------------
@@ -442,7 +445,7 @@ TEST_F(APKFormTest, ASavedCombinedFlavourSelectsOnePerDimension) {
         SCOPED_TRACE(c.saved);
         defaults().setString(QStringLiteral("Dovenrik.android.flavor"), qs(c.saved));
         auto form = readyForm(flavoredModule());
-        EXPECT_EQ(form->selectedFlavorsByDimension(), c.expected);
+        EXPECT_EQ(form->state().selectedFlavorsByDimension, c.expected);
         form.reset();
         defaults().remove(QStringLiteral("Dovenrik.android.flavorMatrix"));
     }
@@ -460,8 +463,8 @@ TEST_F(APKFormTest, BuildTypesTheModuleLacksFallBackInOrder) {
         ModuleInfo module = plainModule();
         module.buildTypes = {QStringLiteral("debug"), QStringLiteral("staging")};
         auto form = readyForm(module);
-        EXPECT_EQ(form->selectedBuildTypes(), (QSet<QString>{qs(c.expected)}));
-        EXPECT_EQ(form->selectedBuildType(), qs(c.expected));
+        EXPECT_EQ(form->state().selectedBuildTypes, (QSet<QString>{qs(c.expected)}));
+        EXPECT_EQ(form->state().selectedBuildType, qs(c.expected));
     }
 }
 
@@ -472,32 +475,32 @@ TEST_F(APKFormTest, AnEditedVersionNameStaysWhileTheCodeFollowsTheFlavour) {
     paid.versionCode = QStringLiteral("20");
     module.variantCatalog.productFlavors.insert(QStringLiteral("paid"), paid);
     auto form = readyForm(module);
-    EXPECT_EQ(form->versionName(), "1.2");
+    EXPECT_EQ(form->state().versionName, "1.2");
     form->setVersionName(QStringLiteral("1.2-beta"));
     form->toggleFlavor(QStringLiteral("paid"), QStringLiteral("tier"), true);
-    EXPECT_EQ(form->versionName(), "1.2-beta");
-    EXPECT_EQ(form->versionCode(), "20");
-    EXPECT_EQ(form->projectVersionName(), "2.0");
+    EXPECT_EQ(form->state().versionName, "1.2-beta");
+    EXPECT_EQ(form->state().versionCode, "20");
+    EXPECT_EQ(form->state().projectVersionName, "2.0");
     EXPECT_EQ(form->metadata().buildNumber, "20");
-    EXPECT_EQ(form->selectedFlavor(), "paidDev");
+    EXPECT_EQ(form->state().selectedFlavor, "paidDev");
 
     form->toggleFlavor(QStringLiteral("dev"), QStringLiteral("env"), false);
-    EXPECT_TRUE(form->selectedVariants().isEmpty());
-    EXPECT_EQ(form->firstUnselectedDimension(), QStringLiteral("env"));
+    EXPECT_TRUE(form->state().selectedVariants().isEmpty());
+    EXPECT_EQ(form->state().firstUnselectedDimension(), QStringLiteral("env"));
 }
 
 TEST_F(APKFormTest, JobsComeOnePerVariantWithTheBuildTypeVaryingFastest) {
     auto form = readyForm(flavoredModule());
     form->toggleBuildType(QStringLiteral("debug"), false);
     form->toggleFlavor(QStringLiteral("paid"), QStringLiteral("tier"), false);
-    form->setCleanBeforeBuild(true);
-    form->setJvmMaxHeapMB(QStringLiteral(" 4096 "));
+    form->setOption(&APKFormState::cleanBeforeBuild, true);
+    form->setOption(&APKFormState::jvmMaxHeapMB, QStringLiteral(" 4096 "));
     form->applyBundletoolJar(QStringLiteral("  /jars/bt.jar "), QString());
-    PlayPublishConfig play = form->play();
+    PlayPublishConfig play = form->state().play;
     play.enabled = true;
-    form->setPlay(play);
+    form->googlePlay().setPlay(play);
     const QList<APKJobSpec> specs = form->makeJobSpecs();
-    ASSERT_EQ(specs.size(), 4) << form->validationMessage().toStdString();
+    ASSERT_EQ(specs.size(), 4) << form->state().validationMessage().toStdString();
     EXPECT_EQ(jobVariants(specs), (QStringList{qs("freeDev·release"), qs("freeDev·debug"), qs("paidDev·release"),
                                                qs("paidDev·debug")}));
     EXPECT_TRUE(specs[0].cleanBeforeBuild);
@@ -517,14 +520,14 @@ TEST_F(APKFormTest, JobsComeOnePerVariantWithTheBuildTypeVaryingFastest) {
     EXPECT_EQ(specs[3].artifactBaseName, "MyApp_1.2_7_paidDevDebug");
 
     form->reportQueued(specs.size());
-    EXPECT_EQ(form->notice(), qs("작업 4개를 대기열에 추가했습니다."));
+    EXPECT_EQ(form->state().notice, qs("작업 4개를 대기열에 추가했습니다."));
 }
 
 TEST_F(APKFormTest, ARefusedBuildShowsItsProblemAndPointsAtTheField) {
     auto form = readyForm();
-    form->setSelectedJavaHome(QStringLiteral("/jvm/gone"));
+    form->setOption(&APKFormState::selectedJavaHome, QStringLiteral("/jvm/gone"));
     EXPECT_TRUE(form->prepareBuild().isEmpty());
-    EXPECT_EQ(form->notice(), qs("사용할 JDK 를 선택하세요."));
+    EXPECT_EQ(form->state().notice, qs("사용할 JDK 를 선택하세요."));
     EXPECT_EQ(form->toastMessage(), qs("사용할 JDK 를 선택하세요."));
     EXPECT_EQ(form->focusTarget(), FormFocusTarget::jdk);
 }
@@ -577,8 +580,8 @@ TEST_F(APKFormTest, TheProjectsJDKHintChoosesTheJDK) {
         defaults().remove(QStringLiteral("Dovenrik.android.javaHome"));
         auto form = readyForm(module);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form); }));
-        EXPECT_EQ(form->selectedJavaHome(), c.expectedHome);
-        EXPECT_EQ(form->installedJVMs().size(), c.listSize);
+        EXPECT_EQ(form->state().selectedJavaHome, c.expectedHome);
+        EXPECT_EQ(form->state().installedJVMs.size(), c.listSize);
         EXPECT_EQ(form->jdkCompatibilityNotice(), c.notice);
         form.reset();
         QThreadPool::globalInstance()->waitForDone();
@@ -588,16 +591,16 @@ TEST_F(APKFormTest, TheProjectsJDKHintChoosesTheJDK) {
 TEST_F(APKFormTest, WithoutHintsAJDKNoLongerInstalledGivesWayToThePreferredOne) {
     defaults().setString(QStringLiteral("Dovenrik.android.javaHome"), QStringLiteral("/jvm/removed"));
     auto form = readyForm();
-    EXPECT_EQ(form->selectedJavaHome(), formJdk21.home);
+    EXPECT_EQ(form->state().selectedJavaHome, formJdk21.home);
     EXPECT_EQ(form->projectJavaHome(), "");
     defaults().setString(QStringLiteral("Dovenrik.android.javaHome"), formJdk17.home);
     auto kept = readyForm();
-    EXPECT_EQ(kept->selectedJavaHome(), formJdk17.home) << "an installed choice stays";
+    EXPECT_EQ(kept->state().selectedJavaHome, formJdk17.home) << "an installed choice stays";
 }
 
 TEST_F(APKFormTest, TheSDKNoticeNamesWhereTheSDKCameFrom) {
     auto form = readyForm();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->sdk().exists; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->state().sdk.exists; }));
     EXPECT_EQ(form->sdkNotice(), qs("local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (ANDROID_HOME)."));
     form.reset();
     defaults().remove(QStringLiteral("Dovenrik.android.projectFolder"));
@@ -628,11 +631,11 @@ TEST_F(APKFormTest, PreviewNamesFollowTheVariantsAndTheSwitches) {
               qs("변형 8개 · 파일 이름 끝에 _<변형> 이 붙습니다. 변형마다 같은 이름의 .inspection.json · .mapping.txt · "
                  ".native-debug-symbols.zip(있을 때) 도 함께 생깁니다."));
 
-    form->setProduct(APKBuildProduct::aab);
-    PlayPublishConfig play = form->play();
+    form->setOption(&APKFormState::product, APKBuildProduct::aab);
+    PlayPublishConfig play = form->state().play;
     play.enabled = true;
     play.track = QStringLiteral("  ");
-    form->setPlay(play);
+    form->googlePlay().setPlay(play);
     EXPECT_TRUE(form->outputNote()->endsWith(qs("\n빌드 뒤 Google Play 에 업로드합니다 (트랙 미지정).")));
 }
 
@@ -646,44 +649,44 @@ TEST_F(APKFormTest, AFlavourWithItsOwnAppNameGetsAFolderOfItsOwn) {
     auto form = readyForm(module);
     form->toggleFlavor(QStringLiteral("paid"), QStringLiteral("tier"), false);
     const auto groups = form->outputFolderGroups();
-    ASSERT_EQ(groups.size(), 2) << form->projectDisplayName().toStdString();
+    ASSERT_EQ(groups.size(), 2) << form->state().projectDisplayName.toStdString();
     EXPECT_EQ(groups[0].first, "Acme_1.2");
     EXPECT_EQ(groups[1].first, "Acme_Pro_1.2");
     EXPECT_TRUE(form->outputNote()->endsWith(qs(" 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.")));
 }
 
 TEST(APKFormHelpers, BuildOrderVariantNamesAndRollout) {
-    EXPECT_EQ(APKFormController::orderedBuildTypes({"debug", "staging", "release"}, {"debug", "staging", "release"}),
+    EXPECT_EQ(APKFormNames::orderedBuildTypes({"debug", "staging", "release"}, {"debug", "staging", "release"}),
               (QStringList{"release", "debug", "staging"}));
-    EXPECT_TRUE(APKFormController::orderedBuildTypes({"Release"}, {"release", "debug"}).isEmpty());
-    EXPECT_EQ(APKFormController::gradleVariantName({}, "debug"), "debug");
-    EXPECT_EQ(APKFormController::gradleVariantName({"demo"}, "debug"), "demoDebug");
-    EXPECT_EQ(APKFormController::gradleVariantName({"demo"}, ""), "demo");
-    EXPECT_EQ(APKFormController::gradleVariantName({"free", "arm"}, "release"), "freeArmRelease");
-    EXPECT_FALSE(APKFormController::everyDimensionHasSelection({"tier", "abi"}, {{"abi", {"arm"}}}, {{"abi", {}}}));
-    EXPECT_TRUE(APKFormController::everyDimensionHasSelection({"tier", "abi"}, {{"abi", {}}}, {}));
-    EXPECT_EQ(APKFormController::trimmedOrFallback(" /b.jar ", "  "), "/b.jar");
+    EXPECT_TRUE(APKFormNames::orderedBuildTypes({"Release"}, {"release", "debug"}).isEmpty());
+    EXPECT_EQ(APKFormNames::gradleVariantName({}, "debug"), "debug");
+    EXPECT_EQ(APKFormNames::gradleVariantName({"demo"}, "debug"), "demoDebug");
+    EXPECT_EQ(APKFormNames::gradleVariantName({"demo"}, ""), "demo");
+    EXPECT_EQ(APKFormNames::gradleVariantName({"free", "arm"}, "release"), "freeArmRelease");
+    EXPECT_FALSE(APKFormNames::everyDimensionHasSelection({"tier", "abi"}, {{"abi", {"arm"}}}, {{"abi", {}}}));
+    EXPECT_TRUE(APKFormNames::everyDimensionHasSelection({"tier", "abi"}, {{"abi", {}}}, {}));
+    EXPECT_EQ(APKFormState::bundletoolJarForJob(" /b.jar ", "  "), "/b.jar");
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const QList<QPair<double, const char *>> rollout{{0.1, "사용자 10%"}, {0.125, "사용자 12.5%"}, {0.0005, "사용자 0.1%"},
                                                      {0.0004, "사용자 0%"}, {1, "사용자 100%"},     {0, "사용자 0%"},
                                                      {1.5, "사용자 —"},     {-0.2, "사용자 —"},     {nan, "사용자 —"}};
     for (const auto &[fraction, text] : rollout)
-        EXPECT_EQ(APKFormController::rolloutPercentText(fraction), qs(text)) << fraction;
+        EXPECT_EQ(APKFormPlay::rolloutPercentText(fraction), qs(text)) << fraction;
 
-    EXPECT_EQ(APKFormController::playTrackLoadErrorText(CancellationError()), qs("트랙 목록 불러오기를 취소했습니다."));
-    EXPECT_EQ(APKFormController::playTrackLoadErrorText(PlayAPIError::cancelled()), qs("트랙 목록 불러오기를 취소했습니다."));
-    EXPECT_EQ(APKFormController::playTrackLoadErrorText(
+    EXPECT_EQ(APKFormPlay::playTrackLoadErrorText(CancellationError()), qs("트랙 목록 불러오기를 취소했습니다."));
+    EXPECT_EQ(APKFormPlay::playTrackLoadErrorText(PlayAPIError::cancelled()), qs("트랙 목록 불러오기를 취소했습니다."));
+    EXPECT_EQ(APKFormPlay::playTrackLoadErrorText(
                   WebRequest::WebError(WebRequest::WebError::Kind::cancelled, QNetworkReply::OperationCanceledError, QString())),
               qs("트랙 목록 불러오기를 취소했습니다."));
     const WebRequest::WebError timeout(WebRequest::WebError::Kind::timedOut, QNetworkReply::TimeoutError, QStringLiteral("timed out"));
-    EXPECT_EQ(APKFormController::playTrackLoadErrorText(timeout), qs("네트워크 오류: ") + DovenrikError::describe(timeout));
+    EXPECT_EQ(APKFormPlay::playTrackLoadErrorText(timeout), qs("네트워크 오류: ") + DovenrikError::describe(timeout));
     // The network layer's words follow the prefix once.
     const WebRequest::WebError closed(WebRequest::WebError::Kind::transport, QNetworkReply::RemoteHostClosedError,
                                       QStringLiteral("Connection closed"));
-    EXPECT_EQ(APKFormController::playTrackLoadErrorText(closed), qs("네트워크 오류: Connection closed"));
+    EXPECT_EQ(APKFormPlay::playTrackLoadErrorText(closed), qs("네트워크 오류: Connection closed"));
     const PlayAPIError notFound = PlayAPIError::trackNotFound({QStringLiteral("qa")});
-    EXPECT_EQ(APKFormController::playTrackLoadErrorText(notFound), DovenrikError::describe(notFound));
+    EXPECT_EQ(APKFormPlay::playTrackLoadErrorText(notFound), DovenrikError::describe(notFound));
 }
 
 // ---- git --------------------------------------------------------------------------------------------
@@ -708,7 +711,7 @@ TEST_F(APKFormTest, RepositoryPathsAddTheRootAsReachedThroughALink) {
         {QString(), real, {real}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(APKFormController::repositoryPaths(c.project, c.root), c.expected) << c.project.toStdString();
+        EXPECT_EQ(FormGitBar::repositoryPaths(c.project, c.root), c.expected) << c.project.toStdString();
 }
 
 TEST(APKFormGit, JobsOfTheSameRepositoryBlockABranchSwitch) {
@@ -728,23 +731,23 @@ TEST(APKFormGit, JobsOfTheSameRepositoryBlockABranchSwitch) {
     };
     for (const Case &c : {Case{"/work/app/android/", true}, Case{"/work", true}, Case{"/work/application", false},
                           Case{"", false}})
-        EXPECT_EQ(APKFormController::jobSharesRepository(job(IPAJobStatus::queued, c.folder), QString(), repo), c.shares)
+        EXPECT_EQ(APKGitGuard::jobSharesRepository(job(IPAJobStatus::queued, c.folder), QString(), repo), c.shares)
             << c.folder.toStdString();
     APKFormController::QueueJob noFolder = job(IPAJobStatus::queued, QString());
     noFolder.projectPath = QStringLiteral("/g/root");
-    EXPECT_TRUE(APKFormController::jobSharesRepository(noFolder, QStringLiteral("/g/root"), repo));
+    EXPECT_TRUE(APKGitGuard::jobSharesRepository(noFolder, QStringLiteral("/g/root"), repo));
 
     const auto queued = job(IPAJobStatus::queued, QStringLiteral("/work/app/a"));
     auto running = job(IPAJobStatus::running, QStringLiteral("/work/app/b"));
     running.displayTitle = QStringLiteral("b · app");
     const auto done = job(IPAJobStatus::succeeded, QStringLiteral("/work/app"));
-    const auto found = APKFormController::findConflictingJob({done, queued, running}, repo, QString());
+    const auto found = APKGitGuard::findConflictingJob({done, queued, running}, repo, QString());
     ASSERT_TRUE(found);
     EXPECT_EQ(found->displayTitle, "b · app") << "a running job is named before an earlier queued one";
-    EXPECT_EQ(APKFormController::gitSwitchBlockedMessage(*found),
+    EXPECT_EQ(APKGitGuard::gitSwitchBlockedMessage(*found),
               qs("같은 Git 저장소의 작업(Android b · app)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요."));
-    EXPECT_TRUE(APKFormController::gitSwitchBlockedMessage(queued).contains(qs("이 대기 중이라")));
-    EXPECT_FALSE(APKFormController::findConflictingJob({done, job(IPAJobStatus::failed, "/work/app"),
+    EXPECT_TRUE(APKGitGuard::gitSwitchBlockedMessage(queued).contains(qs("이 대기 중이라")));
+    EXPECT_FALSE(APKGitGuard::findConflictingJob({done, job(IPAJobStatus::failed, "/work/app"),
                                                         job(IPAJobStatus::cancelled, "/work/app")},
                                                        repo, QString()));
 }
@@ -764,7 +767,7 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     form->chooseProjectFolder(canonical);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->git().isRepository; }));
     EXPECT_EQ(form->git().branch, "main");
-    EXPECT_EQ(form->gitRepositoryPaths(), QStringList{canonical});
+    EXPECT_EQ(form->gitProvider().repositoryPaths(), QStringList{canonical});
 
     // A running build of this repository refuses the switch.
     APKFormController::QueueJob running;
@@ -775,28 +778,28 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     bool busy = true;
     form->setQueueJobs([&] { return busy ? QList<APKFormController::QueueJob>{running} : QList<APKFormController::QueueJob>{}; });
     form->switchBranch(QStringLiteral("feature"));
-    EXPECT_TRUE(form->notice().contains(qs("빌드 중이라 브랜치를 바꾸지 않았습니다")));
+    EXPECT_TRUE(form->state().notice.contains(qs("빌드 중이라 브랜치를 바꾸지 않았습니다")));
     EXPECT_EQ(gitIn(repo, {QStringLiteral("branch"), QStringLiteral("--show-current")}), "main");
 
     busy = false;
     form->switchBranch(QStringLiteral("  "));
     form->switchBranch(QStringLiteral("main"));
-    EXPECT_FALSE(form->isSwitchingGitBranch()) << "blank and current names do nothing";
+    EXPECT_FALSE(form->state().isSwitchingGitBranch) << "blank and current names do nothing";
     const quint64 loads = form->loadProjectGeneration();
     form->switchBranch(QStringLiteral(" feature "));
-    EXPECT_TRUE(form->isSwitchingGitBranch());
-    EXPECT_FALSE(form->canEnqueue());
-    EXPECT_EQ(form->validationMessage(), qs("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요."));
+    EXPECT_TRUE(form->state().isSwitchingGitBranch);
+    EXPECT_FALSE(form->state().canEnqueue());
+    EXPECT_EQ(form->state().validationMessage(), qs("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요."));
     EXPECT_EQ(form->firstMissingField(), FormFocusTarget::project);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isSwitchingGitBranch() && idle(*form); }, 30000));
-    EXPECT_EQ(form->notice(), qs("브랜치를 feature(으)로 바꿨습니다.")) << "the reload keeps the notice";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->state().isSwitchingGitBranch && idle(*form); }, 30000));
+    EXPECT_EQ(form->state().notice, qs("브랜치를 feature(으)로 바꿨습니다.")) << "the reload keeps the notice";
     EXPECT_EQ(form->git().branch, "feature");
     EXPECT_FALSE(form->git().isSwitching);
     EXPECT_EQ(form->loadProjectGeneration(), loads + 1);
 
     form->switchBranch(QStringLiteral("no-such-branch"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isSwitchingGitBranch() && idle(*form); }, 30000));
-    EXPECT_TRUE(form->notice().startsWith(qs("브랜치를 바꾸지 못했습니다. "))) << form->notice().toStdString();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->state().isSwitchingGitBranch && idle(*form); }, 30000));
+    EXPECT_TRUE(form->state().notice.startsWith(qs("브랜치를 바꾸지 못했습니다. "))) << form->state().notice.toStdString();
     EXPECT_EQ(form->git().branch, "feature");
 }
 
@@ -808,23 +811,23 @@ TEST_F(APKFormTest, AVaultKeyConfigurationCanBeQueued) {
     apple.id = QStringLiteral("apple.ABC");
     fakes->vault = {apple, google};
     auto form = readyForm();
-    EXPECT_EQ(form->googleServiceAccountEntries().size(), 1);
-    form->setProduct(APKBuildProduct::aab);
-    form->useServiceAccountEntry(google.id);
-    PlayPublishConfig play = form->play();
+    EXPECT_EQ(form->googlePlay().googleServiceAccountEntries().size(), 1);
+    form->setOption(&APKFormState::product, APKBuildProduct::aab);
+    form->googlePlay().useServiceAccountEntry(google.id);
+    PlayPublishConfig play = form->state().play;
     play.enabled = true;
-    form->setPlay(play);
-    EXPECT_EQ(form->playSettingsProblem(), std::nullopt);
+    form->googlePlay().setPlay(play);
+    EXPECT_EQ(form->state().playSettingsProblem(), std::nullopt);
     const QList<APKJobSpec> specs = form->makeJobSpecs();
-    ASSERT_EQ(specs.size(), 1) << form->validationMessage().toStdString();
+    ASSERT_EQ(specs.size(), 1) << form->state().validationMessage().toStdString();
     EXPECT_TRUE(specs[0].play.enabled);
     EXPECT_EQ(specs[0].play.serviceAccountEntryID, google.id);
 
-    form->useServiceAccountEntry(apple.id);
-    EXPECT_EQ(form->playSettingsProblem(), qs("선택한 키가 보관함에 없습니다. 다시 고르세요."));
-    EXPECT_EQ(form->playSettingsIssue(), APKFormController::PlayField::serviceAccount);
-    form->clearServiceAccount();
-    EXPECT_TRUE(form->play().serviceAccountEntryID.isEmpty() && form->play().serviceAccountPath.isEmpty());
+    form->googlePlay().useServiceAccountEntry(apple.id);
+    EXPECT_EQ(form->state().playSettingsProblem(), qs("선택한 키가 보관함에 없습니다. 다시 고르세요."));
+    EXPECT_EQ(form->googlePlay().playSettingsIssue(), APKFormPlay::PlayField::serviceAccount);
+    form->googlePlay().clearServiceAccount();
+    EXPECT_TRUE(form->state().play.serviceAccountEntryID.isEmpty() && form->state().play.serviceAccountPath.isEmpty());
     EXPECT_EQ(PlayPublishSettings::load(defaults()).serviceAccountEntryID, "") << "the cleared key was saved";
 }
 
@@ -834,21 +837,21 @@ TEST_F(APKFormTest, AVaultKeyWithoutAPackageNamePointsAtThePackageNameField) {
     ModuleInfo noApplicationId = plainModule();
     noApplicationId.applicationId.clear();
     auto form = readyForm(noApplicationId);
-    form->setProduct(APKBuildProduct::aab);
-    form->useServiceAccountEntry(google.id);
-    PlayPublishConfig play = form->play();
+    form->setOption(&APKFormState::product, APKBuildProduct::aab);
+    form->googlePlay().useServiceAccountEntry(google.id);
+    PlayPublishConfig play = form->state().play;
     play.enabled = true;
     play.packageName.clear();
-    form->setPlay(play);
-    EXPECT_EQ(form->playSettingsProblem(), qs("Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)"));
-    EXPECT_EQ(form->playSettingsIssue(), APKFormController::PlayField::packageName);
+    form->googlePlay().setPlay(play);
+    EXPECT_EQ(form->state().playSettingsProblem(), qs("Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)"));
+    EXPECT_EQ(form->googlePlay().playSettingsIssue(), APKFormPlay::PlayField::packageName);
 
     // With a package name typed, a rollout out of range is the release settings' problem.
-    play = form->play();
+    play = form->state().play;
     play.packageName = QStringLiteral("com.acme.app");
     play.releaseStatus = PlayPublishConfig::ReleaseStatus::inProgress(1.5);
-    form->setPlay(play);
-    EXPECT_EQ(form->playSettingsIssue(), APKFormController::PlayField::rollout);
+    form->googlePlay().setPlay(play);
+    EXPECT_EQ(form->googlePlay().playSettingsIssue(), APKFormPlay::PlayField::rollout);
 }
 
 TEST_F(APKFormTest, TheKeyFileIsCheckedAgainOnlyWhenItsPathOrTheSwitchChanges) {
@@ -863,23 +866,23 @@ TEST_F(APKFormTest, TheKeyFileIsCheckedAgainOnlyWhenItsPathOrTheSwitchChanges) {
         return fakes->keyChecks;
     };
     const int start = checks();
-    form->useChosenServiceAccountFile(keys.path(QStringLiteral("key.json")));
+    form->googlePlay().useChosenServiceAccountFile(keys.path(QStringLiteral("key.json")));
     EXPECT_EQ(checks(), start + 1);
-    EXPECT_EQ(form->playServiceAccountNote(), KeyVault::message(KeyVault::Reason::notServiceAccount));
+    EXPECT_EQ(form->googlePlay().playServiceAccountNote(), KeyVault::message(KeyVault::Reason::notServiceAccount));
     // The same file again: the path is unchanged, so the check is started explicitly, once.
-    form->useChosenServiceAccountFile(keys.path(QStringLiteral("key.json")));
+    form->googlePlay().useChosenServiceAccountFile(keys.path(QStringLiteral("key.json")));
     EXPECT_EQ(checks(), start + 2);
-    PlayPublishConfig play = form->play();
+    PlayPublishConfig play = form->state().play;
     play.serviceAccountPath += QStringLiteral(" ");
-    form->setPlay(play);
+    form->googlePlay().setPlay(play);
     EXPECT_EQ(checks(), start + 2) << "a trailing blank is no new path";
     play.enabled = true;
-    form->setPlay(play);
+    form->googlePlay().setPlay(play);
     EXPECT_EQ(checks(), start + 3) << "switching the upload on checks the key";
-    ASSERT_TRUE(form->playServiceAccountCheck());
-    EXPECT_EQ(form->playServiceAccountCheck()->problem, std::nullopt);
+    ASSERT_TRUE(form->googlePlay().playServiceAccountCheck());
+    EXPECT_EQ(form->googlePlay().playServiceAccountCheck()->problem, std::nullopt);
 
-    form->useChosenServiceAccountFile(QString());
+    form->googlePlay().useChosenServiceAccountFile(QString());
     EXPECT_EQ(checks(), start + 3) << "a cancelled dialog changes nothing";
 }
 
@@ -887,80 +890,80 @@ TEST_F(APKFormTest, ATrackListOfAnOutdatedSourceIsAbandoned) {
     const KeyVaultEntry google = googleServiceAccount();
     fakes->vault = {google};
     auto form = readyForm();
-    form->setProduct(APKBuildProduct::aab);
-    PlayPublishConfig play = form->play();
+    form->setOption(&APKFormState::product, APKBuildProduct::aab);
+    PlayPublishConfig play = form->state().play;
     play.enabled = true;
     play.serviceAccountEntryID = google.id;
-    form->setPlay(play);
-    EXPECT_EQ(form->effectivePlayPackageName().packageName, "com.acme.app");
+    form->googlePlay().setPlay(play);
+    EXPECT_EQ(form->googlePlay().effectivePlayPackageName().packageName, "com.acme.app");
 
-    form->loadPlayTracks();
+    form->googlePlay().loadPlayTracks();
     ASSERT_EQ(trackCalls.size(), 1);
-    EXPECT_TRUE(form->isLoadingPlayTracksForCurrentSource());
-    form->loadPlayTracks();
+    EXPECT_TRUE(form->googlePlay().isLoadingPlayTracksForCurrentSource());
+    form->googlePlay().loadPlayTracks();
     EXPECT_EQ(trackCalls.size(), 1) << "a load for the same key and package is not started twice";
     // Another release name keeps the load; another package abandons it.
     play.releaseName = QStringLiteral("r1");
-    form->setPlay(play);
-    EXPECT_TRUE(form->isLoadingPlayTracks());
+    form->googlePlay().setPlay(play);
+    EXPECT_TRUE(form->googlePlay().isLoadingPlayTracks());
     play.packageName = QStringLiteral("com.acme.other");
-    form->setPlay(play);
-    EXPECT_FALSE(form->isLoadingPlayTracks());
+    form->googlePlay().setPlay(play);
+    EXPECT_FALSE(form->googlePlay().isLoadingPlayTracks());
     trackCalls[0]->names = QStringList{QStringLiteral("stale")};
     QThreadPool::globalInstance()->waitForDone();
     for (int i = 0; i < 50; ++i)
         QCoreApplication::processEvents();
-    EXPECT_TRUE(form->playTrackNames().isEmpty()) << "the late result was dropped";
+    EXPECT_TRUE(form->googlePlay().playTrackNames().isEmpty()) << "the late result was dropped";
 
-    form->loadPlayTracks();
+    form->googlePlay().loadPlayTracks();
     ASSERT_EQ(trackCalls.size(), 2);
     EXPECT_EQ(trackCalls[1]->package, "com.acme.other");
     trackCalls[1]->names = QStringList{};
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isLoadingPlayTracks(); }));
-    EXPECT_EQ(form->playTrackSourceSummary(),
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->googlePlay().isLoadingPlayTracks(); }));
+    EXPECT_EQ(form->googlePlay().playTrackSourceSummary(),
               (QPair<QString, bool>(qs("트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱)."), false)));
 
-    form->loadPlayTracks();
+    form->googlePlay().loadPlayTracks();
     ASSERT_EQ(trackCalls.size(), 3);
-    form->cancelPlayTrackLoading(true);
-    EXPECT_EQ(form->playTrackSourceSummary(), (QPair<QString, bool>(qs("트랙 목록 불러오기를 취소했습니다."), false)));
+    form->googlePlay().cancelPlayTrackLoading(true);
+    EXPECT_EQ(form->googlePlay().playTrackSourceSummary(), (QPair<QString, bool>(qs("트랙 목록 불러오기를 취소했습니다."), false)));
 
     // Two vault keys never share a list.
     trackCalls.clear();
-    form->loadPlayTracks();
+    form->googlePlay().loadPlayTracks();
     ASSERT_EQ(trackCalls.size(), 1);
     trackCalls[0]->names = QStringList{QStringLiteral("internal")};
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isLoadingPlayTracks(); }));
-    EXPECT_EQ(form->playTrackOptions(), QStringList{"internal"});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->googlePlay().isLoadingPlayTracks(); }));
+    EXPECT_EQ(form->googlePlay().playTrackOptions(), QStringList{"internal"});
     play.serviceAccountEntryID = QStringLiteral("google.other@acme.iam.gserviceaccount.com");
-    form->setPlay(play);
-    EXPECT_TRUE(form->playTrackOptions().isEmpty());
+    form->googlePlay().setPlay(play);
+    EXPECT_TRUE(form->googlePlay().playTrackOptions().isEmpty());
 }
 
 TEST_F(APKFormTest, UploadWarningsNameWhatPlayWillRefuse) {
     auto form = readyForm(flavoredModule());
-    form->setProduct(APKBuildProduct::aab);
-    PlayPublishConfig play = form->play();
+    form->setOption(&APKFormState::product, APKBuildProduct::aab);
+    PlayPublishConfig play = form->state().play;
     play.enabled = true;
     play.uploadMapping = true;
-    form->setPlay(play);
-    form->setKeepDebugArtifacts(true);
-    EXPECT_TRUE(form->playUploadWarnings().isEmpty()) << "one release variant, mapping kept";
+    form->googlePlay().setPlay(play);
+    form->setOption(&APKFormState::keepDebugArtifacts, true);
+    EXPECT_TRUE(form->googlePlay().playUploadWarnings().isEmpty()) << "one release variant, mapping kept";
 
     form->toggleFlavor(QStringLiteral("paid"), QStringLiteral("tier"), false);
     form->toggleBuildType(QStringLiteral("debug"), false);
-    form->setKeepDebugArtifacts(false);
-    using Level = APKFormController::PlayNotice::Level;
-    const QList<APKFormController::PlayNotice> notices = form->playUploadWarnings();
+    form->setOption(&APKFormState::keepDebugArtifacts, false);
+    using Level = APKFormPlay::PlayNotice::Level;
+    const QList<APKFormPlay::PlayNotice> notices = form->googlePlay().playUploadWarnings();
     ASSERT_EQ(notices.size(), 4);
-    EXPECT_EQ(notices[0], (APKFormController::PlayNotice{Level::info, qs("선택한 변형 4개를 각각 업로드합니다 (대기열 순서대로).")}));
+    EXPECT_EQ(notices[0], (APKFormPlay::PlayNotice{Level::info, qs("선택한 변형 4개를 각각 업로드합니다 (대기열 순서대로).")}));
     EXPECT_EQ(notices[1].level, Level::error);
     EXPECT_TRUE(notices[1].text.contains(qs("(com.acme.app ← freeDevRelease · paidDevRelease)"))) << notices[1].text.toStdString();
     EXPECT_TRUE(notices[2].text.startsWith(qs("debug 빌드는 debuggable")));
     EXPECT_EQ(notices[3].level, Level::warning);
 
     form->setVersionCode(QString());
-    EXPECT_FALSE(form->duplicateVersionCodeNotice());
+    EXPECT_FALSE(form->googlePlay().duplicateVersionCodeNotice());
 
     APKFormController::QueueJob job;
     job.isAndroid = true;
@@ -971,16 +974,16 @@ TEST_F(APKFormTest, UploadWarningsNameWhatPlayWillRefuse) {
     spec.play.packageName = QStringLiteral("com.acme.app ");
     spec.applicationId = QStringLiteral("com.acme.id");
     job.apk = spec;
-    EXPECT_FALSE(APKFormController::playEditHolderJob({job})) << "a queued job holds no edit";
+    EXPECT_FALSE(APKFormPlay::playEditHolderJob({job})) << "a queued job holds no edit";
     job.status = IPAJobStatus::running;
     job.isPlayUploadPhase = true;
-    ASSERT_TRUE(APKFormController::playEditHolderJob({job}));
-    EXPECT_EQ(APKFormController::playEditBusyMessage(job),
+    ASSERT_TRUE(APKFormPlay::playEditHolderJob({job}));
+    EXPECT_EQ(APKFormPlay::playEditBusyMessage(job),
               qs("Play 업로드(com.acme.app)가 편집 세션을 쓰는 중입니다. 끝난 뒤 트랙 목록을 불러올 수 있습니다."));
     job.apk->play.packageName.clear();
-    EXPECT_TRUE(APKFormController::playEditBusyMessage(job)->contains(QStringLiteral("com.acme.id")));
+    EXPECT_TRUE(APKFormPlay::playEditBusyMessage(job)->contains(QStringLiteral("com.acme.id")));
     job.apk->product = APKBuildProduct::apk;
-    EXPECT_FALSE(APKFormController::playEditHolderJob({job})) << "an APK job never holds the session";
+    EXPECT_FALSE(APKFormPlay::playEditHolderJob({job})) << "an APK job never holds the session";
 }
 
 // ---- bundletool -------------------------------------------------------------------------------------
@@ -1000,19 +1003,19 @@ TEST_F(APKFormTest, AJarTheToolsTabPushesWinsOverALateLookup) {
     QThreadPool::globalInstance()->waitForDone();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(form->resolvedBundletoolJarPath(), "/custom.jar");
+    EXPECT_EQ(form->state().resolvedBundletoolJarPath, "/custom.jar");
 }
 
 TEST_F(APKFormTest, PlaySettingsChangedByThePlayWindowReachTheFormAndStay) {
     auto form = readyForm();
     PlayPublishStore window(defaults());
     window.update([](PlayPublishConfig &config) { config.track = QStringLiteral("closed-a"); });
-    EXPECT_EQ(form->play().track, qs("closed-a"));
+    EXPECT_EQ(form->state().play.track, qs("closed-a"));
 
     // The form's next change is made on the settings as they are now, not on an older copy.
-    PlayPublishConfig play = form->play();
+    PlayPublishConfig play = form->state().play;
     play.releaseNotesLanguage = QStringLiteral("ja-JP");
-    form->setPlay(play);
+    form->googlePlay().setPlay(play);
     EXPECT_EQ(window.config().track, qs("closed-a"));
     EXPECT_EQ(window.config().releaseNotesLanguage, qs("ja-JP"));
 }

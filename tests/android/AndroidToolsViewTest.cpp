@@ -173,7 +173,7 @@ TEST(AndroidToolsView, SectionsComeFromTheirRawValues) {
 void openToolsProject(Tab &tab) {
     tab.form.chooseProjectFolder(root);
     ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return tab.form.gradleRootPath() == root && !tab.form.isLoadingProject() && !tab.form.isInspectingModule() &&
+        return tab.form.state().gradleRootPath == root && !tab.form.isLoadingProject() && !tab.form.isInspectingModule() &&
                !tab.form.isLoadingJVMs();
     }));
 }
@@ -184,7 +184,7 @@ TEST(AndroidToolsView, FullPageShowsTheProjectsToolchain) {
         openToolsProject(tab);
         tab.form.setSelectedModule(QStringLiteral("app"));
         tab.form.chooseOutputFolder(root + QStringLiteral("/app/build/dist"));
-        tab.form.setSelectedJavaHome(QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"));
+        tab.form.setOption(&APKFormState::selectedJavaHome, QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"));
         tab.tools.appendLog(QStringLiteral("Gradle 캐시 정리: 2개 항목을 휴지통으로 옮겼습니다"));
         AndroidToolsView view(tab.tools, tab.form, tab.neighbours);
         view.resize(1180, 1500);
@@ -260,11 +260,11 @@ TEST(AndroidToolsView, FollowsTheFormAndHandsTheJarBack) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !tab.tools.isRefreshing() && tab.tools.versions(); }, 20000));
     EXPECT_EQ(tab.calls(), QStringList{root + QStringLiteral("|wear")});
     EXPECT_FALSE(tab.tools.bundletoolChecked());
-    EXPECT_TRUE(tab.form.resolvedBundletoolJarPath().isEmpty());
+    EXPECT_TRUE(tab.form.state().resolvedBundletoolJarPath.isEmpty());
 
     view.reloadTab();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled(); }, 20000));
-    EXPECT_EQ(tab.form.resolvedBundletoolJarPath(), QDir::homePath() + QStringLiteral("/tools/bundletool-all-1.18.3.jar"));
+    EXPECT_EQ(tab.form.state().resolvedBundletoolJarPath, QDir::homePath() + QStringLiteral("/tools/bundletool-all-1.18.3.jar"));
 }
 
 // The confirmation moves only what holds no output folder, and a build of this project that

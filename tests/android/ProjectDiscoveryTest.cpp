@@ -47,13 +47,18 @@ TEST(ProjectDiscovery, RootRules) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->modules, QStringList({qs("app"), qs("wear")}));
 
+    // Every examined folder has its children looked at, so a pick beside the Android project of
+    // a cross-platform checkout (its ios folder) finds it.
+    ProjectFixture beside({{"a/b/c/d/e/f/ios/keep", ""}, {"a/b/c/d/e/f/android/settings.gradle", ""}});
+    EXPECT_EQ(findGradleRoot(beside.path(qs("a/b/c/d/e/f/ios"))), beside.path(qs("a/b/c/d/e/f/android")));
+
     // Only eight folders are examined, the chosen one included.
     ProjectFixture deep({{"settings.gradle", ""}, {"a/b/c/d/e/f/g/h/keep", ""}});
     EXPECT_TRUE(findGradleRoot(deep.path(qs("a/b/c/d/e/f/g"))));
     EXPECT_FALSE(findGradleRoot(deep.path(qs("a/b/c/d/e/f/g/h"))));
 
-    // Deep enough that the walk never reaches the shared temporary folder, where other tests'
-    // projects lie.
+    // Deep enough that the walk never leaves the test's own folder: a project script in the
+    // shared temporary folder or above it would otherwise be a root.
     ProjectFixture nothing({{"a/b/c/d/e/f/g/h/readme.txt", ""}});
     EXPECT_FALSE(discover(nothing.path(qs("a/b/c/d/e/f/g/h/readme.txt"))));
 }

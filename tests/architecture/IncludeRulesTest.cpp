@@ -10,11 +10,14 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 // Keeps the areas of src/ layered as docs/layers.md says: every quoted include of a file in src/
 // must be an edge the table allows, every area must have a row, every area a row names must sit
-// on a lower step than the row's own, and the table must have no cycle.
+// on a lower step than the row's own and be included from that row's area, and the table must
+// have no cycle.
 namespace {
 
 // A layer and its step within it: "3.2" is layer 3, step 2; a plain "4" is step 0.
@@ -100,11 +103,23 @@ bool allows(const Table &table, const QString &from, const QString &to) {
     return false;
 }
 
+// The area a quoted include of one of src/'s own files reaches from its line, or none (a file
+// beside the including one, or not ours).
+std::optional<QString> includedArea(const QDir &root, const QByteArray &line) {
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
+    const auto m = include.match(QString::fromUtf8(line));
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString target = m.captured(1);
+    if (!target.contains(QLatin1Char('/')) || !root.exists(target))
+        return std::nullopt;
+    return nodeOf(target);
+}
+
 // Every include the table does not allow, as "file:line: from -> to", and every area without a row.
 QStringList violations(const QString &srcRoot, const Table &table) {
     QStringList found;
     QSet<QString> missingRows;
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
     const QDir root(srcRoot);
     for (const SourceFile &file : sourceFiles(srcRoot)) {
         const QString &relative = file.relative;
@@ -118,20 +133,51 @@ QStringList violations(const QString &srcRoot, const Table &table) {
         int lineNumber = 0;
         for (const QByteArray &line : file.lines) {
             ++lineNumber;
-            const auto m = include.match(QString::fromUtf8(line));
-            if (!m.hasMatch())
-                continue;
-            const QString target = m.captured(1);
-            if (!target.contains(QLatin1Char('/')) || !root.exists(target))
-                continue; // a file beside this one, or not ours
-            const QString to = nodeOf(target);
-            if (to != from && !allows(table, from, to))
-                found << QStringLiteral("%1:%2: %3 -> %4").arg(relative).arg(lineNumber).arg(from, to);
+            const std::optional<QString> to = includedArea(root, line);
+            if (to && *to != from && !allows(table, from, *to))
+                found << QStringLiteral("%1:%2: %3 -> %4").arg(relative).arg(lineNumber).arg(from, *to);
         }
     }
     for (const QString &node : missingRows)
         found << QStringLiteral("%1 has no row in the table").arg(node);
     found.sort();
+    return found;
+}
+
+// Every area a file includes from, as from -> the areas it reaches (its own left out).
+QMap<QString, QSet<QString>> includedAreas(const QString &srcRoot) {
+    QMap<QString, QSet<QString>> edges;
+    const QDir root(srcRoot);
+    for (const SourceFile &file : sourceFiles(srcRoot)) {
+        const QString from = nodeOf(file.relative);
+        for (const QByteArray &line : file.lines)
+            if (const std::optional<QString> to = includedArea(root, line); to && *to != from)
+                edges[from].insert(*to);
+    }
+    return edges;
+}
+
+// Every name in a row that no include uses, as "row names target, which no include uses": a
+// table that allows more than the code does stops telling what depends on what. The `*/views` row
+// counts the includes of every screen folder without a row of its own.
+QStringList unusedNames(const Table &table, const QMap<QString, QSet<QString>> &edges) {
+    QStringList found;
+    for (auto it = table.rows.cbegin(); it != table.rows.cend(); ++it) {
+        QStringList users;
+        if (it.key() == QLatin1String("*/views")) {
+            for (auto from = edges.cbegin(); from != edges.cend(); ++from)
+                if (from.key().endsWith(QLatin1String("/views")) && !table.rows.contains(from.key()))
+                    users << from.key();
+        } else {
+            users << it.key();
+        }
+        for (const QString &target : it.value().named) {
+            const bool used = std::any_of(users.cbegin(), users.cend(),
+                                          [&](const QString &from) { return edges.value(from).contains(target); });
+            if (!used)
+                found << QStringLiteral("%1 names %2, which no include uses").arg(it.key(), target);
+        }
+    }
     return found;
 }
 
@@ -218,6 +264,8 @@ TEST(IncludeRules, TheSourceTreeFollowsTheLayerTable) {
     EXPECT_TRUE(cycle.isEmpty()) << cycle.toStdString();
     const QStringList found = violations(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"), table);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    const QStringList unused = unusedNames(table, includedAreas(QStringLiteral(DOVENRIK_SOURCE_DIR "/src")));
+    EXPECT_TRUE(unused.isEmpty()) << unused.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(IncludeRules, CatchesBackEdgesUnknownAreasAndCycles) {
@@ -286,4 +334,28 @@ TEST(IncludeRules, RejectsANamedEdgeToItsOwnStepOrAbove) {
                   "jobs (layer 4) names app (layer 7.1): a row may name only areas of a lower layer or step",
                   "jobspec (layer 3.1) names history (layer 3.2): a row may name only areas of a lower layer or step",
               }));
+}
+
+// A name the code no longer uses is reported, so the table stays a record of what depends on
+// what; the screen row counts the includes of every screen folder it covers.
+TEST(IncludeRules, ReportsANamedEdgeNoIncludeUses) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    writeText(src + "/base/Value.h", "#pragma once\n");
+    writeText(src + "/platform/Runner.h", "#include \"base/Value.h\"\n");
+    writeText(src + "/jobspec/Spec.h", "#include \"base/Value.h\"\n#include \"platform/Runner.h\"\n");
+    writeText(src + "/history/Store.h", "#include \"jobspec/Spec.h\"\n#include \"platform/Runner.h\"\n#include \"base/Value.h\"\n");
+    writeText(src + "/history/views/StoreView.h", "#include \"history/Store.h\"\n#include \"base/Value.h\"\n");
+    writeText(src + "/jobs/Queue.h", "#include \"history/Store.h\"\n#include \"platform/Runner.h\"\n");
+    writeText(src + "/app/Context.h", "#include \"jobs/Queue.h\"\n");
+    writeText(src + "/main.cpp", "#include \"app/Context.h\"\n");
+    const Table table = readTable(QString::fromUtf8(smallTable));
+    ASSERT_TRUE(table.error.isEmpty());
+    EXPECT_EQ(unusedNames(table, includedAreas(src)), QStringList({"jobs names base, which no include uses"}));
+
+    // The one screen folder stops including base: the screen row's name is unused too.
+    writeText(src + "/history/views/StoreView.h", "#include \"history/Store.h\"\n");
+    EXPECT_EQ(unusedNames(table, includedAreas(src)),
+              QStringList({"*/views names base, which no include uses", "jobs names base, which no include uses"}));
 }

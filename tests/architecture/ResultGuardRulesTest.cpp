@@ -18,21 +18,7 @@ bool inViews(const QString &relativePath) {
 
 // Every line outside views/ that pattern matches, as "file:line: text".
 QStringList linesOutsideViews(const QString &srcRoot, const QRegularExpression &pattern) {
-    QStringList found;
-    for (const SourceFile &file : sourceFiles(srcRoot)) {
-        const QString &relative = file.relative;
-        if (inViews(relative)) continue;
-        if (!file.readable) {
-            found << relative + QStringLiteral(": unreadable");
-            continue;
-        }
-        for (qsizetype i = 0; i < file.lines.size(); ++i) {
-            const QString text = QString::fromUtf8(file.lines.at(i)).trimmed();
-            if (pattern.match(text).hasMatch()) found << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(text);
-        }
-    }
-    found.sort();
-    return found;
+    return matchingLines(srcRoot, pattern, [](const QString &relative, const QString &) { return inViews(relative); });
 }
 
 // Every QPointer made from `this` outside views/.

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "cleanup/ArchiveScan.h"
 #include "cleanup/IPACleanupController.h"
 #include "platform/Defaults.h"
 #include "platform/Trash.h"
 
 #include "CleanupTree.h"
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 // A home folder with an output folder, a project with leftovers and caches, DerivedData, and
 // a Trash of its own; the simulator tool is the fake under tests/support.
@@ -18,6 +21,15 @@ struct CleanupFixture {
     bool noTrash = false;
     bool denied = false;
     TestSupport::ScopedEnv simctl{"FAKE_SIMCTL_DIR", QFile::encodeName(tree.folder("simctl"))};
+    // An archive whose Info.plist read the test holds: the scan's caches and archives wait there,
+    // on their worker, until releaseArchive().
+    struct ArchiveHold {
+        std::mutex lock;
+        std::condition_variable changed;
+        QString archive;
+        bool released = false;
+    };
+    std::shared_ptr<ArchiveHold> hold = std::make_shared<ArchiveHold>();
     std::unique_ptr<IPACleanupController> controller;
 
     // deleteLimit: how long the simulator deletion may run; xcrun: where the simulator tool is;
@@ -43,7 +55,28 @@ struct CleanupFixture {
                 throw TrashError(TrashError::Kind::failed, path, EACCES);
             return Trash::moveToTrash(path, places);
         };
+        environment.archiveInfo = [hold = hold](const QString &archive) {
+            {
+                std::unique_lock locked(hold->lock);
+                hold->changed.wait(locked, [&] { return hold->released || archive != hold->archive; });
+            }
+            return ArchiveScan::readInfo(archive);
+        };
         controller = std::make_unique<IPACleanupController>(defaults, environment);
+    }
+    ~CleanupFixture() { releaseArchive(); }
+
+    void holdArchive(const QString &archive) {
+        std::lock_guard locked(hold->lock);
+        hold->archive = archive;
+        hold->released = false;
+    }
+    void releaseArchive() {
+        {
+            std::lock_guard locked(hold->lock);
+            hold->released = true;
+        }
+        hold->changed.notify_all();
     }
 
     IPACleanupController::ScanRequest request() const {

@@ -47,21 +47,11 @@ struct CleanupTree {
         TestSupport::writeFile(path(relative + QStringLiteral("/Info.plist")), archiveInfo(bundleIdentifier));
         return path(relative);
     }
-    // A named pipe: whoever reads it waits until writeOnceRead() fills it, so a scan that reads
-    // it is held there by the test.
+    // A named pipe, which an outside file reader must refuse without waiting on it.
     QString pipe(const QString &relative) const {
         QDir().mkpath(QFileInfo(path(relative)).path());
         EXPECT_EQ(::mkfifo(QFile::encodeName(path(relative)).constData(), 0600), 0) << relative.toStdString();
         return path(relative);
-    }
-    static bool writeOnceRead(const QString &pipe, const QByteArray &bytes) {
-        int fd = -1;
-        const QByteArray name = QFile::encodeName(pipe);
-        if (!TestSupport::waitUntil([&] { return (fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, 30000))
-            return false;
-        const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-        ::close(fd);
-        return written;
     }
     QString link(const QString &relative, const QString &target) const {
         QDir().mkpath(QFileInfo(path(relative)).path());

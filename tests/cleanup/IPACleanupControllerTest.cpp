@@ -183,11 +183,10 @@ TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
     ASSERT_EQ(f.controller->archives().size(), 1);
     ASSERT_FALSE(f.controller->selectedCaches().isEmpty());
 
-    // The other app's archive is read through a pipe, which holds the new scan's caches and
-    // archives until the test writes it.
-    const QString other = f.tree.path("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive");
-    const QString otherInfo =
-        f.tree.pipe("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive/Info.plist");
+    // The read of the other app's archive is held, and with it the new scan's caches and
+    // archives, until the test lets it go.
+    const QString other = f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive", "com.y.other");
+    f.holdArchive(other);
     IPACleanupController::ScanRequest next{f.tree.path("home/out2"),
                                            {},
                                            f.tree.path("home/proj2"),
@@ -213,7 +212,7 @@ TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
     f.controller->deleteArchives(f.controller->selectedArchives());
     EXPECT_FALSE(f.controller->isWorking());
 
-    ASSERT_TRUE(CleanupTree::writeOnceRead(otherInfo, CleanupTree::archiveInfo("com.y.other")));
+    f.releaseArchive();
     ASSERT_TRUE(f.waitIdle());
     ASSERT_EQ(f.controller->archives().size(), 1);
     EXPECT_EQ(f.controller->archives().first().path, other);

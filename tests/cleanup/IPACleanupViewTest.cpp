@@ -416,8 +416,8 @@ TEST(IPACleanupView, AnotherAppsScanOffersNoDeletionOfThePreviousApp) {
         ASSERT_TRUE(s.named("cachesTrash")->isEnabled());
         ASSERT_TRUE(s.named("archivesTrash")->isEnabled());
 
-        const QString held =
-            s.f.tree.pipe("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive/Info.plist");
+        s.f.holdArchive(s.f.tree.archive(QStringLiteral("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive"),
+                                         QStringLiteral("com.y.other")));
         s.neighbours.shown = {s.f.tree.path("home/out2"),    {},
                               s.f.tree.path("home/proj2"),   s.f.tree.path("home/proj2/Other.xcodeproj"),
                               QStringLiteral("com.y.other"), {}};
@@ -432,7 +432,7 @@ TEST(IPACleanupView, AnotherAppsScanOffersNoDeletionOfThePreviousApp) {
         EXPECT_TRUE(s.checkRows().isEmpty());
         TestSupport::keepScreenshot(view, QStringLiteral("cleanup-switched-app-%1").arg(int(scale * 100)));
 
-        ASSERT_TRUE(CleanupTree::writeOnceRead(held, CleanupTree::archiveInfo(QStringLiteral("com.y.other"))));
+        s.f.releaseArchive();
         s.settle();
         EXPECT_EQ(s.f.controller->archives().size(), 1);
     }

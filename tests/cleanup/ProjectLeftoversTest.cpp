@@ -158,3 +158,19 @@ TEST(ArchiveScan, ListsThisAppsArchivesNewestFirst) {
     tree.link("A/2025-03-01", tree.path("elsewhere"));
     EXPECT_EQ(ArchiveScan::scanArchives(tree.path("A"), "com.x.app", "MyApp").size(), 3);
 }
+
+// An archive unpacked from a tar may carry an Info.plist that is a FIFO or a link to /dev/zero:
+// the scan skips both without waiting on the one or reading the other without end.
+TEST(ArchiveScan, SkipsAnInfoPlistThatIsNoRegularFile) {
+    CleanupTree tree;
+    const QVariantMap mine{{"ApplicationProperties", QVariantMap{{"CFBundleIdentifier", "com.x.app"}}}, {"Name", "MyApp"}};
+    writeArchive(tree, "A/2025-01-31/Good.xcarchive", mine);
+    const QString fifo = tree.pipe("A/2025-01-31/Fifo.xcarchive/Info.plist");
+    tree.folder("A/2025-01-31/Zero.xcarchive");
+    tree.link("A/2025-01-31/Zero.xcarchive/Info.plist", QStringLiteral("/dev/zero"));
+
+    QList<ProjectLeftovers::BuildLeftover> found;
+    EXPECT_TRUE(TestSupport::endsWithoutWaitingOn(fifo, [&] { found = ArchiveScan::scanArchives(tree.path("A"), "com.x.app", "MyApp"); }));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().path, tree.path("A/2025-01-31/Good.xcarchive"));
+}

@@ -577,4 +577,75 @@ TEST(DependencyControllerReadme, OpensExistingNotesTemplatesAndSaves) {
     EXPECT_FALSE(controller.readmeEditor());
 }
 
+// A cloned project may ship vendor/X/README.md as a link to a file outside it: the editor neither
+// shows that file nor overwrites it, also when the link is put there while the editor is open.
+// A README larger than the scan reads is not read whole either.
+TEST(DependencyControllerReadme, NeverReadsOrWritesThroughALinkOutOfTheProjectNorPastTheScansLimit) {
+    QTemporaryDir dir;
+    DependencyController controller(DependencyController::Services{});
+    const QString project = dir.filePath(qs("project"));
+    const QString outside = dir.filePath(qs("elsewhere/notes.md"));
+    TestSupport::writeFile(outside, "# Secret\n");
+    const QString linked = project + qs("/vendor/Linked");
+    QDir().mkpath(linked);
+    ASSERT_TRUE(QFile::link(outside, linked + qs("/README.md")));
+    const QString dangling = project + qs("/vendor/Dangling");
+    QDir().mkpath(dangling);
+    ASSERT_TRUE(QFile::link(dir.filePath(qs("elsewhere/new.md")), dangling + qs("/README.md")));
+    const QString inner = project + qs("/vendor/Inner");
+    TestSupport::writeFile(project + qs("/docs/shared.md"), "# Shared\n");
+    QDir().mkpath(inner);
+    ASSERT_TRUE(QFile::link(project + qs("/docs/shared.md"), inner + qs("/README.md")));
+    const QString huge = project + qs("/vendor/Huge");
+    TestSupport::writeFile(huge + qs("/README.md"), QByteArray(VendorNote::largestReadmeBytes + 1, 'x'));
+
+    const struct {
+        const char *name;
+        QString folder;
+        const char *message;
+    } refused[] = {
+        // Each message differs from the one before, so the wait below sees the new one arrive.
+        {"a link out of the project", linked, "README 를 열지 않았습니다: README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다"},
+        {"past the scan's limit", huge, "README 를 열지 않았습니다: README.md 가 4.2 MB 보다 커서 읽지 않았습니다"},
+        {"a dangling link", dangling, "README 를 열지 않았습니다: README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다"},
+    };
+    for (const auto &c : refused) {
+        controller.closeReadme();
+        controller.openReadmeEditor(c.folder, {}, std::nullopt, project);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeMessage() == QString::fromUtf8(c.message); }))
+            << c.name << ": " << controller.readmeMessage().toStdString();
+        EXPECT_FALSE(controller.readmeEditor()) << c.name;
+        EXPECT_EQ(controller.folderHasReadme(c.folder), std::nullopt) << "asked off the GUI thread first";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.folderHasReadme(c.folder).has_value(); }));
+        EXPECT_EQ(controller.folderHasReadme(c.folder), true) << c.name << ": never offered as a new README";
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(qs("elsewhere/new.md"))));
+
+    // A link that stays inside the project is the project's own file.
+    controller.openReadmeEditor(inner, {}, std::nullopt, project);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    EXPECT_EQ(controller.readmeEditor()->text, qs("# Shared\n"));
+    controller.closeReadme();
+
+    // Opened as the project's own file, then made a link out of it before the save.
+    const QString swapped = project + qs("/vendor/Swapped");
+    TestSupport::writeFile(swapped + qs("/README.md"), "# Mine\n");
+    controller.openReadmeEditor(swapped, {}, std::nullopt, project);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    ASSERT_TRUE(QFile::remove(swapped + qs("/README.md")));
+    ASSERT_TRUE(QFile::link(outside, swapped + qs("/README.md")));
+    controller.saveReadme(qs("# Overwritten\n"));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return controller.readmeMessage() == qs("저장 실패: README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다"); }))
+        << controller.readmeMessage().toStdString();
+    EXPECT_EQ(TestSupport::readFile(outside), QByteArray("# Secret\n"));
+    ASSERT_TRUE(controller.readmeEditor().has_value()) << "the text typed stays in the sheet";
+    EXPECT_EQ(controller.readmeEditor()->text, qs("# Overwritten\n"));
+
+    const QString none = project + qs("/vendor/None");
+    QDir().mkpath(none);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.folderHasReadme(none).has_value(); }));
+    EXPECT_EQ(controller.folderHasReadme(none), false);
+}
+
 } // namespace

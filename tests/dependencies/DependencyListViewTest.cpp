@@ -678,6 +678,73 @@ TEST(DependencyListView, TheProjectChoiceWaitsWhileAnUpdateWrites) {
     EXPECT_EQ(TestSupport::readFile(dir.filePath(qs("README.md"))), QByteArray("# Vendor\n"));
 }
 
+// A folder whose README the scan could not take as a note (not one, or past its limit) still has
+// that README: the button offers to edit it, and the editor opens it or says why it does not,
+// never a new one in its place.
+TEST(DependencyListView, AReadmeTheScanCouldNotReadIsEditedNotMadeAgain) {
+    const struct {
+        const char *name;
+        QByteArray readme;
+        const char *sheetTitle; // none: refused, with the reason under the list
+        const char *message;
+    } cases[] = {
+        {"not a note", "just words\n", "README.md 편집", ""},
+        {"past the scan's limit", QByteArray(VendorNote::largestReadmeBytes + 1, 'x'), nullptr,
+         "README 를 열지 않았습니다: README.md 가 4.2 MB 보다 커서 읽지 않았습니다"},
+    };
+    for (const auto &c : cases) {
+        AndroidScreen screen;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); })) << c.name;
+        const QString libs = screen.project.root() + qs("/app/libs");
+        TestSupport::writeFile(libs + qs("/README.md"), c.readme);
+        screen.view->rescan();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); })) << c.name;
+        screen.controller->setGroupMode(DependencyController::GroupMode::byFolder);
+        screen.view->selectSidebar(DependencySidebarSelection::folder(libs));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeButton()->text() == qs("README 편집"); }))
+            << c.name << ": " << screen.view->readmeButton()->text().toStdString();
+        const QWidget *summary = screen.view->findChild<QWidget *>(qs("folderReadmeSummary"));
+        ASSERT_NE(summary, nullptr) << c.name;
+        ASSERT_FALSE(summary->findChildren<VeskLabel *>().isEmpty()) << c.name;
+        EXPECT_EQ(summary->findChildren<VeskLabel *>().first()->text(), qs("README 가 있지만 업체 메모로 읽지 못했습니다"))
+            << c.name;
+        screen.view->readmeButton()->click();
+        if (!c.sheetTitle) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readmeMessage().isEmpty(); })) << c.name;
+            TestSupport::keepScreenshot(*screen.view, qs("dependency-readme-unread"));
+        }
+        if (c.sheetTitle) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; })) << c.name;
+            EXPECT_EQ(screen.view->readmeSheet()->title()->text(), QString::fromUtf8(c.sheetTitle)) << c.name;
+            EXPECT_EQ(screen.controller->readmeEditor()->text, QString::fromUtf8(c.readme)) << c.name;
+            screen.view->readmeSheet()->reject();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() == nullptr; })) << c.name;
+        } else {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readmeMessage().isEmpty(); })) << c.name;
+            EXPECT_EQ(screen.controller->readmeMessage(), QString::fromUtf8(c.message)) << c.name;
+            EXPECT_TRUE(screen.view->readmeMessage()->isVisibleTo(screen.view.get())) << c.name;
+            EXPECT_EQ(screen.view->readmeSheet(), nullptr) << c.name;
+        }
+    }
+}
+
+// A page closed while its README sheet is open (the window closing, the program quitting) takes
+// the sheet with it: the sheet's end never opens a fresh one on a page that is going.
+TEST(DependencyListView, APageClosedUnderItsReadmeSheetOpensNoOther) {
+    AndroidScreen screen;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    screen.controller->setGroupMode(DependencyController::GroupMode::byFolder);
+    screen.view->selectSidebar(DependencySidebarSelection::folder(screen.project.root() + qs("/app/libs")));
+    screen.view->readmeButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
+    ASSERT_TRUE(screen.controller->readmeEditor().has_value());
+
+    screen.view.reset();
+    QCoreApplication::processEvents();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<ReadmeEditorSheet *>(window), nullptr);
+}
+
 // Escape, cancel and the window's close all end the editing; nothing brings the sheet back.
 TEST(DependencyListView, TheReadmeSheetCreatesEditsAndCanBeDismissed) {
     AndroidScreen screen;
@@ -823,15 +890,18 @@ TEST(VendorNotePane, SummarisesAFoldersReadmeInItsHeader) {
         std::optional<VendorNote> note;
         QStringList texts;
         VeskColor firstColor;
+        bool unread = false;
     } cases[] = {
         {"remote libraries", "", full, {qs("Package.resolved · Gradle 원격 의존성")}, VeskColor::inkTertiary},
         {"note", "/p/app/libs", full, {qs("Acme Corp · 결제 모듈"), qs("· 최근 2026-03-01: v2.1.0 올림")}, VeskColor::inkSecondary},
         {"note without vendor, purpose and changes", "/p/app/libs", empty, {QString()}, VeskColor::inkSecondary},
         {"no note", "/p/app/libs", std::nullopt, {qs("README.md 없음")}, VeskColor::warn},
+        {"a README that gave no note", "/p/app/libs", std::nullopt, {qs("README 가 있지만 업체 메모로 읽지 못했습니다")},
+         VeskColor::warn, true},
     };
     for (const auto &c : cases) {
         QWidget parent;
-        QWidget *summary = VendorNotePane::folderReadmeSummary(qs(c.folder), c.note, &parent);
+        QWidget *summary = VendorNotePane::folderReadmeSummary(qs(c.folder), c.note, &parent, c.unread);
         QStringList texts;
         const QList<VeskLabel *> labels = summary->findChildren<VeskLabel *>();
         for (const VeskLabel *label : labels)

@@ -62,16 +62,25 @@ TEST(DependencyReportTest, GroupsInKindOrderWithTheRightTable) {
                  "[전이 의존성] 1\n  okio 3.9.0  com.squareup.okio:okio"));
 }
 
-// A repository address copied from a CI set-up carries a token: neither export shows it.
+// A repository address copied from a CI set-up carries a token, as its password or as its user
+// name alone: neither export shows it.
 TEST(DependencyReportTest, AnAddresssPasswordIsMaskedInBothExports) {
-    const QList<ProjectDependency> list{
-        make(Kind::swiftPackage, "Private", "1.0.0", "https://ci:ghp_s3cret@git.example.com/org/Private.git")};
-    const QString shown = qs("https://ci:••••••@git.example.com/org/Private.git");
-    const QString markdown = DependencyReport::markdownTable(list, qs("App"), {{list[0].id(), qs("1.1.0")}});
-    EXPECT_FALSE(markdown.contains(qs("s3cret"))) << markdown.toStdString();
-    EXPECT_TRUE(markdown.contains(qs("| Private | 1.0.0 | 1.1.0 | ") + shown + qs(" |")));
-    EXPECT_EQ(DependencyReport::plainText(list), qs("[Swift Package] 1\n  Private 1.0.0  ") + shown);
-    EXPECT_EQ(list[0].repositoryURL(), QUrl(qs("https://git.example.com/org/Private"))) << "the browser gets no user";
+    const struct {
+        const char *address;
+        const char *shown;
+    } cases[] = {
+        {"https://ci:ghp_s3cret@git.example.com/org/Private.git", "https://ci:••••••@git.example.com/org/Private.git"},
+        {"https://ghp_s3cret@git.example.com/org/Private.git", "https://••••••@git.example.com/org/Private.git"},
+    };
+    for (const auto &c : cases) {
+        const QList<ProjectDependency> list{make(Kind::swiftPackage, "Private", "1.0.0", c.address)};
+        const QString shown = QString::fromUtf8(c.shown);
+        const QString markdown = DependencyReport::markdownTable(list, qs("App"), {{list[0].id(), qs("1.1.0")}});
+        EXPECT_FALSE(markdown.contains(qs("s3cret"))) << markdown.toStdString();
+        EXPECT_TRUE(markdown.contains(qs("| Private | 1.0.0 | 1.1.0 | ") + shown + qs(" |"))) << c.address;
+        EXPECT_EQ(DependencyReport::plainText(list), qs("[Swift Package] 1\n  Private 1.0.0  ") + shown) << c.address;
+        EXPECT_EQ(list[0].repositoryURL(), QUrl(qs("https://git.example.com/org/Private"))) << "the browser gets no user";
+    }
 }
 
 TEST(VendorNoteTest, RenderedTemplateReadsBack) {

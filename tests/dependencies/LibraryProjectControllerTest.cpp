@@ -69,8 +69,10 @@ TEST(LibraryProjectController, PicksAreInspectedStoredRestoredAndDropped) {
         library.setScheme(qs("Missing"));
         EXPECT_EQ(library.ios()->scheme, qs("Widget"));
 
-        QTemporaryDir nothing;
-        library.open(AppPlatform::android, nothing.path());
+        // Deep enough that the eight folders the search examines are all the test's own.
+        const QString nothing = dir.filePath(qs("empty/a/b/c/d/e/f/g"));
+        QDir().mkpath(nothing);
+        library.open(AppPlatform::android, nothing);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !library.isLoading(AppPlatform::android); }));
         EXPECT_EQ(library.error(AppPlatform::android), qs("고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다."));
         EXPECT_EQ(library.android()->module, qs("app"));
@@ -84,11 +86,11 @@ TEST(LibraryProjectController, PicksAreInspectedStoredRestoredAndDropped) {
     EXPECT_EQ(restored.android()->buildType, qs("staging"));
     const APKFormController androidForm(defaults);
     const IPAFormController iosForm(defaults);
-    const LibraryTarget target = restored.resolveTarget(AppPlatform::android, iosForm, androidForm);
+    const LibraryTarget target = restored.resolveTarget(AppPlatform::android, iosForm.state(), androidForm.state());
     EXPECT_TRUE(target.isLibraryChoice);
     EXPECT_EQ(target.module, qs("app"));
     EXPECT_FALSE(target.hasJDK);
-    EXPECT_FALSE(restored.resolveTarget(AppPlatform::ios, iosForm, androidForm).isLibraryChoice);
+    EXPECT_FALSE(restored.resolveTarget(AppPlatform::ios, iosForm.state(), androidForm.state()).isLibraryChoice);
 
     restored.useAppBuild(AppPlatform::android);
     EXPECT_FALSE(restored.android());
@@ -106,7 +108,7 @@ TEST(LibraryProjectController, PicksAreInspectedStoredRestoredAndDropped) {
     EXPECT_TRUE(gone.error(AppPlatform::ios).startsWith(qs("고른 프로젝트 폴더가 없습니다")))
         << gone.error(AppPlatform::ios).toStdString();
     EXPECT_FALSE(gone.isLoading(AppPlatform::ios));
-    EXPECT_FALSE(gone.resolveTarget(AppPlatform::ios, iosForm, androidForm).isLibraryChoice);
+    EXPECT_FALSE(gone.resolveTarget(AppPlatform::ios, iosForm.state(), androidForm.state()).isLibraryChoice);
 
     // Once the volume is back, the next start opens it again.
     QDir().rename(dir.filePath(qs("unmounted")), iosFolder);

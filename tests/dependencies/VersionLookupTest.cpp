@@ -276,6 +276,8 @@ public:
             if (hanging)
                 return FakeWebServer::Reply{200, {}, "text/plain", {}, true};
             const QString path = request.url.path();
+            if (!refs.isEmpty() && path == qs("/Lib.git/info/refs"))
+                return FakeWebServer::Reply{200, refs, "text/plain", {}, false};
             QFile file(bare + path.mid(qs("/Lib.git").size()));
             if (request.method != "GET" || !path.startsWith(qs("/Lib.git/")) || path.contains(qs(".."))
                 || !file.open(QIODevice::ReadOnly))
@@ -299,6 +301,7 @@ public:
     QString head;
     FakeWebServer server;
     bool hanging = false;
+    QByteArray refs; // served in place of the repository's own info/refs when set
 };
 
 TEST(GitTagLookupTest, NewestStableTagWithThePeeledCommit) {
@@ -381,6 +384,19 @@ TEST(GitTagLookupTest, ALoginRequestIsNeverAnswered) {
             EXPECT_TRUE(request.header("Authorization").isEmpty()) << request.header("Authorization").toStdString();
         EXPECT_FALSE(QFile::exists(asked)) << "asked: " << TestSupport::readFile(asked).toStdString();
     }
+}
+
+// A host whose tag list runs to megabytes (here 9 MB of tags) is read no further than the cap,
+// and the look-up says it was cut rather than naming a newest version from part of the list.
+TEST(GitTagLookupTest, AnAnswerPastTheCapIsCutAndSaidSo) {
+    TagRepository repository;
+    QByteArray refs;
+    for (int n = 0; refs.size() < 9 * 1024 * 1024; ++n)
+        refs += repository.head.toLatin1() + "\trefs/tags/1.0." + QByteArray::number(n) + "\n";
+    repository.refs = refs;
+    const DependencyVersionService service;
+    EXPECT_EQ(describe(failureOf(service.latestGitTagVersion(repository.url(), std::nullopt))),
+              qs("git ls-remote 의 답이 8.0 MB 를 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다."));
 }
 
 TEST(GitTagLookupTest, TimeLimitAndCancel) {

@@ -1,5 +1,6 @@
 #include "inspection/AndroidArtifactDetails.h"
 #include "inspection/ArtifactInspection.h"
+#include "inspection/SidecarDate.h"
 
 #include "QtPrinters.h"
 #include "support/TestSupport.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,34 @@ TEST(InspectionModel, NewInspectionHasWholeSeconds) {
     const ArtifactInspection a = ArtifactInspection::create(AppPlatform::ios, QStringLiteral("/a.ipa"), 1);
     EXPECT_EQ(a.inspectedAt.time().msec(), 0);
     EXPECT_LE(a.inspectedAt, QDateTime::currentDateTimeUtc());
+}
+
+// The inspection files keep whole seconds in UTC; a hand-written date may bring a fraction or an
+// offset, and one without a zone is UTC on every machine rather than the reader's local time.
+TEST(InspectionModel, SidecarDatesWriteWholeSecondsAndReadWhatTheDateCodecReads) {
+    const QDateTime at(QDate(2024, 3, 4), QTime(5, 6, 7, 890), QTimeZone::utc());
+    EXPECT_EQ(SidecarDate::text(at), QStringLiteral("2024-03-04T05:06:07Z"));
+    EXPECT_EQ(SidecarDate::text(at.toTimeZone(QTimeZone(9 * 3600))), QStringLiteral("2024-03-04T05:06:07Z"));
+    const struct {
+        const char *text;
+        std::optional<qint64> msecs; // since 1970, UTC
+    } cases[] = {
+        {"2024-03-04T05:06:07Z", 1709528767000},
+        {"2024-03-04T05:06:07.890Z", 1709528767890},
+        {"2024-03-04T14:06:07+09:00", 1709528767000},
+        {"2024-03-04T05:06:07", 1709528767000},
+        {"2024-03-04", std::nullopt},
+        {"2024-02-30T05:06:07Z", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QDateTime> read = SidecarDate::parse(QString::fromLatin1(c.text));
+        ASSERT_EQ(read.has_value(), c.msecs.has_value()) << c.text;
+        if (read) {
+            EXPECT_EQ(read->toMSecsSinceEpoch(), *c.msecs) << c.text;
+            EXPECT_EQ(read->timeSpec(), Qt::UTC) << c.text;
+        }
+    }
 }
 
 TEST(InspectionModel, EncodesAbsentOptionalsAsMissingKeysAndRoundTrips) {

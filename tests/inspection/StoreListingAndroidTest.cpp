@@ -1,6 +1,8 @@
 #include "inspection/StoreListing.h"
 
+#include "support/TestSupport.h"
 #include "support/inspection/AndroidFixtures.h"
+#include "support/inspection/TestZipWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,4 +107,35 @@ TEST(StoreListingAndroid, ArchivesWithoutAnIconOrUnreadableGiveNone) {
     file.close();
     EXPECT_FALSE(StoreListing::launcherIcon(notZip, false, std::nullopt));
     EXPECT_FALSE(StoreListing::launcherIcon(dir.filePath("missing.apk"), false, std::nullopt));
+}
+
+// A launcher icon entry holding an SVG that draws a local picture (or names a FIFO) gives no icon:
+// the Android install page would otherwise publish the local picture.
+TEST(StoreListingAndroid, ALauncherIconThatIsNoRasterPictureGivesNone) {
+    const TestSupport::PictureBait bait;
+    const QString &fifo = bait.fifo;
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        QByteArray icon;
+        bool shown;
+    } cases[] = {
+        {"SVG of a local picture", TestSupport::svgShowing(bait.secret, 96, 96), false},
+        {"SVG naming a FIFO", TestSupport::svgShowing(bait.fifo, 96, 96), false},
+        {"a real PNG", TestSupport::solidPng(Qt::blue, 96, 96), true},
+    };
+    for (const auto &c : cases) {
+        TestZipWriter zip;
+        zip.add(QStringLiteral("AndroidManifest.xml"), "x");
+        zip.add(QStringLiteral("res/mipmap-xxxhdpi-v4/ic_launcher.png"), c.icon);
+        const QString apk = dir.filePath("app.apk");
+        TestSupport::writeFile(apk, zip.finish());
+        std::optional<QByteArray> png;
+        EXPECT_TRUE(TestSupport::endsWithoutWaitingOn(fifo, [&] { png = StoreListing::launcherIcon(apk, false, std::nullopt); }))
+            << c.name;
+        EXPECT_EQ(png.has_value(), c.shown) << c.name;
+        if (c.shown) {
+            EXPECT_EQ(decodedIcon(png).pixelColor(60, 60), QColor(Qt::blue)) << c.name;
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "inspection/StoreListing.h"
 #include "platform/PropertyList.h"
+#include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -183,6 +186,28 @@ TEST(StoreListingIPA, TheWidestNamedIconBecomesA120PixelPNG) {
 
     EXPECT_FALSE(StoreListing::bundleIcon(bundle.path(), {}));
     EXPECT_FALSE(StoreListing::bundleIcon(bundle.path(), {{"CFBundleIconFile", "Missing"}}));
+}
+
+// An icon file holding an SVG that draws a local picture (or names a FIFO), and an icon file that
+// is itself a FIFO, give no icon: the install page would otherwise publish the local picture.
+TEST(StoreListingIPA, AnIconThatIsNoRasterPictureIsNeverRead) {
+    const TestSupport::PictureBait bait;
+    const QString &fifo = bait.fifo;
+    const QVariantMap info{{"CFBundleIconFile", "AppIcon60x60"}};
+    for (const QString &target : {bait.secret, bait.fifo}) {
+        AppBundle bundle;
+        bundle.file("AppIcon60x60@2x.png", TestSupport::svgShowing(target, 120, 120));
+        std::optional<QByteArray> png;
+        EXPECT_TRUE(TestSupport::endsWithoutWaitingOn(fifo, [&] { png = StoreListing::bundleIcon(bundle.path(), info); }))
+            << target.toStdString();
+        EXPECT_FALSE(png) << target.toStdString();
+    }
+    AppBundle bundle;
+    const QString piped = bundle.path() + "/AppIcon60x60@3x.png";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(piped).constData(), 0600), 0);
+    std::optional<QByteArray> png;
+    EXPECT_TRUE(TestSupport::endsWithoutWaitingOn(piped, [&] { png = StoreListing::bundleIcon(bundle.path(), info); }));
+    EXPECT_FALSE(png);
 }
 
 TEST(StoreListingIPA, FromIPAFillsEveryField) {

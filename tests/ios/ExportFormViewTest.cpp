@@ -19,7 +19,7 @@
 
 namespace {
 
-using Section = IPAFormController::Section;
+using Section = IPAFormSections::Section;
 
 // The form's delayed steps, run when the test says so.
 struct ManualScheduler {
@@ -106,7 +106,7 @@ TEST_F(ExportFormViewTest, BuildQueuesOneJobAndSaysSo) {
     ASSERT_EQ(queued.size(), 1);
     EXPECT_EQ(queued.first().scheme, "App");
     EXPECT_EQ(queued.first().bundleID, bundle);
-    EXPECT_EQ(form->notice(), "작업을 대기열에 추가했습니다.");
+    EXPECT_EQ(form->state().notice, "작업을 대기열에 추가했습니다.");
     EXPECT_TRUE(form->toastMessage().isEmpty());
     settle(*view);
     EXPECT_EQ(view->statusTitle(), "대기 1개");
@@ -166,7 +166,7 @@ TEST_F(ExportFormViewTest, ARefusedBuildSwitchesToTheProblemsStepThenFlashesItsF
     view->buildButton()->click();
     EXPECT_TRUE(queued.isEmpty());
     EXPECT_EQ(form->toastMessage(), "스킴을 선택하세요.");
-    EXPECT_EQ(form->notice(), "스킴을 선택하세요.");
+    EXPECT_EQ(form->state().notice, "스킴을 선택하세요.");
     EXPECT_EQ(view->section(), Section::project);
     EXPECT_FALSE(view->highlightedField()) << "the new panel is built before the field is shown";
     timers.advance(0);
@@ -197,7 +197,7 @@ TEST_F(ExportFormViewTest, PointingAtTheTeamOpensTheAdvancedSigningSettings) {
     form->setTeamID({});
     view->startBuild();
     timers.advance(0);
-    EXPECT_TRUE(form->showAdvancedSigning());
+    EXPECT_TRUE(form->state().showAdvancedSigning);
     EXPECT_EQ(view->section(), Section::signing);
     EXPECT_EQ(view->highlightedField(), FormFocusTarget::team);
     EXPECT_NE(view->anchor(FormFocusTarget::team), nullptr);
@@ -220,7 +220,7 @@ TEST_F(ExportFormViewTest, AProblemOnTheVersionPutsTheCursorInTheMarketingField)
     auto *after = view->panel()->findChild<QLineEdit *>("marketingVersion");
     ASSERT_NE(after, nullptr);
     EXPECT_TRUE(after->hasFocus());
-    EXPECT_EQ(form->marketingVersion(), "1.2.09");
+    EXPECT_EQ(form->state().marketingVersion, "1.2.09");
 }
 
 TEST_F(ExportFormViewTest, RefillingAPickerNeverWritesBackIntoTheForm) {
@@ -266,19 +266,19 @@ TEST_F(ExportFormViewTest, EveryStepRendersAtTextSizesOneAndOneAndAHalf) {
     OTAConfig ota;
     ota.enabled = true;
     ota.ipaURL = "http://cdn.example.com/app/";
-    form->setOTA(ota);
+    form->setOption(&IPAFormState::ota, ota);
     auto view = show(*form);
     for (const double scale : {1.0, 1.5})
         for (const bool dark : {false, true}) {
             defaults().setNumber(VeskSettings::textScaleKey, scale);
             VeskSettings::instance().setSystemPrefersDarkOverride(dark);
-            for (const Section step : IPAFormController::allSections()) {
+            for (const Section step : IPAFormSections::all()) {
                 view->selectSection(step);
                 settle(*view);
                 ASSERT_NE(view->panel(), nullptr);
                 EXPECT_GT(view->panel()->sizeHint().height(), 100);
                 saveShot(*view, QStringLiteral("ios-form-%1-%2-%3.png")
-                                    .arg(IPAFormController::sectionRawValue(step), QString::number(scale),
+                                    .arg(IPAFormSections::rawValue(step), QString::number(scale),
                                          dark ? QStringLiteral("dark") : QStringLiteral("light")));
             }
         }

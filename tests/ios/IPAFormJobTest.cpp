@@ -41,8 +41,8 @@ TEST_F(IPAFormJobTest, TheJobCarriesTheChosenProfilesUUIDBesideItsName) {
     profiles = {development, store};
     defaults().setString(IPAFormController::exportMethodKey, QStringLiteral("app-store"));
     auto form = readyForm();
-    ASSERT_EQ(form->exportMethod(), IPAExportMethod::appStore);
-    form->setExportProfile(bundle, store.uuid);
+    ASSERT_EQ(form->state().exportMethod, IPAExportMethod::appStore);
+    form->signing().setExportProfile(bundle, store.uuid);
     const auto spec = form->makeJobSpec();
     ASSERT_TRUE(spec);
     EXPECT_EQ(spec->profileName, "Acme");
@@ -54,9 +54,9 @@ TEST_F(IPAFormJobTest, AMainProfileWithoutATeamLeavesTheFormWithoutOne) {
     profiles = {profile("No team", bundle, ProfileCertKind::enterprise, inDays(200), QString())};
     auto form = readyForm();
     form->setTeamID(team);
-    form->refreshExportProfiles();
-    EXPECT_EQ(form->selectedProfileUUID(), profiles.first().uuid);
-    EXPECT_EQ(form->teamID(), QString());
+    form->signing().refreshExportProfiles();
+    EXPECT_EQ(form->signing().selectedProfileUUID(), profiles.first().uuid);
+    EXPECT_EQ(form->state().teamID, QString());
     const auto spec = form->makeJobSpec();
     ASSERT_TRUE(spec);
     EXPECT_EQ(spec->teamID, QString());
@@ -72,7 +72,7 @@ TEST_F(IPAFormJobTest, AQueuedJobsProfilesAreRememberedForItsMethod) {
     const ExportProfileMemory memory(defaults());
     ASSERT_FALSE(memory.preferredProfile(bundle, IPAExportMethod::enterprise, profiles)) << "nothing remembered yet";
 
-    form->rememberExportProfiles();
+    form->signing().rememberExportProfiles();
     const auto rememberedMain = memory.preferredProfile(bundle, IPAExportMethod::enterprise, profiles);
     const auto rememberedWidget = memory.preferredProfile(widget, IPAExportMethod::enterprise, profiles);
     ASSERT_TRUE(rememberedMain && rememberedWidget);
@@ -117,15 +117,15 @@ TEST_F(IPAFormJobTest, ExpiryWarningNamesTheSoonestProfileElseAManualCertificate
         identities = {CodeSignIdentity{certificate, QString(40, QLatin1Char('A')), c.certificateExpiry, {}, team}};
         auto form = readyForm();
         form->setSigningStyle(c.style);
-        form->setSelectedIdentity(certificate);
-        EXPECT_EQ(form->expiryWarning(), c.expected);
+        form->signing().setSelectedIdentity(certificate);
+        EXPECT_EQ(form->signing().expiryWarning(), c.expected);
     }
 }
 
 TEST_F(IPAFormJobTest, ABlockedNoticeShowsOnlyWhileItsProblemStands) {
     auto form = readyForm();
     auto setAppNameAndVersion = [&](const QString &appName, const QString &version) {
-        IPAReleaseMetadata metadata = form->metadata();
+        IPAReleaseMetadata metadata = form->state().metadata;
         metadata.appName = appName;
         metadata.version = version;
         form->setMetadata(metadata);
@@ -135,23 +135,23 @@ TEST_F(IPAFormJobTest, ABlockedNoticeShowsOnlyWhileItsProblemStands) {
     setAppNameAndVersion(QStringLiteral(" "), QStringLiteral("1.0"));
     ASSERT_FALSE(form->makeJobSpec());
     form->showBlockedNotice();
-    EXPECT_EQ(form->notice(), noAppName);
+    EXPECT_EQ(form->state().notice, noAppName);
     EXPECT_EQ(form->visibleNotice(), noAppName);
 
     // Another problem in its place: the old text no longer applies.
     setAppNameAndVersion(QStringLiteral("Acme"), QStringLiteral("\t"));
-    EXPECT_EQ(form->notice(), noAppName);
+    EXPECT_EQ(form->state().notice, noAppName);
     EXPECT_EQ(form->visibleNotice(), QString());
     setAppNameAndVersion(QStringLiteral(" "), QStringLiteral("\t"));
     EXPECT_EQ(form->visibleNotice(), noAppName);
     // The problem fixed: nothing to show, though the notice still holds it.
     setAppNameAndVersion(QStringLiteral("Acme"), QStringLiteral("1.0"));
-    EXPECT_EQ(form->notice(), noAppName);
+    EXPECT_EQ(form->state().notice, noAppName);
     EXPECT_EQ(form->visibleNotice(), QString());
 
     // Without a problem the notice falls back to the general hint, which then shows nothing.
     form->showBlockedNotice();
-    EXPECT_EQ(form->notice(), QStringLiteral("프로젝트·스킴·출력 폴더를 확인하세요."));
+    EXPECT_EQ(form->state().notice, QStringLiteral("프로젝트·스킴·출력 폴더를 확인하세요."));
     EXPECT_EQ(form->visibleNotice(), QString());
 }
 
@@ -160,7 +160,7 @@ TEST_F(IPAFormJobTest, AnInformationNoticeHidesWhileTheFormIsBlocked) {
     const QString chosen = QStringLiteral("출력 폴더: ") + folder.filePath(QStringLiteral("elsewhere"));
     form->chooseOutputFolder(folder.filePath(QStringLiteral("elsewhere")));
     EXPECT_EQ(form->visibleNotice(), chosen);
-    IPAReleaseMetadata metadata = form->metadata();
+    IPAReleaseMetadata metadata = form->state().metadata;
     metadata.appName = QStringLiteral(" ");
     form->setMetadata(metadata);
     EXPECT_EQ(form->visibleNotice(), QString());
@@ -198,7 +198,7 @@ TEST_F(IPAFormJobTest, TheKeyStatusSaysCheckingUntilTheTeamsKeyIsKnown) {
     (*gates)[0].release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form.connectKeyStatus().isChecking; }));
     EXPECT_EQ(form.connectKeyStatus(),
-              (IPAFormController::ConnectKeyStatus{IPAFormController::connectKeyDescription(key), true, false}));
+              (IPAFormController::ConnectKeyStatus{IPAConnectKey::connectKeyDescription(key), true, false}));
 
     // Another team: its own key is not known until its check has run, and then there is none.
     form.setTeamID(other);
@@ -216,19 +216,19 @@ TEST_F(IPAFormJobTest, ResettingTheVersionsTakesTheProjectsOwnAndKeepsWhatItLack
     form->setMarketingVersion(QStringLiteral("9.9"));
     form->setBuildVersion(QStringLiteral("99"));
     form->resetVersionsToProject();
-    EXPECT_EQ(form->marketingVersion(), "1.2.0");
-    EXPECT_EQ(form->buildVersion(), "42");
-    EXPECT_EQ(makeForm()->marketingVersion(), "1.2.0") << "the reset is stored";
+    EXPECT_EQ(form->state().marketingVersion, "1.2.0");
+    EXPECT_EQ(form->state().buildVersion, "42");
+    EXPECT_EQ(makeForm()->state().marketingVersion, "1.2.0") << "the reset is stored";
 
     forgetFormSettings();
     IPAFormController bare(defaults(), withoutProjectVersions());
     bare.openProject(folder.filePath(QStringLiteral("Acme/App.xcodeproj")));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(bare) && !bare.selectedConfiguration().isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(bare) && !bare.state().selectedConfiguration.isEmpty(); }));
     bare.setMarketingVersion(QStringLiteral("9.9"));
     bare.setBuildVersion(QStringLiteral("99"));
     bare.resetVersionsToProject();
-    EXPECT_EQ(bare.marketingVersion(), "9.9");
-    EXPECT_EQ(bare.buildVersion(), "99");
+    EXPECT_EQ(bare.state().marketingVersion, "9.9");
+    EXPECT_EQ(bare.state().buildVersion, "99");
 }
 
 } // namespace

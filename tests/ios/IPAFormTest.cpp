@@ -43,14 +43,14 @@ TEST_F(IPAFormTest, ChecksNameTheFirstProblemAndTheFieldToFix) {
          Kind::scheme, FormFocusTarget::scheme, ""},
         {"app name of blanks",
          [](IPAFormController &f) {
-             auto m = f.metadata();
+             auto m = f.state().metadata;
              m.appName = " \t";
              f.setMetadata(m);
          },
          Kind::releaseMetadata, FormFocusTarget::appName, "배포 정보의 앱 이름이 비어 있습니다."},
         {"package ID of a space",
          [](IPAFormController &f) {
-             auto m = f.metadata();
+             auto m = f.state().metadata;
              m.packageId = " ";
              f.setMetadata(m);
          },
@@ -58,7 +58,7 @@ TEST_F(IPAFormTest, ChecksNameTheFirstProblemAndTheFieldToFix) {
         {"profile kind",
          [&](IPAFormController &f) {
              f.setExportMethod(IPAExportMethod::adHoc);
-             f.setExportProfile(bundle, enterprise.uuid);
+             f.signing().setExportProfile(bundle, enterprise.uuid);
          },
          Kind::profileKindMismatch, FormFocusTarget::exportProfiles, ""},
         {"OTA address",
@@ -66,20 +66,20 @@ TEST_F(IPAFormTest, ChecksNameTheFirstProblemAndTheFieldToFix) {
              OTAConfig ota;
              ota.enabled = true;
              ota.ipaURL = "http://cdn.example.com/app/";
-             f.setOTA(ota);
+             f.setOption(&IPAFormState::ota, ota);
          },
          Kind::ota, FormFocusTarget::ota, ""},
         {"kind before OTA",
          [&](IPAFormController &f) {
              OTAConfig ota;
              ota.enabled = true;
-             f.setOTA(ota);
+             f.setOption(&IPAFormState::ota, ota);
              f.setExportMethod(IPAExportMethod::adHoc);
-             f.setExportProfile(bundle, enterprise.uuid);
+             f.signing().setExportProfile(bundle, enterprise.uuid);
          },
          Kind::profileKindMismatch, FormFocusTarget::exportProfiles, ""},
-        {"expired profile", [&](IPAFormController &f) { f.setExportProfile(bundle, expired.uuid); }, Kind::profileExpired,
-         FormFocusTarget::exportProfiles, ""},
+        {"expired profile", [&](IPAFormController &f) { f.signing().setExportProfile(bundle, expired.uuid); },
+         Kind::profileExpired, FormFocusTarget::exportProfiles, ""},
         {"manual without team",
          [](IPAFormController &f) {
              f.setSigningStyle(IPASigningStyle::manual);
@@ -124,7 +124,8 @@ TEST_F(IPAFormTest, WithoutProjectOrFolderTheFirstProblemsPointThere) {
     profiles << profile("App Enterprise", bundle, ProfileCertKind::enterprise);
     auto noFolder = makeForm();
     noFolder->openProject(folder.filePath("App.xcodeproj"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*noFolder) && !noFolder->selectedConfiguration().isEmpty(); }));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return idle(*noFolder) && !noFolder->state().selectedConfiguration.isEmpty(); }));
     issue = noFolder->validationMessage(true);
     ASSERT_TRUE(issue);
     EXPECT_EQ(issue->kind, Kind::outputFolder);
@@ -135,7 +136,7 @@ TEST_F(IPAFormTest, AnUploadWithoutAKeyForTheTeamPointsAtTheProfilesAsAKeyProble
     profiles << profile("App Store", bundle, ProfileCertKind::distribution);
     auto form = readyForm();
     form->setExportMethod(IPAExportMethod::appStore);
-    form->setAppStoreUploadEnabled(true);
+    form->setOption(&IPAFormState::appStoreUploadEnabled, true);
     ASSERT_FALSE(form->makeJobSpec());
     const auto issue = form->validationMessage(true);
     ASSERT_TRUE(issue);
@@ -191,10 +192,10 @@ TEST_F(IPAFormTest, EachBundleKeepsThenRemembersThenTakesThePickedThenTheBestPro
         auto form = readyForm();
         if (test.keepAfterMemoryChange) {
             ExportProfileMemory(defaults()).remember({{bundle, c}}, IPAExportMethod::enterprise);
-            form->refreshExportProfiles();
+            form->signing().refreshExportProfiles();
         }
-        EXPECT_EQ(form->exportBundleIDs(), QStringList({bundle, widget}));
-        EXPECT_EQ(form->exportProfileSelections(), test.expected);
+        EXPECT_EQ(form->signing().exportBundleIDs(), QStringList({bundle, widget}));
+        EXPECT_EQ(form->signing().exportProfileSelections(), test.expected);
     }
 }
 
@@ -205,17 +206,17 @@ TEST_F(IPAFormTest, AProfileMadeAgainOnThePortalReplacesTheMainAppsPickBeforeThe
     remade.uuid = QStringLiteral("UUID-Remade");
     profiles = {old};
     auto form = readyForm();
-    ASSERT_EQ(form->selectedProfileUUID(), old.uuid);
-    form->setSelectedProfileUUID(remade.uuid);
-    EXPECT_EQ(form->selectedProfileUUID(), remade.uuid);
-    EXPECT_EQ(form->exportProfileSelections().value(bundle), remade.uuid);
+    ASSERT_EQ(form->signing().selectedProfileUUID(), old.uuid);
+    form->signing().setSelectedProfileUUID(remade.uuid);
+    EXPECT_EQ(form->signing().selectedProfileUUID(), remade.uuid);
+    EXPECT_EQ(form->signing().exportProfileSelections().value(bundle), remade.uuid);
     EXPECT_EQ(defaults().string(IPAFormController::profileUUIDKey), remade.uuid);
     // Once installed, the reload keeps it rather than falling back to the first listed.
     profiles = {old, remade};
-    form->reloadSigningAssets();
+    form->signing().reloadSigningAssets();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form); }));
     settle();
-    EXPECT_EQ(form->selectedProfileUUID(), remade.uuid);
+    EXPECT_EQ(form->signing().selectedProfileUUID(), remade.uuid);
 }
 
 // ---- background work: a stale result never lands ----------------------------------------------------
@@ -236,18 +237,18 @@ TEST_F(IPAFormTest, UntilItStartsAFormHoldsOnlyItsStoredChoices) {
     };
     IPAFormController form(defaults(), s);
     // Other screens read the stored choices before the form is first shown.
-    EXPECT_EQ(form.projectFilePath(), projectPath);
-    EXPECT_FALSE(form.outputFolderPath().isEmpty());
+    EXPECT_EQ(form.state().projectFilePath, projectPath);
+    EXPECT_FALSE(form.state().outputFolderPath.isEmpty());
     // Nothing was started, so nothing reads the machine or the project later either.
     EXPECT_FALSE(form.hasStarted());
-    EXPECT_FALSE(form.isLoadingProfiles());
-    EXPECT_FALSE(form.isLoadingSchemes());
+    EXPECT_FALSE(form.signing().isLoadingProfiles());
+    EXPECT_FALSE(form.state().isLoadingSchemes);
     EXPECT_EQ(signingLoads.load(), 0);
     EXPECT_EQ(schemeReads.load(), 0);
 
     form.start();
     ASSERT_TRUE(TestSupport::waitUntil(
-        [&] { return idle(form) && signingLoads == 1 && !form.selectedConfiguration().isEmpty(); }));
+        [&] { return idle(form) && signingLoads == 1 && !form.state().selectedConfiguration.isEmpty(); }));
     const int reads = schemeReads.load();
     EXPECT_GE(reads, 1);
     form.start();
@@ -272,22 +273,22 @@ TEST_F(IPAFormTest, SigningLoadsReleasedInReverseOrderLeaveTheNewest) {
     IPAFormController form(defaults(), s);
     form.start();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 1; }));
-    form.reloadSigningAssets();
+    form.signing().reloadSigningAssets();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 2; }));
-    form.reloadSigningAssets();
+    form.signing().reloadSigningAssets();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 3; }));
-    EXPECT_EQ(form.signingLoadGeneration(), 3u);
+    EXPECT_EQ(form.signing().signingLoadGeneration(), 3u);
 
     gates[2].release();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form.isLoadingProfiles(); }));
-    ASSERT_EQ(form.allProvisioningProfiles().size(), 1);
-    EXPECT_EQ(form.allProvisioningProfiles().first().name, "load 2");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form.signing().isLoadingProfiles(); }));
+    ASSERT_EQ(form.signing().allProvisioningProfiles().size(), 1);
+    EXPECT_EQ(form.signing().allProvisioningProfiles().first().name, "load 2");
     gates[1].release();
     gates[0].release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return finished == 3; }));
     settle();
-    EXPECT_EQ(form.allProvisioningProfiles().first().name, "load 2");
-    EXPECT_FALSE(form.isLoadingProfiles());
+    EXPECT_EQ(form.signing().allProvisioningProfiles().first().name, "load 2");
+    EXPECT_FALSE(form.signing().isLoadingProfiles());
 }
 
 TEST_F(IPAFormTest, SchemeSettingsReleasedInReverseOrderLeaveTheNewestAndItsBusyFlag) {
@@ -316,13 +317,13 @@ TEST_F(IPAFormTest, SchemeSettingsReleasedInReverseOrderLeaveTheNewestAndItsBusy
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 2; }));
 
     gates[1].release();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !second.isResolvingBundleID(); }));
-    EXPECT_EQ(second.bundleIdentifier(), "com.acme.read1");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !second.state().isResolvingBundleID; }));
+    EXPECT_EQ(second.state().bundleIdentifier, "com.acme.read1");
     gates[0].release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return finished == 2; }));
     settle();
-    EXPECT_EQ(second.bundleIdentifier(), "com.acme.read1");
-    EXPECT_FALSE(second.isResolvingBundleID());
+    EXPECT_EQ(second.state().bundleIdentifier, "com.acme.read1");
+    EXPECT_FALSE(second.state().isResolvingBundleID);
 }
 
 TEST_F(IPAFormTest, AProjectLoadOvertakenByANewerOneIsDropped) {
@@ -340,12 +341,12 @@ TEST_F(IPAFormTest, AProjectLoadOvertakenByANewerOneIsDropped) {
     IPAFormController form(defaults(), s);
     form.openProject(folder.filePath("Slow.xcodeproj"));
     form.openProject(folder.filePath("Fast.xcodeproj"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(form) && !form.selectedConfiguration().isEmpty(); }));
-    EXPECT_TRUE(form.projectFilePath().endsWith("Fast.xcodeproj"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(form) && !form.state().selectedConfiguration.isEmpty(); }));
+    EXPECT_TRUE(form.state().projectFilePath.endsWith("Fast.xcodeproj"));
     slow.release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return slowDone.load(); }));
     settle();
-    EXPECT_TRUE(form.projectFilePath().endsWith("Fast.xcodeproj"));
+    EXPECT_TRUE(form.state().projectFilePath.endsWith("Fast.xcodeproj"));
     EXPECT_EQ(form.loadProjectGeneration(), 2u);
 }
 
@@ -354,13 +355,13 @@ TEST_F(IPAFormTest, AProjectLoadOvertakenByANewerOneIsDropped) {
 TEST_F(IPAFormTest, AFailedLoadClearsThePreviousProjectsSchemesAndConfigurations) {
     profiles << profile("App Enterprise", bundle, ProfileCertKind::enterprise);
     auto form = readyForm();
-    ASSERT_FALSE(form->schemes().isEmpty());
+    ASSERT_FALSE(form->state().schemes.isEmpty());
     form->openProject(folder.filePath("nothing-here"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return form->discoverPhase() == IPABuildPhase::failed; }));
-    EXPECT_TRUE(form->schemes().isEmpty());
-    EXPECT_TRUE(form->allSchemes().isEmpty());
-    EXPECT_TRUE(form->configurations().isEmpty());
-    EXPECT_TRUE(form->selectedScheme().isEmpty());
+    EXPECT_TRUE(form->state().schemes.isEmpty());
+    EXPECT_TRUE(form->state().allSchemes.isEmpty());
+    EXPECT_TRUE(form->state().configurations.isEmpty());
+    EXPECT_TRUE(form->state().selectedScheme.isEmpty());
     EXPECT_EQ(form->discoverError(), ".xcworkspace / .xcodeproj 를 찾지 못했습니다.");
     EXPECT_EQ(form->validationMessage(true)->kind, Kind::project);
 }
@@ -383,7 +384,7 @@ TEST_F(IPAFormTest, ABranchNameThatGitWouldReadAsAnOptionIsRefused) {
     settle();
     EXPECT_EQ(checkouts.load(), 0);
     EXPECT_FALSE(form.git().isSwitching);
-    EXPECT_TRUE(form.notice().startsWith("브랜치를 바꾸지 못했습니다."));
+    EXPECT_TRUE(form.state().notice.startsWith("브랜치를 바꾸지 못했습니다."));
 }
 
 // ---- the job -----------------------------------------------------------------------------------------
@@ -411,22 +412,22 @@ TEST_F(IPAFormTest, TheJobCarriesTheFormWithItsBundleIDTrimmedOfLineBreaks) {
     EXPECT_FALSE(spec->appStoreUpload.enabled);
     // The job's settings are stored; a new form starts from them.
     auto again = makeForm();
-    EXPECT_EQ(again->outputFolderPath(), folder.filePath("out"));
-    EXPECT_EQ(again->selectedScheme(), "App");
+    EXPECT_EQ(again->state().outputFolderPath, folder.filePath("out"));
+    EXPECT_EQ(again->state().selectedScheme, "App");
 }
 
 TEST_F(IPAFormTest, PostBuildOptionsAreStoredTheMomentTheyChange) {
     auto form = makeForm();
-    form->setKeepDSYMs(false);
-    form->setAppStoreUploadMethod(AppStoreUploader::Method::altool);
+    form->setOption(&IPAFormState::keepDSYMs, false);
+    form->setOption(&IPAFormState::appStoreUploadMethod, AppStoreUploader::Method::altool);
     OTAConfig ota;
     ota.enabled = true;
     ota.ipaURL = "https://cdn.example.com/a/";
-    form->setOTA(ota);
+    form->setOption(&IPAFormState::ota, ota);
     auto again = makeForm();
-    EXPECT_FALSE(again->keepDSYMs());
-    EXPECT_EQ(again->appStoreUploadMethod(), AppStoreUploader::Method::altool);
-    EXPECT_EQ(again->ota(), ota);
+    EXPECT_FALSE(again->state().keepDSYMs);
+    EXPECT_EQ(again->state().appStoreUploadMethod, AppStoreUploader::Method::altool);
+    EXPECT_EQ(again->state().ota, ota);
 }
 
 } // namespace

@@ -82,3 +82,45 @@ TEST(IPAJobQueue, CopiesTheWholeLogOfARestoredJobFromItsFile) {
     f.timers->advance(100ms);
     EXPECT_FALSE(f.jobOf(*rebuilt).logCopied);
 }
+
+// A tool that prints without end: past what may wait in memory the log goes to its file while
+// the build still runs, and past the file's limit the rest is dropped with a line that says so;
+// the other builds' logs stay.
+TEST(IPAJobQueue, ALongLogGoesToItsFileWhileTheBuildRunsAndStopsAtItsLimit) {
+    QueueFixture f;
+    f.queue->historyLogSpillBytes = 1000;
+    f.queue->historyLogLimitBytes = 4000;
+    const QUuid earlier = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Earlier")));
+    ASSERT_TRUE(f.waitIdle(earlier));
+    f.writeHistoryLogs();
+    f.history->finishPendingWrites();
+    const QString earlierLog = BuildHistoryStore::defaultLogURL(earlier, f.history->directory());
+    const QByteArray earlierText = TestSupport::readFile(earlierLog);
+    ASSERT_FALSE(earlierText.isEmpty());
+
+    f.holdBuilds();
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Chatty")));
+    ASSERT_TRUE(waitFor([&] { return f.jobOf(id).status == IPAJobStatus::running; }));
+    const QString logFile = BuildHistoryStore::defaultLogURL(id, f.history->directory());
+    const QString line(99, QLatin1Char('a'));
+    for (int n = 0; n < 15; ++n)
+        f.queue->appendLog(id, line, false, true);
+    f.history->finishPendingWrites();
+    const QByteArray started = TestSupport::readFile(logFile);
+    EXPECT_GE(started.size(), 1000) << "written while the build runs, before it has a record";
+    EXPECT_TRUE(started.endsWith(line.toUtf8()));
+
+    for (int n = 0; n < 100; ++n)
+        f.queue->appendLog(id, QStringLiteral("줄 %1").arg(n) + line, false, true);
+    f.openBuildGate();
+    ASSERT_TRUE(f.waitIdle(id));
+    f.writeHistoryLogs();
+    f.history->finishPendingWrites();
+    const QByteArray kept = TestSupport::readFile(logFile);
+    EXPECT_TRUE(kept.startsWith(started));
+    EXPECT_LE(kept.size(), 4000 + 200);
+    EXPECT_EQ(kept.count("나머지 출력은 이력에 남기지 않았습니다"), 1);
+    EXPECT_TRUE(kept.endsWith("(로그가 4.0 kB 를 넘어 나머지 출력은 이력에 남기지 않았습니다)")) << kept.right(120).toStdString();
+    EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
+    EXPECT_EQ(TestSupport::readFile(earlierLog), earlierText);
+}

@@ -372,3 +372,35 @@ TEST(ProcessRunner, TimeoutStopsAHungTool) {
         EXPECT_EQ(e.capturedOutput(), QStringLiteral("started\n"));
     }
 }
+
+// What a run keeps for parsing stops at its limit, and the result says it was cut; the tool is
+// still read to its end, so it never blocks on a full pipe.
+TEST(ProcessRunner, KeepsAtMostTheCaptureLimitOfEachStream) {
+    const struct {
+        const char *name;
+        const char *script;
+        qint64 limit;
+        qsizetype kept;
+        bool cut;
+    } cases[] = {
+        {"within", "printf 'abc'", 8, 3, false},
+        {"exactly", "printf 'abcdefgh'", 8, 8, false},
+        // Past the pipe's buffer too: a run that stopped reading at its limit would never end.
+        {"far past, in one line", "head -c 3000000 /dev/zero | tr '\\0' 'z'", 1000, 1000, true},
+        {"past, in lines", "yes line | head -c 100000", 1000, 1000, true},
+    };
+    for (const auto &c : cases) {
+        LogSink sink;
+        Options options;
+        options.captureStdout = true;
+        options.captureStderr = true;
+        options.captureLimit = c.limit;
+        const Result result = run(QStringLiteral("%1; %1 >&2").arg(QLatin1String(c.script)), sink, options);
+        EXPECT_EQ(result.status, 0) << c.name;
+        EXPECT_EQ(result.standardOutput.size(), c.kept) << c.name;
+        EXPECT_EQ(result.standardError.size(), c.kept) << c.name;
+        EXPECT_EQ(result.standardOutputCut, c.cut) << c.name;
+        EXPECT_EQ(result.standardErrorCut, c.cut) << c.name;
+        sink.drain(); // the sink must outlive the batches on their way to it
+    }
+}

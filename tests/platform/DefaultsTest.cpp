@@ -180,3 +180,18 @@ TEST(Defaults, AWriteBehindOnAFullDiskKeepsTheValueForTheNextWrite) {
     EXPECT_TRUE(restarted.flush());
     EXPECT_EQ(Defaults(path).string(QStringLiteral("Dovenrik.draft")), QStringLiteral("short"));
 }
+
+// A settings file that cannot be read again after the program wrote a new one goes beside the
+// first copy, never over it; the same unreadable file read at every start is kept once.
+TEST(Defaults, ASecondUnreadableFileIsKeptBesideTheFirst) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.json"));
+    TestSupport::writeFile(path, "{first");
+    Defaults(path).setBoolean(QStringLiteral("x"), true);
+    TestSupport::writeFile(path, "{second");
+    for (int start = 0; start < 2; ++start)
+        EXPECT_TRUE(Defaults(path).keys().isEmpty());
+    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), QByteArray("{first"));
+    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable-2")), QByteArray("{second"));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".unreadable-3")));
+}

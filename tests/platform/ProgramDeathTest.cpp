@@ -1,5 +1,6 @@
 #include "platform/AppPaths.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ToolSessions.h"
 
 #include "support/TestSupport.h"
 
@@ -83,4 +84,61 @@ TEST(ProgramDeath, ItsToolsDieWithItAndTheNextSweepTakesItsFolder) {
     EXPECT_EQ(AppPaths::sweepLeftoverTemporaryFolders(dir.path()), QStringList{folder});
     if (!processGone(tool))
         ::kill(tool, SIGKILL);
+}
+
+namespace {
+constexpr const char *sessionsVariable = "DOVENRIK_KILLED_PROGRAM_SESSIONS";
+}
+
+// The program the test below kills: it runs a stand-in build tool that starts a child of its own
+// (a sleep, as a gradlew starts a daemon or bundletool an adb) and waits for it.
+TEST(KilledProgram, RunsAToolWhoseChildOutlivesIt) {
+    const QString base = qEnvironmentVariable(sessionsVariable);
+    if (base.isEmpty())
+        GTEST_SKIP() << "started by ProgramDeath.TheNextStartEndsWhatItsToolsLeftRunning";
+    ProcessRunner::Options options;
+    options.label = QStringLiteral("forking");
+    options.workingDirectory = base;
+    ProcessRunner::runBlocking(QStringLiteral("/bin/sh"),
+                               {QStringLiteral("-c"), QStringLiteral("sleep 600 & echo $! > child.pid; echo $$ > tool.pid; wait")},
+                               options, {}, nullptr);
+}
+
+// After a kill -9 of the program its tool dies with it, but the tool's own child lives on with
+// parent 1; the sweep at the next start ends it, and leaves the runs of a program that still runs.
+TEST(ProgramDeath, TheNextStartEndsWhatItsToolsLeftRunning) {
+    QTemporaryDir dir;
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(AppPaths::makePrivateFolder(runtime));
+    const QString records = dir.filePath(QStringLiteral("runtime/Dovenrik-sessions"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(sessionsVariable), dir.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=KilledProgram.RunsAToolWhoseChildOutlivesIt")});
+    ASSERT_TRUE(program.waitForStarted(30000));
+
+    pid_t tool = 0;
+    pid_t child = 0;
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] {
+            tool = TestSupport::readFile(dir.filePath(QStringLiteral("tool.pid"))).trimmed().toInt();
+            child = TestSupport::readFile(dir.filePath(QStringLiteral("child.pid"))).trimmed().toInt();
+            return tool > 0 && child > 0 && !QDir(records).isEmpty();
+        },
+        30000));
+    EXPECT_TRUE(ToolSessions::endLeftovers(records).isEmpty()) << "a running program's tool was ended";
+    EXPECT_FALSE(processGone(child));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return processGone(tool); }, 30000)) << "the tool outlived the program";
+    EXPECT_FALSE(processGone(child)) << "the child should outlive the tool until the sweep";
+    EXPECT_EQ(ToolSessions::endLeftovers(records), QList<qint64>{tool});
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return processGone(child); }, 30000)) << "the tool's child was left running";
+    EXPECT_TRUE(QDir(records).isEmpty(QDir::Files | QDir::Hidden));
+    if (!processGone(child))
+        ::kill(child, SIGKILL);
 }

@@ -47,10 +47,12 @@ TEST(ProcessRunnerMask, EveryPasswordFormIsMaskedAndEverythingElseKept) {
          {"--apiKey", "2X9R4HXF34", "--password-file", "/p", "--no-token-cache", "x"}},
         {"pwd properties", {"-Dkeystore.pwd=a", "-Psigning.pwd=b", "store.pwd=c", "KEYCHAIN_PWD=d", "CONFIGURATION=Release"},
          {"-Dkeystore.pwd=" + m, "-Psigning.pwd=" + m, "store.pwd=" + m, "KEYCHAIN_PWD=" + m, "CONFIGURATION=Release"}},
-        {"passwords in addresses", {"https://user:pw@host/repo.git", "--url=http://u:p%40ss@h:8080/x", "https://user@host/x",
+        {"passwords in addresses", {"https://user:pw@host/repo.git", "--url=http://u:p%40ss@h:8080/x", "https://u:p@ss@host/x",
                                     "https://host:8443/a@b"},
-         {"https://user:" + m + "@host/repo.git", "--url=http://u:" + m + "@h:8080/x", "https://user@host/x",
+         {"https://user:" + m + "@host/repo.git", "--url=http://u:" + m + "@h:8080/x", "https://u:" + m + "@host/x",
           "https://host:8443/a@b"}},
+        {"a token as a web address's user name", {"clone", "https://ghp_abc123@github.com/org/repo.git", "ssh://git@host/x.git"},
+         {"clone", "https://" + m + "@github.com/org/repo.git", "ssh://git@host/x.git"}},
     };
     // Compared as one text each, so a failure shows the arguments readably.
     for (const auto &c : cases)
@@ -67,7 +69,10 @@ TEST(UrlCredentials, MasksThePasswordOfEveryAddressAndNothingElse) {
         {"https://user:p@ss@host/x", "https://user:••••••@host/x"},
         {"https://:token@host", "https://:••••••@host"},
         {"from https://a:b@h1/x and git+https://c:d@h2/y", "from https://a:••••••@h1/x and git+https://c:••••••@h2/y"},
-        {"https://user@host/x", "https://user@host/x"},
+        {"https://ghp_abc123@github.com/org/repo.git", "https://••••••@github.com/org/repo.git"},
+        {"HTTP://token@host/x and git+https://glpat-1@h2/y", "HTTP://••••••@host/x and git+https://••••••@h2/y"},
+        {"ssh://git@host/org/repo.git", "ssh://git@host/org/repo.git"},
+        {"https://host/x@y and https://host:8443/a@b", "https://host/x@y and https://host:8443/a@b"},
         {"git@github.com:org/repo.git", "git@github.com:org/repo.git"},
         {"https://host/path@v1:2", "https://host/path@v1:2"},
         {"com.squareup.okhttp3:okhttp", "com.squareup.okhttp3:okhttp"},

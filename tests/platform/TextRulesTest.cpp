@@ -96,6 +96,17 @@ TEST(TextRules, StrictIntegersTakeASignAndAsciiDigitsWithin64Bits) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextRules::strictInteger(QString::fromUtf8(c.text)), c.expected) << c.text;
+    // Digits only: a date's or a version's parts take no sign.
+    const struct {
+        const char *text;
+        std::optional<qint64> expected;
+    } unsignedCases[] = {
+        {"007", 7}, {"9223372036854775807", std::numeric_limits<qint64>::max()}, {"9223372036854775808", std::nullopt},
+        {"+35", std::nullopt}, {"-3", std::nullopt}, {"", std::nullopt}, {"\xd9\xa3", std::nullopt},
+    };
+    for (const auto &c : unsignedCases)
+        EXPECT_EQ(TextRules::strictInteger(QString::fromUtf8(c.text), TextRules::IntegerSign::refused), c.expected)
+            << c.text;
 }
 
 TEST(TextRules, ParticlesFollowTheLastSoundOfTheNoun) {

@@ -3,6 +3,7 @@
 // data-safety form.
 
 #include "PlayStoreControllerRig.h"
+#include "support/HeldAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,26 @@ TEST(PlayStoreControllerSetup, MarksContactDetailsAndDataSafety) {
     EXPECT_TRUE(rig.c().setupDone().contains(QStringLiteral("dataSafety")));
     EXPECT_EQ(rig.c().history().first().detail, QStringLiteral("safety.csv"));
     EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("데이터 보안을 올렸습니다."));
+}
+
+// Reading the contact details changes nothing on Google Play: the window's first listing read,
+// still on its way, is taken when it comes.
+TEST(PlayStoreControllerSetup, ReadingTheContactDetailsLeavesTheListingReadAlone) {
+    ControllerRig rig;
+    HeldAnswers held;
+    rig.adjustAPI = [&](PlayStoreAPI &api) { api.snapshot = held.hold(api.snapshot); };
+    rig.make();
+    QCoro::Task<void> loading = rig.c().load(false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
+    SyncWait::run(rig.c().loadContactDetails());
+    EXPECT_TRUE(rig.c().contactDetails());
+    EXPECT_EQ(rig.c().busyAction(), QString());
+    held.release();
+    SyncWait::run(std::move(loading));
+    EXPECT_TRUE(rig.c().hasSnapshot());
+    EXPECT_TRUE(rig.c().draft());
+    EXPECT_FALSE(rig.c().isLoading());
+    EXPECT_EQ(rig.c().errorText(), QString());
 }
 
 TEST(PlayStoreControllerSetup, StateOfAStepIsTheHandMarkElseWhatTheAppsDataShows) {

@@ -33,10 +33,11 @@ TEST(PlayStoreImageStaging, PicturesThatDoNotFitWaitForTheSheetAndLandWithTheirN
     EXPECT_EQ(request->name, QStringLiteral("small.png"));
     EXPECT_EQ(rowIDs(rig.c(), koKR, PlayStoreImageType::icon), QStringList{QStringLiteral("i")}) << "nothing placed yet";
 
-    // While the sheet asks, nothing else is added.
+    // While the sheet asks, nothing else is added, and the user reads why.
     SyncWait::run(rig.c().addImageFiles({rig.png(QStringLiteral("shot.png"))}, koKR, PlayStoreImageType::phoneScreenshots,
                                         false));
     EXPECT_EQ(rig.c().imageRows(koKR, PlayStoreImageType::phoneScreenshots).size(), 2);
+    EXPECT_EQ(rig.c().errorText(), ImageFitRun::busyRefusal());
 
     const ImageFitJob job{request->edit.suggested, ImageFitMode::fit(), ImageFitBackground{}, true, ImageFitFormat::png};
     SyncWait::run(rig.c().applyFitChoice(job, false));

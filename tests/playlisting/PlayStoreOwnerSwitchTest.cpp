@@ -3,6 +3,7 @@
 // to staged files no draft holds any more.
 
 #include "PlayStoreControllerRig.h"
+#include "credentials/PlaySettings.h"
 #include "support/HeldAnswers.h"
 #include "support/web/FakeWebServer.h"
 
@@ -196,6 +197,33 @@ TEST(PlayStoreOwnerSwitch, APictureFittedForAnAppLeftJoinsNoDraft) {
     EXPECT_FALSE(rig.c().draft()->imageEdits) << "the app shown now has nothing to upload";
     EXPECT_EQ(rig.c().toastMessage(), QString());
     EXPECT_TRUE(rig.stagedFiles().isEmpty()) << rig.stagedFiles().join(QLatin1Char(' ')).toStdString();
+}
+
+// The package name is compared as its operations use it, trimmed: a stray blank names the app
+// shown, whose listing, changes and staged files stay; another name is another app.
+TEST(PlayStoreOwnerSwitch, AStrayBlankInThePackageNameIsTheSameApp) {
+    ControllerRig rig;
+    rig.load();
+    rig.c().replaceText(QStringLiteral("새 이름"), switchKo, PlayStoreField::title);
+    const QString staged = rig.addImage(switchKo, PlayStoreImageType::phoneScreenshots, "new.png");
+    const QString package = rig.console.api.package;
+    for (const QString &typed : {package + QStringLiteral(" "), QStringLiteral("\t") + package + QStringLiteral("\n")}) {
+        rig.c().setPackageName(typed);
+        EXPECT_EQ(rig.c().packageName(), typed);
+        EXPECT_TRUE(rig.c().hasSnapshot());
+        EXPECT_EQ(rig.c().pendingChangeCount(), 2);
+        EXPECT_TRUE(QFile::exists(staged));
+        EXPECT_EQ(PlaySettings::selectedPackage.read(*rig.defaults), package);
+    }
+    // A read begun before the blank was typed is still this app's.
+    rig.load();
+    EXPECT_TRUE(rig.c().hasSnapshot());
+    EXPECT_EQ(rig.c().errorText(), QString());
+    rig.c().setPackageName(switchApp);
+    EXPECT_FALSE(rig.c().hasSnapshot());
+    EXPECT_EQ(rig.c().pendingChangeCount(), 0);
+    EXPECT_FALSE(QFile::exists(staged));
+    EXPECT_EQ(PlaySettings::selectedPackage.read(*rig.defaults), switchApp);
 }
 
 // Staged files live with the draft that holds them: changing the package takes them with the

@@ -151,6 +151,29 @@ TEST(PlayStoreReleaseView, PackageNameAppliesWhenDoneAndAsksBeforeDroppingChange
     EXPECT_EQ(v.c().pendingChangeCount(), 0);
 }
 
+// A blank typed after the name of the app shown names the same app: nothing is asked, and its
+// changes, listing and staged files stay.
+TEST(PlayStoreReleaseView, AStrayBlankInThePackageNameAsksNothingAndDropsNothing) {
+    ViewRig v;
+    v.view->show();
+    v.rig.load();
+    v.c().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    v.c().setSetupStep(PlayStoreSetup::Step::connectThisApp);
+    v.c().setSection(PlayStoreReleaseController::Section::setup);
+    PlayPackageNameField *field = v.view->packageField();
+    ASSERT_TRUE(field);
+    field->edit()->setFocus();
+    field->edit()->end(false);
+    QTest::keyClick(field->edit(), Qt::Key_Space);
+    QTest::keyClick(field->edit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openDialog(), nullptr) << "no question about dropping the changes";
+    EXPECT_TRUE(v.c().hasSnapshot());
+    EXPECT_EQ(v.c().pendingChangeCount(), 1);
+    EXPECT_EQ(TextRules::trimmed(v.c().packageName()), v.rig.console.api.package);
+    if (VeskDialog *dialog = openDialog()) dialog->cancelButton()->click();
+}
+
 TEST(PlayStoreReleaseView, PackageNameAppliesOnLeavingTheField) {
     ViewRig v;
     v.c().setPackageName(QString());

@@ -500,7 +500,7 @@ TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
     const struct {
         QString path;
         const char *says;
-    } refused[] = {{fifo, "unused.fifo 을(를) 읽지 못했습니다"}, {huge, "huge.csv 이(가) 4.2 MB 보다 커서 읽지 않았습니다"}};
+    } refused[] = {{fifo, "unused.fifo 를 읽지 못했습니다"}, {huge, "huge.csv 가 4.2 MB 보다 커서 읽지 않았습니다"}};
     for (const auto &r : refused) {
         const std::optional<bool> chosen = choose(r.path);
         // A read stuck on the FIFO is let go, so that a failure ends the test instead of hanging it.

@@ -20,6 +20,7 @@
 #include "support/kit/KitSettingsFixture.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskTextSelection.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -511,8 +513,34 @@ TEST(ProfileCompareView, SummaryAndListHeights) {
     ASSERT_TRUE(view.diff().has_value());
     EXPECT_EQ(view.summaryText(), QStringLiteral("다른 항목 %1 · 기기 ±1 · 인증서 ±0 · 엔타이틀먼트 0")
                                       .arg(view.diff()->differingRowCount()));
-    EXPECT_EQ(ProfileCompareView::groupListHeight(40), 150);
-    EXPECT_EQ(ProfileCompareView::groupListHeight(3), 63);
+}
+
+// A group list is as tall as its lines in their own font, up to the cap; a longer one scrolls.
+// (Its height was once guessed from the count at DejaVu's line height, and cut Noto's lines.)
+TEST(ProfileCompareView, GroupListsAreAsTallAsTheirLinesUpToACap) {
+    Library library;
+    const auto [a, b] = pickTwoToCompare(library);
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("UDID-%1").arg(i, 2, 10, QLatin1Char('0'));
+    library->setDetails({{a.uuid, detailsOf(a, {"UDID-A1", "UDID-A2", "UDID-A3"})}, {b.uuid, detailsOf(b, many)}});
+    ProfileCompareView view(*library);
+    view.resize(900, 700);
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&view] { return view.findChildren<VeskFitScroll *>().size() == 2; }));
+    QList<VeskFitScroll *> lists = view.findChildren<VeskFitScroll *>();
+    std::sort(lists.begin(), lists.end(), [](VeskFitScroll *x, VeskFitScroll *y) {
+        return x->widget()->sizeHint().height() < y->widget()->sizeHint().height();
+    });
+    const VeskFitScroll *few = lists.front();
+    const VeskFitScroll *forty = lists.back();
+    // The layouts of the cards and of the scrolling body settle over a few passes of events.
+    EXPECT_TRUE(TestSupport::waitUntil([few] { return few->height() == few->widget()->sizeHint().height(); }))
+        << few->height() << " of " << few->widget()->sizeHint().height();
+    EXPECT_EQ(few->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(TestSupport::waitUntil([forty] { return forty->height() == ProfileCompareView::groupListCap(); }))
+        << forty->height() << " of " << ProfileCompareView::groupListCap();
+    EXPECT_GT(forty->verticalScrollBar()->maximum(), 0);
 }
 
 // A certificate row is one line cut in the middle: the start of its name and the fingerprint at

@@ -12,6 +12,7 @@
 #include "PlayPageScreens.h"
 #include "PortalScreens.h"
 
+#include "android/APKFormController.h"
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
@@ -24,6 +25,7 @@
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencyListView.h"
+#include "ios/IPAFormController.h"
 #include "app/views/ShellStyle.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
@@ -186,8 +188,8 @@ Shown libraryAfterGradleRun(ScreenWorld &world, std::function<void(DependencyLis
             return false;
         DependencyController &dependencies = context->dependencies();
         if (!started) {
-            LibraryTarget target = context->libraryProject().resolveTarget(AppPlatform::android, context->ipaForm(),
-                                                                           context->apkForm());
+            LibraryTarget target = context->libraryProject().resolveTarget(AppPlatform::android, context->ipaForm().state(),
+                                                                           context->apkForm().state());
             target.buildType = QStringLiteral("release");
             target.flavor.clear();
             dependencies.startGradleRun(target);
@@ -732,6 +734,7 @@ QList<Screen> screens() {
         {QStringLiteral("store-text-by-field"),
          [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byField); }},
         {QStringLiteral("store-plan"), [](ScreenWorld &) { return StoreScreens::editorPiece(std::nullopt); }},
+        {QStringLiteral("store-plan-testflight"), [](ScreenWorld &) { return StoreScreens::planWithTestFlight(); }},
         {QStringLiteral("image-fit-sheet"), [](ScreenWorld &world) { return imageFitSheet(world); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},

@@ -119,6 +119,43 @@ Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode) {
     return shown;
 }
 
+// The plan panel with pending TestFlight changes of every kind a card lists in rows: a build's
+// auto-notify switch and what-to-test text, a group's build, forty testers to remove and three
+// to invite.
+Shown planWithTestFlight() {
+    Shown shown;
+    auto listing = std::make_shared<StoreListingWorld>();
+    listing->load();
+    shown.keep = listing;
+    listing->testFlight->editDraft([](TFDraft &draft) {
+        const QString build = QStringLiteral("1.4.0 (212)");
+        draft.autoNotify.insert(QStringLiteral("B2"), {QStringLiteral("B2"), build, QStringLiteral("D2"), true});
+        draft.whatsNew.insert(QStringLiteral("B2|ko"), {QStringLiteral("B2"), build, QStringLiteral("ko"), std::nullopt,
+                                                        QStringLiteral("로그인 화면을 확인해 주세요."),
+                                                        QStringLiteral("새 사진 편집기와 로그인 화면을 확인해 주세요.")});
+        draft.groupBuilds.insert(QStringLiteral("G-ext|B2"), {QStringLiteral("G-ext"), QStringLiteral("외부 테스터"),
+                                                               QStringLiteral("B2"), build, true});
+        for (int i = 0; i < 40; ++i) {
+            const TFTesterRemovalDraft removal{QStringLiteral("G-ext"), QStringLiteral("외부 테스터"),
+                                               QStringLiteral("T%1").arg(i), QStringLiteral("김테스터%1").arg(i),
+                                               QStringLiteral("tester%1@example.com").arg(i, 2, 10, QLatin1Char('0'))};
+            draft.testerRemovals.insert(removal.key(), removal);
+        }
+        for (const char *email : {"mina.park@example.com", "jun@example.org", "a.very.long.address.of.someone@example.co.kr"}) {
+            const TFTesterAddDraft add{QStringLiteral("G-ext"), QStringLiteral("외부 테스터"), QString::fromLatin1(email),
+                                       QString(), QString()};
+            draft.testerAdds.insert(add.key(), add);
+        }
+    });
+    auto panel = std::make_unique<StorePlanPanel>(*listing->controller, *listing->testFlight, StorePreviewImages::shared());
+    panel->resize(600, 1000);
+    panel->show();
+    StorePlanPanel *shownPanel = panel.get();
+    shown.settled = [shownPanel] { return shownPanel->isSettled(); };
+    shown.windows.push_back(std::move(panel));
+    return shown;
+}
+
 // Six reviews of every kind, the second one open.
 Shown reviews() {
     Shown shown;

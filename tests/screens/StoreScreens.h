@@ -13,6 +13,7 @@ namespace StoreScreens {
 ScreenRig::Shown listingCards();
 ScreenRig::Shown screenshots(StoreScreenshotsSection::Mode mode, bool compare);
 ScreenRig::Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode);
+ScreenRig::Shown planWithTestFlight();
 ScreenRig::Shown reviews();
 ScreenRig::Shown addLanguage();
 // The TestFlight section over the loopback TestFlight fake, read when shown.

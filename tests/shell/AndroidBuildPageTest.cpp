@@ -124,12 +124,12 @@ TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobF
     page.form->setFolderChooser([&](const QString &, const QString &) { return answers.takeFirst(); });
     page.form->chooseProject();
     ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return !model.isLoadingProject() && !model.isInspectingModule() && model.selectedModule() == QStringLiteral("app") &&
+        return !model.isLoadingProject() && !model.isInspectingModule() && model.state().selectedModule == QStringLiteral("app") &&
                !model.isLoadingJVMs();
     }, 30000));
-    ASSERT_FALSE(model.installedJVMs().isEmpty()) << "the machine's JDK is found";
+    ASSERT_FALSE(model.state().installedJVMs.isEmpty()) << "the machine's JDK is found";
     page.form->chooseOutputFolder();
-    EXPECT_EQ(model.outputFolderPath(), output);
+    EXPECT_EQ(model.state().outputFolderPath, output);
 
     // Both build types: a click on the one not yet chosen.
     page.form->selectSection(APKExportFormView::Section::project);
@@ -141,13 +141,13 @@ TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobF
             chip->click();
             break;
         }
-    ASSERT_EQ(model.selectedVariants().size(), 2) << model.validationMessage().toStdString();
+    ASSERT_EQ(model.state().selectedVariants().size(), 2) << model.state().validationMessage().toStdString();
     page.form->refreshNow();
     EXPECT_EQ(page.form->buildButton()->text(), QStringLiteral("APK 2개 생성"));
 
     page.form->buildButton()->click();
     const QList<IPAJob> jobs = page.context->jobQueue().jobs();
-    ASSERT_EQ(jobs.size(), 2) << model.notice().toStdString();
+    ASSERT_EQ(jobs.size(), 2) << model.state().notice.toStdString();
     QStringList buildTypes;
     for (const IPAJob &job : jobs) {
         const APKJobSpec *spec = job.spec.apk();

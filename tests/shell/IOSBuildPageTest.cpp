@@ -66,15 +66,16 @@ TEST(IOSBuildPage, ANewUserOpensAProjectFolderPicksASchemeAndQueuesTheJob) {
         form->chooseProject();
         IPAFormController &model = context.ipaForm();
         ASSERT_TRUE(TestSupport::waitUntil([&] {
-            return !model.isLoadingSchemes() && !model.isResolvingBundleID() && !model.selectedConfiguration().isEmpty();
+            return !model.state().isLoadingSchemes && !model.state().isResolvingBundleID &&
+                   !model.state().selectedConfiguration.isEmpty();
         }));
-        EXPECT_EQ(model.schemes(), QStringList{"Mosaic"}) << "only the scheme that builds an app is offered";
-        EXPECT_EQ(model.selectedScheme(), "Mosaic");
+        EXPECT_EQ(model.state().schemes, QStringList{"Mosaic"}) << "only the scheme that builds an app is offered";
+        EXPECT_EQ(model.state().selectedScheme, "Mosaic");
         form->chooseOutputFolder();
-        EXPECT_EQ(model.outputFolderPath(), output);
+        EXPECT_EQ(model.state().outputFolderPath, output);
 
         form->buildButton()->click();
-        ASSERT_EQ(context.jobQueue().jobs().size(), 1) << model.notice().toStdString();
+        ASSERT_EQ(context.jobQueue().jobs().size(), 1) << model.state().notice.toStdString();
         const IPAJobSpec *spec = context.jobQueue().jobs().first().spec.ipa();
         ASSERT_NE(spec, nullptr);
         EXPECT_EQ(spec->projectFilePath, QDir(projectFolder).filePath("Mosaic.xcodeproj"));
@@ -88,7 +89,7 @@ TEST(IOSBuildPage, ANewUserOpensAProjectFolderPicksASchemeAndQueuesTheJob) {
         EXPECT_EQ(spec->exportMethod, IPAExportMethod::enterprise);
         EXPECT_EQ(spec->jobName, "Mosaic");
         EXPECT_EQ(spec->outputFolderPath, QDir(output).filePath("Mosaic_2.1"));
-        EXPECT_EQ(model.notice(), "작업을 대기열에 추가했습니다.");
+        EXPECT_EQ(model.state().notice, "작업을 대기열에 추가했습니다.");
         // The queue takes it from here; without Xcode the job ends on its own.
         const QUuid id = context.jobQueue().jobs().first().id;
         context.jobQueue().cancel(id);

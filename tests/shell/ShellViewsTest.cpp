@@ -232,8 +232,8 @@ TEST(MainWindowShell, BuildPageShowsTheFormToastAndOpensTheSheetWhenActive) {
     f.context->ipaForm().setMarketingVersion(QStringLiteral("2.0"));
     f.context->ipaForm().setBuildVersion(QStringLiteral("5"));
     // The page hands every version edit to the form, which copies it into the release metadata.
-    EXPECT_EQ(f.context->ipaForm().metadata().version, QStringLiteral("2.0"));
-    EXPECT_EQ(f.context->ipaForm().metadata().buildNumber, QStringLiteral("5"));
+    EXPECT_EQ(f.context->ipaForm().state().metadata.version, QStringLiteral("2.0"));
+    EXPECT_EQ(f.context->ipaForm().state().metadata.buildNumber, QStringLiteral("5"));
 
     build->queueButton()->click();
     ASSERT_NE(build->queueSheet(), nullptr);

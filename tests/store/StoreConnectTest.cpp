@@ -134,8 +134,10 @@ TEST(StoreConnect, applyingAPlanLeavesOnlyTheUnappliedInTheDraft) {
                                             QStringLiteral("PATCH /v1/appStoreVersionLocalizations/L-en-US"),
                                             QStringLiteral("PATCH /v1/appStoreVersionLocalizations/L-ko")}));
 
-    draft = StoreSync::withoutAppliedTexts(draft, plan, stopped->done(), stopped->finished().notesApplied,
-                                           stopped->finished().unsent);
+    draft = StoreSync::afterWrite(draft, plan,
+                                  StoreSync::Landed{stopped->done(), stopped->finished().notesApplied,
+                                                    stopped->finished().unsent, {}},
+                                  draft);
     snap = rig.snapshot();
     draft = draft.rebased(snap);
     StoreSync::Plan rest = StoreSync::makePlan(draft, snap);
@@ -148,7 +150,8 @@ TEST(StoreConnect, applyingAPlanLeavesOnlyTheUnappliedInTheDraft) {
 
     const StoreApplyOutcome outcome = SyncWait::run(StoreConnect::apply(rest, snap, rig.credentials, rig.connection()));
     EXPECT_TRUE(outcome.notesApplied);
-    draft = StoreSync::withoutAppliedTexts(draft, rest, outcome.done, outcome.notesApplied, outcome.unsent);
+    draft = StoreSync::afterWrite(draft, rest, StoreSync::Landed{outcome.done, outcome.notesApplied, outcome.unsent, {}},
+                                  draft);
     snap = rig.snapshot();
     draft = draft.rebased(snap);
     EXPECT_EQ(StoreSync::makePlan(draft, snap), StoreSync::Plan());
@@ -210,7 +213,8 @@ TEST(StoreConnect, aNewLanguagesSubtitleWithoutAnAppInfoStaysInTheDraft) {
     const StoreApplyOutcome outcome = SyncWait::run(StoreConnect::apply(plan, snap, rig.credentials, rig.connection()));
     ASSERT_EQ(outcome.unsent.size(), 1);
     EXPECT_EQ(outcome.unsent[0].key(), QStringLiteral("ja.subtitle"));
-    draft = StoreSync::withoutAppliedTexts(draft, plan, outcome.done, outcome.notesApplied, outcome.unsent);
+    draft = StoreSync::afterWrite(draft, plan, StoreSync::Landed{outcome.done, outcome.notesApplied, outcome.unsent, {}},
+                                  draft);
     snap = rig.snapshot();
     draft = draft.rebased(snap);
     const StoreSync::Plan rest = StoreSync::makePlan(draft, snap);
@@ -231,7 +235,8 @@ TEST(StoreConnect, aSubtitleWithNowhereToGoIsReportedUnsentAndKept) {
     ASSERT_EQ(outcome.unsent.size(), 1);
     EXPECT_EQ(outcome.unsent[0].key(), QStringLiteral("en-US.subtitle"));
     EXPECT_TRUE(rig.fake.writes.isEmpty());
-    draft = StoreSync::withoutAppliedTexts(draft, plan, outcome.done, outcome.notesApplied, outcome.unsent);
+    draft = StoreSync::afterWrite(draft, plan, StoreSync::Landed{outcome.done, outcome.notesApplied, outcome.unsent, {}},
+                                  draft);
     EXPECT_EQ(StoreSync::makePlan(draft.rebased(rig.snapshot()), snap).count(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -138,22 +139,39 @@ TEST(StoreDraftStore, theSettingsDraftsMoveIntoTheFolderOnce) {
     EXPECT_EQ(subtitleOf(moved.value(QStringLiteral("V2"))), QStringLiteral("둘, 나중에"));
 }
 
+// A file that cannot be read is kept aside before its version is written again: under its name
+// plus ".unreadable", or beside a copy kept there before, never over it.
 TEST(StoreDraftStore, aFileThatCannotBeReadIsKeptAsideBeforeItsVersionIsWritten) {
-    QTemporaryDir dir;
-    Defaults defaults(dir.filePath(QStringLiteral("settings.json")));
-    const QString folder = dir.filePath(QStringLiteral("drafts"));
-    const QString path = QDir(folder).filePath(StoreDraftStore::fileName(QStringLiteral("V1")));
-    QDir().mkpath(folder);
-    TestSupport::writeFile(path, "{\"versionID\": \"V1\", \"from\": \"a newer program\"}");
-    StoreDraftStore store(defaults, draftsKey, folder);
-    EXPECT_TRUE(store.load().isEmpty());
-    EXPECT_EQ(TestSupport::readFile(path), "{\"versionID\": \"V1\", \"from\": \"a newer program\"}") << "left alone";
-    store.save(draftOf(QStringLiteral("V1"), QStringLiteral("새로")));
-    ASSERT_TRUE(store.flush());
-    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")),
-              "{\"versionID\": \"V1\", \"from\": \"a newer program\"}");
-    EXPECT_EQ(subtitleOf(StoreDraftStore(defaults, draftsKey, folder).load().value(QStringLiteral("V1"))),
-              QStringLiteral("새로"));
+    const struct {
+        const char *name;
+        const char *keptBefore; // what a ".unreadable" copy held already
+        const char *asideAs;
+    } cases[] = {
+        {"the first unreadable file", nullptr, ".unreadable"},
+        {"a second one", "kept before", ".unreadable-2"},
+    };
+    const QByteArray unreadable = "{\"versionID\": \"V1\", \"from\": \"a newer program\"}";
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        Defaults defaults(dir.filePath(QStringLiteral("settings.json")));
+        const QString folder = dir.filePath(QStringLiteral("drafts"));
+        const QString path = QDir(folder).filePath(StoreDraftStore::fileName(QStringLiteral("V1")));
+        QDir().mkpath(folder);
+        if (c.keptBefore) TestSupport::writeFile(path + QStringLiteral(".unreadable"), c.keptBefore);
+        TestSupport::writeFile(path, unreadable);
+        StoreDraftStore store(defaults, draftsKey, folder);
+        EXPECT_TRUE(store.load().isEmpty()) << c.name;
+        EXPECT_EQ(TestSupport::readFile(path), unreadable) << c.name << ": left alone";
+        store.save(draftOf(QStringLiteral("V1"), QStringLiteral("새로")));
+        ASSERT_TRUE(store.flush()) << c.name;
+        EXPECT_EQ(TestSupport::readFile(path + QString::fromLatin1(c.asideAs)), unreadable) << c.name;
+        if (c.keptBefore) {
+            EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), c.keptBefore) << c.name;
+        }
+        EXPECT_EQ(subtitleOf(StoreDraftStore(defaults, draftsKey, folder).load().value(QStringLiteral("V1"))),
+                  QStringLiteral("새로"))
+            << c.name;
+    }
 }
 
 TEST(StoreDraftStore, aFullDiskKeepsTheLastFileAndWritesTheDraftWithTheNextSave) {
@@ -183,4 +201,36 @@ TEST(StoreDraftStore, aFullDiskKeepsTheLastFileAndWritesTheDraftWithTheNextSave)
     const QMap<QString, StoreDraft> drafts = StoreDraftStore(defaults, draftsKey, folder).load();
     EXPECT_TRUE(subtitleOf(drafts.value(QStringLiteral("V1"))).startsWith(QStringLiteral("가득 찬 디스크에서 ")));
     EXPECT_EQ(subtitleOf(drafts.value(QStringLiteral("V2"))), QStringLiteral("다른 버전"));
+}
+
+// A version id whose encoded name would pass what a file name may hold is kept under a hashed
+// name of fixed length: it saves, reads back under its id, and no later save says a thing.
+TEST(StoreDraftStore, aVersionIdTooLongForAFileNameGetsAHashedName) {
+    const QString longID = QString(90, QChar(0xBC84)); // 270 bytes of UTF-8, 810 percent-encoded
+    const QString name = StoreDraftStore::fileName(longID);
+    EXPECT_TRUE(name.startsWith(QStringLiteral("long~")));
+    EXPECT_EQ(name.size(), 5 + 64 + 5);
+    EXPECT_NE(name, StoreDraftStore::fileName(longID + QLatin1Char('2')));
+    EXPECT_EQ(StoreDraftStore::fileName(QString(45, QLatin1Char('v'))), QString(45, QLatin1Char('v')) + QStringLiteral(".json"));
+
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("settings.json")));
+    const QString folder = dir.filePath(QStringLiteral("drafts"));
+    {
+        StoreDraftStore store(defaults, draftsKey, folder);
+        store.load();
+        QSignalSpy failed(&store, &StoreDraftStore::writeFailed);
+        store.save(draftOf(longID, QStringLiteral("긴 아이디")));
+        EXPECT_TRUE(store.flush());
+        store.save(draftOf(QStringLiteral("V2"), QStringLiteral("다른 버전")));
+        EXPECT_TRUE(store.flush());
+        // What the writer reports comes back through the event loop.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(failed.size(), 0);
+    }
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(name)));
+    const QMap<QString, StoreDraft> drafts = StoreDraftStore(defaults, draftsKey, folder).load();
+    EXPECT_EQ(drafts.keys(), (QStringList{QStringLiteral("V2"), longID}));
+    EXPECT_EQ(subtitleOf(drafts.value(longID)), QStringLiteral("긴 아이디"));
 }

@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StorePlanPanel.h"
 #include "releaseeditor/views/StorePlanParts.h"
+#include "releaseeditor/views/StorePlanTestFlightRows.h"
 #include "releaseeditor/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/TestSupport.h"
@@ -10,6 +11,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -310,4 +312,50 @@ TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
                row(id)->changedPlaces() == places;
     })) << (row(id) ? row(id)->changedPlaces() : -1)
         << " places instead of " << places;
+}
+
+// A TestFlight card's testers are rows of one list model, not a widget each: marking one more
+// inserts that row into the list already shown, its "되돌리기" takes the entry out of the draft,
+// and while a write runs a click takes nothing back.
+TEST(StorePlanPanel, testFlightTestersAreRowsOfOneListThatChangeWhereTheDraftDoes) {
+    PanelWorld w;
+    TestFlightController &testFlight = *w.world.testFlight;
+    const auto mark = [&](int tester) {
+        testFlight.editDraft([&](TFDraft &draft) {
+            const TFTesterRemovalDraft removal{QStringLiteral("G-ext"), QStringLiteral("외부 테스터"),
+                                               QStringLiteral("T%1").arg(tester), QStringLiteral("테스터 %1").arg(tester),
+                                               QStringLiteral("t%1@example.com").arg(tester, 4, 10, QLatin1Char('0'))};
+            draft.testerRemovals.insert(removal.key(), removal);
+        });
+    };
+    for (int tester = 0; tester < 300; tester += 2)
+        mark(tester);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.panel->testFlightLists().size() == 1; }));
+    StorePlanInfoList *list = w.panel->testFlightLists().first();
+    ASSERT_EQ(list->rows()->rowCount(), 150);
+    EXPECT_EQ(list->rows()->rows().at(1).label, QStringLiteral("테스터 빼기"));
+    EXPECT_EQ(list->rows()->rows().at(1).detail, QStringLiteral("테스터 2 · t0002@example.com"));
+    EXPECT_LT(list->height(), 150 * list->sizeHintForRow(0)) << "a long list scrolls in place";
+
+    QSignalSpy inserted(list->rows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(list->rows(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(list->rows(), &QAbstractItemModel::modelReset);
+    mark(7);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled(); }));
+    ASSERT_EQ(w.panel->testFlightLists(), QList<StorePlanInfoList *>{list}) << "the list shown stays";
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.first().at(1).toInt(), 4); // after t0000, t0002, t0004 and t0006
+    EXPECT_EQ(inserted.first().at(2).toInt(), 4);
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(reset.size(), 0);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->revertRect(4).center());
+    EXPECT_FALSE(testFlight.draft().testerRemovals.contains(QStringLiteral("G-ext|T7")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && list->rows()->rowCount() == 150; }));
+
+    const BusyGate::Hold write = w.c().busyGate()->begin(QStringLiteral("적용 중…"));
+    ASSERT_TRUE(write);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->revertRect(0).center());
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(testFlight.draft().testerRemovals.size(), 150) << "nothing taken back during a write";
 }

@@ -285,3 +285,22 @@ TEST(StoreReleaseStaging, aVersionOnSaleTakesNoPictures) {
     EXPECT_EQ(rig.rowNames(koShots), (QStringList{"S1", "S2"}));
     EXPECT_TRUE(rig.rowNames(enShots).isEmpty());
 }
+
+// What a fit that never finished, or a program that ended in one, left in the staging folder goes
+// at the next start; the pictures a stored draft holds stay.
+TEST(StoreReleaseStaging, whatNoDraftHoldsIsSweptAtStart) {
+    StagingRig rig;
+    SyncWait::run(rig.c.addDroppedFiles({rig.file(QStringLiteral("one.png"))}, koShots, phoneShots));
+    const QStringList held = rig.stagingFolders();
+    ASSERT_EQ(held.size(), 1);
+    const QString left = QDir(rig.staging()).filePath(QStringLiteral("6A1C3F0E-2B7D-4E9A-8C5B-1D2E3F4A5B6C"));
+    QDir().mkpath(left);
+    TestSupport::writeFile(QDir(left).filePath(QStringLiteral("big0.png")), "a full-size copy");
+    const QString stranger = QDir(rig.staging()).filePath(QStringLiteral("not-a-staged-item"));
+    QDir().mkpath(stranger);
+    ASSERT_TRUE(rig.c.flushDrafts());
+
+    rig.controller.reset();
+    rig.make();
+    EXPECT_EQ(rig.stagingFolders(), (QStringList{held.first(), QStringLiteral("not-a-staged-item")}));
+}

@@ -20,6 +20,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -56,6 +57,22 @@ QByteArray solidPng(const QColor &colour, int width, int height) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+QByteArray svgShowing(const QString &path, int width, int height) {
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                          "width=\"%2\" height=\"%3\"><image xlink:href=\"%1\" x=\"0\" y=\"0\" width=\"%2\" "
+                          "height=\"%3\"/></svg>")
+        .arg(path)
+        .arg(width)
+        .arg(height)
+        .toUtf8();
+}
+
+PictureBait::PictureBait()
+    : secret(dir.filePath(QStringLiteral("secret.png"))), fifo(dir.filePath(QStringLiteral("fifo.png"))) {
+    writeFile(secret, solidPng(QColor(255, 0, 0), 8, 8));
+    EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 }
 
 QByteArray orientedJpeg(int width, int height, int orientation) {
@@ -147,6 +164,25 @@ bool endsWithoutWaitingOn(const QString &fifoPath, const std::function<void()> &
     }
     worker.join();
     return ended;
+}
+
+FifoWatch::FifoWatch(const QString &fifoPath) {
+    m_thread = std::thread([this, name = QFile::encodeName(fifoPath)] {
+        while (!m_stop) {
+            // Opening without blocking succeeds only while a reader waits in its own open().
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ++m_readers;
+                ::close(fd);
+            }
+            QThread::msleep(5);
+        }
+    });
+}
+
+FifoWatch::~FifoWatch() {
+    m_stop = true;
+    m_thread.join();
 }
 
 bool processEnded(const QString &pidFile, int timeoutMs) {

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class IPALogBatcher;
 
@@ -29,6 +31,17 @@ QByteArray solidPng(const QColor &colour, int width, int height);
 // A JPEG of width × height stored as it is and marked with an EXIF orientation (6: shown turned a
 // quarter clockwise, so a viewer that applies it shows height × width).
 QByteArray orientedJpeg(int width, int height, int orientation);
+// An SVG that draws the local file at path over its whole width × height, as a hostile picture
+// named .png would: a decoder that takes it reads that file.
+QByteArray svgShowing(const QString &path, int width, int height);
+// What such a picture points at: a local red PNG (secret) and a FIFO (fifo) in a folder of their
+// own. A decoder that shows the one or waits on the other was fooled.
+struct PictureBait {
+    PictureBait();
+    QTemporaryDir dir;
+    QString secret;
+    QString fifo;
+};
 
 // Sets a process environment variable for the life of a scope, then restores it.
 class ScopedEnv {
@@ -72,6 +85,24 @@ std::exception_ptr cancelOnceStarted(const std::function<void()> &work, const st
 // ended by itself. Work that still runs after timeoutMs is taken to wait on the FIFO: a writer
 // opens and closes it so that the work ends and the test fails instead of hanging.
 bool endsWithoutWaitingOn(const QString &fifoPath, const std::function<void()> &work, int timeoutMs = 20000);
+
+// Watches a FIFO for as long as it lives: every reader that opens it is counted and let go at
+// once (it reads an end of file), so work that must never open it, and that runs where
+// endsWithoutWaitingOn cannot take it (on the GUI thread's event loop), is checked without being
+// held there when it does.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QString &fifoPath);
+    ~FifoWatch();
+    FifoWatch(const FifoWatch &) = delete;
+    FifoWatch &operator=(const FifoWatch &) = delete;
+    int readers() const { return m_readers.load(); }
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_readers = 0;
+    std::thread m_thread;
+};
 
 // Whether the process whose pid a fake tool wrote to pidFile has ended (within timeoutMs).
 bool processEnded(const QString &pidFile, int timeoutMs = 10000);

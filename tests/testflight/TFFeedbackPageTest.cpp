@@ -351,10 +351,11 @@ TEST(TFFeedbackDetail, ScreenshotsBecomePNGTurnedUpright) {
     rig.fake.images.insert(QStringLiteral("/turned.jpg"),
                            FakeWebServer::Reply{200, TestSupport::orientedJpeg(80, 40, 6), "image/jpeg", {}, false});
     const TestFlightAPI api = TestFlightAPI::live(rig.connectionTo(rig.fake.baseURL()));
-    const QByteArray png = SyncWait::run(api.downloadScreenshot(rig.fake.imageURL(QStringLiteral("/turned.jpg"))));
-    const QImage saved = QImage::fromData(png, "PNG");
+    const TFScreenshot shot = SyncWait::run(api.downloadScreenshot(rig.fake.imageURL(QStringLiteral("/turned.jpg"))));
+    const QImage saved = QImage::fromData(shot.png, "PNG");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(40, 80));
+    EXPECT_EQ(shot.picture.size(), QSize(40, 80));
 }
 
 TEST(TFFeedbackDetail, DeletesAfterConfirmingAndNotWhileAnotherActionRuns) {

@@ -603,7 +603,7 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     const struct {
         QString path;
         const char *says;
-    } refused[] = {{fifo, "pipe.csv 을(를) 읽지 못했습니다"}, {huge, "huge.csv 이(가) 4.2 MB 보다 커서 읽지 않았습니다"}};
+    } refused[] = {{fifo, "pipe.csv 를 읽지 못했습니다"}, {huge, "huge.csv 가 4.2 MB 보다 커서 읽지 않았습니다"}};
     for (const auto &r : refused) {
         c.setErrorText(QString());
         const bool ended = importAndWait(r.path);

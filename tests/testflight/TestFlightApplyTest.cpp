@@ -114,8 +114,12 @@ TEST(TestFlightApply, AFailureMidwayKeepsWhatWasNotApplied) {
     EXPECT_EQ(c.draft().changeCount(), 0);
 }
 
+// A switch of app or key stops the apply after the request on its way: what that request sent
+// leaves the draft of the app the apply began for, the app's history says what was done, and the
+// user reads which steps ran and which did not. The rest goes with that app's next apply, once.
 TEST(TestFlightApply, SwitchingAppOrKeyStopsIt) {
     for (const bool keyOnly : {false, true}) {
+        SCOPED_TRACE(keyOnly ? "another key" : "another app");
         TestFlightRig rig;
         TestFlightController &c = rig.loaded();
         editEverything(c);
@@ -123,26 +127,43 @@ TEST(TestFlightApply, SwitchingAppOrKeyStopsIt) {
         rig.fake.writes.clear();
         // The switch happens while the first request is on its way.
         bool switched = false;
+        AppleConnectCredentials other = rig.credentials;
+        other.keyID = QStringLiteral("OTHERKEY01");
         rig.fake.afterWrite = [&](const QString &) {
             if (std::exchange(switched, true)) return;
-            AppleConnectCredentials other = rig.credentials;
-            other.keyID = QStringLiteral("OTHERKEY01");
             if (keyOnly) c.configure(QStringLiteral("A1"), other);
             else c.configure(QStringLiteral("A2"), rig.credentials);
         };
-        EXPECT_FALSE(SyncWait::run(c.applyChanges())) << keyOnly;
-        EXPECT_EQ(rig.fake.writes, QStringList{"PATCH /v1/betaGroups/G-ext"}) << keyOnly;
-        EXPECT_TRUE(rig.records.isEmpty());
+        EXPECT_FALSE(SyncWait::run(c.applyChanges()));
+        EXPECT_EQ(rig.fake.writes, QStringList{"PATCH /v1/betaGroups/G-ext"});
         EXPECT_EQ(c.toastMessage(), QString());
-        if (keyOnly) {
-            // Same app: the group change that went through left its draft; nothing else was sent.
-            EXPECT_FALSE(c.draft().groupSettings.contains(QStringLiteral("G-ext")));
-            EXPECT_EQ(c.draft().changeCount(), before.changeCount() - 2);
-        } else {
+        EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("그룹 설정은 적용했고, 빌드 배포 에서 멈췄습니다.\n")))
+            << c.errorText().toStdString();
+        EXPECT_TRUE(c.errorText().contains(QStringLiteral("테스터 초대"))) << c.errorText().toStdString();
+        ASSERT_EQ(rig.records.size(), 1);
+        EXPECT_EQ(rig.recordApps, QStringList{"A1"});
+        EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"applied", "TestFlight 변경 일부 적용", "그룹 설정", 2}));
+        // The group change that went through left A1's draft, stored and shown; nothing else did.
+        const TFDraft left = keyOnly ? c.draft() : *TFDraft::fromJson(rig.storedDraft());
+        EXPECT_FALSE(left.groupSettings.contains(QStringLiteral("G-ext")));
+        EXPECT_EQ(left.changeCount(), before.changeCount() - 2);
+        if (!keyOnly) {
             EXPECT_EQ(c.draft(), TFDraft()); // the other app's draft is untouched
             EXPECT_TRUE(rig.storedDraft(QStringLiteral("A2")).isEmpty());
-            EXPECT_EQ(TFDraft::fromJson(rig.storedDraft())->changeCount(), before.changeCount());
         }
+
+        // Back on A1 with its key, the next apply sends what is left, and the group change not again.
+        rig.fake.afterWrite = {};
+        c.configure(QStringLiteral("A1"), rig.credentials);
+        SyncWait::run(c.loadIfNeeded());
+        rig.fake.writes.clear();
+        // (The reads of the refresh that ran with the made-up key were refused; those are all.)
+        const qsizetype refused = rig.fake.problems().size();
+        EXPECT_TRUE(SyncWait::run(c.applyChanges()));
+        EXPECT_FALSE(rig.fake.writes.contains(QStringLiteral("PATCH /v1/betaGroups/G-ext")));
+        EXPECT_EQ(rig.fake.writes.size(), 8);
+        EXPECT_EQ(c.draft().changeCount(), 0);
+        EXPECT_EQ(rig.fake.problems().size(), refused);
     }
 }
 

@@ -1,8 +1,13 @@
 #include "TestFlightRig.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QJsonArray>
+#include <QSignalSpy>
+
+#include <sys/stat.h>
 
 TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     TestFlightRig rig;
@@ -365,6 +370,56 @@ TEST(TestFlightController, StoredDraftThatDoesNotReadIsKeptAside) {
     EXPECT_TRUE(rig.defaults.contains(QStringLiteral("Dovenrik.testflight.draft.A1.unreadable")));
 }
 
+// The drafts an older program kept in the settings move into the drafts folder once: the app
+// finds its draft, the settings let go of it once its file is written, and from then on a key
+// typed writes the app's file, never the settings.
+TEST(TestFlightController, DraftsKeptInTheSettingsMoveIntoTheirOwnFiles) {
+    TestFlightRig rig;
+    TFDraft before;
+    before.whatsNew.insert(QStringLiteral("B2|ko"), TFWhatsNewDraft{QStringLiteral("B2"), QStringLiteral("1.2 (7)"),
+                                                                     QStringLiteral("ko"), std::nullopt, QString(),
+                                                                     QStringLiteral("예전 초안")});
+    rig.defaults.setData(QStringLiteral("Dovenrik.testflight.draft.A1"),
+                         QJsonDocument(before.toJson()).toJson(QJsonDocument::Compact));
+    rig.defaults.setData(QStringLiteral("Dovenrik.testflight.draft.A2"), "{\"whatsNew\": {}}");
+    {
+        TestFlightController &c = rig.loaded();
+        EXPECT_EQ(c.draft(), before);
+        ASSERT_TRUE(c.flushDrafts());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.defaults.contains(QStringLiteral("Dovenrik.testflight.draft.A1")); }));
+        EXPECT_FALSE(rig.defaults.contains(QStringLiteral("Dovenrik.testflight.draft.A2")));
+        EXPECT_EQ(rig.defaults.data(QStringLiteral("Dovenrik.testflight.draft.A2.unreadable")),
+                  QByteArray("{\"whatsNew\": {}}")) << "what could not be read is kept";
+        QSignalSpy settings(&rig.defaults, &Defaults::changed);
+        c.setWhatsNew(QStringLiteral("새 초안"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+        ASSERT_TRUE(c.flushDrafts());
+        for (const QList<QVariant> &change : std::as_const(settings))
+            EXPECT_FALSE(change.first().toString().startsWith(QStringLiteral("Dovenrik.testflight.draft")));
+    }
+    TestFlightController &again = rig.make();
+    EXPECT_EQ(again.draft().whatsNew.value(QStringLiteral("B2|ko")).to, QStringLiteral("새 초안"));
+    EXPECT_EQ(TFDraft::fromJson(rig.storedDraft())->whatsNew.value(QStringLiteral("B2|ko")).to, QStringLiteral("새 초안"));
+}
+
+// A draft file that cannot be read is left as it is, and kept aside, beside any earlier copy,
+// before the app's next save replaces it.
+TEST(TestFlightController, AnUnreadableDraftFileIsKeptAsideBeforeItIsReplaced) {
+    TestFlightRig rig;
+    const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
+    const QString path = QDir(folder).filePath(DraftFolder::fileName(QStringLiteral("A1")));
+    QDir().mkpath(folder);
+    TestSupport::writeFile(path + QStringLiteral(".unreadable"), "kept before");
+    TestSupport::writeFile(path, "{\"whatsNew\": \"from a newer program\"}");
+    TestFlightController &c = rig.loaded();
+    EXPECT_EQ(c.draft(), TFDraft());
+    EXPECT_EQ(TestSupport::readFile(path), "{\"whatsNew\": \"from a newer program\"}") << "left alone";
+    c.setWhatsNew(QStringLiteral("새로"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    ASSERT_TRUE(c.flushDrafts());
+    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), "kept before");
+    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable-2")), "{\"whatsNew\": \"from a newer program\"}");
+    EXPECT_EQ(rig.make().draft().whatsNew.value(QStringLiteral("B2|ko")).to, QStringLiteral("새로"));
+}
+
 TEST(TestFlightController, PasswordsInTheSystemKeyring) {
     // The real Secret Service, as the program uses it.
     TestFlightRig rig;
@@ -389,4 +444,27 @@ TEST(TestFlightController, PasswordsInTheSystemKeyring) {
     TestFlightController cleared(rig.defaults, env);
     cleared.configure(app, rig.credentials);
     EXPECT_EQ(cleared.draft(), TFDraft());
+}
+
+// A screenshot answer served as image/png that holds an SVG drawing a local file is no picture:
+// neither the file it names nor a FIFO there is ever opened, and the window is never held.
+TEST(TestFlightController, AScreenshotThatIsAnSvgNamingALocalFileIsNoPicture) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    const TestSupport::PictureBait bait;
+    rig.fake.images.insert(QStringLiteral("/local.png"),
+                           FakeWebServer::Reply{200, TestSupport::svgShowing(bait.secret, 4, 3), "image/png", {}, false});
+    rig.fake.images.insert(QStringLiteral("/fifo.png"),
+                           FakeWebServer::Reply{200, TestSupport::svgShowing(bait.fifo, 4, 3), "image/png", {}, false});
+
+    const TestSupport::FifoWatch watch(bait.fifo);
+    for (const char *path : {"/local.png", "/fifo.png"}) {
+        c.setToastMessage(QString());
+        EXPECT_FALSE(SyncWait::run(c.screenshotForDisplay({rig.fake.imageURL(QLatin1String(path)), 4, 3})).has_value())
+            << path;
+        EXPECT_EQ(SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt)
+            << path;
+        EXPECT_EQ(c.toastMessage(), QStringLiteral("스크린샷을 받지 못했습니다")) << path;
+    }
+    EXPECT_EQ(watch.readers(), 0);
 }

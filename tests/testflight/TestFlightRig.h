@@ -9,6 +9,7 @@
 #include "support/credentials/TestKeys.h"
 #include "testflight/TestFlightController.h"
 
+#include <QDir>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ struct TestFlightRig : ConnectKeySet {
     }
     // A controller for app A1 (a second one reads what the first stored, as after a restart).
     TestFlightController &make(const QString &appID = QStringLiteral("A1")) {
+        // Gone first, as at a restart: the next one reads the drafts from their files.
+        controller.reset();
         controller = std::make_unique<TestFlightController>(defaults, environment());
         controller->configure(appID, credentials);
         controller->onRecord = [this](const QString &app, const QString &action, const QString &title,
@@ -68,8 +71,12 @@ struct TestFlightRig : ConnectKeySet {
         ADD_FAILURE() << "no group " << id.toStdString();
         return {};
     }
+    // The app's draft file once what was saved is written; empty when there is none.
     QJsonObject storedDraft(const QString &appID = QStringLiteral("A1")) {
-        const std::optional<QByteArray> bytes = defaults.data(QStringLiteral("Dovenrik.testflight.draft.") + appID);
-        return bytes ? QJsonDocument::fromJson(*bytes).object() : QJsonObject();
+        if (controller) {
+            EXPECT_TRUE(controller->flushDrafts());
+        }
+        const QString path = QDir(defaults.dataFolder(QStringLiteral("TestFlightDrafts"))).filePath(DraftFolder::fileName(appID));
+        return QJsonDocument::fromJson(TestSupport::readFile(path)).object();
     }
 };

@@ -3,7 +3,6 @@
 #include "android/views/APKFormTexts.h"
 #include "android/views/APKProjectCard.h"
 #include "base/TextRules.h"
-#include "kit/VeskTextScale.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -20,11 +19,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
-
-int environmentScaled(double points) { return static_cast<int>(std::lround(points * VeskTextScale::factor())); }
 
 VeskLabel *environmentText(const QString &value, double points, VeskColor color, const QString &name, QWidget *parent,
                            bool monospaced = false) {
@@ -188,7 +184,9 @@ APKEnvironmentCard::APKEnvironmentCard(const APKFormState &state, const Inputs &
     VeskStyle::follow(m_heap, [this] { m_heap->setFont(VeskFont::scaled(12)); });
     connect(m_heap, &QLineEdit::returnPressed, this, [this] { emit heapSubmitted(m_heap->text()); });
     auto *heapChrome = new VeskFieldChrome(m_heap, false, this);
-    VeskStyle::follow(heapChrome, [heapChrome] { heapChrome->setFixedWidth(environmentScaled(90)); });
+    // Room for its placeholder (longer than any heap size in MB) in the field's font, past the
+    // chrome's margins.
+    VeskStyle::fitWidth(heapChrome, 90, m_heap->placeholderText(), [this] { return m_heap->font(); }, 30);
     auto *heapHint = environmentText(tr("MB · 비우면 gradle.properties 의 org.gradle.jvmargs 사용"), 11, VeskColor::inkTertiary,
                                      QStringLiteral("heapHint"), this);
     heapHint->setWrap(true);

@@ -1,5 +1,8 @@
 #include "android/views/APKExportFormView.h"
 
+#include "android/APKFormController.h"
+#include "android/APKFormPlay.h"
+
 #include "android/AndroidToolsController.h"
 #include "android/views/APKEnvironmentCard.h"
 #include "android/views/APKFormPlayPanel.h"
@@ -60,7 +63,7 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
                 }});
 
     connect(&m_form, &ReleaseFormModel::formChanged, this, &APKExportFormView::scheduleRefresh);
-    connect(&m_form, &APKFormController::gitChanged, this, &APKExportFormView::scheduleRefresh);
+    connect(&m_form.gitProvider(), &FormGitBar::gitChanged, this, &APKExportFormView::scheduleRefresh);
     connect(&m_form, &ReleaseFormModel::focusRequested, this, [this] { reveal(m_form.focusTarget()); });
     // The tool pages follow the tools themselves; only the sidebar's summaries change here.
     connect(&m_tools, &AndroidToolsController::changed, this, [this] {
@@ -79,7 +82,7 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
     });
     // The sidebar's tool summaries follow a new project or module even with no tool section open.
     for (auto signal : {&APKFormController::gradleRootPathChanged, &APKFormController::selectedModuleChanged})
-        connect(&m_form, signal, this, [this] { m_tools.ensureToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
+        connect(&m_form, signal, this, [this] { m_tools.ensureToolchain(m_form.state().gradleRootPath, m_form.state().selectedModule); });
     VeskStyle::follow(this, [this] { scheduleRefresh(); });
     refreshNow();
 }
@@ -104,20 +107,20 @@ void APKExportFormView::selectSection(Section section) {
 
 APKFormTexts::HeaderState APKExportFormView::headerState() const {
     APKFormTexts::HeaderState state;
-    state.product = m_form.product();
-    state.variantCount = static_cast<int>(m_form.selectedVariants().size());
-    state.canEnqueue = m_form.canEnqueue();
-    state.validationMessage = m_form.validationMessage();
-    state.playUploadActive = m_form.isPlayUploadActive();
-    state.track = m_form.play().track;
-    state.gradleRootPath = m_form.gradleRootPath();
+    state.product = m_form.state().product;
+    state.variantCount = static_cast<int>(m_form.state().selectedVariants().size());
+    state.canEnqueue = m_form.state().canEnqueue();
+    state.validationMessage = m_form.state().validationMessage();
+    state.playUploadActive = m_form.state().isPlayUploadActive();
+    state.track = m_form.state().play.track;
+    state.gradleRootPath = m_form.state().gradleRootPath;
     state.isLoadingProject = m_form.isLoadingProject();
     state.isInspectingModule = m_form.isInspectingModule();
     state.isLoadingJVMs = m_form.isLoadingJVMs();
     state.analysisFailed = m_form.discoverPhase() == IPABuildPhase::failed;
     state.failed = m_queue.failedJobs && !m_startedJobs.isEmpty() ? m_queue.failedJobs(m_startedJobs) : 0;
     state.discoverError = m_form.discoverError();
-    state.notice = m_form.notice();
+    state.notice = m_form.state().notice;
     state.running = m_queue.runningJobs ? m_queue.runningJobs() : 0;
     state.queued = m_queue.queuedJobs ? m_queue.queuedJobs() : 0;
     return state;
@@ -125,20 +128,20 @@ APKFormTexts::HeaderState APKExportFormView::headerState() const {
 
 APKFormSections::FormFacts APKExportFormView::formFacts() const {
     APKFormSections::FormFacts facts;
-    facts.canEnqueue = m_form.canEnqueue();
-    facts.isBlockedOnlyByPlaySettings = !facts.canEnqueue && m_form.isCompleteExceptPlay();
+    facts.canEnqueue = m_form.state().canEnqueue();
+    facts.isBlockedOnlyByPlaySettings = !facts.canEnqueue && m_form.state().isCompleteExceptPlay();
     facts.firstMissingField = m_form.firstMissingField();
-    facts.validationMessage = m_form.validationMessage();
-    facts.product = m_form.product();
-    facts.projectFolderPath = m_form.projectFolderPath();
-    facts.selectedModule = m_form.selectedModule();
-    facts.variantCount = static_cast<int>(m_form.selectedVariants().size());
-    facts.versionName = m_form.versionName();
-    if (const auto jvm = m_form.selectedJVM())
+    facts.validationMessage = m_form.state().validationMessage();
+    facts.product = m_form.state().product;
+    facts.projectFolderPath = m_form.state().projectFolderPath;
+    facts.selectedModule = m_form.state().selectedModule;
+    facts.variantCount = static_cast<int>(m_form.state().selectedVariants().size());
+    facts.versionName = m_form.state().versionName;
+    if (const auto jvm = m_form.state().selectedJVM())
         facts.jdkMajor = jvm->major;
-    facts.outputFolderPath = m_form.outputFolderPath();
-    facts.playEnabled = m_form.play().enabled;
-    facts.playTrack = m_form.play().track;
+    facts.outputFolderPath = m_form.state().outputFolderPath;
+    facts.playEnabled = m_form.state().play.enabled;
+    facts.playTrack = m_form.state().play.track;
     facts.sdk = m_form.state().sdk;
     return facts;
 }
@@ -162,13 +165,13 @@ void APKExportFormView::chooseProject() {
     // The path and the guide wait, saying why, while a tools action runs; a shortcut waits with them.
     if (m_tools.isWorking())
         return;
-    const QString path = askFolder(tr("Gradle 프로젝트 폴더 선택"), m_form.projectFolderPath());
+    const QString path = askFolder(tr("Gradle 프로젝트 폴더 선택"), m_form.state().projectFolderPath);
     if (!path.isEmpty())
         m_form.chooseProjectFolder(path);
 }
 
 void APKExportFormView::chooseOutputFolder() {
-    const QString path = askFolder(tr("%1 를 둘 폴더 선택").arg(m_form.artifactLabel()), m_form.outputFolderPath());
+    const QString path = askFolder(tr("%1 를 둘 폴더 선택").arg(m_form.artifactLabel()), m_form.state().outputFolderPath);
     if (!path.isEmpty())
         m_form.chooseOutputFolder(path);
 }
@@ -202,7 +205,7 @@ void APKExportFormView::reveal(std::optional<FormFocusTarget> target) {
         }
     };
     if (*target == FormFocusTarget::module && facts.isBlockedOnlyByPlaySettings && facts.product == APKBuildProduct::aab)
-        if (const std::optional<PlayField> field = m_form.playSettingsIssue()) {
+        if (const std::optional<PlayField> field = m_form.googlePlay().playSettingsIssue()) {
             scrollTo(m_playPanel);
             m_highlightedPlay = field;
             refreshNow();
@@ -237,6 +240,8 @@ void APKExportFormView::ring(QWidget *target) {
 
 // ---- header and sidebar ----------------------------------------------------------------------------
 
+bool APKExportFormView::hasProject() const { return m_form.hasProject(); }
+
 void APKExportFormView::refreshHeader() {
     const APKFormTexts::HeaderState state = headerState();
     m_title->setText(tr("%1 생성").arg(APKFormTexts::productWord(state.product)));
@@ -246,8 +251,8 @@ void APKExportFormView::refreshHeader() {
     m_statusChip->showState(state.isBusy(), APKFormTexts::statusColor(state), APKFormTexts::statusTitle(state),
                             APKFormTexts::statusDetail(state));
 
-    m_guide->setVisible(m_form.projectFolderPath().isEmpty());
-    m_gitBar->setProjectPath(m_form.projectFolderPath());
+    m_guide->setVisible(m_form.state().projectFolderPath.isEmpty());
+    m_gitBar->setProjectPath(m_form.state().projectFolderPath);
     m_gitBar->setBuildInProgress(m_form.conflictingGitJob().has_value());
     m_gitBar->setHighlightsPath(m_highlighted == FormFocusTarget::project);
     BusyWait::follow(m_gitBar->pathButton(), m_tools.work(), true, QString());
@@ -288,14 +293,14 @@ void APKExportFormView::rebuildPanel() {
     const Section current = section();
     // The Play step checks a legacy key file when it comes on screen, and stops a track-list load
     // without a word when it goes.
-    const bool playShown = current == Section::play && m_form.product() == APKBuildProduct::aab;
+    const bool playShown = current == Section::play && m_form.state().product == APKBuildProduct::aab;
     if (playShown && !m_playShown)
-        QTimer::singleShot(0, this, [this] { m_form.refreshPlayKeyCheck(); });
-    else if (!playShown && m_playShown && m_form.isLoadingPlayTracks())
-        m_form.cancelPlayTrackLoading(false);
+        QTimer::singleShot(0, this, [this] { m_form.googlePlay().refreshPlayKeyCheck(); });
+    else if (!playShown && m_playShown && m_form.googlePlay().isLoadingPlayTracks())
+        m_form.googlePlay().cancelPlayTrackLoading(false);
     m_playShown = playShown;
     stack->addWidget(sectionContent(current));
-    if (const auto next = APKFormSections::nextSection(current, m_form.product()))
+    if (const auto next = APKFormSections::nextSection(current, m_form.state().product))
         stack->addWidget(new ExportNextStepButton(APKFormSections::title(*next), [this, next] { selectSection(*next); }, panel));
     m_mainLayout->insertWidget(0, panel);
     panel->show();
@@ -324,8 +329,8 @@ QWidget *APKExportFormView::projectSection() {
     APKProjectCard::Inputs inputs;
     inputs.isLoadingProject = m_form.isLoadingProject();
     inputs.isInspectingModule = m_form.isInspectingModule();
-    inputs.validationMessage = m_form.validationMessage();
-    inputs.plannedTasks = m_form.plannedGradleTasks();
+    inputs.validationMessage = m_form.state().validationMessage();
+    inputs.plannedTasks = m_form.state().plannedGradleTasks();
     auto *card = new APKProjectCard(m_form.state(), inputs);
     connect(card, &APKProjectCard::buildTypeToggled, this,
             [this](const QString &name, bool exclusive) { m_form.toggleBuildType(name, exclusive); });
@@ -337,8 +342,8 @@ QWidget *APKExportFormView::projectSection() {
     connect(card, &APKProjectCard::versionNameEdited, this, [this](const QString &text) { m_form.setVersionName(text); });
     connect(card, &APKProjectCard::versionCodeEdited, this, [this](const QString &text) { m_form.setVersionCode(text); });
     connect(card, &APKProjectCard::restoreVersionRequested, this, [this] {
-        m_form.setVersionName(m_form.projectVersionName());
-        m_form.setVersionCode(m_form.projectVersionCode());
+        m_form.setVersionName(m_form.state().projectVersionName);
+        m_form.setVersionCode(m_form.state().projectVersionCode);
     });
     m_anchors.insert(FormFocusTarget::module, card->anchor(FormFocusTarget::module));
     m_anchors.insert(FormFocusTarget::version, card->anchor(FormFocusTarget::version));
@@ -359,26 +364,26 @@ QWidget *APKExportFormView::environmentSection() {
     inputs.projectJavaHome = m_form.projectJavaHome();
     inputs.jdkCompatibilityNotice = m_form.jdkCompatibilityNotice().value_or(QString());
     inputs.sdkNotice = m_form.sdkNotice().value_or(QString());
-    inputs.plannedTasks = m_form.plannedGradleTasks();
+    inputs.plannedTasks = m_form.state().plannedGradleTasks();
     auto *card = new APKEnvironmentCard(m_form.state(), inputs);
     using Option = APKEnvironmentCard::Option;
-    connect(card, &APKEnvironmentCard::productChosen, this, [this](APKBuildProduct product) { m_form.setProduct(product); });
-    connect(card, &APKEnvironmentCard::javaHomeChosen, this, [this](const QString &home) { m_form.setSelectedJavaHome(home); });
+    connect(card, &APKEnvironmentCard::productChosen, this, [this](APKBuildProduct product) { m_form.setOption(&APKFormState::product, product); });
+    connect(card, &APKEnvironmentCard::javaHomeChosen, this, [this](const QString &home) { m_form.setOption(&APKFormState::selectedJavaHome, home); });
     connect(card, &APKEnvironmentCard::projectJVMRequested, this, [this] { m_form.applyProjectJVMHint(); });
     connect(card, &APKEnvironmentCard::heapSubmitted, this, [this](const QString &text) {
-        m_form.setJvmMaxHeapMB(text);
+        m_form.setOption(&APKFormState::jvmMaxHeapMB, text);
         m_form.persist();
     });
     connect(card, &APKEnvironmentCard::optionToggled, this, [this](Option option, bool on) {
         switch (option) {
-        case Option::forceJvmToolchain: m_form.setForceJvmToolchain(on); break;
-        case Option::cleanBeforeBuild: m_form.setCleanBeforeBuild(on); break;
-        case Option::offlineMode: m_form.setOfflineMode(on); break;
-        case Option::noDaemon: m_form.setNoDaemon(on); break;
-        case Option::keepDebugArtifacts: m_form.setKeepDebugArtifacts(on); break;
-        case Option::inspectAfterBuild: m_form.setInspectAfterBuild(on); break;
-        case Option::notify: m_form.setNotifyWhenFinished(on); break;
-        case Option::revealInFinder: m_form.setRevealInFinder(on); break;
+        case Option::forceJvmToolchain: m_form.setOption(&APKFormState::forceJvmToolchain, on); break;
+        case Option::cleanBeforeBuild: m_form.setOption(&APKFormState::cleanBeforeBuild, on); break;
+        case Option::offlineMode: m_form.setOption(&APKFormState::offlineMode, on); break;
+        case Option::noDaemon: m_form.setOption(&APKFormState::noDaemon, on); break;
+        case Option::keepDebugArtifacts: m_form.setOption(&APKFormState::keepDebugArtifacts, on); break;
+        case Option::inspectAfterBuild: m_form.setOption(&APKFormState::inspectAfterBuild, on); break;
+        case Option::notify: m_form.setOption(&APKFormState::notify, on); break;
+        case Option::revealInFinder: m_form.setOption(&APKFormState::revealInFinder, on); break;
         }
     });
     m_anchors.insert(FormFocusTarget::jdk, card->anchor(FormFocusTarget::jdk));
@@ -405,7 +410,7 @@ QWidget *APKExportFormView::releaseSection() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     auto *meta = new ReleaseMetaPanel(m_form, m_highlighted, holder);
-    auto *output = new OutputPanel(m_form, m_form.outputFolderPath(), [this] { chooseOutputFolder(); }, m_highlighted, holder);
+    auto *output = new OutputPanel(m_form, m_form.state().outputFolderPath, [this] { chooseOutputFolder(); }, m_highlighted, holder);
     for (FormFocusTarget target : {FormFocusTarget::appName, FormFocusTarget::version, FormFocusTarget::packageId})
         if (QWidget *cell = meta->anchor(target))
             m_anchors.insert(target, cell);
@@ -416,7 +421,7 @@ QWidget *APKExportFormView::releaseSection() {
 }
 
 QWidget *APKExportFormView::playSection() {
-    if (m_form.product() != APKBuildProduct::aab)
+    if (m_form.state().product != APKBuildProduct::aab)
         return new VeskNotice(tr("Google Play 업로드는 AAB 만 올릴 수 있습니다. 「빌드 환경」 단계에서 산출물을 AAB 로 바꾸세요."),
                               VeskTone::neutral);
     auto *panel = new APKFormPlayPanel(m_form, m_highlightedPlay, [this] {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "android/APKFormController.h"
+#include "android/APKPlayField.h"
 #include "android/views/APKFormSections.h"
 #include "android/views/APKFormTexts.h"
+#include "jobspec/APKJobSpec.h"
 #include "releaseform/FormFocusTarget.h"
 #include "releaseform/views/FormStatusBox.h"
 #include "releaseform/views/ReleaseFormPage.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class APKFormController;
 class AndroidToolsController;
 class AndroidToolsNeighbours;
 class FocusHighlight;
@@ -35,7 +37,7 @@ class APKExportFormView : public ReleaseFormPage {
     Q_OBJECT
 public:
     using Section = APKFormSections::Section;
-    using PlayField = APKFormController::PlayField;
+    using PlayField = APKPlayField;
 
     struct QueuePort {
         // Queues a job and returns its identity.
@@ -88,7 +90,7 @@ public:
     const QList<FocusHighlight *> &rings() const { return m_rings; }
 
 private:
-    bool hasProject() const override { return !m_form.projectFolderPath().isEmpty(); }
+    bool hasProject() const override;
     void refreshHeader() override;
     void rebuildSidebar() override;
     void rebuildPanel() override;

@@ -1,5 +1,8 @@
 #include "android/views/APKFormPlayPanel.h"
 
+#include "android/APKFormController.h"
+#include "android/APKFormPlay.h"
+
 #include "android/views/APKFormTexts.h"
 #include "android/views/APKPlayTrackControls.h"
 #include "base/TextRules.h"
@@ -45,13 +48,13 @@ QFrame *playPanelDivider(QWidget *parent) {
 } // namespace
 
 QString APKFormPlayPanel::badgeText(const APKFormController &form) {
-    const PlayPublishConfig &play = form.play();
+    const PlayPublishConfig &play = form.state().play;
     if (!play.enabled)
         return tr("꺼짐");
-    if (form.playSettingsProblem())
+    if (form.state().playSettingsProblem())
         return tr("설정 필요");
     const QString track = TextRules::trimmed(play.track, TextRules::TrimSet::whitespace);
-    if (APKFormTexts::isTrackOutsideLoadedList(form.playTrackOptions(), play.track))
+    if (APKFormTexts::isTrackOutsideLoadedList(form.googlePlay().playTrackOptions(), play.track))
         return tr("%1 · 목록에 없음").arg(track);
     return track;
 }
@@ -60,14 +63,14 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
                                    QWidget *parent)
     : QWidget(parent), m_form(form), m_chooseKeyFile(std::move(chooseKeyFile)) {
     setObjectName(QStringLiteral("APKForm.playUpload"));
-    const PlayPublishConfig &play = form.play();
-    const std::optional<PlayField> issue = form.playSettingsIssue();
-    const QString problem = form.playSettingsProblem().value_or(QString());
+    const PlayPublishConfig &play = form.state().play;
+    const std::optional<PlayField> issue = form.googlePlay().playSettingsIssue();
+    const QString problem = form.state().playSettingsProblem().value_or(QString());
     auto problemFor = [&](PlayField field) { return issue == field ? problem : QString(); };
 
     const VeskBadge::Tone tone = !play.enabled ? VeskBadge::Tone::neutral
-                                 : (form.playSettingsProblem() ||
-                                    APKFormTexts::isTrackOutsideLoadedList(form.playTrackOptions(), play.track))
+                                 : (form.state().playSettingsProblem() ||
+                                    APKFormTexts::isTrackOutsideLoadedList(form.googlePlay().playTrackOptions(), play.track))
                                      ? VeskBadge::Tone::bad
                                      : VeskBadge::Tone::ok;
     m_badge = new VeskBadge(badgeText(form), tone);
@@ -125,19 +128,19 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
     QList<QWidget *> keyParts{keyChooser(content)};
     if (issue == PlayField::serviceAccount) {
         keyParts << playPanelCaption(problem, VeskColor::bad, content);
-    } else if (const auto note = form.playServiceAccountNote()) {
+    } else if (const auto note = form.googlePlay().playServiceAccountNote()) {
         keyParts << playPanelCaption(*note, VeskColor::warn, content);
     } else {
         keyParts << playPanelCaption(tr("고른 키는 시스템 키링에 넣어 둡니다. 원본 JSON 을 지워도·옮겨도 계속 쓸 수 있습니다."),
                                      VeskColor::inkTertiary, content);
     }
     m_status = new APKReleaseStatusColumn({play.releaseStatus, play.userFraction,
-                                           APKFormController::rolloutPercentText(play.userFraction),
+                                           APKFormPlay::rolloutPercentText(play.userFraction),
                                            problemFor(PlayField::rollout)},
                                           content);
     connect(m_status, &APKReleaseStatusColumn::releaseKindChosen, this,
             [this](PlayPublishConfig::ReleaseStatus::Kind kind) { edit([kind](PlayPublishConfig &c) { c.setReleaseKind(kind); }); });
-    connect(m_status, &APKReleaseStatusColumn::fractionEdited, this, [this](double f) { m_form.setRolloutFraction(f); });
+    connect(m_status, &APKReleaseStatusColumn::fractionEdited, this, [this](double f) { m_form.googlePlay().setRolloutFraction(f); });
     pair(fieldRow(PlayField::serviceAccount, tr("서비스 계정 JSON"), WidgetBox::column(content, 4, keyParts), inset - 1),
          fieldRow(PlayField::rollout, tr("릴리스 상태"), m_status, inset - 2));
     rows->addWidget(playPanelDivider(content));
@@ -146,7 +149,7 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
     m_package = new QLineEdit(play.packageName, content);
     m_package->setObjectName(QStringLiteral("playPackage"));
     m_package->setFrame(false);
-    m_package->setPlaceholderText(form.applicationId().isEmpty() ? QStringLiteral("com.example.myapp") : form.applicationId());
+    m_package->setPlaceholderText(form.state().applicationId.isEmpty() ? QStringLiteral("com.example.myapp") : form.state().applicationId);
     VeskStyle::follow(m_package, [this] { m_package->setFont(VeskFont::scaled(12, QFont::Normal, true)); });
     connect(m_package, &QLineEdit::textEdited, this,
             [this](const QString &text) { edit([text](PlayPublishConfig &c) { c.packageName = text; }); });
@@ -169,23 +172,23 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
     // Track.
     APKTrackColumn::Inputs track;
     track.track = play.track;
-    track.loadedNames = form.playTrackOptions();
-    track.isLoadingAnyTracks = form.isLoadingPlayTracks();
-    track.isLoadingForCurrentSource = form.isLoadingPlayTracksForCurrentSource();
-    if (const auto holder = APKFormController::playEditHolderJob(form.queueJobs()))
-        track.busyMessage = APKFormController::playEditBusyMessage(*holder).value_or(QString());
-    track.pickerHint = form.playTrackPickerHint();
-    if (const auto summary = form.playTrackSourceSummary()) {
+    track.loadedNames = form.googlePlay().playTrackOptions();
+    track.isLoadingAnyTracks = form.googlePlay().isLoadingPlayTracks();
+    track.isLoadingForCurrentSource = form.googlePlay().isLoadingPlayTracksForCurrentSource();
+    if (const auto holder = APKFormPlay::playEditHolderJob(form.queueJobs()))
+        track.busyMessage = APKFormPlay::playEditBusyMessage(*holder).value_or(QString());
+    track.pickerHint = form.googlePlay().playTrackPickerHint();
+    if (const auto summary = form.googlePlay().playTrackSourceSummary()) {
         track.sourceMessage = summary->first;
         track.sourceFailed = summary->second;
     }
-    track.packageName = form.effectivePlayPackageName().packageName;
+    track.packageName = form.googlePlay().effectivePlayPackageName().packageName;
     track.problem = problemFor(PlayField::track);
     m_track = new APKTrackColumn(track, content);
     connect(m_track, &APKTrackColumn::trackChosen, this,
             [this](const QString &name) { edit([name](PlayPublishConfig &c) { c.track = name; }); });
-    connect(m_track, &APKTrackColumn::loadRequested, this, [this] { m_form.loadPlayTracks(); });
-    connect(m_track, &APKTrackColumn::cancelRequested, this, [this] { m_form.cancelPlayTrackLoading(true); });
+    connect(m_track, &APKTrackColumn::loadRequested, this, [this] { m_form.googlePlay().loadPlayTracks(); });
+    connect(m_track, &APKTrackColumn::cancelRequested, this, [this] { m_form.googlePlay().cancelPlayTrackLoading(true); });
     pair(fieldRow(PlayField::track, tr("트랙"), m_track, inset), nullptr);
     rows->addWidget(playPanelDivider(content));
 
@@ -214,11 +217,11 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
         false, false, Qt::AlignTop, 1, content));
 
     // Warnings for this upload.
-    const QList<APKFormController::PlayNotice> notices = form.playUploadWarnings();
+    const QList<APKFormPlay::PlayNotice> notices = form.googlePlay().playUploadWarnings();
     if (!notices.isEmpty()) {
         QList<QWidget *> lines;
-        for (const APKFormController::PlayNotice &notice : notices) {
-            using Level = APKFormController::PlayNotice::Level;
+        for (const APKFormPlay::PlayNotice &notice : notices) {
+            using Level = APKFormPlay::PlayNotice::Level;
             const QString text = notice.level == Level::info ? notice.text : QStringLiteral("⚠ ") + notice.text;
             const VeskColor color = notice.level == Level::info ? VeskColor::inkTertiary
                                     : notice.level == Level::warning ? VeskColor::warn
@@ -235,22 +238,22 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
 QWidget *APKFormPlayPanel::row(PlayField field) const { return m_rows.value(static_cast<int>(field)); }
 
 void APKFormPlayPanel::edit(const std::function<void(PlayPublishConfig &)> &change) {
-    PlayPublishConfig config = m_form.play();
+    PlayPublishConfig config = m_form.state().play;
     change(config);
-    m_form.setPlay(config);
+    m_form.googlePlay().setPlay(config);
 }
 
 QWidget *APKFormPlayPanel::keyChooser(QWidget *parent) {
-    const PlayPublishConfig &play = m_form.play();
-    const QList<KeyVaultEntry> entries = m_form.googleServiceAccountEntries();
-    const std::optional<KeyVaultEntry> selected = m_form.selectedPlayKeyEntry();
+    const PlayPublishConfig &play = m_form.state().play;
+    const QList<KeyVaultEntry> entries = m_form.googlePlay().googleServiceAccountEntries();
+    const std::optional<KeyVaultEntry> selected = m_form.googlePlay().selectedPlayKeyEntry();
     auto *holder = new QWidget(parent);
     auto *line = new QHBoxLayout(holder);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(6);
     auto importKey = [this] {
         const QString path = m_chooseKeyFile ? m_chooseKeyFile() : QString();
-        m_form.useChosenServiceAccountFile(path);
+        m_form.googlePlay().useChosenServiceAccountFile(path);
     };
     if (entries.isEmpty()) {
         auto *field = new FileInputField(tr("키 보관함에서 고르세요"), true, holder);
@@ -267,9 +270,12 @@ QWidget *APKFormPlayPanel::keyChooser(QWidget *parent) {
     m_keyMenu->setText(label);
     m_keyMenu->setToolTip(selected ? selected->displayName() : tr("등록된 키"));
     const bool filled = selected || !play.serviceAccountPath.isEmpty();
+    // 28 high as drawn, taller where the font's lines are; the key's name is cut at the width.
+    m_keyMenu->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::fitHeight(m_keyMenu, 28);
     VeskStyle::follow(m_keyMenu, [this, filled] {
         m_keyMenu->setFont(VeskFont::scaled(12));
-        m_keyMenu->setFixedSize(playPanelScaled(230), playPanelScaled(28));
+        m_keyMenu->setFixedWidth(playPanelScaled(230));
         QPalette palette = m_keyMenu->palette();
         palette.setColor(QPalette::ButtonText, VeskPalette::resolve(filled ? VeskColor::ink : VeskColor::inkTertiary));
         m_keyMenu->setPalette(palette);
@@ -280,7 +286,7 @@ QWidget *APKFormPlayPanel::keyChooser(QWidget *parent) {
         action->setCheckable(true);
         action->setChecked(entry.id == play.serviceAccountEntryID);
         const QString id = entry.id;
-        connect(action, &QAction::triggered, this, [this, id] { m_form.useServiceAccountEntry(id); });
+        connect(action, &QAction::triggered, this, [this, id] { m_form.googlePlay().useServiceAccountEntry(id); });
     }
     if (!play.serviceAccountPath.isEmpty()) {
         menu->addSeparator();
@@ -296,7 +302,7 @@ QWidget *APKFormPlayPanel::keyChooser(QWidget *parent) {
         clear->setAutoRaise(true);
         clear->setToolTip(tr("선택 해제"));
         clear->setIcon(VeskSymbol::icon(QStringLiteral("xmark.circle"), VeskPalette::resolve(VeskColor::inkTertiary), 12));
-        connect(clear, &QToolButton::clicked, this, [this] { m_form.clearServiceAccount(); });
+        connect(clear, &QToolButton::clicked, this, [this] { m_form.googlePlay().clearServiceAccount(); });
         line->addWidget(clear);
     }
     line->addStretch();

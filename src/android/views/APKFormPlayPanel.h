@@ -1,12 +1,13 @@
 #pragma once
 
-#include "android/APKFormController.h"
+#include "android/APKPlayField.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class APKFormController;
 class APKReleaseStatusColumn;
 class APKTrackColumn;
 class DeskPanel;
@@ -22,7 +23,7 @@ class VeskBadge;
 class APKFormPlayPanel : public QWidget {
     Q_OBJECT
 public:
-    using PlayField = APKFormController::PlayField;
+    using PlayField = APKPlayField;
     // Asks the user for a key file; empty when cancelled.
     using KeyFileChooser = std::function<QString()>;
 

@@ -167,7 +167,8 @@ APKReleaseStatusColumn::APKReleaseStatusColumn(const Inputs &inputs, QWidget *pa
                 emit fractionEdited(value);
         });
         auto *chrome = new VeskFieldChrome(m_fraction, false, this);
-        VeskStyle::follow(chrome, [chrome] { chrome->setFixedWidth(playControlsScaled(72)); });
+        // Room for a fraction of four digits ("0.0001") in the field's font, past the chrome's margins.
+        VeskStyle::fitWidth(chrome, 72, QStringLiteral("0.0001"), [this] { return m_fraction->font(); }, 30);
         line->addWidget(chrome);
         line->addWidget(new VeskLabel(inputs.percentText, 11, QFont::Normal, VeskColor::inkTertiary, this));
     }

@@ -214,7 +214,8 @@ APKProjectCard::APKProjectCard(const APKFormState &state, const Inputs &inputs, 
     m_versionCode->setEnabled(!inputs.isInspectingModule);
     connect(m_versionCode, &QLineEdit::textEdited, this, &APKProjectCard::versionCodeEdited);
     auto *codeChrome = new VeskFieldChrome(m_versionCode, false, this);
-    VeskStyle::follow(codeChrome, [codeChrome] { codeChrome->setFixedWidth(projectCardScaled(160)); });
+    // Room for the largest versionCode Google Play takes in the field's font, past the chrome's margins.
+    VeskStyle::fitWidth(codeChrome, 160, QStringLiteral("2100000000"), [this] { return m_versionCode->font(); }, 30);
     QWidget *codeSpinner = inputs.isInspectingModule
                                ? new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::mini, this)
                                : nullptr;

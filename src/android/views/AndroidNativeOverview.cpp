@@ -6,6 +6,7 @@
 #include "inspection/views/ExplainInfoButton.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -157,13 +158,7 @@ void AndroidNativeOverview::setDependencies(QList<ProjectDependency> dependencie
 }
 
 void AndroidNativeOverview::rebuild() {
-    while (QLayoutItem *item = m_cards->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    LayoutEmptying::empty(m_cards, LayoutEmptying::Disposal::later);
     if (!m_state)
         return;
     const Content content = Content::build(*m_state, m_dependencies);

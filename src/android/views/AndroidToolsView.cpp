@@ -9,6 +9,7 @@
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
 #include "ui/DeskPanel.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -248,13 +249,6 @@ protected:
     }
 };
 
-void clear(QVBoxLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
 // A busy spinner where a button's label would be.
 QWidget *spinner(VeskLoadingIndicator::ControlSize size) { return new VeskLoadingIndicator(std::nullopt, std::nullopt, size); }
 
@@ -327,24 +321,24 @@ AndroidToolsView::AndroidToolsView(AndroidToolsController &tools, APKFormControl
     // A new project or module is read at once (once, however many views show it); only
     // reloadTab checks the jar again.
     for (auto signal : {&APKFormController::gradleRootPathChanged, &APKFormController::selectedModuleChanged})
-        connect(&form, signal, this, [this] { m_tools.ensureToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
+        connect(&form, signal, this, [this] { m_tools.ensureToolchain(m_form.state().gradleRootPath, m_form.state().selectedModule); });
     // The build form uses the jar this tab settles on.
     connect(&tools, &AndroidToolsController::bundletoolResolutionChanged, this,
             [this](const AndroidToolsController::BundletoolResolution &resolution) {
                 if (resolution.isReady)
-                    m_form.refreshBundletoolJar(resolution.customPath, resolution.jarPath);
+                    m_form.applyBundletoolJar(resolution.customPath, resolution.jarPath);
             });
     redrawNow();
 }
 
 void AndroidToolsView::reload(AndroidToolsController &tools, const APKFormController &form) {
-    tools.refreshToolchain(form.gradleRootPath(), form.selectedModule());
-    tools.refreshBundletool(form.selectedJavaHome(), false);
+    tools.refreshToolchain(form.state().gradleRootPath, form.state().selectedModule);
+    tools.refreshBundletool(form.state().selectedJavaHome, false);
 }
 
 void AndroidToolsView::ensureLoaded(AndroidToolsController &tools, const APKFormController &form) {
-    tools.ensureToolchain(form.gradleRootPath(), form.selectedModule());
-    tools.ensureBundletool(form.selectedJavaHome());
+    tools.ensureToolchain(form.state().gradleRootPath, form.state().selectedModule);
+    tools.ensureBundletool(form.state().selectedJavaHome);
 }
 
 void AndroidToolsView::reloadTab() { reload(m_tools, m_form); }
@@ -356,29 +350,29 @@ void AndroidToolsView::showEvent(QShowEvent *event) {
 }
 
 bool AndroidToolsView::isBuildingThisProject() const {
-    return P::isBuildingThisProject(m_neighbours.jobs(), m_form.gradleRootPath());
+    return P::isBuildingThisProject(m_neighbours.jobs(), m_form.state().gradleRootPath);
 }
 
-bool AndroidToolsView::cleanTargetsMatchProject() const { return m_tools.projectCleanRoot() == m_form.gradleRootPath(); }
+bool AndroidToolsView::cleanTargetsMatchProject() const { return m_tools.projectCleanRoot() == m_form.state().gradleRootPath; }
 
 QStringList AndroidToolsView::protectedOutputFolders() const {
-    return P::protectedOutputFolders(m_form.outputFolderPath(), m_neighbours.iosOutputFolderPath(), m_neighbours.jobs());
+    return P::protectedOutputFolders(m_form.state().outputFolderPath, m_neighbours.iosOutputFolderPath(), m_neighbours.jobs());
 }
 
 QString AndroidToolsView::buildFolderCleanMessage() const {
-    return P::buildFolderCleanMessage(m_tools.projectCleanTargets(), protectedOutputFolders(), m_form.gradleRootPath());
+    return P::buildFolderCleanMessage(m_tools.projectCleanTargets(), protectedOutputFolders(), m_form.state().gradleRootPath);
 }
 
 void AndroidToolsView::confirmCacheClean() {
     if (m_dialog)
         return;
-    const QString root = m_form.gradleRootPath();
+    const QString root = m_form.state().gradleRootPath;
     m_dialog = VeskDialog::present(
         this, tr("Gradle 캐시를 휴지통으로 옮길까요?"), P::cacheConfirmationMessage(AndroidToolchain::gradleUserHome(), home()),
         std::nullopt,
         {VeskDialogAction{tr("휴지통으로 이동"), VeskDialogAction::Role::destructive, [this] {
                               // The build state as it is when the user agrees, not when the dialog opened.
-                              m_tools.cleanGradleCaches(m_form.gradleRootPath(), P::anyJobRunning(m_neighbours.jobs()));
+                              m_tools.cleanGradleCaches(m_form.state().gradleRootPath, P::anyJobRunning(m_neighbours.jobs()));
                           }}});
 }
 
@@ -387,7 +381,7 @@ void AndroidToolsView::confirmBuildFolderClean() {
         return;
     m_dialog = VeskDialog::present(this, tr("프로젝트 빌드 폴더를 휴지통으로 옮길까요?"), buildFolderCleanMessage(), std::nullopt,
                                    {VeskDialogAction{tr("휴지통으로 이동"), VeskDialogAction::Role::destructive, [this] {
-                                                         m_tools.cleanProjectBuildFolders(m_form.gradleRootPath(),
+                                                         m_tools.cleanProjectBuildFolders(m_form.state().gradleRootPath,
                                                                                           protectedOutputFolders(),
                                                                                           isBuildingThisProject());
                                                      }}});
@@ -410,11 +404,11 @@ void AndroidToolsView::redraw() {
 void AndroidToolsView::redrawNow() {
     m_redraw.stop();
     if (m_headerLayout) {
-        clear(m_headerLayout);
+        LayoutEmptying::empty(m_headerLayout, LayoutEmptying::Disposal::now);
         m_headerLayout->addWidget(header());
     }
     for (const Area &area : std::as_const(m_areas)) {
-        clear(area.layout);
+        LayoutEmptying::empty(area.layout, LayoutEmptying::Disposal::now);
         (this->*area.fill)(area.layout);
     }
     updateBundletoolCheckButton();
@@ -457,7 +451,7 @@ QWidget *AndroidToolsView::buildPage() {
         auto *check =
             new VeskSymbolButton(QStringLiteral("arrow.clockwise"), 12, QFont::DemiBold, VeskColor::inkSecondary);
         check->setObjectName(QStringLiteral("bundletoolCheck"));
-        connect(check, &QAbstractButton::clicked, this, [this] { m_tools.refreshBundletool(m_form.selectedJavaHome(), false); });
+        connect(check, &QAbstractButton::clicked, this, [this] { m_tools.refreshBundletool(m_form.state().selectedJavaHome, false); });
         m_bundletoolCheck = check;
         return panel(QStringLiteral("bundletool"), &AndroidToolsView::fillBundletool, 0, check);
     };
@@ -518,7 +512,7 @@ QWidget *AndroidToolsView::buildPage() {
 
 QWidget *AndroidToolsView::header() {
     auto *title = text(tr("빌드 환경"), 22, VeskColor::ink, QFont::DemiBold);
-    const QString root = m_form.gradleRootPath();
+    const QString root = m_form.state().gradleRootPath;
     auto *subtitle = pathLine(P::headerSubtitle(root), 12.5, VeskColor::inkTertiary, root, false);
     QWidget *refresh = nullptr;
     auto *reload = VeskOutlineButton::make(tr("새로고침"), QStringLiteral("arrow.clockwise"), false, 32,
@@ -545,7 +539,7 @@ QWidget *AndroidToolsView::header() {
 
 void AndroidToolsView::fillVersions(QVBoxLayout *layout) {
     const auto versions = m_tools.versions();
-    if (const auto message = P::versionsMessage(m_form.gradleRootPath(), versions, m_tools.isRefreshing())) {
+    if (const auto message = P::versionsMessage(m_form.state().gradleRootPath, versions, m_tools.isRefreshing())) {
         layout->addWidget(text(*message, 12, VeskColor::inkTertiary));
         return;
     }
@@ -554,7 +548,7 @@ void AndroidToolsView::fillVersions(QVBoxLayout *layout) {
     cells->setContentsMargins(0, 0, 0, 0);
     cells->setHorizontalSpacing(16);
     cells->setVerticalSpacing(10);
-    const auto table = P::versionGrid(*versions, m_form.selectedJVM(), m_tools.sdk());
+    const auto table = P::versionGrid(*versions, m_form.state().selectedJVM(), m_tools.sdk());
     for (int r = 0; r < table.size(); ++r)
         for (int c = 0; c < table[r].size(); ++c)
             cells->addWidget(new MetaCell(table[r][c].label, table[r][c].value, true, false, std::nullopt, 2), r, c);
@@ -566,14 +560,14 @@ void AndroidToolsView::fillVersions(QVBoxLayout *layout) {
         others->layout()->addWidget(plugged);
         layout->addWidget(others);
     }
-    if (const auto warning = P::jdkWarning(m_form.selectedJVM(), versions, m_tools.wrapperVersion()))
+    if (const auto warning = P::jdkWarning(m_form.state().selectedJVM(), versions, m_tools.wrapperVersion()))
         layout->addWidget(wrapped(*warning, 11, VeskColor::bad));
 }
 
 // ---- Gradle -------------------------------------------------------------------------------------
 
 void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
-    const QString root = m_form.gradleRootPath();
+    const QString root = m_form.state().gradleRootPath;
     const bool building = isBuildingThisProject();
     const bool anyRunning = P::anyJobRunning(m_neighbours.jobs());
 
@@ -588,7 +582,7 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
         QList<QWidget *> lines;
         for (const AndroidToolchain::GradleInstall &install : m_tools.gradleInstalls()) {
             auto *version = text(install.version, 12, VeskColor::ink, QFont::DemiBold, true);
-            version->setFixedWidth(static_cast<int>(std::round(56 * VeskTextScale::factor())));
+            VeskStyle::fitWidth(version, 56, QStringLiteral("8.10.2"), [version] { return version->currentFont(); });
             const QString path = install.path;
             lines << row(
                 {version,
@@ -608,7 +602,7 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
     auto *stop = VeskOutlineButton::make(
         tr("gradlew --stop"), QStringLiteral("stop.circle"), false, 26,
         P::canStopDaemons(root, m_tools.isWorking(), building), P::stopDaemonsHelp(building),
-        [this] { m_tools.stopGradleDaemons(m_form.gradleRootPath(), m_form.selectedJavaHome()); });
+        [this] { m_tools.stopGradleDaemons(m_form.state().gradleRootPath, m_form.state().selectedJavaHome); });
     stop->setObjectName(QStringLiteral("stopDaemons"));
     layout->addWidget(new FormRow(tr("데몬"), row({text(daemons.text, 12.5, tint(daemons.tone)), nullptr, stop}, 10), true));
 
@@ -627,7 +621,7 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
 // ---- SDK ----------------------------------------------------------------------------------------
 
 void AndroidToolsView::fillSDK(QVBoxLayout *layout) {
-    const QString root = m_form.gradleRootPath();
+    const QString root = m_form.state().gradleRootPath;
     const AndroidToolchain::SDKInfo &sdk = m_tools.sdk();
     const bool found = P::sdkFound(sdk);
     auto *mark = new VeskSymbolView(found ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.triangle.fill"), 12,
@@ -650,11 +644,11 @@ void AndroidToolsView::fillSDK(QVBoxLayout *layout) {
     auto *write = VeskOutlineButton::make(tr("sdk.dir 쓰기"), QStringLiteral("doc.badge.plus"), false, 26,
                                           P::canWriteDiscoveredSDKDir(root, sdk),
                                           tr("감지된 SDK 경로로 local.properties 의 sdk.dir 을 씁니다"),
-                                          [this] { m_tools.writeDiscoveredSDKDir(m_form.gradleRootPath()); });
+                                          [this] { m_tools.writeDiscoveredSDKDir(m_form.state().gradleRootPath); });
     write->setObjectName(QStringLiteral("writeSdkDir"));
     auto *choose =
         VeskOutlineButton::make(tr("SDK 폴더 직접 지정…"), QStringLiteral("folder"), false, 26, !root.isEmpty(), {},
-                                [this] { m_tools.chooseSDKFolder(m_form.gradleRootPath()); });
+                                [this] { m_tools.chooseSDKFolder(m_form.state().gradleRootPath); });
     choose->setObjectName(QStringLiteral("chooseSdkFolder"));
     layout->addWidget(new FormRow(QStringLiteral("local.properties"),
                                   column({wrapped(status.text, 12, tint(status.tone)), row({write, choose}, 8, true)}, 6), false));
@@ -688,7 +682,7 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
     view.received = m_tools.bundletoolDownloadReceived();
     view.total = m_tools.bundletoolDownloadTotal();
     const bool hasJar = !view.jarPath.isEmpty();
-    const QString javaHome = m_form.selectedJavaHome();
+    const QString javaHome = m_form.state().selectedJavaHome;
 
     // State
     QWidget *state = nullptr;
@@ -785,7 +779,7 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
 // ---- Clean-up and log ---------------------------------------------------------------------------
 
 void AndroidToolsView::fillCleanup(QVBoxLayout *layout) {
-    const QString root = m_form.gradleRootPath();
+    const QString root = m_form.state().gradleRootPath;
     const QStringList targets = m_tools.projectCleanTargets();
     if (const auto message = P::cleanupMessage(root, m_tools.projectCleanRoot(), targets)) {
         layout->addWidget(text(*message, 12, VeskColor::inkTertiary));

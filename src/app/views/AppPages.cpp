@@ -25,6 +25,7 @@
 #include "inspection/ArtifactCheckController.h"
 #include "inspection/views/InspectPage.h"
 #include "ios/IPAFormController.h"
+#include "ios/IPAFormSigning.h"
 #include "ios/views/ExportFormView.h"
 #include "ios/views/ResignSheet.h"
 #include "jobs/IPAJobQueue.h"
@@ -123,7 +124,7 @@ void AppPages::registerServices() {
     m_services.keep(KeyCheckProbes::make(c.defaults()));
 
     IPAFormController *form = &c.ipaForm();
-    m_services.keep(ProfilesTabPage::FormPort{[form] { form->reloadSigningAssets(); }});
+    m_services.keep(ProfilesTabPage::FormPort{[form] { form->signing().reloadSigningAssets(); }});
 
     IPAJobQueue *queue = &c.jobQueue();
     const auto failedJobs = [queue](const QList<QUuid> &jobs) {
@@ -162,10 +163,11 @@ void AppPages::registerServices() {
     AppContext *app = &c;
     DependencyListView::Port libraryPort;
     libraryPort.resolveTarget = [app](AppPlatform platform) {
-        return app->libraryProject().resolveTarget(platform, app->ipaForm(), app->apkForm());
+        return app->libraryProject().resolveTarget(platform, app->ipaForm().state(), app->apkForm().state());
     };
     libraryPort.formProjectName = [app](AppPlatform platform) {
-        return platform == AppPlatform::ios ? app->ipaForm().projectDisplayName() : app->apkForm().projectDisplayName();
+        return platform == AppPlatform::ios ? app->ipaForm().state().projectDisplayName
+                                            : app->apkForm().state().projectDisplayName;
     };
     // An update or a Gradle run waits for a running build of the same project, on either platform.
     libraryPort.isBuilding = [queue](const QString &projectPath) {
@@ -185,16 +187,16 @@ void AppPages::registerServices() {
     };
     libraryPort.formKey = [app](AppPlatform platform) {
         if (platform == AppPlatform::ios)
-            return app->ipaForm().projectFilePath() + QLatin1Char('|') + app->ipaForm().git().branch;
+            return app->ipaForm().state().projectFilePath + QLatin1Char('|') + app->ipaForm().git().branch;
         const APKFormController &form = app->apkForm();
-        return form.gradleRootPath() + QLatin1Char('|') + form.selectedModule() + QLatin1Char('|') + form.git().branch;
+        return form.state().gradleRootPath + QLatin1Char('|') + form.state().selectedModule + QLatin1Char('|') + form.git().branch;
     };
     libraryPort.watchForms = [app](QObject *receiver, std::function<void()> changed) {
         QObject::connect(&app->ipaForm(), &IPAFormController::formChanged, receiver, changed);
-        QObject::connect(&app->ipaForm(), &IPAFormController::gitChanged, receiver, changed);
+        QObject::connect(&app->ipaForm().gitProvider(), &FormGitBar::gitChanged, receiver, changed);
         QObject::connect(&app->apkForm(), &APKFormController::gradleRootPathChanged, receiver, changed);
         QObject::connect(&app->apkForm(), &APKFormController::selectedModuleChanged, receiver, changed);
-        QObject::connect(&app->apkForm(), &APKFormController::gitChanged, receiver, changed);
+        QObject::connect(&app->apkForm().gitProvider(), &FormGitBar::gitChanged, receiver, changed);
     };
     libraryPort.nativeOverview = [app](const QList<ProjectDependency> &dependencies,
                                        std::function<void(const ProjectDependency &)> onSelect,
@@ -262,10 +264,10 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
         env.connection = connection;
         env.connection.defaults = defaults;
         env.api = ProvisioningAPI::live(env.connection);
-        env.formTeamID = [form] { return form->teamID(); };
-        env.formProfileUUID = [form] { return form->selectedProfileUUID(); };
-        env.reloadSigningAssets = [form] { form->reloadSigningAssets(); };
-        env.setFormProfileUUID = [form](const QString &uuid) { form->setSelectedProfileUUID(uuid); };
+        env.formTeamID = [form] { return form->state().teamID; };
+        env.formProfileUUID = [form] { return form->signing().selectedProfileUUID(); };
+        env.reloadSigningAssets = [form] { form->signing().reloadSigningAssets(); };
+        env.setFormProfileUUID = [form](const QString &uuid) { form->signing().setSelectedProfileUUID(uuid); };
         env.readConnectedDevices = [] {
             QList<ConnectedDevice> connected;
             for (const DeviceInstaller::Device &device : DeviceInstaller::listConnectedIOSDevices())

@@ -5,6 +5,7 @@
 #include "appstoreconnect/views/AppleAPIKeyManagerParts.h"
 #include "base/TextRules.h"
 #include "platform/ResultGuard.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
@@ -285,10 +286,7 @@ void AppleAPIKeyManagerView::refreshEditorState() {
         return;
     // The mismatch notice.
     auto *mismatchLayout = m_form.mismatchHost->layout();
-    while (QLayoutItem *item = mismatchLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(mismatchLayout, LayoutEmptying::Disposal::now);
     if (m_draft.keyFileNameMismatch()) {
         const QString fromName = AppleConnectCredentials::keyIDFromFileName(QFileInfo(m_draft.keyPath).fileName()).value_or(QString());
         mismatchLayout->addWidget(new VeskNotice(tr("Key ID(") + TextRules::trimmed(m_draft.keyID, TrimSet::whitespace) + tr(")와 .p8 파일(") +
@@ -299,10 +297,7 @@ void AppleAPIKeyManagerView::refreshEditorState() {
 
     // The team picker follows the known teams and the typed team.
     auto *pickerLayout = m_form.teamPickerHost->layout();
-    while (QLayoutItem *item = pickerLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(pickerLayout, LayoutEmptying::Disposal::now);
     auto *picker = new QComboBox;
     picker->setObjectName(QStringLiteral("teamPicker"));
     picker->addItem(tr("직접 입력 / 자동 감지"), QString());
@@ -321,10 +316,7 @@ void AppleAPIKeyManagerView::refreshEditorState() {
 
     m_form.teamCaption->setColor(m_teamError ? VeskColor::bad : VeskColor::inkSecondary);
     auto *noteLayout = m_form.teamNoteHost->layout();
-    while (QLayoutItem *item = noteLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(noteLayout, LayoutEmptying::Disposal::now);
     if (m_teamError)
         noteLayout->addWidget(new VeskNotice(*m_teamError, VeskTone::warn, m_form.teamNoteHost));
     else

@@ -12,6 +12,7 @@
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
 #include "platform/ResultGuard.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -466,10 +467,7 @@ void AppleAPIKeyManagerView::rebuildList() {
     m_countLabel->setText(tr("저장된 키 %1").arg(m_keySets.size()));
     m_newKeyButton->setEnabled(!(m_editor && m_editor->kind == Editor::Kind::add));
     m_emptyNote->setVisible(m_keySets.isEmpty());
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(m_rows, LayoutEmptying::Disposal::now);
     m_rowWidgets.clear();
     const auto focused = focusedKey();
     for (const AppleConnectCredentials &set : std::as_const(m_keySets)) {

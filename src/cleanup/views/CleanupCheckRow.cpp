@@ -1,5 +1,6 @@
 #include "cleanup/views/CleanupCheckRow.h"
 
+#include "cleanup/CleanupTexts.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "platform/PlatformWords.h"
@@ -75,7 +76,7 @@ CleanupCheckRow::CleanupCheckRow(Setup setup, QWidget *parent) : QWidget(parent)
     auto *size = new VeskLabel(setup.sizeText, 12, QFont::Medium, ink, this);
     size->setFontSpec(12, QFont::Medium, true);
     size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    VeskStyle::follow(size, [size] { size->setFixedWidth(static_cast<int>(std::ceil(90 * VeskTextScale::factor()))); });
+    VeskStyle::fitWidth(size, 90, CleanupTexts::widestSize(), [size] { return size->currentFont(); });
     row->addWidget(size);
 
     m_reveal = VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),

@@ -316,7 +316,7 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
                                               : QStringLiteral("…"),
                                12, ink, QFont::Medium, true);
         size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        size->setFixedWidth(static_cast<int>(std::ceil(90 * VeskTextScale::factor())));
+        VeskStyle::fitWidth(size, 90, CleanupTexts::widestSize(), [size] { return size->currentFont(); });
         auto *open = VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                             [id] { revealOne(id); });
         open->setEnabled(folder.exists);

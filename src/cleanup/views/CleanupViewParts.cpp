@@ -1,5 +1,6 @@
 #include "cleanup/views/CleanupViewParts.h"
 
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
@@ -78,13 +79,7 @@ QWidget *hairline() {
 }
 
 void clear(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            delete widget;
-        else if (QLayout *inner = item->layout())
-            clear(inner);
-        delete item;
-    }
+    LayoutEmptying::empty(layout, LayoutEmptying::Disposal::now);
 }
 
 } // namespace CleanupViewParts

@@ -51,26 +51,6 @@ VeskColor colorOf(const KeySetupCheck::State &state) {
     }
 }
 
-class NumberBadge : public QWidget {
-public:
-    NumberBadge(int number, QWidget *parent) : QWidget(parent), m_number(number) { setFixedSize(18, 18); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(VeskPalette::accentSoft());
-        p.drawEllipse(rect());
-        p.setPen(VeskPalette::accent());
-        p.setFont(VeskFont::scaled(11, QFont::Bold));
-        p.drawText(rect(), Qt::AlignCenter, QLocale().toString(m_number));
-    }
-
-private:
-    int m_number;
-};
-
 } // namespace
 
 KeyGuideChevron::KeyGuideChevron(double points, VeskColor color, QWidget *parent)
@@ -289,8 +269,8 @@ void KeyGuideStepRow::rebuildBadge() {
     if (symbol)
         m_badge = new VeskStatusIcon(toneOf(*m_status), 18, m_header);
     else
-        m_badge = new NumberBadge(m_number, m_header);
-    m_badge->setFixedSize(18, 18);
+        m_badge = new VeskNumberBadge(QLocale().toString(m_number), {11, QFont::Bold, false, VeskColor::accentSoft, VeskColor::accent},
+                                      18, m_header);
     // Replaces the spacer or the previous badge in front of the texts.
     QLayoutItem *first = m_headerLayout->itemAt(0);
     if (first && first->spacerItem())

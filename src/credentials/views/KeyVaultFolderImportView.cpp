@@ -3,6 +3,7 @@
 #include "platform/Keychain.h"
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -153,7 +154,7 @@ KeyVaultFolderImportView::KeyVaultFolderImportView(KeyVaultScreenServices servic
     issuer->setSpacing(4);
     issuer->addWidget(new VeskLabel(tr("Issuer ID (.p8 공통)"), 11.5, QFont::DemiBold, VeskColor::inkTertiary, m_issuerSection));
     m_issuerField = new QLineEdit(m_issuerSection);
-    m_issuerField->setFixedHeight(28);
+    VeskStyle::fitHeight(m_issuerField, 28);
     m_issuerField->setTextMargins(8, 0, 8, 0);
     VeskStyle::follow(m_issuerField, [field = m_issuerField] { field->setFont(VeskFont::scaled(12, QFont::Normal, true)); });
     issuer->addWidget(m_issuerField);
@@ -224,10 +225,7 @@ void KeyVaultFolderImportView::registerKeys() {
 }
 
 void KeyVaultFolderImportView::rebuildList() {
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(m_rows, LayoutEmptying::Disposal::now);
     for (const KeyVault::Found &key : std::as_const(m_found))
         m_rows->addWidget(new FoundRow(key, m_rows->parentWidget()));
     m_rows->addStretch(1);

@@ -10,6 +10,7 @@
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/Keychain.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -261,10 +262,7 @@ void KeyVaultManagerView::rebuildList() {
     m_status->setVisible(!m_statusText.isEmpty());
     m_emptyNote->setVisible(visible.isEmpty());
     m_exportAction->setEnabled(!visible.isEmpty());
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(m_rows, LayoutEmptying::Disposal::now);
     m_rowWidgets.clear();
     for (const KeyVaultEntry &e : visible) {
         const QString id = e.id;

@@ -150,7 +150,7 @@ std::optional<VendorNote> nearestVendorNote(const QString &library, const QStrin
                 const QString path = folder + QLatin1Char('/') + readme;
                 if (!QFileInfo::exists(path))
                     continue;
-                const std::optional<QString> text = readProjectText(path, maxSmallFileBytes, refusals);
+                const std::optional<QString> text = readProjectText(path, VendorNote::largestReadmeBytes, refusals);
                 if (!text)
                     continue;
                 note = VendorNote::parseMarkdown(*text, path);

@@ -2,8 +2,12 @@
 
 #include "dependencies/lookup/DependencyLookupError.h"
 #include "dependencies/lookup/VersionSources.h"
+#include "base/TextRules.h"
+#include "platform/ByteCountText.h"
+#include "platform/OffThreadTask.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TextLines.h"
+#include "platform/UrlCredentials.h"
 #include "platform/WebRequest.h"
 
 #include <QCoreApplication>
@@ -36,6 +40,9 @@ std::optional<SemanticVersion> currentVersion(const ProjectDependency &dependenc
 bool isCancelled(const std::shared_ptr<CancellationToken> &token) { return token && token->isCancelled(); }
 
 const char *gitLabel = "git ls-remote";
+// The most of git's answer kept for parsing: the tag list of a large repository is a few hundred
+// kilobytes, and a host that sends without end must not fill the program's memory.
+constexpr qint64 gitOutputLimit = 8LL * 1000 * 1000;
 
 } // namespace
 
@@ -271,7 +278,8 @@ QCoro::Task<std::optional<LatestVersionInfo>> DependencyVersionService::latestGi
     // choose what git runs.
     if (!isRemoteRepositoryURL(url))
         throw DependencyLookupError::invalidRequest(
-            QCoreApplication::translate("DependencyVersionService", "원격 저장소 URL 이 아닙니다: %1").arg(url));
+            QCoreApplication::translate("DependencyVersionService", "원격 저장소 URL 이 아닙니다: %1")
+                .arg(UrlCredentials::masked(url)));
     const QString git = m_settings.gitExecutable ? *m_settings.gitExecutable
                                                  : QStandardPaths::findExecutable(QStringLiteral("git"));
     if (git.isEmpty())
@@ -288,6 +296,7 @@ QCoro::Task<std::optional<LatestVersionInfo>> DependencyVersionService::latestGi
     options.label = QString::fromLatin1(gitLabel);
     options.captureStdout = true;
     options.captureStderr = true;
+    options.captureLimit = gitOutputLimit;
     options.timeout = m_settings.gitTimeout;
     options.killGrace = m_settings.killGrace;
     options.pipeWait = std::chrono::milliseconds(2000);
@@ -309,5 +318,14 @@ QCoro::Task<std::optional<LatestVersionInfo>> DependencyVersionService::latestGi
     if (timedOut)
         throw DependencyLookupError::timedOut(QString::fromLatin1(gitLabel));
     if (result.status != 0) throw VersionSources::gitFailure(result.standardError, result.status, url);
-    co_return VersionSources::pickLatestTag(VersionSources::parseTagRefs(result.standardOutput), current);
+    // A cut list may lack the newest tag: no version is named from it.
+    if (result.standardOutputCut)
+        throw DependencyLookupError::commandFailed(
+            QCoreApplication::translate("DependencyVersionService", "git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.")
+                .arg(TextRules::withParticle(ByteCountText::file(gitOutputLimit), TextRules::Particle::object)));
+    // Thousands of tags take a while to parse and compare: not on the GUI thread.
+    auto picking = runOffThread([output = result.standardOutput, current] {
+        return VersionSources::pickLatestTag(VersionSources::parseTagRefs(output), current);
+    });
+    co_return (co_await picking).value();
 }

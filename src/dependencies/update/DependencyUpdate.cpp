@@ -1,6 +1,7 @@
 #include "dependencies/update/DependencyUpdate.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/OutsideFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,13 +41,14 @@ QString DependencyUpdateReport::logText() const {
 namespace DependencyUpdater {
 
 QString readText(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The project's own build and lock files, no larger than the scan reads them.
+    constexpr qint64 largestProjectFile = 64 * 1024 * 1024;
+    OutsideFile::Result file = OutsideFile::read(path, largestProjectFile);
+    if (file.status != OutsideFile::Status::ok)
         throw DependencyUpdateError::failed(UpdateFileTexts::tr("읽기 실패: %1").arg(path));
-    const QByteArray bytes = file.readAll();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError() || file.error() != QFileDevice::NoError)
+    const QString text = decoder.decode(file.bytes);
+    if (decoder.hasError())
         throw DependencyUpdateError::failed(UpdateFileTexts::tr("읽기 실패: %1").arg(path));
     return text;
 }

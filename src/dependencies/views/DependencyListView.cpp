@@ -12,6 +12,7 @@
 #include "kit/KitText.h"
 #include "kit/VeskTextScale.h"
 #include "platform/PlatformWords.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -136,7 +137,10 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
     });
 }
 
-DependencyListView::~DependencyListView() = default;
+DependencyListView::~DependencyListView() {
+    // The page is going and its sheet with it: that sheet's end must not open another on it.
+    if (m_readmeSheet) m_readmeSheet->disconnect(this);
+}
 
 void DependencyListView::buildToolbar(QWidget *content) { addDisplayMenus(content); }
 
@@ -393,7 +397,7 @@ void DependencyListView::build() {
     });
     connect(m_readme, &QAbstractButton::clicked, this, [this] {
         const Snapshot shot = snapshot();
-        m_controller.openReadmeEditor(shot.selection.text, shot.shown, m_platform);
+        m_controller.openReadmeEditor(shot.selection.text, shot.shown, m_platform, projectRootPath());
     });
 }
 
@@ -745,10 +749,7 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     const int unreachable = m_lookupCounts->tally.unreachable;
     if (unreachable != m_unreachableShown) {
         m_unreachableShown = unreachable;
-        while (QLayoutItem *item = m_unreachableHost->layout()->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        LayoutEmptying::empty(m_unreachableHost->layout(), LayoutEmptying::Disposal::now);
         if (unreachable > 0)
             m_unreachableHost->layout()->addWidget(
                 new VeskNotice(tr("최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 "
@@ -840,9 +841,13 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
                 break;
         // The remote libraries have no folder to keep a note in.
         m_readme->setVisible(!shot.selection.text.isEmpty());
-        m_readme->setText(note ? tr("README 편집") : tr("README 만들기"));
-        m_readme->setSymbol(note ? QStringLiteral("pencil") : QStringLiteral("doc.badge.plus"));
-        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost);
+        // A README the scan could not read (too large, not a note) is still there: it is edited,
+        // never offered as a new one.
+        const bool unread = !note && m_controller.folderHasReadme(shot.selection.text).value_or(false);
+        const bool hasReadme = note || unread;
+        m_readme->setText(hasReadme ? tr("README 편집") : tr("README 만들기"));
+        m_readme->setSymbol(hasReadme ? QStringLiteral("pencil") : QStringLiteral("doc.badge.plus"));
+        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost, unread);
         m_folderSummaryHost->layout()->addWidget(summary);
         summary->show();
     }

@@ -5,6 +5,7 @@
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "ui/BusyWait.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
@@ -129,13 +130,7 @@ void LibraryProjectBar::setTarget(const LibraryTarget &target) {
     m_path->setPath(shownPath(m_platform, target));
     // The details hold pickers; they are made again only from a new target or pick, so an open
     // menu is not pulled away by an unrelated change.
-    while (QLayoutItem *item = m_details->takeAt(0)) {
-        if (item->widget()) {
-            item->widget()->hide();
-            item->widget()->deleteLater();
-        }
-        delete item;
-    }
+    LayoutEmptying::empty(m_details, LayoutEmptying::Disposal::later);
     addDetails(target);
     placeDetails();
     if (m_error) {

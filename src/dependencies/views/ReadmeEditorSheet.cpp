@@ -6,6 +6,7 @@
 #include "kit/VeskPalette.h"
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -118,10 +119,7 @@ void ReadmeEditorSheet::showPreview(bool shown) {
 }
 
 void ReadmeEditorSheet::rebuildPreview() {
-    while (QLayoutItem *item = m_previewRows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(m_previewRows, LayoutEmptying::Disposal::now);
     const std::optional<VendorNote> note = VendorNote::parseMarkdown(m_text->toPlainText(), m_editor.path);
     if (!note) {
         auto *warning = new VeskLabel(

@@ -171,7 +171,7 @@ QWidget *VendorNotePane::changeHistory(const VendorNote &note, QWidget *parent) 
 }
 
 QWidget *VendorNotePane::folderReadmeSummary(const QString &folderPath, const std::optional<VendorNote> &note,
-                                             QWidget *parent) {
+                                             QWidget *parent, bool readmeUnread) {
     auto *host = new QWidget(parent);
     host->setObjectName(QStringLiteral("folderReadmeSummary"));
     auto *layout = new QHBoxLayout(host);
@@ -199,7 +199,7 @@ QWidget *VendorNotePane::folderReadmeSummary(const QString &folderPath, const st
     } else {
         layout->addWidget(new VeskSymbolView(QStringLiteral("doc.text"), 10, QFont::Normal, VeskColor::warn, true,
                                              1.15, host));
-        text(tr("README.md 없음"), VeskColor::warn);
+        text(readmeUnread ? tr("README 가 있지만 업체 메모로 읽지 못했습니다") : tr("README.md 없음"), VeskColor::warn);
     }
     layout->addStretch(1);
     return host;

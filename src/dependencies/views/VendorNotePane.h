@@ -29,10 +29,10 @@ public:
                               QWidget *parent);
     // The "변경 내역" heading and the entries, newest first and marked.
     static QWidget *changeHistory(const VendorNote &note, QWidget *parent);
-    // One line under a folder's header: what its README note says, that it has none, or for the
-    // remote libraries (empty folder) where they come from.
+    // One line under a folder's header: what its README note says, that it has none (or one that
+    // gave no note: readmeUnread), or for the remote libraries (empty folder) where they come from.
     static QWidget *folderReadmeSummary(const QString &folderPath, const std::optional<VendorNote> &note,
-                                        QWidget *parent);
+                                        QWidget *parent, bool readmeUnread = false);
     // The README's path with the project folder taken off; the full path outside the project.
     static QString readmeDisplayPath(const QString &path, const QString &projectFolder);
 

@@ -4,9 +4,7 @@
 #include "feedback/FeedbackMailFormats.h"
 #include "feedback/views/FeedbackTextView.h"
 
-#include <QFile>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QTextDocument>
 
 QString FeedbackEditorController::title(ImageSize size) {
@@ -65,8 +63,9 @@ void FeedbackEditorController::pickImages() {
         files = m_picker();
     } else {
         QStringList patterns;
-        for (const QByteArray &format : QImageReader::supportedImageFormats())
-            patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+        // The raster formats the editor decodes; an SVG is never one (it reads the files it names).
+        for (const char *extension : {"png", "jpg", "jpeg", "gif", "webp", "heic", "heif", "bmp", "tif", "tiff"})
+            patterns << QStringLiteral("*.") + QLatin1String(extension);
         QFileDialog dialog(m_textView ? m_textView->window() : nullptr, tr("넣을 이미지를 고르세요"));
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setNameFilter(tr("이미지 (%1)").arg(patterns.join(QLatin1Char(' '))));
@@ -77,9 +76,8 @@ void FeedbackEditorController::pickImages() {
     if (!files.isEmpty() && m_textView) {
         QList<QByteArray> images;
         for (const QString &path : std::as_const(files)) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                images << file.readAll();
+            if (const std::optional<QByteArray> bytes = FeedbackMail::readImageFile(path))
+                images << *bytes;
         }
         m_textView->insertImages(images);
     }

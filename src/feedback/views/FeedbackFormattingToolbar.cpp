@@ -74,7 +74,8 @@ void FeedbackPresetButton::setCurrent(bool current) {
 
 QSize FeedbackPresetButton::sizeHint() const {
     const QFontMetricsF metrics(VeskFont::scaled(11.5, m_current ? QFont::DemiBold : QFont::Normal));
-    return {int(std::ceil(metrics.horizontalAdvance(text()) + 14)), VeskTextScale::scaledHeight(24)};
+    return {int(std::ceil(metrics.horizontalAdvance(text()) + 14)),
+            std::max(VeskTextScale::scaledHeight(24), int(std::ceil(metrics.height())) + 6)};
 }
 
 void FeedbackPresetButton::paintEvent(QPaintEvent *) {

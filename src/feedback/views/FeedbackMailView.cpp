@@ -183,10 +183,8 @@ QWidget *FeedbackMailView::buildComposeCard() {
         layout->setContentsMargins(12, 6, 12, 6);
         layout->setSpacing(10);
         auto *label = new VeskLabel(title, 12.5, QFont::Normal, VeskColor::inkTertiary, row);
-        VeskStyle::follow(label, [label] {
-            label->setMinimumHeight(VeskTextScale::scaledHeight(36) - 12);
-            label->setFixedWidth(VeskTextScale::scaledHeight(70));
-        });
+        VeskStyle::follow(label, [label] { label->setMinimumHeight(VeskTextScale::scaledHeight(36) - 12); });
+        VeskStyle::fitWidth(label, 70, title, [label] { return label->currentFont(); }, 1);
         layout->addWidget(label);
         content->setParent(row);
         layout->addWidget(content, 1, Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include "feedback/FeedbackMailFormats.h"
 #include "feedback/FeedbackRichText.h"
 #include "feedback/views/FeedbackEditorController.h"
+#include "platform/BoundedImageReader.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
@@ -12,7 +13,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QDrag>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -31,8 +31,6 @@ namespace {
 using namespace FeedbackMail;
 
 const QString bullet = QStringLiteral("• ");
-// A file dropped or pasted larger than this is no screenshot; it is not read into memory.
-constexpr qint64 largestImageFile = 256LL * 1024 * 1024;
 
 const QRegularExpression &numberedMarker() {
     static const QRegularExpression pattern(QStringLiteral("^\\d+\\. "));
@@ -380,9 +378,8 @@ bool FeedbackTextView::insertFromPasteboard(const QMimeData *source) {
             if (!info.isFile() || !types.mimeTypeForFile(info).name().startsWith(QLatin1String("image/")))
                 continue;
             ++imageFiles;
-            QFile file(path);
-            if (info.size() <= largestImageFile && file.open(QIODevice::ReadOnly))
-                images << file.readAll();
+            if (const std::optional<QByteArray> bytes = readImageFile(path))
+                images << *bytes;
         }
         if (imageFiles < files.size())
             setMessage(tr("이미지 파일만 넣을 수 있습니다."));
@@ -647,8 +644,10 @@ void FeedbackTextView::beginImageDrag(int index) {
         data->setHtml(FeedbackMail::html(FeedbackRichText(single)));
     }
     QPixmap picture;
-    if (const auto bytes = imageBytes(*document(), format.toImageFormat().name()))
-        picture.loadFromData(*bytes);
+    if (const auto bytes = imageBytes(*document(), format.toImageFormat().name())) {
+        if (const std::optional<QImage> image = BoundedImageReader(*bytes, decodeAllocationLimitMB).read())
+            picture = QPixmap::fromImage(*image);
+    }
     const QPixmap preview = dragPreview(picture, 160, 0.55);
     auto *drag = new QDrag(this);
     drag->setMimeData(data);

@@ -7,7 +7,7 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/DeferredContent.h"
-#include "ui/DroppedFiles.h"
+#include "ui/FileDropZone.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -17,7 +17,6 @@
 #include "ui/VeskTextSelection.h"
 #include "ui/VeskToast.h"
 
-#include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -57,50 +56,6 @@ VeskSurface *surface() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
 
 } // namespace
 
-// ---- drop zone -------------------------------------------------------------------------------
-
-ArtifactDropZone::ArtifactDropZone(QWidget *parent) : QWidget(parent) {
-    setAcceptDrops(true);
-    setAttribute(Qt::WA_Hover);
-}
-
-void ArtifactDropZone::setTargeted(bool targeted) {
-    if (m_targeted == targeted)
-        return;
-    m_targeted = targeted;
-    update();
-}
-
-void ArtifactDropZone::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double width = m_targeted ? 1.5 : 1;
-    const QRectF r = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
-    const QPainterPath shape = VeskStyle::rounded(r, 10);
-    p.fillPath(shape, VeskPalette::resolve(m_targeted ? VeskColor::accentSoft : VeskColor::surface));
-    p.setPen(QPen(VeskPalette::resolve(m_targeted ? VeskColor::accent : VeskColor::hairline), width));
-    p.drawPath(shape);
-}
-
-void ArtifactDropZone::dragEnterEvent(QDragEnterEvent *event) {
-    if (!DroppedFiles::loadDroppedFileURL(event->mimeData()))
-        return;
-    event->acceptProposedAction();
-    setTargeted(true);
-}
-
-void ArtifactDropZone::dragLeaveEvent(QDragLeaveEvent *) { setTargeted(false); }
-
-void ArtifactDropZone::dropEvent(QDropEvent *event) {
-    setTargeted(false);
-    // The kind of file is the controller's to judge; it refuses others with its own message.
-    const auto path = DroppedFiles::loadDroppedFileURL(event->mimeData());
-    if (!path)
-        return;
-    event->acceptProposedAction();
-    emit fileDropped(*path);
-}
-
 // ---- the tab ---------------------------------------------------------------------------------
 
 QString ArtifactCheckView::extensionsText(AppPlatform platform) {
@@ -139,7 +94,7 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
     m_column->addWidget(heading);
 
     // Drop zone.
-    m_dropZone = new ArtifactDropZone;
+    m_dropZone = new FileDropZone(10, FileDropZone::Outline::solid);
     auto *zone = hbox(m_dropZone, 16);
     zone->setContentsMargins(18, 18, 18, 18);
     auto *symbol = new VeskSymbolView(QStringLiteral("arrow.down.doc"), 28, QFont::Medium, VeskColor::accent);
@@ -171,7 +126,7 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, &ArtifactCheckView::chooseFile);
     zone->addWidget(picker, 0, Qt::AlignVCenter);
-    connect(m_dropZone, &ArtifactDropZone::fileDropped, this,
+    connect(m_dropZone, &FileDropZone::fileDropped, this,
             [this](const QString &path) { m_controller.inspect(path, m_platform); });
     m_column->addWidget(m_dropZone);
     m_column->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "base/AppPlatform.h"
 #include "inspection/ArtifactCheckController.h"
+#include "ui/FileDropZone.h"
 
 #include <QWidget>
 
@@ -11,7 +12,6 @@ class Defaults;
 class QScrollArea;
 class QVBoxLayout;
 class ToastOverlay;
-class ArtifactDropZone;
 
 // The inspect tab of one platform: a drop zone with the file picker and the recent builds, and
 // below it what the controller reports: nothing yet, an inspection under way, a failure, or the
@@ -35,7 +35,7 @@ public:
     static QString extensionsText(AppPlatform platform);
 
     QScrollArea *scrollArea() const { return m_scroll; }
-    ArtifactDropZone *dropZone() const { return m_dropZone; }
+    FileDropZone *dropZone() const { return m_dropZone; }
     // Opens the file picker (the ⌘O / Ctrl+O button).
     void chooseFile();
     // Inspects the shown file again; nothing while one runs or when there is no file.
@@ -52,31 +52,9 @@ private:
     AppPlatform m_platform;
     Defaults &m_defaults;
     QScrollArea *m_scroll;
-    ArtifactDropZone *m_dropZone;
+    FileDropZone *m_dropZone;
     QWidget *m_result = nullptr;
     QVBoxLayout *m_column;
     ToastOverlay *m_toast;
     class QMenu *m_recentMenu;
-};
-
-// The drop target: a rounded box that lights up while a file hovers over it and hands the first
-// dropped file on.
-class ArtifactDropZone : public QWidget {
-    Q_OBJECT
-public:
-    explicit ArtifactDropZone(QWidget *parent = nullptr);
-    bool isDropTargeted() const { return m_targeted; }
-
-signals:
-    void fileDropped(const QString &path);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragLeaveEvent(QDragLeaveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
-    void setTargeted(bool targeted);
-    bool m_targeted = false;
 };

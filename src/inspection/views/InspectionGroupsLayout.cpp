@@ -9,6 +9,7 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "platform/Defaults.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -59,18 +60,6 @@ std::optional<InspectionExplanation> groupRowExplanation(const QString &label, b
     if (auto explanation = InspectionExplanation::forInspectionRow(label, android))
         return explanation;
     return InspectionExplanation::forRow(label, android);
-}
-
-void clearGroupLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        // Taken out at once, so nothing finds the old widgets before they are deleted.
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
 }
 
 } // namespace
@@ -200,7 +189,7 @@ InspectionGroupsLayout::InspectionGroupsLayout(ArtifactInspection inspection, st
     if (m_inspection.platform == AppPlatform::android && m_inspection.android) {
         m_androidDetails = new AndroidInspectionDetailsView(m_inspection, *m_inspection.android, m_downloadSizeState,
                                                             m_onEstimateDownloadSize, true, this);
-        clearGroupLayout(m_androidDetails->layout());
+        LayoutEmptying::empty(m_androidDetails->layout(), LayoutEmptying::Disposal::detached);
         m_androidDetails->hide();
     }
     VeskStyle::follow(this, [this] {
@@ -234,8 +223,8 @@ void InspectionGroupsLayout::chooseGroup(InspectionGroup group) {
 }
 
 void InspectionGroupsLayout::rebuild() {
-    clearGroupLayout(m_tabsLayout);
-    clearGroupLayout(m_contentLayout);
+    LayoutEmptying::empty(m_tabsLayout, LayoutEmptying::Disposal::detached);
+    LayoutEmptying::empty(m_contentLayout, LayoutEmptying::Disposal::detached);
     const QList<InspectionGroupSummary> all = summaries();
     const InspectionGroup selected = selectedGroup(m_defaults.string(storedGroupKey(m_inspection.platform)), all);
     const bool android = m_inspection.platform == AppPlatform::android;

@@ -3,6 +3,7 @@
 #include "inspection/InspectionExplanation.h"
 #include "inspection/StoreListingCards.h"
 #include "inspection/views/ExplainInfoButton.h"
+#include "platform/BoundedImageReader.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -19,9 +20,8 @@ constexpr double iconSide = 68;
 
 std::optional<QImage> iconImage(const std::optional<StoreListing> &listing) {
     if (!listing || !listing->iconPNG) return std::nullopt;
-    QImage image;
-    if (!image.loadFromData(*listing->iconPNG) || image.isNull()) return std::nullopt;
-    return image;
+    // The 120-pixel PNG the listing reader rendered.
+    return BoundedImageReader(*listing->iconPNG, 16).read();
 }
 
 QWidget *stackColumn(int spacing, QLayout **layoutOut = nullptr) {

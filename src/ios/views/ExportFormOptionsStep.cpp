@@ -1,6 +1,7 @@
 #include "ios/views/ExportFormView.h"
 
 #include "ios/IPAArchiveExporter.h"
+#include "ios/IPAFormController.h"
 #include "ios/views/ExportFormParts.h"
 #include "ota/OTADistribution.h"
 #include "ota/views/OTAPageWidgets.h"
@@ -32,8 +33,8 @@ using namespace ExportFormParts;
 using WidgetBox::column;
 using WidgetBox::flow;
 using WidgetBox::row;
-using OTAField = IPAFormController::OTAField;
-using Section = IPAFormController::Section;
+using OTAField = IPAFormOTA::OTAField;
+using Section = IPAFormSections::Section;
 
 // The App Store key row's sunken capsule.
 class Capsule : public QWidget {
@@ -98,10 +99,10 @@ QWidget *ExportFormView::optionsPanel() {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     const QString name = artifactNamePreview();
-    const IPAExportMethod method = m_form.exportMethod();
+    const IPAExportMethod method = m_form.state().exportMethod;
 
-    auto *dsym = checkbox(tr("dSYM 보관 (%1.dSYMs.zip)").arg(name), m_form.keepDSYMs(), content,
-                          [this](bool on) { m_form.setKeepDSYMs(on); });
+    auto *dsym = checkbox(tr("dSYM 보관 (%1.dSYMs.zip)").arg(name), m_form.state().keepDSYMs, content,
+                          [this](bool on) { m_form.setOption(&IPAFormState::keepDSYMs, on); });
     dsym->setToolTip(tr("아카이브의 dSYMs 폴더를 IPA 옆에 %1.dSYMs.zip 으로 남깁니다. 크래시 로그를 심볼화할 때 씁니다.").arg(name));
     auto *archive = row(content, 4, {new VeskSymbolView(QStringLiteral("archivebox"), 12, QFont::Normal, VeskColor::inkSecondary),
                                      text(tr("아카이브는 항상 보관"), 12, VeskColor::inkSecondary, nullptr)},
@@ -111,24 +112,24 @@ QWidget *ExportFormView::optionsPanel() {
                             .arg(m_form.xcodeArchivesDisplayPath()));
     rows->addWidget(new FormRow(tr("보관"), flow(content, 18, {dsym, archive}), true, false));
 
-    auto *inspect = checkbox(tr("빌드 후 산출물 검사"), m_form.inspectAfterBuild(), content,
-                             [this](bool on) { m_form.setInspectAfterBuild(on); });
+    auto *inspect = checkbox(tr("빌드 후 산출물 검사"), m_form.state().inspectAfterBuild, content,
+                             [this](bool on) { m_form.setOption(&IPAFormState::inspectAfterBuild, on); });
     inspect->setToolTip(tr("IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다").arg(name));
-    auto *notify = checkbox(tr("완료 알림"), m_form.notifyWhenFinished(), content,
-                            [this](bool on) { m_form.setNotifyWhenFinished(on); });
+    auto *notify = checkbox(tr("완료 알림"), m_form.state().notifyWhenFinished, content,
+                            [this](bool on) { m_form.setOption(&IPAFormState::notifyWhenFinished, on); });
     notify->setToolTip(tr("작업이 끝나면 데스크톱 알림을 보냅니다"));
-    auto *reveal = checkbox(tr("완료 시 파일 관리자에서 보기"), m_form.revealInFinder(), content,
-                            [this](bool on) { m_form.setRevealInFinder(on); });
+    auto *reveal = checkbox(tr("완료 시 파일 관리자에서 보기"), m_form.state().revealInFinder, content,
+                            [this](bool on) { m_form.setOption(&IPAFormState::revealInFinder, on); });
     reveal->setToolTip(tr("성공하면 IPA 를 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)"));
     rows->addWidget(new FormRow(tr("빌드 후"), flow(content, 18, {inspect, notify, reveal}),
                                 method != IPAExportMethod::development, false));
 
-    if (IPAFormController::allowsOTA(method)) {
-        const OTAConfig ota = m_form.ota();
+    if (IPAFormOTA::allowsOTA(method)) {
+        const OTAConfig ota = m_form.state().ota;
         auto *enable = checkbox(tr("OTA 설치 파일 생성"), ota.enabled, content, [this](bool on) {
-            OTAConfig changed = m_form.ota();
+            OTAConfig changed = m_form.state().ota;
             changed.enabled = on;
-            m_form.setOTA(changed);
+            m_form.setOption(&IPAFormState::ota, changed);
         });
         const QString about = tr("manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.");
         auto *aboutLabel = text(about, 11, VeskColor::inkTertiary, content);
@@ -138,7 +139,7 @@ QWidget *ExportFormView::optionsPanel() {
         auto *switchRow = row(content, 12, {enable, aboutLabel}, false);
         rows->addWidget(new FormRow(tr("OTA 배포"), switchRow, ota.enabled, false));
         if (ota.enabled) {
-            const auto invalid = m_form.otaActive() ? IPAFormController::firstInvalidOTAField(ota) : std::nullopt;
+            const auto invalid = m_form.otaActive() ? IPAFormOTA::firstInvalidOTAField(ota) : std::nullopt;
             auto *addresses = new QWidget(content);
             auto *addressStack = new QVBoxLayout(addresses);
             addressStack->setContentsMargins(0, 0, 0, 0);
@@ -160,9 +161,9 @@ QWidget *ExportFormView::optionsPanel() {
             grid->addWidget(otaCell(OTAField::manifestURL, invalid), 1, 0);
             auto *title = lineEdit(ota.title, tr("비우면 앱 이름"), QStringLiteral("otaTitle"), content);
             connect(title, &QLineEdit::textEdited, this, [this](const QString &value) {
-                OTAConfig changed = m_form.ota();
+                OTAConfig changed = m_form.state().ota;
                 changed.title = value;
-                m_form.setOTA(changed);
+                m_form.setOption(&IPAFormState::ota, changed);
             });
             grid->addWidget(column(content, 4, {text(tr("제목 (선택)"), 11, VeskColor::inkSecondary, nullptr, false, QFont::Medium),
                                                 new VeskFieldChrome(title)}),
@@ -175,15 +176,15 @@ QWidget *ExportFormView::optionsPanel() {
             rows->addWidget(new FormRow(tr("설치 주소"), addresses, true, false, Qt::AlignTop, 0));
 
             auto *html = checkbox(QStringLiteral("install.html"), ota.writeHTML, content, [this](bool on) {
-                OTAConfig changed = m_form.ota();
+                OTAConfig changed = m_form.state().ota;
                 changed.writeHTML = on;
-                m_form.setOTA(changed);
+                m_form.setOption(&IPAFormState::ota, changed);
             });
             html->setToolTip(tr("설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다").arg(name));
             auto *qr = checkbox(QStringLiteral("QR"), ota.writeQR, content, [this](bool on) {
-                OTAConfig changed = m_form.ota();
+                OTAConfig changed = m_form.state().ota;
                 changed.writeQR = on;
-                m_form.setOTA(changed);
+                m_form.setOption(&IPAFormState::ota, changed);
             });
             qr->setToolTip(tr("설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다").arg(name));
             QList<QWidget *> files{flow(content, 18, {html, qr}),
@@ -202,9 +203,9 @@ QWidget *ExportFormView::optionsPanel() {
     }
 
     if (method == IPAExportMethod::appStore) {
-        const bool upload = m_form.appStoreUploadEnabled();
+        const bool upload = m_form.state().appStoreUploadEnabled;
         auto *enable = checkbox(tr("Export 후 App Store Connect 업로드"), upload, content,
-                                [this](bool on) { m_form.setAppStoreUploadEnabled(on); });
+                                [this](bool on) { m_form.setOption(&IPAFormState::appStoreUploadEnabled, on); });
         const QString about = tr("IPA 를 만든 뒤 같은 작업 안에서 업로드합니다. 실패해도 IPA 는 남습니다.");
         auto *aboutLabel = text(about, 11, VeskColor::inkTertiary, content);
         aboutLabel->setElide(Qt::ElideRight);
@@ -216,16 +217,18 @@ QWidget *ExportFormView::optionsPanel() {
             methods->setObjectName(QStringLiteral("uploadMethodPicker"));
             methods->addItem(tr("xcodebuild (권장)"), AppStoreUploader::rawValue(AppStoreUploader::Method::xcodebuild));
             methods->addItem(QStringLiteral("altool"), AppStoreUploader::rawValue(AppStoreUploader::Method::altool));
-            methods->setCurrentIndex(methods->findData(AppStoreUploader::rawValue(m_form.appStoreUploadMethod())));
+            methods->setCurrentIndex(
+                methods->findData(AppStoreUploader::rawValue(m_form.state().appStoreUploadMethod)));
             connect(methods, &QComboBox::activated, this, [this, methods](int index) {
                 if (const auto chosen = AppStoreUploader::methodFromRawValue(methods->itemData(index).toString()))
-                    m_form.setAppStoreUploadMethod(*chosen);
+                    m_form.setOption(&IPAFormState::appStoreUploadMethod, *chosen);
             });
             auto *methodChrome = new PickerChrome(methods);
             methodChrome->setToolTip(tr("xcodebuild 는 아카이브에서 바로 올리고(dSYM 포함), altool 은 만든 IPA 를 올립니다"));
-            const bool altool = m_form.appStoreUploadMethod() == AppStoreUploader::Method::altool;
-            auto *validate = checkbox(tr("업로드 전 검증 (--validate-app, altool만)"), m_form.appStoreValidateFirst(), content,
-                                      [this](bool on) { m_form.setAppStoreValidateFirst(on); });
+            const bool altool = m_form.state().appStoreUploadMethod == AppStoreUploader::Method::altool;
+            auto *validate =
+                checkbox(tr("업로드 전 검증 (--validate-app, altool만)"), m_form.state().appStoreValidateFirst, content,
+                         [this](bool on) { m_form.setOption(&IPAFormState::appStoreValidateFirst, on); });
             validate->setEnabled(altool);
             validate->setToolTip(altool ? tr("업로드 전에 altool --validate-app 으로 먼저 검사합니다")
                                         : tr("altool 방식에서만 씁니다. xcodebuild 방식에서는 이 옵션을 넘기지 않습니다"));
@@ -233,24 +236,24 @@ QWidget *ExportFormView::optionsPanel() {
             rows->addWidget(new FormRow(tr("API 키"), keyStatusRow(), false, false));
         }
     }
-    return DeskPanel::wrapping(IPAFormController::sectionTitle(Section::options), nullptr, content);
+    return DeskPanel::wrapping(IPAFormSections::title(Section::options), nullptr, content);
 }
 
 QWidget *ExportFormView::otaCell(OTAField field, std::optional<OTAField> invalid) {
     const bool isInvalid = invalid == field;
-    const OTAConfig ota = m_form.ota();
+    const OTAConfig ota = m_form.state().ota;
     auto *cell = new QWidget;
     auto *stack = new QVBoxLayout(cell);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(4);
     stack->addWidget(text(otaLabel(field), 11, isInvalid ? VeskColor::bad : VeskColor::inkSecondary, cell, false,
                           isInvalid ? QFont::DemiBold : QFont::Medium));
-    auto *edit = lineEdit(IPAFormController::otaFieldText(ota, field), otaPlaceholder(field),
+    auto *edit = lineEdit(IPAFormOTA::otaFieldText(ota, field), otaPlaceholder(field),
                           QStringLiteral("ota:%1").arg(static_cast<int>(field)), cell, true);
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &value) {
-        OTAConfig changed = m_form.ota();
+        OTAConfig changed = m_form.state().ota;
         *otaText(changed, field) = value;
-        m_form.setOTA(changed);
+        m_form.setOption(&IPAFormState::ota, changed);
     });
     m_otaEdits.insert(field, edit);
     auto *chrome = new VeskFieldChrome(edit, false, cell);
@@ -285,9 +288,10 @@ QWidget *ExportFormView::keyStatusRow() {
                             status.isReady ? VeskColor::ink : status.isChecking ? VeskColor::inkTertiary : VeskColor::bad, capsule);
     statusText->setElide(Qt::ElideMiddle);
     statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusText->setToolTip(status.isReady ? tr("Team ID %1 에 맞춰 자동으로 고른 키입니다\n%2")
-                                                .arg(m_form.teamID().isEmpty() ? tr("미상") : m_form.teamID(), status.text)
-                                          : status.text);
+    statusText->setToolTip(
+        status.isReady ? tr("Team ID %1 에 맞춰 자동으로 고른 키입니다\n%2")
+                             .arg(m_form.state().teamID.isEmpty() ? tr("미상") : m_form.state().teamID, status.text)
+                       : status.text);
     layout->addWidget(statusText, 1);
     layout->addSpacing(8);
     layout->addWidget(text(status.isReady || status.isChecking ? tr("프로파일 탭 › 프로파일 다운로드에서 관리")

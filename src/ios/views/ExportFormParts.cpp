@@ -1,5 +1,6 @@
 #include "ios/views/ExportFormParts.h"
 
+#include "ios/IPAFormController.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"

@@ -1,5 +1,8 @@
 #include "ios/views/ExportFormView.h"
 
+#include "ios/IPAFormController.h"
+#include "ios/IPAFormSigning.h"
+
 #include "ui/ExpiryBadge.h"
 #include "ios/views/ExportFormParts.h"
 #include "kit/VeskTextScale.h"
@@ -30,7 +33,7 @@ using namespace ExportFormParts;
 using WidgetBox::column;
 using WidgetBox::flow;
 using WidgetBox::row;
-using Section = IPAFormController::Section;
+using Section = IPAFormSections::Section;
 
 int scaled(double points) { return static_cast<int>(std::lround(points * VeskTextScale::factor())); }
 
@@ -59,12 +62,12 @@ QWidget *ExportFormView::signingPanel() {
     refresh->setObjectName(QStringLiteral("profileRefresh"));
     refresh->setAutoRaise(true);
     refresh->setToolTip(tr("프로필 새로고침"));
-    refresh->setEnabled(!m_form.isLoadingProfiles());
+    refresh->setEnabled(!m_form.signing().isLoadingProfiles());
     refresh->setIcon(VeskSymbol::icon(QStringLiteral("arrow.clockwise"), VeskPalette::inkSecondary(), scaled(14)));
     refresh->setIconSize(QSize(scaled(14), scaled(14)));
-    connect(refresh, &QToolButton::clicked, this, [this] { m_form.reloadSigningAssets(); });
+    connect(refresh, &QToolButton::clicked, this, [this] { m_form.signing().reloadSigningAssets(); });
     QWidget *accessory = refresh;
-    if (m_form.isLoadingProfiles()) {
+    if (m_form.signing().isLoadingProfiles()) {
         accessory = row(nullptr, 0, {new VeskLoadingIndicator(std::nullopt, std::nullopt,
                                                                VeskLoadingIndicator::ControlSize::small),
                                      refresh},
@@ -80,7 +83,7 @@ QWidget *ExportFormView::signingPanel() {
     methods->setObjectName(QStringLiteral("exportMethodPicker"));
     for (IPAExportMethod method : IPAExportMethods::allCases())
         methods->addItem(IPAExportMethods::displayName(method), IPAExportMethods::rawValue(method));
-    methods->setCurrentIndex(methods->findData(IPAExportMethods::rawValue(m_form.exportMethod())));
+    methods->setCurrentIndex(methods->findData(IPAExportMethods::rawValue(m_form.state().exportMethod)));
     connect(methods, &QComboBox::activated, this, [this, methods](int index) {
         if (const auto method = IPAExportMethods::fromRawValue(methods->itemData(index).toString()))
             m_form.setExportMethod(*method);
@@ -92,13 +95,13 @@ QWidget *ExportFormView::signingPanel() {
     profileAnchor->setFixedHeight(0);
     rows->addWidget(profileAnchor);
     m_anchors.insert(FormFocusTarget::exportProfiles, profileAnchor);
-    if (m_form.exportBundleIDs().isEmpty()) {
-        const QString empty = m_form.bundleIdentifier().isEmpty() ? tr("스킴을 선택하면 후보가 표시됩니다.")
-                                                                  : tr("매칭 프로필이 없습니다.");
+    if (m_form.signing().exportBundleIDs().isEmpty()) {
+        const QString empty = m_form.state().bundleIdentifier.isEmpty() ? tr("스킴을 선택하면 후보가 표시됩니다.")
+                                                                        : tr("매칭 프로필이 없습니다.");
         rows->addWidget(new FormRow(tr("프로비저닝"), text(empty, 12, VeskColor::inkTertiary, content), true, false));
     } else {
-        for (qsizetype i = 0; i < m_form.exportBundleIDs().size(); ++i)
-            rows->addWidget(profileRow(m_form.exportBundleIDs()[i], static_cast<int>(i)));
+        for (qsizetype i = 0; i < m_form.signing().exportBundleIDs().size(); ++i)
+            rows->addWidget(profileRow(m_form.signing().exportBundleIDs()[i], static_cast<int>(i)));
     }
 
     auto *disclosure = new QToolButton(content);
@@ -107,15 +110,15 @@ QWidget *ExportFormView::signingPanel() {
     disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     disclosure->setText(tr("고급 서명 설정"));
     disclosure->setFont(VeskFont::scaled(12, QFont::Medium));
-    disclosure->setIcon(VeskSymbol::icon(m_form.showAdvancedSigning() ? QStringLiteral("chevron.down")
-                                                                      : QStringLiteral("chevron.right"),
+    disclosure->setIcon(VeskSymbol::icon(m_form.state().showAdvancedSigning ? QStringLiteral("chevron.down")
+                                                                            : QStringLiteral("chevron.right"),
                                          VeskPalette::inkSecondary(), scaled(12)));
-    connect(disclosure, &QToolButton::clicked, this, [this] { m_form.setShowAdvancedSigning(!m_form.showAdvancedSigning()); });
+    connect(disclosure, &QToolButton::clicked, this,
+            [this] { m_form.setShowAdvancedSigning(!m_form.state().showAdvancedSigning); });
     rows->addSpacing(10);
     rows->addWidget(disclosure, 0, Qt::AlignLeft);
-    if (m_form.showAdvancedSigning())
-        rows->addWidget(signingSection());
-    return DeskPanel::wrapping(IPAFormController::sectionTitle(Section::signing), accessory, content);
+    if (m_form.state().showAdvancedSigning) rows->addWidget(signingSection());
+    return DeskPanel::wrapping(IPAFormSections::title(Section::signing), accessory, content);
 }
 
 QWidget *ExportFormView::profileRow(const QString &bundleID, int index) {
@@ -123,8 +126,8 @@ QWidget *ExportFormView::profileRow(const QString &bundleID, int index) {
     auto *stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(4);
-    const QList<IPAProvisioningProfile> candidates = m_form.candidateProfiles(bundleID);
-    const auto chosen = m_form.selectedProfile(bundleID);
+    const QList<IPAProvisioningProfile> candidates = m_form.signing().candidateProfiles(bundleID);
+    const auto chosen = m_form.signing().selectedProfile(bundleID);
     const QDateTime now = m_form.now();
     const ExpiryStatus status =
         SigningRules::expiryStatus(chosen ? chosen->expirationDate : std::nullopt, now);
@@ -146,11 +149,11 @@ QWidget *ExportFormView::profileRow(const QString &bundleID, int index) {
     profiles->setCurrentIndex(std::max(0, profiles->findData(chosen ? chosen->uuid : QString())));
     profiles->setEnabled(!candidates.isEmpty());
     connect(profiles, &QComboBox::activated, this, [this, profiles, bundleID](int i) {
-        m_form.setExportProfile(bundleID, profiles->itemData(i).toString());
+        m_form.signing().setExportProfile(bundleID, profiles->itemData(i).toString());
     });
     auto *chrome = new PickerChrome(profiles, 420, expiryBorder(status), content);
     fitPicker(chrome);
-    const QString hint = m_form.profileHint(bundleID).value_or(QString());
+    const QString hint = m_form.signing().profileHint(bundleID).value_or(QString());
     QString help;
     if (chosen)
         help = chosen->summaryText(now);
@@ -166,10 +169,10 @@ QWidget *ExportFormView::profileRow(const QString &bundleID, int index) {
     if (!hint.isEmpty())
         stack->addWidget(text(hint, 11, VeskColor::inkTertiary, content, true));
     if (chosen && chosen->certKind() != ProfileCertKind::wildcard &&
-        !SigningRules::kindSuits(chosen->certKind(), m_form.exportMethod()))
+        !SigningRules::kindSuits(chosen->certKind(), m_form.state().exportMethod))
         stack->addWidget(text(tr("%1 프로파일은 %2 Export 에 쓸 수 없습니다.")
                                   .arg(ProfileCertKinds::displayName(chosen->certKind()),
-                                       IPAExportMethods::displayName(m_form.exportMethod())),
+                                       IPAExportMethods::displayName(m_form.state().exportMethod)),
                               11, VeskColor::bad, content, true));
     if (chosen && chosen->expirationDate && status != ExpiryStatus::valid) {
         if (status == ExpiryStatus::expired)
@@ -177,11 +180,11 @@ QWidget *ExportFormView::profileRow(const QString &bundleID, int index) {
                                       .arg(CodeSignIdentity::expiryDateText(*chosen->expirationDate)),
                                   11, VeskColor::bad, content, true));
         else
-            stack->addWidget(text(IPAFormController::expiryNotice(chosen->name + tr(" 프로파일"),
-                                                                  *chosen->expirationDate, now),
-                                  11, VeskColor::warn, content, true));
+            stack->addWidget(
+                text(IPAFormSigning::expiryNotice(chosen->name + tr(" 프로파일"), *chosen->expirationDate, now), 11,
+                     VeskColor::warn, content, true));
     }
-    return new FormRow(m_form.exportBundleLabel(bundleID), content, true, false, Qt::AlignTop);
+    return new FormRow(m_form.signing().exportBundleLabel(bundleID), content, true, false, Qt::AlignTop);
 }
 
 bool ExportFormView::isProfileRowFlagged(const QString &bundleID) const {
@@ -190,12 +193,12 @@ bool ExportFormView::isProfileRowFlagged(const QString &bundleID) const {
     const auto problem = m_form.validationMessage(true);
     if (!problem || problem->message.isEmpty())
         return false;
-    const auto chosen = m_form.selectedProfile(bundleID);
+    const auto chosen = m_form.signing().selectedProfile(bundleID);
     if (!chosen)
         return false;
     if (problem->kind == IPAFormIssueKind::profileKindMismatch)
         return chosen->certKind() != ProfileCertKind::wildcard &&
-               !SigningRules::kindSuits(chosen->certKind(), m_form.exportMethod());
+               !SigningRules::kindSuits(chosen->certKind(), m_form.state().exportMethod);
     if (problem->kind == IPAFormIssueKind::profileExpired)
         return SigningRules::expiryStatus(chosen->expirationDate, m_form.now()) == ExpiryStatus::expired;
     return false;
@@ -206,7 +209,7 @@ QWidget *ExportFormView::signingSection() {
     auto *rows = new QVBoxLayout(section);
     rows->setContentsMargins(0, 8, 0, 0);
     rows->setSpacing(0);
-    const IPASigningStyle style = m_form.signingStyle();
+    const IPASigningStyle style = m_form.state().signingStyle;
 
     auto *styles = picker(section);
     styles->setObjectName(QStringLiteral("signingStylePicker"));
@@ -215,8 +218,7 @@ QWidget *ExportFormView::signingSection() {
     styles->setCurrentIndex(styles->findData(IPASigningStyles::rawValue(style)));
     connect(styles, &QComboBox::activated, this, [this, styles](int index) {
         const auto chosen = IPASigningStyles::fromRawValue(styles->itemData(index).toString());
-        if (!chosen || *chosen == m_form.signingStyle())
-            return;
+        if (!chosen || *chosen == m_form.state().signingStyle) return;
         m_form.setSigningStyle(*chosen);
         if (*chosen != IPASigningStyle::project)
             m_form.setShowAdvancedSigning(true);
@@ -224,10 +226,11 @@ QWidget *ExportFormView::signingSection() {
     rows->addWidget(new FormRow(tr("서명 방식"), row(section, 0, {new PickerChrome(styles)}), true, false));
 
     if (style == IPASigningStyle::automatic || style == IPASigningStyle::manual) {
-        const QList<SigningTeam> teams = m_form.signingTeams();
+        const QList<SigningTeam> teams = m_form.signing().signingTeams();
         QWidget *teamContent = nullptr;
         if (teams.isEmpty()) {
-            teamContent = text(m_form.isLoadingProfiles() ? tr("팀 목록을 읽는 중…") : tr("설치된 프로필에서 팀을 찾지 못했습니다."),
+            teamContent = text(m_form.signing().isLoadingProfiles() ? tr("팀 목록을 읽는 중…")
+                                                                    : tr("설치된 프로필에서 팀을 찾지 못했습니다."),
                                12, VeskColor::inkTertiary, section);
         } else {
             auto *teamPicker = picker(section);
@@ -236,12 +239,12 @@ QWidget *ExportFormView::signingSection() {
             bool listed = false;
             for (const SigningTeam &team : teams) {
                 teamPicker->addItem(team.displayName(), team.teamID);
-                listed = listed || team.teamID == m_form.teamID();
+                listed = listed || team.teamID == m_form.state().teamID;
             }
-            if (!m_form.teamID().isEmpty() && !listed)
-                teamPicker->addItem(m_form.teamID() + tr(" · (목록에 없음)"), m_form.teamID());
-            teamPicker->setCurrentIndex(std::max(0, teamPicker->findData(m_form.teamID())));
-            teamPicker->setEnabled(!m_form.isLoadingProfiles());
+            if (!m_form.state().teamID.isEmpty() && !listed)
+                teamPicker->addItem(m_form.state().teamID + tr(" · (목록에 없음)"), m_form.state().teamID);
+            teamPicker->setCurrentIndex(std::max(0, teamPicker->findData(m_form.state().teamID)));
+            teamPicker->setEnabled(!m_form.signing().isLoadingProfiles());
             connect(teamPicker, &QComboBox::activated, this, [this, teamPicker](int index) {
                 m_form.setTeamID(teamPicker->itemData(index).toString());
                 m_form.saveProjectSelection();
@@ -259,28 +262,28 @@ QWidget *ExportFormView::signingSection() {
         const QDateTime now = m_form.now();
         auto *identities = picker(section);
         identities->setObjectName(QStringLiteral("identityPicker"));
-        if (m_form.signingIdentities().isEmpty())
-            identities->addItem(tr("인증서 없음"), QString());
-        for (const QString &name : m_form.signingIdentities())
-            identities->addItem(m_form.identityLabel(name), name);
-        identities->setCurrentIndex(std::max(0, identities->findData(m_form.selectedIdentity())));
-        identities->setEnabled(!m_form.signingIdentities().isEmpty());
+        if (m_form.signing().signingIdentities().isEmpty()) identities->addItem(tr("인증서 없음"), QString());
+        for (const QString &name : m_form.signing().signingIdentities())
+            identities->addItem(m_form.signing().identityLabel(name), name);
+        identities->setCurrentIndex(std::max(0, identities->findData(m_form.signing().selectedIdentity())));
+        identities->setEnabled(!m_form.signing().signingIdentities().isEmpty());
         connect(identities, &QComboBox::activated, this, [this, identities](int index) {
-            m_form.setSelectedIdentity(identities->itemData(index).toString());
+            m_form.signing().setSelectedIdentity(identities->itemData(index).toString());
         });
-        const ExpiryStatus status = m_form.selectedIdentityExpiry();
+        const ExpiryStatus status = m_form.signing().selectedIdentityExpiry();
         auto *chrome = new PickerChrome(identities, 420, expiryBorder(status), section);
         fitPicker(chrome);
-        chrome->setToolTip(m_form.signingIdentities().isEmpty() ? tr("%1에 유효한 코드 서명 인증서가 없습니다").arg(Keychain::shortName())
-                                                                : m_form.identityLabel(m_form.selectedIdentity()));
-        const auto detail = m_form.identityDetails().constFind(m_form.selectedIdentity());
+        chrome->setToolTip(m_form.signing().signingIdentities().isEmpty()
+                               ? tr("%1에 유효한 코드 서명 인증서가 없습니다").arg(Keychain::shortName())
+                               : m_form.signing().identityLabel(m_form.signing().selectedIdentity()));
+        const auto detail = m_form.signing().identityDetails().constFind(m_form.signing().selectedIdentity());
         const std::optional<QDateTime> expiry =
-            detail == m_form.identityDetails().constEnd() ? std::nullopt : detail->expiry;
+            detail == m_form.signing().identityDetails().constEnd() ? std::nullopt : detail->expiry;
         QWidget *identityRow = row(section, 8, {chrome, new ExpiryBadge(expiry, now)});
         ring(identityRow, m_highlighted == FormFocusTarget::identity);
         m_anchors.insert(FormFocusTarget::identity, identityRow);
         QList<QWidget *> parts{identityRow};
-        if (m_form.signingIdentities().isEmpty())
+        if (m_form.signing().signingIdentities().isEmpty())
             parts << text(PlatformWords::current() == PlatformWords::Desktop::mac
                               ? tr("이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.").arg(Keychain::shortName())
                               : tr("코드 서명 인증서는 macOS 에서만 읽을 수 있습니다. iOS 앱의 빌드와 서명은 Mac 에서 하세요."),
@@ -289,7 +292,8 @@ QWidget *ExportFormView::signingSection() {
             parts << text(tr("만료된 인증서입니다 (%1). 다른 인증서를 선택하세요.").arg(CodeSignIdentity::expiryDateText(*expiry)),
                           11, VeskColor::bad, section, true);
         else if (expiry && status == ExpiryStatus::expiringSoon)
-            parts << text(IPAFormController::expiryNotice(tr("서명 인증서"), *expiry, now), 11, VeskColor::warn, section, true);
+            parts << text(IPAFormSigning::expiryNotice(tr("서명 인증서"), *expiry, now), 11, VeskColor::warn, section,
+                          true);
         rows->addWidget(new FormRow(tr("인증서"), column(section, 4, parts), false, false, Qt::AlignTop, 7));
     }
     return section;

@@ -1,5 +1,8 @@
 #include "ios/views/ExportFormView.h"
 
+#include "ios/IPAFormController.h"
+#include "ios/IPAFormSigning.h"
+
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/ResultGuard.h"
@@ -23,11 +26,11 @@
 
 namespace {
 
-using OTAField = IPAFormController::OTAField;
-using Section = IPAFormController::Section;
+using OTAField = IPAFormOTA::OTAField;
+using Section = IPAFormSections::Section;
 
 const QList<Section> &steps() {
-    static const QList<Section> all = IPAFormController::allSections();
+    static const QList<Section> all = IPAFormSections::all();
     return all;
 }
 
@@ -79,7 +82,7 @@ ExportFormView::ExportFormView(IPAFormController &form, QueuePort queue, QWidget
                 }});
 
     connect(&m_form, &ReleaseFormModel::formChanged, this, &ExportFormView::scheduleRefresh);
-    connect(&m_form, &IPAFormController::gitChanged, this, &ExportFormView::scheduleRefresh);
+    connect(&m_form.gitProvider(), &FormGitBar::gitChanged, this, &ExportFormView::scheduleRefresh);
     connect(&m_form, &ReleaseFormModel::focusRequested, this, [this] {
         reveal(m_form.focusTarget());
         if (m_form.focusTarget() == FormFocusTarget::ota)
@@ -99,13 +102,13 @@ void ExportFormView::later(int delayMs, std::function<void()> action) {
 // ---- sections ------------------------------------------------------------------------------------
 
 ExportFormView::Section ExportFormView::section() const {
-    return IPAFormController::sectionFromRawValue(m_form.defaults().string(sectionKey)).value_or(Section::project);
+    return IPAFormSections::fromRawValue(m_form.defaults().string(sectionKey)).value_or(Section::project);
 }
 
 void ExportFormView::selectSection(Section section) {
     if (section != this->section())
         scrollToTopOnNextRefresh();
-    m_form.defaults().setString(sectionKey, IPAFormController::sectionRawValue(section));
+    m_form.defaults().setString(sectionKey, IPAFormSections::rawValue(section));
     scheduleRefresh();
 }
 
@@ -124,36 +127,31 @@ QString ExportFormView::sectionSummary(Section section) const {
     case Section::project:
         if (!m_form.hasProject())
             return tr("프로젝트를 선택하세요");
-        parts << (m_form.selectedScheme().isEmpty() ? tr("스킴 없음") : m_form.selectedScheme());
-        if (!m_form.selectedConfiguration().isEmpty())
-            parts << m_form.selectedConfiguration();
-        if (!m_form.marketingVersion().isEmpty())
-            parts << (m_form.buildVersion().isEmpty()
-                          ? m_form.marketingVersion()
-                          : m_form.marketingVersion() + QStringLiteral(" (") + m_form.buildVersion() + QLatin1Char(')'));
+        parts << (m_form.state().selectedScheme.isEmpty() ? tr("스킴 없음") : m_form.state().selectedScheme);
+        if (!m_form.state().selectedConfiguration.isEmpty()) parts << m_form.state().selectedConfiguration;
+        if (!m_form.state().marketingVersion.isEmpty())
+            parts << (m_form.state().buildVersion.isEmpty() ? m_form.state().marketingVersion
+                                                            : m_form.state().marketingVersion + QStringLiteral(" (") +
+                                                                  m_form.state().buildVersion + QLatin1Char(')'));
         break;
     case Section::signing:
-        parts << IPAExportMethods::displayName(m_form.exportMethod());
-        for (const IPAProvisioningProfile &profile : m_form.provisioningProfiles())
-            if (profile.uuid == m_form.selectedProfileUUID()) {
+        parts << IPAExportMethods::displayName(m_form.state().exportMethod);
+        for (const IPAProvisioningProfile &profile : m_form.signing().provisioningProfiles())
+            if (profile.uuid == m_form.signing().selectedProfileUUID()) {
                 parts << profile.name;
                 break;
             }
         break;
     case Section::options:
-        if (m_form.keepDSYMs())
-            parts << QStringLiteral("dSYM");
-        if (m_form.ota().enabled)
-            parts << QStringLiteral("OTA");
-        if (m_form.appStoreUploadEnabled())
-            parts << tr("App Store 업로드");
-        if (m_form.inspectAfterBuild())
-            parts << tr("검사");
+        if (m_form.state().keepDSYMs) parts << QStringLiteral("dSYM");
+        if (m_form.state().ota.enabled) parts << QStringLiteral("OTA");
+        if (m_form.state().appStoreUploadEnabled) parts << tr("App Store 업로드");
+        if (m_form.state().inspectAfterBuild) parts << tr("검사");
         if (parts.isEmpty())
             return tr("추가 작업 없음");
         break;
     case Section::release: {
-        const QString name = AppPaths::lastPathComponent(m_form.outputFolderPath());
+        const QString name = AppPaths::lastPathComponent(m_form.state().outputFolderPath);
         return name.isEmpty() ? tr("저장 폴더 없음") : name;
     }
     }
@@ -174,7 +172,7 @@ void ExportFormView::startBuild() {
     m_startedJobs.clear();
     if (m_queue.enqueue)
         m_startedJobs << m_queue.enqueue(*spec);
-    m_form.rememberExportProfiles();
+    m_form.signing().rememberExportProfiles();
     const QString queued = tr("작업을 대기열에 추가했습니다.");
     m_form.setNotice(queued);
     m_form.setInfoNoticeText(queued);
@@ -182,13 +180,14 @@ void ExportFormView::startBuild() {
 }
 
 void ExportFormView::chooseProject() {
-    const QString path = askFolder(tr("Xcode 프로젝트 · 워크스페이스 또는 폴더 선택"), m_form.projectFolderPath());
+    const QString path =
+        askFolder(tr("Xcode 프로젝트 · 워크스페이스 또는 폴더 선택"), m_form.state().projectFolderPath);
     if (!path.isEmpty())
         m_form.openProject(path);
 }
 
 void ExportFormView::chooseOutputFolder() {
-    const QString path = askFolder(tr("IPA 를 둘 폴더 선택"), m_form.outputFolderPath());
+    const QString path = askFolder(tr("IPA 를 둘 폴더 선택"), m_form.state().outputFolderPath);
     if (!path.isEmpty())
         m_form.chooseOutputFolder(path);
 }
@@ -207,7 +206,7 @@ QString ExportFormView::buildButtonHelp() const {
     QString help = tr("Ctrl+Return 으로도 실행할 수 있습니다");
     if (m_form.willUploadToAppStore())
         help += tr("\nExport 가 끝나면 App Store Connect 에 올립니다 (%1)")
-                    .arg(AppStoreUploader::rawValue(m_form.appStoreUploadMethod()));
+                    .arg(AppStoreUploader::rawValue(m_form.state().appStoreUploadMethod));
     return help;
 }
 
@@ -258,18 +257,22 @@ void ExportFormView::reveal(std::optional<FormFocusTarget> target) {
 void ExportFormView::focusOTAField() {
     if (m_form.focusTarget() != FormFocusTarget::ota)
         return;
-    const OTAField field = m_form.otaActive() ? IPAFormController::firstInvalidOTAField(m_form.ota()).value_or(OTAField::ipaURL)
-                                              : OTAField::ipaURL;
+    const OTAField field = m_form.otaActive()
+                               ? IPAFormOTA::firstInvalidOTAField(m_form.state().ota).value_or(OTAField::ipaURL)
+                               : OTAField::ipaURL;
     if (QLineEdit *edit = m_otaEdits.value(field))
         edit->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- header --------------------------------------------------------------------------------------
 
-bool ExportFormView::isSwitchingBranch() const { return m_form.git().isSwitching || m_form.pendingCheckoutReloads() > 0; }
+bool ExportFormView::isSwitchingBranch() const {
+    return m_form.git().isSwitching || m_form.state().pendingCheckoutReloads > 0;
+}
 
 bool ExportFormView::isProjectBuilding() const {
-    return m_queue.isBuilding && !m_form.projectFilePath().isEmpty() && m_queue.isBuilding(m_form.projectFilePath());
+    return m_queue.isBuilding && !m_form.state().projectFilePath.isEmpty() &&
+           m_queue.isBuilding(m_form.state().projectFilePath);
 }
 
 QString ExportFormView::statusTitle() const {
@@ -277,21 +280,18 @@ QString ExportFormView::statusTitle() const {
     const int queued = m_queue.queuedJobs ? m_queue.queuedJobs() : 0;
     if (m_form.discoverPhase() == IPABuildPhase::failed)
         return tr("프로젝트 분석 실패");
-    if (m_form.isLoadingSchemes())
-        return tr("프로젝트 분석");
+    if (m_form.state().isLoadingSchemes) return tr("프로젝트 분석");
     if (isSwitchingBranch())
         return tr("브랜치 전환 중");
-    if (m_form.isLoadingProfiles())
-        return tr("프로비저닝 불러오는 중");
-    if (m_form.isResolvingBundleID())
-        return tr("설정 불러오는 중");
+    if (m_form.signing().isLoadingProfiles()) return tr("프로비저닝 불러오는 중");
+    if (m_form.state().isResolvingBundleID) return tr("설정 불러오는 중");
     if (running > 0)
         return tr("빌드 %1개 진행 중").arg(running);
     if (queued > 0)
         return tr("대기 %1개").arg(queued);
     if (const int failed = failedJobs(); failed > 0)
         return tr("작업 %1개 실패").arg(failed);
-    if (!m_form.projectFilePath().isEmpty())
+    if (!m_form.state().projectFilePath.isEmpty())
         return m_form.validationMessage(true) ? tr("확인 필요") : tr("준비됨");
     return tr("대기");
 }
@@ -302,7 +302,7 @@ QString ExportFormView::statusDetail() const {
     if (!m_form.discoverError().isEmpty())
         return m_form.discoverError();
     const auto problem = m_form.validationMessage(true);
-    const auto warning = m_form.expiryWarning();
+    const auto warning = m_form.signing().expiryWarning();
     const QString upload = tr(" · App Store 업로드");
     if (const int failed = failedJobs(); failed > 0 && running + queued == 0)
         return tr("이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.").arg(failed);
@@ -314,14 +314,11 @@ QString ExportFormView::statusDetail() const {
             body.chop(1);
         return prefix + body + suffix;
     }
-    if (m_form.isLoadingSchemes())
-        return tr("스킴 목록을 읽고 있습니다");
+    if (m_form.state().isLoadingSchemes) return tr("스킴 목록을 읽고 있습니다");
     if (isSwitchingBranch())
         return tr("브랜치를 바꾸고 프로젝트를 다시 읽습니다");
-    if (m_form.isLoadingProfiles())
-        return tr("프로필을 읽고 있습니다");
-    if (m_form.isResolvingBundleID())
-        return tr("번들 ID · 버전을 읽고 있습니다");
+    if (m_form.signing().isLoadingProfiles()) return tr("프로필을 읽고 있습니다");
+    if (m_form.state().isResolvingBundleID) return tr("번들 ID · 버전을 읽고 있습니다");
     if (running + queued >= 1)
         return tr("실행 %1 · 대기 %2").arg(running).arg(queued);
     if (problem)
@@ -339,19 +336,22 @@ VeskColor ExportFormView::statusDotColor() const {
         return VeskColor::accent;
     if (failedJobs() > 0 && (!m_queue.queuedJobs || m_queue.queuedJobs() == 0))
         return VeskColor::bad;
-    if (!m_form.projectFilePath().isEmpty())
-        return m_form.validationMessage(true) || m_form.expiryWarning() ? VeskColor::warn : VeskColor::ok;
+    if (!m_form.state().projectFilePath.isEmpty())
+        return m_form.validationMessage(true) || m_form.signing().expiryWarning() ? VeskColor::warn : VeskColor::ok;
     return VeskColor::inkTertiary;
 }
 
+bool ExportFormView::hasProject() const { return m_form.hasProject(); }
+
 void ExportFormView::refreshHeader() {
     m_buildButton->setToolTip(buildButtonHelp());
-    const bool busy = m_form.isLoadingSchemes() || m_form.isResolvingBundleID() || m_form.isLoadingProfiles() ||
-                      isSwitchingBranch();
+    const bool busy = m_form.state().isLoadingSchemes || m_form.state().isResolvingBundleID ||
+                      m_form.signing().isLoadingProfiles() || isSwitchingBranch();
     m_statusChip->showState(busy, statusDotColor(), statusTitle(), statusDetail());
 
     m_guide->setVisible(!m_form.hasProject());
-    m_gitBar->setProjectPath(m_form.projectFilePath().isEmpty() ? m_form.projectFolderPath() : m_form.projectFilePath());
+    m_gitBar->setProjectPath(m_form.state().projectFilePath.isEmpty() ? m_form.state().projectFolderPath
+                                                                      : m_form.state().projectFilePath);
     m_gitBar->setBuildInProgress(isProjectBuilding());
     m_gitBar->setHighlightsPath(m_highlighted == FormFocusTarget::project);
 }
@@ -363,10 +363,10 @@ void ExportFormView::rebuildSidebar() {
     for (qsizetype i = 0; i < steps().size(); ++i) {
         const Section step = steps()[i];
         ExportSidebarItem item;
-        item.id = IPAFormController::sectionRawValue(step);
+        item.id = IPAFormSections::rawValue(step);
         item.number = static_cast<int>(i + 1);
         item.icon = stepIcon(step);
-        item.title = IPAFormController::sectionTitle(step);
+        item.title = IPAFormSections::title(step);
         item.isProblem = problem == step;
         if (item.isProblem) {
             item.detail = issue && !issue->message.isEmpty() ? issue->message : tr("프로젝트·스킴·출력 폴더를 확인하세요.");
@@ -378,11 +378,9 @@ void ExportFormView::rebuildSidebar() {
         }
         group.items << item;
     }
-    auto *sidebar = new ExportStepSidebar({group}, IPAFormController::sectionRawValue(section()),
-                                          [this](const QString &id) {
-                                              if (const auto step = IPAFormController::sectionFromRawValue(id))
-                                                  selectSection(*step);
-                                          });
+    auto *sidebar = new ExportStepSidebar({group}, IPAFormSections::rawValue(section()), [this](const QString &id) {
+        if (const auto step = IPAFormSections::fromRawValue(id)) selectSection(*step);
+    });
     auto *holder = new QWidget;
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 80);
@@ -412,8 +410,8 @@ void ExportFormView::rebuildPanel() {
     const qsizetype index = steps().indexOf(current);
     if (index + 1 < steps().size()) {
         const Section next = steps()[index + 1];
-        stack->addWidget(new ExportNextStepButton(IPAFormController::sectionTitle(next), [this, next] { selectSection(next); },
-                                                  panel));
+        stack->addWidget(new ExportNextStepButton(
+            IPAFormSections::title(next), [this, next] { selectSection(next); }, panel));
     }
     m_mainLayout->insertWidget(0, panel);
     panel->show();
@@ -430,7 +428,8 @@ QWidget *ExportFormView::releasePanels() {
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(16);
     auto *meta = new ReleaseMetaPanel(m_form, m_highlighted, holder);
-    auto *output = new OutputPanel(m_form, m_form.outputFolderPath(), [this] { chooseOutputFolder(); }, m_highlighted, holder);
+    auto *output = new OutputPanel(
+        m_form, m_form.state().outputFolderPath, [this] { chooseOutputFolder(); }, m_highlighted, holder);
     stack->addWidget(meta);
     stack->addWidget(output);
     // The version cell is shown here but pointed at on the project step, where it is edited.

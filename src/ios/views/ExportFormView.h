@@ -1,7 +1,10 @@
 #pragma once
 
-#include "ios/IPAFormController.h"
+#include "ios/IPAFormOTA.h"
+#include "ios/views/IPAFormSections.h"
+#include "jobspec/IPAJobSpec.h"
 #include "kit/VeskPalette.h"
+#include "platform/ResultGuard.h"
 #include "releaseform/FormFocusTarget.h"
 #include "releaseform/views/FormStatusBox.h"
 #include "releaseform/views/ReleaseFormPage.h"
@@ -15,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class IPAFormController;
 class FocusHighlight;
 class ProjectGitBar;
 class ProjectGuideCard;
@@ -33,7 +37,7 @@ class VeskLabel;
 class ExportFormView : public ReleaseFormPage {
     Q_OBJECT
 public:
-    using Section = IPAFormController::Section;
+    using Section = IPAFormSections::Section;
 
     struct QueuePort {
         // Queues a job and returns its identity.
@@ -48,7 +52,7 @@ public:
     };
     // Asks the user for a folder (or a project package); empty when cancelled.
 
-    static inline const QString sectionKey = IPAFormController::sectionKey;
+    static inline const QString sectionKey = QStringLiteral("Dovenrik.ipa.section");
     static constexpr int highlightMs = 2200;
     static constexpr int focusDelayMs = 350;
 
@@ -90,7 +94,7 @@ public:
     QWidget *appStoreKeyRow() const { return m_appStoreKeyRow; }
 
 private:
-    bool hasProject() const override { return m_form.hasProject(); }
+    bool hasProject() const override;
     void refreshHeader() override;
     void rebuildSidebar() override;
     void rebuildPanel() override;
@@ -104,7 +108,7 @@ private:
     QWidget *optionsPanel();
     QWidget *releasePanels();
     QWidget *profileRow(const QString &bundleID, int index);
-    QWidget *otaCell(IPAFormController::OTAField field, std::optional<IPAFormController::OTAField> invalid);
+    QWidget *otaCell(IPAFormOTA::OTAField field, std::optional<IPAFormOTA::OTAField> invalid);
     QWidget *keyStatusRow();
     bool isProfileRowFlagged(const QString &bundleID) const;
     void focusOTAField();
@@ -123,7 +127,7 @@ private:
     QWidget *m_sidebar = nullptr;
     QPointer<QWidget> m_panel;
     QHash<FormFocusTarget, QPointer<QWidget>> m_anchors;
-    QMap<IPAFormController::OTAField, QPointer<QLineEdit>> m_otaEdits;
+    QMap<IPAFormOTA::OTAField, QPointer<QLineEdit>> m_otaEdits;
     QPointer<QWidget> m_appStoreKeyRow;
     QList<QPointer<QWidget>> m_ringTargets;
     QList<FocusHighlight *> m_rings;

@@ -3,11 +3,14 @@
 #include "base/FindingTone.h"
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSheetFit.h"
 #include "ui/VeskStyle.h"
 
 #include <QComboBox>
@@ -51,23 +54,10 @@ VeskLabel *label(const QString &text, double points, QFont::Weight weight, VeskC
     return new VeskLabel(text, points, weight, color, parent);
 }
 
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide(); // gone from the screen at once, deleted once its events are done
-            widget->deleteLater();
-        }
-        else if (QLayout *child = item->layout())
-            clearLayout(child);
-        delete item;
-    }
-}
-
 } // namespace
 
 ResignSheet::ResignSheet(ResignSheetModel *model, QWidget *parent) : QDialog(parent), m_model(model) {
     model->setParent(this);
-    setFixedSize(640, 500);
     setWindowTitle(tr("프로파일 골라 다시 서명"));
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -89,11 +79,14 @@ ResignSheet::ResignSheet(ResignSheetModel *model, QWidget *parent) : QDialog(par
     root->addWidget(titleBlock);
     root->addWidget(new Separator(this));
 
-    auto *middle = new QWidget(this);
+    // As tall as the phase shown asks, at least as drawn and at most what the screen leaves;
+    // beyond that it scrolls.
+    auto *middle = new QWidget;
     m_middle = new QVBoxLayout(middle);
     m_middle->setContentsMargins(0, 0, 0, 0);
     m_middle->setSpacing(0);
-    root->addWidget(middle, 1);
+    auto *body = new VeskFitScroll(middle, QWIDGETSIZE_MAX, VeskFitScroll::Shrink::toScroll, this);
+    root->addWidget(body, 1);
     root->addWidget(new Separator(this));
 
     auto *bar = new QWidget(this);
@@ -105,6 +98,7 @@ ResignSheet::ResignSheet(ResignSheetModel *model, QWidget *parent) : QDialog(par
     connect(model, &ResignSheetModel::changed, this, &ResignSheet::refresh);
     VeskStyle::follow(this);
     refresh();
+    new VeskSheetFit(this, 640, 500, body);
 }
 
 ResignSheet *ResignSheet::present(QWidget *host, const QUuid &jobID, ResignQueue &queue, Defaults &defaults,
@@ -221,7 +215,7 @@ QWidget *ResignSheet::notice(const QString &text, int tone) {
 }
 
 void ResignSheet::rebuildMiddle() {
-    clearLayout(m_middle);
+    LayoutEmptying::empty(m_middle, LayoutEmptying::Disposal::later);
     const QString shown = phase();
     const auto job = m_model ? m_model->job() : std::nullopt;
     if (shown == QLatin1String("gone")) {
@@ -341,7 +335,7 @@ QWidget *ResignSheet::bundleRow(const QString &bundleID, bool isMain) {
 }
 
 void ResignSheet::rebuildButtons() {
-    clearLayout(m_buttons);
+    LayoutEmptying::empty(m_buttons, LayoutEmptying::Disposal::later);
     m_sign = nullptr;
     m_close = nullptr;
     const QString shown = phase();

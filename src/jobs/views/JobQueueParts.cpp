@@ -6,6 +6,7 @@
 #include "jobs/JobQueueFormat.h"
 #include "jobs/views/JobQueueWidgets.h"
 #include "kit/VeskTextScale.h"
+#include "platform/BoundedImageReader.h"
 #include "platform/OffThreadTask.h"
 #include "platform/PlatformWords.h"
 #include "ui/VeskDisplay.h"
@@ -19,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -146,12 +146,12 @@ void JobQueueQRThumbnail::load() {
     // view went away was made stale above and is dropped.
     const ResultGuard guard(this, m_reads);
     runOffThread([path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }).then(this, [this, guard, path](const Outcome<QByteArray> &data) {
+        // The QR picture the job wrote in its output folder: a few hundred pixels a side.
+        return BoundedImageReader(path, 16).read().value_or(QImage());
+    }).then(this, [this, guard, path](const Outcome<QImage> &image) {
         if (!guard.stillCurrent())
             return;
-        m_image = QImage::fromData(data.valueOr(QByteArray()));
+        m_image = image.valueOr(QImage());
         m_loadedPath = path;
         update();
         emit loaded();

@@ -38,14 +38,19 @@ QWidget *OTAGeneratorPage::buildColumns(QWidget *parent) {
 }
 
 QWidget *OTAGeneratorPage::buildDropZone(QWidget *parent) {
-    m_dropZone = new OTADropZone(parent);
-    connect(m_dropZone, &OTADropZone::fileDropped, this, [this](const QString &path) { m_generator.accept(path); });
+    // Dashed while no file is chosen, solid once one is.
+    m_dropZone = new FileDropZone(12, FileDropZone::Outline::dashedUntilFilled, parent);
+    m_dropZone->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *content = new QVBoxLayout(m_dropZone);
+    content->setContentsMargins(16, 16, 16, 16);
+    content->setSpacing(10);
+    connect(m_dropZone, &FileDropZone::fileDropped, this, [this](const QString &path) { m_generator.accept(path); });
     m_artifact = new OTAArtifactRow(m_look.artifact, m_look.artifactIconWidth, m_look.wrapsArtifactTexts,
                                     [this] { chooseFile(); }, m_dropZone);
     m_readingRow = makeOTAReadingRow(m_look.reading, m_dropZone);
     m_dropNotices = new OTANoticeColumn(10, m_dropZone);
     for (QWidget *row : {static_cast<QWidget *>(m_artifact), m_readingRow, static_cast<QWidget *>(m_dropNotices)})
-        m_dropZone->contentLayout()->addWidget(row);
+        content->addWidget(row);
     return m_dropZone;
 }
 

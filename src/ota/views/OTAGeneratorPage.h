@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ota/views/OTAPageWidgets.h"
+#include "ui/FileDropZone.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,7 +23,7 @@ public:
     OTAPageFrame *frame() const { return m_frame; }
     // The two columns once the tab has been shown (nullptr before).
     QWidget *columns() const;
-    OTADropZone *dropZone() const { return m_dropZone; }
+    FileDropZone *dropZone() const { return m_dropZone; }
     OTAArtifactRow *artifactRow() const { return m_artifact; }
     // The bundle ID or package name.
     OTALabeledField *identifierField() const { return m_identifierField; }
@@ -88,7 +89,7 @@ private:
     OTAGeneratorCore &m_generator;
     Look m_look;
     OTAPageFrame *m_frame;
-    QPointer<OTADropZone> m_dropZone;
+    QPointer<FileDropZone> m_dropZone;
     OTAArtifactRow *m_artifact = nullptr;
     QWidget *m_readingRow = nullptr;
     OTANoticeColumn *m_dropNotices = nullptr;

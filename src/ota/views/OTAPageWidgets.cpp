@@ -2,11 +2,12 @@
 
 #include "kit/ToastNote.h"
 #include "kit/VeskTextScale.h"
+#include "platform/BoundedImageReader.h"
 #include "platform/DelayTimer.h"
 #include "platform/OffThreadTask.h"
 #include "platform/PlatformWords.h"
 #include "ui/DeferredContent.h"
-#include "ui/DroppedFiles.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -110,66 +110,12 @@ void OTANotesEditor::show(const QString &text) {
 
 QSize OTANotesEditor::sizeHint() const { return {QPlainTextEdit::sizeHint().width(), 52}; }
 
-// ---- OTADropZone
-
-OTADropZone::OTADropZone(QWidget *parent) : QWidget(parent) {
-    setAcceptDrops(true);
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(16, 16, 16, 16);
-    m_layout->setSpacing(10);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    VeskStyle::follow(this);
-}
-
-void OTADropZone::setHasFile(bool hasFile) {
-    m_hasFile = hasFile;
-    update();
-}
-
-void OTADropZone::setTargeted(bool targeted) {
-    m_targeted = targeted;
-    update();
-}
-
-void OTADropZone::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double width = m_targeted ? 1.5 : 1.0;
-    const QRectF box = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
-    const QPainterPath shape = VeskStyle::rounded(box, 12);
-    painter.fillPath(shape, m_targeted ? VeskPalette::accentSoft() : VeskPalette::surface());
-    QPen pen(m_targeted ? VeskPalette::accent() : VeskPalette::hairline(), width);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setMiterLimit(10);
-    if (!m_hasFile)
-        pen.setDashPattern({6 / width, 4 / width}); // dash lengths are in pen widths
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(shape);
-}
-
 namespace {
-QString firstLocalFile(const QMimeData *mime) { return DroppedFiles::loadDroppedFileURL(mime).value_or(QString()); }
+
+// A QR code or an app icon the program made: a few hundred pixels a side.
+constexpr int madePictureLimitMB = 16;
+
 } // namespace
-
-void OTADropZone::dragEnterEvent(QDragEnterEvent *event) {
-    if (firstLocalFile(event->mimeData()).isEmpty())
-        return;
-    event->acceptProposedAction();
-    setTargeted(true);
-}
-
-void OTADropZone::dragLeaveEvent(QDragLeaveEvent *) { setTargeted(false); }
-
-void OTADropZone::dropEvent(QDropEvent *event) {
-    setTargeted(false);
-    const QString path = firstLocalFile(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    emit fileDropped(path);
-}
 
 // ---- OTAResolvedURLLabel
 
@@ -255,7 +201,7 @@ void QRThumbnail::setPath(const QString &path) {
     m_isLoading = true;
     // Only the newest read applies; an older one runs to its end and is dropped.
     const ResultGuard guard(this, m_reads);
-    runOffThread([path] { return QImage(path); }).then(this, [this, guard](const Outcome<QImage> &image) {
+    runOffThread([path] { return BoundedImageReader(path, madePictureLimitMB).read().value_or(QImage()); }).then(this, [this, guard](const Outcome<QImage> &image) {
         if (!guard.stillCurrent())
             return;
         m_isLoading = false;
@@ -535,7 +481,7 @@ public:
     }
     void show(const QString &symbol, const std::optional<QByteArray> &png) {
         m_symbol = symbol;
-        m_image = png ? QImage::fromData(*png) : QImage();
+        m_image = png ? BoundedImageReader(*png, madePictureLimitMB).read().value_or(QImage()) : QImage();
         update();
     }
 
@@ -627,10 +573,7 @@ void OTANoticeColumn::setNotices(const QList<QPair<QString, FindingTone>> &notic
         return;
     m_texts = texts;
     m_tones = tones;
-    while (QLayoutItem *item = m_layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(m_layout, LayoutEmptying::Disposal::now);
     for (const auto &notice : notices)
         m_layout->addWidget(new VeskNotice(notice.first, notice.second, this));
     setVisible(!notices.isEmpty());

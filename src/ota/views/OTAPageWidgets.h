@@ -75,34 +75,6 @@ private:
     QWidget *m_chrome;
 };
 
-// The area that takes a dropped artifact: dashed while no file is chosen, solid once one is,
-// accent-tinted while files hover over it.
-class OTADropZone : public QWidget {
-    Q_OBJECT
-public:
-    explicit OTADropZone(QWidget *parent = nullptr);
-    QVBoxLayout *contentLayout() const { return m_layout; }
-    void setHasFile(bool hasFile);
-    bool hasFile() const { return m_hasFile; }
-    bool isDropTargeted() const { return m_targeted; }
-
-signals:
-    void fileDropped(const QString &path);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragLeaveEvent(QDragLeaveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
-    void setTargeted(bool targeted);
-
-    QVBoxLayout *m_layout;
-    bool m_hasFile = false;
-    bool m_targeted = false;
-};
-
 // The final address of an uploaded file beside a section title: a kind tag, the address on one
 // line cut in the middle (the whole address as its tooltip) and a copy button.
 class OTAResolvedURLLabel : public QWidget {

@@ -4,6 +4,7 @@
 #include "jobspec/PlayPublishConfig.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "playlisting/PlayStoreReleaseController.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -60,15 +61,16 @@ PlayPackageNameField::PlayPackageNameField(QWidget *parent) : QWidget(parent) {
         palette.setColor(QPalette::Base, Qt::transparent);
         palette.setColor(QPalette::Text, VeskPalette::ink());
         m_edit->setPalette(palette);
-        m_frame->setFixedHeight(VeskTextScale::scaledHeight(32));
     });
+    VeskStyle::fitHeight(frame, 32);
     layout->addWidget(frame, 1);
     m_message = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::bad, this);
     m_message->hide();
     layout->addWidget(m_message);
     connect(m_edit, &QLineEdit::textEdited, this, &PlayPackageNameField::refreshMessage);
     connect(m_edit, &QLineEdit::editingFinished, this, [this] {
-        if (m_edit->text() != m_committed)
+        // A blank more or less names the same app: nothing is handed on.
+        if (!PlayStoreReleaseController::namesSameApp(m_edit->text(), m_committed))
             emit committed(m_edit->text());
     });
 }

@@ -132,7 +132,7 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
         connect(m_line, &QLineEdit::textEdited, this, &PlayStoreFieldEditor::typed);
         auto *frame = new FieldFrame(m_line);
         frame->layout()->setContentsMargins(10, 0, 10, 0);
-        frame->setFixedHeight(32);
+        VeskStyle::fitHeight(frame, 32);
         m_frame = frame;
         const bool monospaced = m_field == PlayStoreField::video;
         VeskStyle::follow(m_line, [this, monospaced] { m_line->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); });

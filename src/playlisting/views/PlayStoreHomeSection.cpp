@@ -8,6 +8,7 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
 #include "storeediting/views/StoreListingParts.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -57,16 +58,6 @@ protected:
 };
 
 VeskSurface *card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
-
-void clear(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            delete widget;
-        else if (QLayout *inner = item->layout())
-            clear(inner);
-        delete item;
-    }
-}
 
 VeskTint historyColor(PlayStoreHistoryEntry::Kind kind) {
     using K = PlayStoreHistoryEntry::Kind;
@@ -233,7 +224,7 @@ void PlayStoreHomeSection::refreshNext() {
 
 void PlayStoreHomeSection::refreshOverview() {
     m_appTitle->setText(m_snapshot.headerTitle());
-    clear(m_languageTag);
+    LayoutEmptying::empty(m_languageTag, LayoutEmptying::Disposal::now);
     if (!m_snapshot.listings.isEmpty())
         m_languageTag->addWidget(new VeskTag(m_snapshot.listings.first().language, VeskColor::inkSecondary));
     m_progress->setSnapshot(m_snapshot, m_snapshot.packageName);
@@ -248,7 +239,7 @@ void PlayStoreHomeSection::refreshCards() {
         checkTitles << check.title + QLatin1Char('|') + check.detail + QLatin1Char('|') + QString::number(check.passed);
     if (checkTitles != m_checkTitles || m_checkRows->count() == 0) {
         m_checkTitles = checkTitles;
-        clear(m_checkRows);
+        LayoutEmptying::empty(m_checkRows, LayoutEmptying::Disposal::now);
         for (const PlayStoreSync::Check &check : checks) {
             auto *line = new QWidget;
             auto *row = new QHBoxLayout(line);
@@ -276,7 +267,7 @@ void PlayStoreHomeSection::refreshCards() {
     if (trackLines == m_trackLines && m_trackRows->count() > 0)
         return;
     m_trackLines = trackLines;
-    clear(m_trackRows);
+    LayoutEmptying::empty(m_trackRows, LayoutEmptying::Disposal::now);
     if (m_snapshot.tracks.isEmpty()) {
         m_trackRows->addWidget(new VeskLabel(tr("이 앱에 트랙이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
         return;
@@ -323,7 +314,7 @@ void PlayStoreHomeSection::refreshActivity() {
     m_activityBuilt = true;
     m_shownActivity = ids;
     m_activityTitles = titles;
-    clear(m_activityRows);
+    LayoutEmptying::empty(m_activityRows, LayoutEmptying::Disposal::now);
     if (entries.isEmpty()) {
         m_activityRows->addWidget(new VeskLabel(tr("아직 기록이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
         return;

@@ -11,6 +11,7 @@
 #include "storeimages/views/StoreShotDropArea.h"
 #include "storeimages/views/StoreShotList.h"
 #include "storeimages/views/StoreShotPages.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -605,10 +606,7 @@ void PlayStoreImagesSection::refreshHeader() {
 }
 
 void PlayStoreImagesSection::refreshNotices() {
-    while (QLayoutItem *item = m_notices->takeAt(0)) {
-        dropLater(item->widget());
-        delete item;
-    }
+    LayoutEmptying::empty(m_notices, LayoutEmptying::Disposal::detached);
     m_noticeTexts.clear();
     const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
     if (!snapshot || snapshot->listings.isEmpty()) {

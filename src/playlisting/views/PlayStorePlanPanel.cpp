@@ -51,7 +51,7 @@ public:
         row->setContentsMargins(10, 7, 10, 7);
         row->setSpacing(0);
         auto *name = new VeskLabel(label, 10.5, QFont::Bold, color, this);
-        VeskStyle::follow(name, [name] { name->setFixedWidth(VeskTextScale::scaledHeight(30)); });
+        VeskStyle::fitWidth(name, 30, label, [name] { return name->currentFont(); }, 1);
         row->addWidget(name, 0, Qt::AlignTop);
         auto *text = value.isEmpty() ? new VeskLabel(PlayStorePlanPanel::tr("(비어 있음)"), 12, QFont::Normal,
                                                      VeskColor::inkTertiary, this)

@@ -519,7 +519,9 @@ QWidget *PlayStoreReleaseView::makeSection() {
 void PlayStoreReleaseView::commitPackageName(const QString &text) {
     if (m_asking || text == m_controller.packageName())
         return;
-    if (m_controller.pendingChangeCount() < 1) {
+    // The same app with a blank more or less: nothing of it is dropped, so nothing is asked.
+    if (m_controller.pendingChangeCount() < 1 ||
+        PlayStoreReleaseController::namesSameApp(text, m_controller.packageName())) {
         m_controller.setPackageName(text);
         return;
     }

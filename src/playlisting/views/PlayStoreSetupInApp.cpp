@@ -7,6 +7,7 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/ServiceAccountPicker.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -129,17 +130,7 @@ void PlayStoreSetupInApp::refresh() {
 }
 
 void PlayStoreSetupInApp::rebuildBody() {
-    while (QLayoutItem *item = m_box->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        if (QLayout *layout = item->layout())
-            while (QLayoutItem *inner = layout->takeAt(0)) {
-                if (inner->widget())
-                    inner->widget()->deleteLater();
-                delete inner;
-            }
-        delete item;
-    }
+    LayoutEmptying::empty(m_box, LayoutEmptying::Disposal::later);
     m_shortcuts.clear();
     m_contactFields.clear();
     // The old widgets go at the next turn; nothing may reach them through these meanwhile.

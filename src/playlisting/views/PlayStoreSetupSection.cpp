@@ -3,6 +3,7 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreSetupInApp.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
@@ -266,15 +267,9 @@ void PlayStoreSetupDetail::refresh() {
     const PlayStoreSetup::State state = m_controller.setupState(m_step);
     if (state != m_shownState) {
         m_shownState = state;
-        while (QLayoutItem *item = m_iconHolder->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        LayoutEmptying::empty(m_iconHolder, LayoutEmptying::Disposal::now);
         m_iconHolder->addWidget(new PlayStoreSetupStateIcon(state, 16));
-        while (QLayoutItem *item = m_stateHolder->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        LayoutEmptying::empty(m_stateHolder, LayoutEmptying::Disposal::now);
         m_noticeText.clear();
         if (state.kind == StateKind::autoDone || state.kind == StateKind::partial) {
             m_noticeText = state.text;
@@ -412,11 +407,7 @@ void PlayStoreSetupSection::rebuildRows() {
     if (key.join(QLatin1Char(',')) == m_rowsKey)
         return;
     m_rowsKey = key.join(QLatin1Char(','));
-    while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    LayoutEmptying::empty(m_rowsLayout, LayoutEmptying::Disposal::later);
     m_rows.clear();
     for (PlayStoreSetup::Group group : PlayStoreSetup::allGroups()) {
         if (group != PlayStoreSetup::allGroups().first())

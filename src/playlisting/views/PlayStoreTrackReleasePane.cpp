@@ -6,6 +6,7 @@
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreReadiness.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
@@ -15,6 +16,7 @@
 #include "ui/VeskStyle.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -23,6 +25,7 @@
 #include <QToolButton>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +61,8 @@ QWidget *formFrame(QWidget *inner, int horizontal, int vertical) {
     auto *frame = new ReviewBox(8, VeskColor::canvas);
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(horizontal, vertical, horizontal, vertical);
+    // The field fills the frame's height, however much taller than its text the frame is.
+    inner->setSizePolicy(inner->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     layout->addWidget(inner);
     return frame;
 }
@@ -220,7 +225,16 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
     m_rollout->setPlaceholderText(QStringLiteral("0.1"));
     m_rollout->setAccessibleName(tr("단계적 출시 비율"));
     m_rollout->setText(fractionText(m_form.rolloutFraction));
-    VeskStyle::follow(m_rollout, [this] { m_rollout->setFont(VeskFont::scaled(12, QFont::Normal, true)); });
+    QWidget *rolloutFrame = formFrame(m_rollout, 8, 0);
+    VeskStyle::fitHeight(rolloutFrame, 28);
+    // As wide as the longest fraction the field shows ("0.0001") in its own font, never narrower
+    // than drawn: a wider monospace font widens it rather than cutting the digits.
+    VeskStyle::follow(m_rollout, [this, rolloutFrame] {
+        m_rollout->setFont(VeskFont::scaled(12, QFont::Normal, true));
+        // The line edit's own margins and its cursor take 6 more, the frame 8 on each side.
+        const int digits = QFontMetrics(m_rollout->font()).horizontalAdvance(fractionText(0.0001)) + 6;
+        rolloutFrame->setFixedWidth(std::max(80, digits + 16));
+    });
     connect(m_rollout, &QLineEdit::textEdited, this, [this](const QString &text) {
         bool ok = false;
         const double value = QLocale().toDouble(text.trimmed(), &ok);
@@ -229,8 +243,6 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
             refresh();
         }
     });
-    QWidget *rolloutFrame = formFrame(m_rollout, 8, 0);
-    rolloutFrame->setFixedSize(80, 28);
     rolloutRow->addWidget(rolloutFrame);
     m_percent = new VeskLabel(QString(), 12.5, QFont::DemiBold, VeskColor::ink);
     rolloutRow->addWidget(m_percent);
@@ -250,7 +262,7 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
         refresh();
     });
     QWidget *nameFrame = formFrame(name, 10, 0);
-    nameFrame->setFixedHeight(32);
+    VeskStyle::fitHeight(nameFrame, 32);
     card->addContent(formField(tr("릴리스 이름 (선택)"), {nameFrame}));
 
     // Never the Return default: applying cannot be undone, and the window asks first.
@@ -361,10 +373,7 @@ void PlayStoreTrackReleasePane::refresh() {
     m_refreshing = true;
     // The stages follow the configured upload track, which the controller may change.
     QWidget *stages = buildStages();
-    while (QLayoutItem *item = m_stageHolder->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutEmptying::empty(m_stageHolder, LayoutEmptying::Disposal::now);
     m_stageHolder->addWidget(stages);
     if (m_version) {
         const int index = m_version->findData(m_form.versionCode);

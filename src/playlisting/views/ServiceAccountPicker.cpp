@@ -168,8 +168,8 @@ void ServiceAccountPicker::rebuild() {
         if (selected) {
             auto *box = new KeyBox(this);
             box->setProperty("entryName", selected->displayName());
-            box->setFixedHeight(44);
             box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            VeskStyle::fitHeight(box, 44);
             auto *lines = new QVBoxLayout(box);
             lines->setContentsMargins(10, 4, 10, 4);
             lines->setSpacing(2);

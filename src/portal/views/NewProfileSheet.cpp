@@ -6,6 +6,7 @@
 #include "platform/PlatformWords.h"
 #include "portal/NewProfileController.h"
 #include "portal/views/PortalViewParts.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -36,7 +37,6 @@ class ChoiceChip : public QAbstractButton {
 public:
     ChoiceChip(const QString &text, QWidget *parent) : QAbstractButton(parent) {
         setText(text);
-        setFixedHeight(30);
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         VeskStyle::follow(this);
@@ -46,7 +46,11 @@ public:
         update();
     }
     bool isSelected() const { return m_selected; }
-    QSize sizeHint() const override { return {120, 30}; }
+    // 30 high as drawn, taller where the font's lines are.
+    QSize sizeHint() const override {
+        return {120, std::max(30, VeskStyle::textHeight(VeskFont::scaled(12, QFont::DemiBold), 8))};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -445,11 +449,7 @@ void NewProfileSheet::refreshDevices() {
     if (!ProvisioningKinds::needsDevices(kind)) {
         QWidget *note = m_deviceColumn->widget(1);
         auto *layout = static_cast<QVBoxLayout *>(note->layout());
-        while (layout->count() > 1) {
-            QLayoutItem *item = layout->takeAt(1);
-            delete item->widget();
-            delete item;
-        }
+        LayoutEmptying::empty(layout, LayoutEmptying::Disposal::now, 1);
         auto *card = new LibraryFill(VeskColor::surface, note);
         card->setShape(8);
         auto *cardLayout = LibraryParts::column(card, 6, 12);

@@ -63,7 +63,11 @@ struct PortalRowGeometry {
     static double thirdHeight(bool renew) {
         const double line =
             std::max(VeskLabel::lineHeight(portalExpiryFont()), QFontMetricsF(VeskFont::scaled(10)).height() + 5);
-        return renew ? std::max(line, double(VeskTextScale::scaledHeight(22))) : line;
+        return renew ? std::max(line, renewHeight()) : line;
+    }
+    // The renew capsule: 22 high as drawn, taller where its word's font needs more.
+    static double renewHeight() {
+        return std::max(double(VeskTextScale::scaledHeight(22)), QFontMetricsF(portalRenewFont()).height() + 6);
     }
     static int height(bool first, bool renew) {
         return int(std::ceil((first ? portalListInset : 0) + 8 + firstHeight() + 4 +
@@ -81,7 +85,7 @@ struct PortalRowGeometry {
         third = QRectF(content.left(), second.bottom() + 4, content.width(), thirdHeight(hasRenew));
         if (hasRenew) {
             const double width = std::ceil(QFontMetricsF(portalRenewFont()).horizontalAdvance(renewText()) + 2 * 14);
-            const double height = VeskTextScale::scaledHeight(22);
+            const double height = renewHeight();
             renew = QRectF(renewLeft, third.center().y() - height / 2, width, height);
         }
     }

@@ -43,7 +43,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
     QSize sizeHint() const override {
         const QFontMetrics metrics(labelFont());
-        return {metrics.horizontalAdvance(text()) + 32, VeskTextScale::scaledHeight(34)};
+        return {metrics.horizontalAdvance(text()) + 32, std::max(VeskTextScale::scaledHeight(34), metrics.height() + 12)};
     }
 
 protected:

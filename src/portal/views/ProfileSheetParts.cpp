@@ -3,7 +3,9 @@
 #include "base/DateText.h"
 #include "platform/PlatformWords.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskSheetFit.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -126,7 +128,6 @@ QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing) {
 
 PortalSheet::PortalSheet(QSize size, QWidget *parent) : QDialog(parent) {
     setWindowModality(Qt::WindowModal);
-    setFixedSize(size);
     auto *fill = new LibraryFill(VeskColor::surface, this);
     auto *outer = LibraryParts::column(this, 0);
     outer->addWidget(fill);
@@ -136,8 +137,11 @@ PortalSheet::PortalSheet(QSize size, QWidget *parent) : QDialog(parent) {
     m_header->setContentsMargins(24, 18, 24, 18);
     layout->addWidget(header);
     layout->addWidget(LibraryParts::divider(fill));
-    m_content = new QWidget(fill);
-    layout->addWidget(m_content, 1);
+    // The page between header and footer: the sheet is as tall as it asks, at least as drawn and
+    // at most what the screen leaves; beyond that it scrolls.
+    m_content = new QWidget;
+    auto *body = new VeskFitScroll(m_content, QWIDGETSIZE_MAX, VeskFitScroll::Shrink::toScroll, fill);
+    layout->addWidget(body, 1);
     layout->addWidget(LibraryParts::divider(fill));
     auto *footer = new QWidget(fill);
     footer->setObjectName(QStringLiteral("sheetFooter"));
@@ -145,6 +149,7 @@ PortalSheet::PortalSheet(QSize size, QWidget *parent) : QDialog(parent) {
     m_footer->setContentsMargins(24, 14, 24, 14);
     footer->setLayout(m_footer);
     layout->addWidget(footer);
+    new VeskSheetFit(this, size.width(), size.height(), body);
 }
 
 void PortalSheet::reject() {

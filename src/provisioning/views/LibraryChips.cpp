@@ -246,10 +246,13 @@ void StatusFilterButton::setSelected(bool selected) {
 
 QSize StatusFilterButton::sizeHint() const {
     const QFont font = VeskFont::scaled(12, QFont::DemiBold);
-    return {int(std::ceil(QFontMetricsF(font).horizontalAdvance(text()))) + 12, VeskTextScale::scaledHeight(28)};
+    return {int(std::ceil(QFontMetricsF(font).horizontalAdvance(text()))) + 12, minimumSizeHint().height()};
 }
 
-QSize StatusFilterButton::minimumSizeHint() const { return {10, VeskTextScale::scaledHeight(28)}; }
+// 28 high as drawn, taller where the font's lines need more.
+QSize StatusFilterButton::minimumSizeHint() const {
+    return {10, std::max(VeskTextScale::scaledHeight(28), VeskStyle::textHeight(VeskFont::scaled(12, QFont::DemiBold), 8))};
+}
 
 void StatusFilterButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);

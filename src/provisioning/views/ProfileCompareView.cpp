@@ -5,6 +5,7 @@
 #include "provisioning/views/LibraryParts.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
@@ -91,7 +92,7 @@ QString ProfileCompareView::summaryText() const {
         .arg(entitlementChanges);
 }
 
-int ProfileCompareView::groupListHeight(int count) { return std::min(150, 17 * count + 12); }
+int ProfileCompareView::groupListCap() { return VeskTextScale::scaledHeight(150); }
 
 void ProfileCompareView::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
@@ -292,10 +293,9 @@ QWidget *ProfileCompareView::setCard(const QString &title, const ProfileDiff::Se
             auto *lines = LibraryParts::column(list, 2, 6);
             for (const QString &item : *group.items)
                 lines->addWidget(compareValue(labels.value(item, item), 11.5, fixedWidth, VeskColor::ink, list));
-            auto *scroll = compareScroll(list, well);
-            VeskStyle::follow(scroll, [scroll, count] {
-                scroll->setFixedHeight(VeskTextScale::scaledHeight(ProfileCompareView::groupListHeight(count)));
-            });
+            // As tall as its lines in their font, up to a cap; longer lists scroll.
+            auto *scroll = new VeskFitScroll(list, ProfileCompareView::groupListCap(), VeskFitScroll::Shrink::never, well);
+            VeskStyle::follow(scroll, [scroll] { scroll->setCap(ProfileCompareView::groupListCap()); });
             wellLayout->addWidget(scroll);
             layout->addWidget(well);
         }

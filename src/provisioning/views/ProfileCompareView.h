@@ -20,8 +20,8 @@ public:
     std::optional<ProfileDiff> diff() const;
     // The header's summary, "차이 없음" or the counts; empty without a comparison.
     QString summaryText() const;
-    // The height a group list of count items may take.
-    static int groupListHeight(int count);
+    // The most a group list takes at the current text size; a longer one scrolls.
+    static int groupListCap();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -12,6 +12,7 @@
 #include "ui/DeferredContent.h"
 #include "ui/DroppedFiles.h"
 #include "ui/FlowLayout.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -372,10 +373,7 @@ void ProfileLibraryView::updateSidebar() {
         m_shownCounts = counted;
         FlowLayout *flow = m_counts;
         QWidget *counts = flow->parentWidget();
-        while (QLayoutItem *item = flow->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
+        LayoutEmptying::empty(flow, LayoutEmptying::Disposal::now);
         const int soon = m_library.expiringSoonCount();
         flow->addWidget(countItem(m_library.validCount(), VeskColor::ink, tr("유효"),
                                   soon >= 1 ? tr("곧 만료 %1").arg(soon) : QString(), counts));
@@ -461,11 +459,7 @@ void ProfileLibraryView::syncCompareTray() {
 void ProfileLibraryView::updateOverlay() {
     if (m_trayUUIDs != m_shownTray || m_tray->layout()->count() == 0 || m_trayVisible != m_tray->isVisible()) {
         auto *row = static_cast<QHBoxLayout *>(m_tray->layout());
-        while (QLayoutItem *item = row->takeAt(0)) {
-            if (item->widget())
-                item->widget()->deleteLater();
-            delete item;
-        }
+        LayoutEmptying::empty(row, LayoutEmptying::Disposal::later);
         ProfilePackagePane::addCompareTray(row, m_library, m_trayUUIDs, m_tray);
         m_shownTray = m_trayUUIDs;
         m_tray->setVisible(m_trayVisible);

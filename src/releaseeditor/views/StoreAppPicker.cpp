@@ -33,7 +33,11 @@ class StoreAppCard::Icon : public QWidget {
 public:
     Icon(const QString &name, std::optional<QImage> image, QWidget *parent = nullptr)
         : QWidget(parent), m_letter(firstCharacter(name)), m_image(std::move(image)) {
-        setFixedSize(40, 40);
+        // 40 across, larger where the letter's font needs more.
+        VeskStyle::follow(this, [this] {
+            const int side = std::max(40, VeskStyle::textHeight(VeskFont::scaled(17, QFont::Bold), 8));
+            setFixedSize(side, side);
+        });
     }
     void setImage(const std::optional<QImage> &image) {
         if (image.has_value() == m_image.has_value() && (!image || image->cacheKey() == m_image->cacheKey())) return;

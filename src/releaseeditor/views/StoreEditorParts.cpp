@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StoreEditorParts.h"
 
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -10,10 +11,7 @@
 #include <QPainter>
 
 void StoreEditorParts::clear(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) delete widget;
-        delete item;
-    }
+    LayoutEmptying::empty(layout, LayoutEmptying::Disposal::now);
 }
 
 QWidget *StoreEditorParts::filled(VeskColor color) {

@@ -16,11 +16,15 @@
 #include "ui/VeskStyle.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 using Kind = StoreNextAction::Kind;
@@ -266,6 +270,9 @@ void StoreHomeSection::refreshCards() {
     for (const StoreSync::Check &check : StoreRules::checklist(*snapshot, draft ? &*draft : nullptr))
         m_checkRows->addWidget(StoreEditorParts::checkRow(check, 16, 12.5, 11.5, 10));
     StoreEditorParts::clear(m_promoRows);
+    QStringList codes;
+    for (const StoreLocale &locale : snapshot->localizations)
+        codes << locale.locale;
     for (const StoreLocale &locale : snapshot->localizations) {
         const QString text = draft ? draft->text(locale.locale, StoreField::promotionalText)
                                    : locale.fields.value(StoreField::promotionalText);
@@ -275,7 +282,15 @@ void StoreHomeSection::refreshCards() {
         lineRow->setSpacing(10);
         auto *code = new VeskLabel(locale.locale, 11.5, QFont::Normal, VeskColor::inkSecondary);
         code->setFontSpec(11.5, QFont::Normal, true);
-        code->setFixedWidth(64);
+        // 64 wide as drawn, wider where the longest code of the listing in the label's font needs
+        // it: the texts stay in line and no code is cut.
+        VeskStyle::follow(code, [code, codes] {
+            const QFontMetricsF metrics(code->currentFont());
+            double longest = 0;
+            for (const QString &other : codes)
+                longest = std::max(longest, metrics.horizontalAdvance(other));
+            code->setFixedWidth(std::max(64, int(std::ceil(longest)) + 1));
+        });
         lineRow->addWidget(code);
         auto *shown = new VeskLabel(text.isEmpty() ? QStringLiteral("-") : text, 12.5, QFont::Normal, VeskColor::ink);
         shown->setElide(Qt::ElideRight);

@@ -3,6 +3,7 @@
 #include "platform/OffThreadTask.h"
 #include "platform/ResultGuard.h"
 #include "releaseeditor/views/StorePlanParts.h"
+#include "releaseeditor/views/StorePlanTestFlightRows.h"
 #include "store/StoreReleaseController.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreListingParts.h"
@@ -113,6 +114,8 @@ bool StorePlanPanel::isEmpty() const {
 
 bool StorePlanPanel::isBusy() const { return !m_controller.busyAction().isEmpty() || !m_testFlight.busyAction().isEmpty(); }
 
+bool StorePlanPanel::isSettled() const { return !m_rebuildQueued && !m_batches->isRunning(); }
+
 void StorePlanPanel::scheduleRebuild() {
     // A revert button's own click changes the draft: the rows go once that click is over.
     if (m_rebuildQueued)
@@ -127,12 +130,15 @@ void StorePlanPanel::rebuild() {
     // once take them over in later turns.
     for (const KeptRow &kept : std::as_const(m_keptRows))
         if (kept.row) kept.row->setParent(m_keep);
+    for (const QPointer<StorePlanInfoList> &list : std::as_const(m_infoLists))
+        if (list) list->setParent(m_keep);
     if (m_content) {
         m_body->removeWidget(m_content);
         m_content->hide();
         m_content->deleteLater();
     }
     m_shownRows.clear();
+    m_shownInfoLists.clear();
     m_apply = nullptr;
     m_discard = nullptr;
     m_listContent = nullptr;
@@ -168,6 +174,21 @@ void StorePlanPanel::forgetUnshownRows() {
         compared = m_shownRows.contains(compared.key()) ? std::next(compared) : m_comparisons.erase(compared);
     for (auto pending = m_pendingComparisons.begin(); pending != m_pendingComparisons.end();)
         pending = m_shownRows.contains(pending.key()) ? std::next(pending) : m_pendingComparisons.erase(pending);
+    for (auto list = m_infoLists.begin(); list != m_infoLists.end();) {
+        if (m_shownInfoLists.contains(list.key()) && *list) {
+            ++list;
+            continue;
+        }
+        if (*list && (*list)->parentWidget() == m_keep) (*list)->deleteLater();
+        list = m_infoLists.erase(list);
+    }
+}
+
+QList<StorePlanInfoList *> StorePlanPanel::testFlightLists() const {
+    QList<StorePlanInfoList *> lists;
+    for (const QString &key : m_shownInfoLists)
+        if (StorePlanInfoList *list = m_infoLists.value(key)) lists << list;
+    return lists;
 }
 
 QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan, QList<std::function<void()>> &later) {
@@ -457,27 +478,37 @@ QWidget *StorePlanPanel::revertButton(std::function<void()> action) {
 void StorePlanPanel::testFlightCards(QVBoxLayout *into) {
     for (const TFPlanSection &section : m_testFlight.planSections()) {
         QList<QWidget *> rows;
+        QList<TFPlanSection::Info> infos;
+        int runs = 0;
+        // Each run of one-line changes (a group's testers: thousands of them) is one list of
+        // painted rows, kept from the last build; a text change is a comparison row.
+        const auto endRun = [&] {
+            if (infos.isEmpty()) return;
+            const QString key = section.id + QLatin1Char('#') + QString::number(runs++);
+            QPointer<StorePlanInfoList> &list = m_infoLists[key];
+            if (!list) {
+                list = new StorePlanInfoList;
+                connect(list, &StorePlanInfoList::revertRequested, this, [this](const QString &planKey) {
+                    if (!isBusy()) m_testFlight.discardPlanItems(planKey);
+                });
+            }
+            list->rows()->setRows(infos);
+            list->rows()->setRevertsEnabled(!isBusy());
+            m_shownInfoLists << key;
+            rows << list;
+            infos.clear();
+        };
         for (const TFPlanSection::Item &item : section.items) {
-            if (const auto *change = std::get_if<TFPlanSection::Change>(&item)) {
-                rows << comparisonRow(change->id, change->label, change->from, change->to,
-                                      [this, id = change->id] { m_testFlight.discardPlanItems(id); });
+            if (const auto *info = std::get_if<TFPlanSection::Info>(&item)) {
+                infos << *info;
                 continue;
             }
-            const auto &info = std::get<TFPlanSection::Info>(item);
-            const VeskColor color = info.tone == TFPlanSection::Tone::added     ? VeskColor::ok
-                                    : info.tone == TFPlanSection::Tone::removed ? VeskColor::bad
-                                                                                : VeskColor::accent;
-            auto *detail = new VeskSelectableText(info.detail, 12, QFont::Normal, VeskColor::ink);
-            detail->setMaxLines(2);
-            auto *line = new QWidget;
-            auto *layout = new QHBoxLayout(line);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(8);
-            layout->addWidget(new VeskTag(info.label, color));
-            layout->addWidget(detail, 1);
-            layout->addWidget(revertButton([this, id = info.id] { m_testFlight.discardPlanItems(id); }));
-            rows << line;
+            endRun();
+            const auto &change = std::get<TFPlanSection::Change>(item);
+            rows << comparisonRow(change.id, change.label, change.from, change.to,
+                                  [this, id = change.id] { m_testFlight.discardPlanItems(id); });
         }
+        endRun();
         into->insertWidget(into->count() - 1, card(section.title, section.subtitle, rows));
     }
 }
@@ -492,6 +523,9 @@ void StorePlanPanel::refreshBusy() {
     for (const QPointer<QAbstractButton> &button : std::as_const(m_reverts))
         if (button)
             button->setEnabled(!busy);
+    for (const QPointer<StorePlanInfoList> &list : std::as_const(m_infoLists))
+        if (list)
+            list->rows()->setRevertsEnabled(!busy);
 }
 
 void StorePlanPanel::toggleExpanded(const QString &rowID) {

@@ -20,6 +20,7 @@ class QScrollArea;
 class QVBoxLayout;
 class StoreBatches;
 class StorePlanComparisonRow;
+class StorePlanInfoList;
 class StorePreviewImages;
 class StoreReleaseController;
 class TestFlightController;
@@ -72,6 +73,10 @@ public:
     QWidget *list() const { return m_listContent; }
     bool showsEmptyState() const { return m_showsEmpty; }
     const QStringList &summaryTags() const { return m_summaryTags; }
+    // Nothing left to build: no rebuild queued and no card waiting for a later turn.
+    bool isSettled() const;
+    // The lists of one-line TestFlight changes the cards show, in card order.
+    QList<StorePlanInfoList *> testFlightLists() const;
 
 signals:
     // "적용" was pressed: the host closes the panel's popover.
@@ -136,6 +141,10 @@ private:
     QHash<QString, ComparedPair> m_comparisons;
     QHash<QString, std::pair<QString, QString>> m_pendingComparisons;
     QSet<QString> m_shownRows;
+    // The TestFlight cards' lists of one-line changes, by card, kept across rebuilds as the
+    // comparison rows are: a rebuild hands each its rows, and only the rows that changed move.
+    QHash<QString, QPointer<StorePlanInfoList>> m_infoLists;
+    QStringList m_shownInfoLists;
     // Cards past what the list shows are made one per turn; kept rows wait here meanwhile.
     StoreBatches *m_batches = nullptr;
     QWidget *m_keep = nullptr;

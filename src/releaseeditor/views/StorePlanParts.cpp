@@ -47,8 +47,9 @@ public:
         row->setContentsMargins(10, 7, 10, 7);
         row->setSpacing(8);
         auto *name = new VeskLabel(label, 10.5, QFont::Bold, color);
-        // The label column grows with the text size, so "이전" and "이후" stay whole.
-        VeskStyle::follow(name, [name] { name->setFixedWidth(VeskTextScale::scaledHeight(30)); });
+        // The label column grows with the text size and the label's font, so "이전" and "이후"
+        // stay whole.
+        VeskStyle::fitWidth(name, 30, label, [name] { return name->currentFont(); }, 1);
         name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         row->addWidget(name, 0, Qt::AlignTop);
         row->addWidget(body, 1);

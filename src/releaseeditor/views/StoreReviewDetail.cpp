@@ -23,15 +23,6 @@
 
 namespace {
 using StoreReviewBox = ReviewBox;
-
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (item->layout()) clearLayout(item->layout());
-        delete item->widget();
-        delete item->layout();
-        delete item;
-    }
-}
 } // namespace
 
 StoreCustomerReviewDetail::StoreCustomerReviewDetail(StoreReleaseController &controller, QWidget *parent)

@@ -15,6 +15,7 @@
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "ui/BusyWait.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -559,10 +560,7 @@ void StoreScreenshotsSection::refreshListRow() {
 }
 
 void StoreScreenshotsSection::refreshNotices() {
-    while (QLayoutItem *item = m_notices->takeAt(0)) {
-        dropLater(item->widget());
-        delete item;
-    }
+    LayoutEmptying::empty(m_notices, LayoutEmptying::Disposal::detached);
     m_noticeTexts.clear();
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
     if (!snapshot || !StoreRules::isSubmittable(snapshot->version.state)) {

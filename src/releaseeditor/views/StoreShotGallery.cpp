@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -257,7 +258,11 @@ void StoreShotGallery::refreshPanel() {
     const std::optional<StoreSnapshot> &snapshot = m_section.controller().snapshot();
     if (!snapshot) return;
     int slot = 0;
-    const int cellWidth = (320 - 36 - 8) / 2;
+    // Two columns in the panel's width less its margins, their gap and the scroll bar's room: the
+    // list scrolls as soon as the rows above it take more height (a larger text size, a font with
+    // taller lines), and its bar then takes from the width.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int cellWidth = (320 - 36 - 8 - bar) / 2;
     for (const StoreLocale &localization : snapshot->localizations) {
         const QString code = localization.locale;
         if (code == m_section.locale()) continue;

@@ -19,29 +19,6 @@
 namespace {
 
 
-// The step number on a filled circle (accent when chosen).
-class StepNumber : public QWidget {
-public:
-    StepNumber(int number, bool selected, QWidget *parent) : QWidget(parent), m_number(number), m_selected(selected) {
-        VeskStyle::follow(this, [this] { setFixedSize(VeskTextScale::scaledHeight(18), VeskTextScale::scaledHeight(18)); });
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_selected ? VeskPalette::accent() : VeskPalette::sunken());
-        painter.drawEllipse(QRectF(rect()));
-        painter.setPen(m_selected ? VeskPalette::onAccent() : VeskPalette::inkSecondary());
-        painter.setFont(VeskFont::scaled(10.5, QFont::Bold));
-        painter.drawText(rect(), Qt::AlignCenter, QString::number(m_number));
-    }
-
-private:
-    int m_number;
-    bool m_selected;
-};
 
 // A step row: a plain button whose face is the row's own widgets, filled when chosen.
 class StepRow : public QAbstractButton {
@@ -56,7 +33,11 @@ public:
         auto *line = new QHBoxLayout;
         line->setSpacing(8);
         if (item.number)
-            line->addWidget(new StepNumber(*item.number, selected, this));
+            // The step number on a filled circle (accent when chosen).
+            line->addWidget(new VeskNumberBadge(QString::number(*item.number),
+                                                {10.5, QFont::Bold, false, selected ? VeskColor::accent : VeskColor::sunken,
+                                                 selected ? VeskColor::onAccent : VeskColor::inkSecondary},
+                                                18, this));
         else
             line->addWidget(new VeskSymbolView(item.icon, 12.5, QFont::Medium, VeskColor::ink, true, 1.15, this));
         auto *title = new VeskLabel(item.title, 13, selected ? QFont::DemiBold : QFont::Medium, VeskColor::ink, this);

@@ -1,6 +1,7 @@
 #include "releaseform/views/FormStatusBox.h"
 
 #include "kit/VeskTextScale.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 
@@ -18,8 +19,7 @@ void FormStatusBox::showState(bool busy, VeskColor dot, const QString &title, co
     auto *row = qobject_cast<QHBoxLayout *>(layout());
     if (!row)
         row = new QHBoxLayout(this);
-    while (QLayoutItem *item = row->takeAt(0))
-        delete item;
+    LayoutEmptying::empty(row, LayoutEmptying::Disposal::now);
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     row->setContentsMargins(14, 10, 14, 10);
     row->setSpacing(8);

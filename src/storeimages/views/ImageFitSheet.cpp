@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "platform/OffThreadTask.h"
 #include "storeimages/ImageFit.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -43,15 +44,6 @@ void paintCheckerboard(QPainter &painter, const QRectF &box) {
     painter.restore();
 }
 
-void clearLayout(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
 } // namespace
 
 ImageFitCanvas::ImageFitCanvas(ImageFitSheetState &state, QWidget *parent) : QWidget(parent), m_state(state) {
@@ -321,14 +313,14 @@ void ImageFitSheet::refresh() {
     m_colorButton->setVisible(m_state.background() == Choice::custom);
     m_canvas->refresh();
 
-    clearLayout(m_facts);
+    LayoutEmptying::empty(m_facts, LayoutEmptying::Disposal::later);
     const double scale = m_state.outputScale();
     m_facts->addWidget(new VeskKeyValueRow(tr("원본"), m_state.request().originalSize.text(), std::nullopt, false, 70));
     m_facts->addWidget(new VeskKeyValueRow(tr("만들 것"), target.text() + QStringLiteral(" · ") + m_state.request().rule.name,
                                            std::nullopt, false, 70));
     m_facts->addWidget(new VeskKeyValueRow(tr("배율"), ImageFit::formatRatio(scale),
                                            scale > 1.5 ? VeskTone::warn : VeskTone::ok, false, 70));
-    clearLayout(m_warnings);
+    LayoutEmptying::empty(m_warnings, LayoutEmptying::Disposal::later);
     for (const QString &warning : m_state.warnings()) {
         auto *notice = new VeskNotice(warning, VeskTone::warn);
         notice->setObjectName(QStringLiteral("fitWarning"));

@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "storeimages/views/StoreShotList.h"
 #include "storeimages/views/StoreShotTile.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
@@ -108,11 +109,5 @@ StoreShotGalleryHeading addStoreShotGalleryHeading(QVBoxLayout *column, QWidget 
 }
 
 void clearStoreShotDetails(QVBoxLayout *details) {
-    while (QLayoutItem *item = details->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    LayoutEmptying::empty(details, LayoutEmptying::Disposal::later);
 }

@@ -10,6 +10,7 @@
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFReviewDetailSheet.h"
 #include "testflight/views/TFWhatsNewCard.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -230,10 +231,7 @@ void TFBuildDetail::refresh() {
 
 void TFBuildDetail::rebuild(const TFBuild &build) {
     for (QVBoxLayout *layout : {m_column, m_side})
-        while (QLayoutItem *item = layout->takeAt(0)) {
-            discardBuildPart(item->widget());
-            delete item;
-        }
+        LayoutEmptying::empty(layout, LayoutEmptying::Disposal::later);
     m_column->addWidget(makeHeader(build));
     if (build.status() == TFBuildStatus::exportComplianceNeeded) m_column->addWidget(makeComplianceRow());
     else m_compliance = nullptr;

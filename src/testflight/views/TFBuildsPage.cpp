@@ -191,7 +191,9 @@ TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QW
     column->setSpacing(0);
 
     auto *header = new QWidget;
-    header->setFixedHeight(44);
+    // 44 high, taller where its texts' font needs it.
+    header->setMinimumHeight(44);
+    header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(14, 0, 14, 0);
     headerRow->setSpacing(8);

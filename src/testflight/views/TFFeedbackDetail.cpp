@@ -386,17 +386,16 @@ QWidget *TFFeedbackDetail::buildScreenshotSection(const TFFeedback &item) {
 
 QCoro::Task<void> TFFeedbackDetail::loadPicture(QPointer<TFFeedbackPicture> picture, TFFeedback::Image image) {
     const ResultGuard guard(this);
-    const std::optional<QByteArray> png = co_await m_controller.screenshotForDisplay(image);
+    // Decoded off the GUI thread with the download.
+    const std::optional<TFScreenshot> shot = co_await m_controller.screenshotForDisplay(image);
     // The picture goes with the item shown: another item's pictures are other widgets.
     if (!guard.stillCurrent() || !picture) co_return;
-    QImage decoded;
-    if (png) decoded = QImage::fromData(*png, "PNG");
-    if (decoded.isNull()) {
+    if (!shot || shot->picture.isNull()) {
         picture->showFailure();
         co_return;
     }
-    m_images.insert(image.url.toString(), decoded);
-    picture->showImage(decoded);
+    m_images.insert(image.url.toString(), shot->picture);
+    picture->showImage(shot->picture);
 }
 
 QCoro::Task<void> TFFeedbackDetail::saveScreenshot(TFFeedback::Image image, int index, TFFeedback item) {

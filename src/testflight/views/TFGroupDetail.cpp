@@ -52,7 +52,7 @@ public:
         title->setFontSpec(12, QFont::Normal, true);
         row->addWidget(title);
         if (pending) row->addWidget(new TFPendingDot);
-        VeskStyle::follow(this, [this] { setFixedHeight(VeskTextScale::scaledHeight(22)); });
+        VeskStyle::fitHeight(this, 22);
     }
 
 protected:
@@ -77,7 +77,7 @@ public:
         row->addWidget(text, 1);
         setToolTip(link.toHtmlEscaped());
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        VeskStyle::follow(this, [this] { setFixedHeight(VeskTextScale::scaledHeight(30)); });
+        VeskStyle::fitHeight(this, 30);
     }
 
 protected:
@@ -279,7 +279,7 @@ void TFGroupDetail::rebuildHeader() {
         auto *line = new QHBoxLayout(box);
         line->setContentsMargins(0, 0, 0, 0);
         line->addWidget(new VeskLabel(m_chipOverflow, 12, QFont::Normal, VeskColor::inkTertiary));
-        VeskStyle::follow(box, [box] { box->setFixedHeight(VeskTextScale::scaledHeight(22)); });
+        VeskStyle::fitHeight(box, 22);
         flow->addWidget(box);
     }
     second->addWidget(chips, 1);
@@ -367,7 +367,9 @@ void TFGroupDetail::rebuildLinkContent() {
     connect(m_limitField, &QLineEdit::returnPressed, this,
             [this] { m_controller.setPublicLinkLimit(true, limitForSubmit(m_limitText), m_group); });
     QWidget *field = TFGroupParts::framed(m_limitField);
-    VeskStyle::follow(field, [field] { field->setFixedWidth(int(std::lround(70 * std::max(1.0, VeskTextScale::factor())))); });
+    // Room for the largest limit App Store Connect takes, in the field's own font, past the
+    // chrome's margins.
+    VeskStyle::fitWidth(field, 70, QStringLiteral("10000"), [edit = m_limitField] { return edit->font(); }, 30);
     limit->addWidget(field);
     limit->addWidget(new VeskLabel(tr("명"), 12, QFont::Normal, VeskColor::inkSecondary));
     column->addLayout(limit);

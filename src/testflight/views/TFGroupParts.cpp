@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -65,30 +64,6 @@ TFHairline::TFHairline(Qt::Orientation orientation, QWidget *parent) : QWidget(p
 void TFHairline::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), VeskPalette::hairline());
-}
-
-TFCappedScroll::TFCappedScroll(QWidget *content, int cap, QWidget *parent) : QScrollArea(parent), m_cap(cap) {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setWidget(content);
-    viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    content->installEventFilter(this);
-}
-
-QSize TFCappedScroll::sizeHint() const {
-    const QSize content = widget()->sizeHint();
-    return {content.width(), std::min(content.height(), m_cap)};
-}
-
-QSize TFCappedScroll::minimumSizeHint() const { return {0, sizeHint().height()}; }
-
-bool TFCappedScroll::eventFilter(QObject *watched, QEvent *event) {
-    // The content grew or shrank (rows came or went, the text size changed): so does the area.
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
-    return QScrollArea::eventFilter(watched, event);
 }
 
 TFSplitRow::TFSplitRow(QWidget *leading, QWidget *trailing, int spacing, QWidget *parent)

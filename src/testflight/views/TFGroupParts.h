@@ -2,7 +2,6 @@
 
 #include "kit/VeskPalette.h"
 
-#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
@@ -31,20 +30,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-};
-
-// A vertical scroll area as tall as its content up to a cap, scrolling beyond it.
-class TFCappedScroll : public QScrollArea {
-public:
-    TFCappedScroll(QWidget *content, int cap, QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    int m_cap;
 };
 
 // A leading and a trailing widget on one line, the trailing one at the right end; when the two no

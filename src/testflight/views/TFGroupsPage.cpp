@@ -131,7 +131,9 @@ TFGroupsPage::TFGroupsPage(TestFlightController &controller, QWidget *parent) : 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *headerBox = new QWidget;
-    headerBox->setFixedHeight(44);
+    // 44 high, taller where its texts' font needs it.
+    headerBox->setMinimumHeight(44);
+    headerBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *header = new QHBoxLayout(headerBox);
     header->setContentsMargins(14, 0, 14, 0);
     header->setSpacing(8);

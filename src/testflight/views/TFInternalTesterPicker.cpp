@@ -6,6 +6,7 @@
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
@@ -141,7 +142,7 @@ void TFInternalTesterPicker::rebuildBody(State state) {
         m_rowsLayout = new QVBoxLayout(list);
         m_rowsLayout->setContentsMargins(0, 0, 0, 0);
         m_rowsLayout->setSpacing(0);
-        m_scroll = new TFCappedScroll(list, userListMaxHeight);
+        m_scroll = new VeskFitScroll(list, userListMaxHeight);
         column->addWidget(m_scroll);
         m_count = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary);
         m_add = new VeskFilledButton(tr("초대할 테스터로 담기"), 30);

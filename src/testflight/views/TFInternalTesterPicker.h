@@ -8,7 +8,7 @@
 #include <QSet>
 
 class QLineEdit;
-class TFCappedScroll;
+class VeskFitScroll;
 class QVBoxLayout;
 class TFExternalTesterFields;
 class VeskButtonBase;
@@ -70,7 +70,7 @@ private:
     QVBoxLayout *m_body;
     QWidget *m_content = nullptr;
     QLineEdit *m_search = nullptr;
-    TFCappedScroll *m_scroll = nullptr;
+    VeskFitScroll *m_scroll = nullptr;
     QVBoxLayout *m_rowsLayout = nullptr;
     QList<TFUserRow *> m_rows;
     QStringList m_rowIDs;

@@ -4,10 +4,12 @@
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFWhatsNewCard.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSheetFit.h"
 #include "ui/VeskStyle.h"
 
 #include <QCheckBox>
@@ -51,7 +53,6 @@ QVBoxLayout *addReviewSection(QVBoxLayout *form, const QString &title) {
 TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidget *parent)
     : QDialog(parent), m_controller(controller) {
     setWindowTitle(tr("베타 앱 심사 정보"));
-    setFixedSize(540, 620);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 22, 22, 22);
     column->setSpacing(16);
@@ -97,6 +98,7 @@ TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidg
     connect(&m_controller, &TestFlightController::changed, this, &TFReviewDetailSheet::edited);
     VeskStyle::follow(this);
     edited();
+    m_fit = new VeskSheetFit(this, 540, 620, nullptr);
     load(this, ResultGuard(this), &m_controller);
 }
 
@@ -112,11 +114,6 @@ QCoro::Task<void> TFReviewDetailSheet::load(TFReviewDetailSheet *sheet, ResultGu
 void TFReviewDetailSheet::showBody() {
     if (m_editing) {
         m_body = Body::form;
-        auto *scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->viewport()->setAutoFillBackground(false);
         auto *page = new QWidget;
         auto *pageColumn = new QVBoxLayout(page);
         pageColumn->setContentsMargins(0, 0, 0, 0);
@@ -125,7 +122,8 @@ void TFReviewDetailSheet::showBody() {
         if (!m_controller.reviewDetail()) {
             // The draft's record shows, but a change is made against the record App Store
             // Connect holds, which did not read: say so instead of an edit that goes nowhere.
-            // Above the form in the same scroll, so the sheet keeps its size at every text size.
+            // Above the form in the same scroll, so the sheet keeps its size where the screen
+            // leaves it no more room.
             m_unsavable = new VeskNotice(tr("App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. "
                                             "창을 닫고 다시 열어 읽은 뒤 고치세요."),
                                          VeskTone::warn);
@@ -133,11 +131,11 @@ void TFReviewDetailSheet::showBody() {
             form->setEnabled(false);
         }
         pageColumn->addWidget(form, 1);
-        scroll->setWidget(page);
-        scroll->widget()->setAutoFillBackground(false);
-        page->setAutoFillBackground(false);
+        // The sheet grows to the whole form; where the screen is too short, the form scrolls.
+        auto *scroll = new VeskFitScroll(page, QWIDGETSIZE_MAX, VeskFitScroll::Shrink::toScroll);
         m_stack->addWidget(scroll);
         m_stack->setCurrentWidget(scroll);
+        m_fit->setBody(scroll);
     } else {
         m_body = m_loading ? Body::loading : Body::failed;
         m_stack->setCurrentIndex(m_loading ? 0 : 1);
@@ -158,7 +156,7 @@ QWidget *TFReviewDetailSheet::makeField(const QString &label, const QString &pla
     edit->setFrame(false);
     if (secure) edit->setEchoMode(QLineEdit::Password);
     auto *box = new TFTextBox(edit, 7, QMargins(10, 0, 10, 0));
-    box->setFixedHeight(30);
+    VeskStyle::fitHeight(box, 30);
     VeskStyle::follow(edit, [edit] {
         edit->setFont(VeskFont::scaled(13));
         VeskStyle::setTextColor(edit, VeskPalette::ink());

@@ -16,6 +16,7 @@
 class QLineEdit;
 class QStackedLayout;
 class TestFlightController;
+class VeskSheetFit;
 class VeskButtonBase;
 
 // The app's beta review contact, demo account and notes. Nothing goes to App Store Connect from
@@ -60,6 +61,7 @@ private:
     bool m_loading = true;
     Body m_body = Body::loading;
     QStackedLayout *m_stack;
+    VeskSheetFit *m_fit = nullptr;
     QHash<QString, QLineEdit *> m_fields;
     QPointer<QCheckBox> m_demoRequired;
     QPointer<QWidget> m_demoRow;

@@ -7,6 +7,7 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSidewaysScroll.h"
 #include "ui/VeskStyle.h"
 
 #include <QCheckBox>
@@ -102,20 +103,13 @@ TFWhatsNewCard::TFWhatsNewCard(TestFlightController &controller, const TFBuild &
 
     QVBoxLayout *content = contentLayout();
     content->setSpacing(12);
-    auto *chipScroll = new QScrollArea;
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setFixedHeight(26);
-    chipScroll->viewport()->setAutoFillBackground(false);
+    // As tall as its chips in their font; a row longer than the card scrolls sideways.
     auto *chipHost = new QWidget;
     m_chipRow = new QHBoxLayout(chipHost);
     m_chipRow->setContentsMargins(0, 0, 0, 0);
     m_chipRow->setSpacing(4);
     m_chipRow->addStretch(1);
-    chipScroll->setWidget(chipHost);
-    chipHost->setAutoFillBackground(false); // the scroll area turned it on
+    auto *chipScroll = new VeskSidewaysScroll(chipHost);
     m_chipScroll = chipScroll;
     content->addWidget(chipScroll);
 

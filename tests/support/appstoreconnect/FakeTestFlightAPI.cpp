@@ -428,12 +428,16 @@ Reply FakeTestFlightAPI::write(const QString &path, const FakeWebServer::Request
         for (const QString &name : {QStringLiteral("firstName"), QStringLiteral("lastName")})
             if (attributes.contains(name) && attributes.value(name).toString().isEmpty())
                 m_problems << QStringLiteral("empty %1 sent").arg(name);
+        // By address first, then by group: a walk of every group member's record for each
+        // invitation would make a large import cost the square of its size here.
+        QStringList sameAddress;
+        for (auto t = testers.cbegin(); t != testers.cend(); ++t)
+            if (t->email.compare(email, Qt::CaseInsensitive) == 0) sameAddress << t.key();
         for (const QString &groupID : *groupIDs) {
             const Group *g = group(groupID);
             if (!g) return entityError(QStringLiteral("There is no group ") + groupID);
-            for (const QString &id : g->testerIDs)
-                if (testers.value(id).email.compare(email, Qt::CaseInsensitive) == 0)
-                    return entityError(QStringLiteral("The tester is already in the group."));
+            for (const QString &id : std::as_const(sameAddress))
+                if (g->testerIDs.contains(id)) return entityError(QStringLiteral("The tester is already in the group."));
         }
         const Tester created{newID(QStringLiteral("T")), attributes.value(QLatin1String("firstName")).toString(),
                              attributes.value(QLatin1String("lastName")).toString(), email};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ios/IPAFormController.h"
+#include "ios/IPAFormSigning.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"
@@ -105,8 +106,8 @@ protected:
     }
 
     static bool idle(const IPAFormController &form) {
-        return !form.isLoadingSchemes() && !form.isResolvingBundleID() && !form.isLoadingProfiles() &&
-               !form.git().isLoading;
+        return !form.state().isLoadingSchemes && !form.state().isResolvingBundleID &&
+               !form.signing().isLoadingProfiles() && !form.git().isLoading;
     }
 
     // A form with a project, a scheme, its settings, a fitting profile and an output folder.
@@ -117,7 +118,8 @@ protected:
         projectPath = folder.filePath(QStringLiteral("Acme/App.xcodeproj"));
         QDir().mkpath(projectPath);
         form->openProject(projectPath);
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && !form->selectedConfiguration().isEmpty(); }));
+        EXPECT_TRUE(
+            TestSupport::waitUntil([&] { return idle(*form) && !form->state().selectedConfiguration.isEmpty(); }));
         form->chooseOutputFolder(folder.filePath(QStringLiteral("out")));
         return form;
     }

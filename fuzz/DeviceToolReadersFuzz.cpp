@@ -1,0 +1,36 @@
+// libFuzzer target: the readers of what the device tools print: devicectl's device list and
+// install result (JSON), adb's device list, its value lines and install outcome, and
+// bundletool's error text. The first byte says which reader gets the rest. A reader may refuse
+// with an InstallError; nothing else leaves it.
+#include "devices/DeviceInstallError.h"
+#include "devices/DeviceInstaller.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    if (size < 1)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, static_cast<qsizetype>(size - 1));
+    const QString text = QString::fromUtf8(bytes);
+    try {
+        switch (data[0] % 4) {
+        case 0:
+            (void)DeviceInstaller::parseDevicectlDevices(bytes, 0);
+            break;
+        case 1:
+            (void)DeviceInstaller::installFailureText(DeviceInstaller::parseDevicectlInstallResult(bytes, 1));
+            break;
+        case 2:
+            (void)DeviceInstaller::parseAdbDevices(text);
+            (void)DeviceInstaller::firstAdbValueLine(text);
+            break;
+        case 3:
+            if (const std::optional<QString> code = DeviceInstaller::adbInstallOutcome(text, 1))
+                (void)DeviceInstaller::installFailureAdvice(*code);
+            if (const std::optional<QString> code = DeviceInstaller::adbFailureCode(text))
+                (void)DeviceInstaller::installFailureAdvice(*code);
+            (void)DeviceInstaller::bundletoolErrorText(text);
+            break;
+        }
+    } catch (const DeviceInstaller::InstallError &) {
+    }
+    return 0;
+}

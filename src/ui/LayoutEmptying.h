@@ -1,0 +1,22 @@
+#pragma once
+
+class QLayout;
+
+// Empties a layout that is filled again: a notice list, a row of chips, the cards of a rebuilt
+// section.
+namespace LayoutEmptying {
+
+// How the widgets taken out go.
+enum class Disposal {
+    now,      // deleted at once
+    later,    // hidden at once and deleted once the events under way are done: one of them may be
+              // the button whose click led here
+    detached, // as later, and taken off their parent at once, so that nothing looking for the
+              // parent's children finds them before they go
+};
+
+// Takes every item after the first keep out of layout and deletes it, the widgets as disposal
+// says; a nested layout is emptied the same way and deleted.
+void empty(QLayout *layout, Disposal disposal, int keep = 0);
+
+} // namespace LayoutEmptying

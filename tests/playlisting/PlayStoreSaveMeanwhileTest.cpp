@@ -1,0 +1,91 @@
+// What the user does in the Play window while a save runs: the editors stay usable, and what is
+// typed or added meanwhile outlives the save as the next change, measured against what Google
+// Play holds once the save is in.
+
+#include "PlayStoreControllerRig.h"
+#include "support/HeldAnswers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString meanwhileKo = QStringLiteral("ko-KR");
+
+QStringList planKeys(const PlayStoreSync::Plan &plan) {
+    QStringList keys;
+    for (const PlayStoreSync::TextChange &change : plan.textChanges)
+        keys << change.id() + QStringLiteral(" = ") + change.newValue;
+    for (const PlayStoreSync::ImageChange &change : plan.imageChanges)
+        keys << change.key() + QStringLiteral(" +") + QString::number(change.staged.size()) +
+                    (change.reordered ? QStringLiteral(" reordered") : QString()) + QStringLiteral(" -") +
+                    QString::number(change.removedIDs.size());
+    return keys + plan.problems;
+}
+
+QStringList imageIDs(const QJsonArray &images) {
+    QStringList ids;
+    for (const QJsonValue &image : images)
+        ids << image.toObject().value(QLatin1String("id")).toString();
+    return ids;
+}
+
+} // namespace
+
+TEST(PlayStoreSaveMeanwhile, whatIsTypedOrAddedWhileTheSaveRunsIsTheNextChange) {
+    const struct {
+        const char *name;
+        std::function<void(ControllerRig &)> edit;  // what the save sends
+        std::function<void(ControllerRig &)> again; // what the user does while it runs
+        QStringList next;                           // the plan after the save
+        int images;                                 // the phone screenshots Google Play then holds
+    } cases[] = {
+        {"the title typed again",
+         [](ControllerRig &rig) { rig.c().replaceText(QStringLiteral("새 이름"), meanwhileKo, PlayStoreField::title); },
+         [](ControllerRig &rig) {
+             rig.c().replaceText(QStringLiteral("다시 고친 이름"), meanwhileKo, PlayStoreField::title);
+         },
+         {QStringLiteral("ko-KR.title = 다시 고친 이름")},
+         2},
+        {"a picture added to the list being saved",
+         [](ControllerRig &rig) { rig.addImage(meanwhileKo, PlayStoreImageType::phoneScreenshots, "new.png"); },
+         [](ControllerRig &rig) { rig.addImage(meanwhileKo, PlayStoreImageType::phoneScreenshots, "more.png"); },
+         {QStringLiteral("ko-KR|phoneScreenshots +1 -0")},
+         4},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ControllerRig rig;
+        HeldAnswers held;
+        rig.adjustAPI = [&](PlayStoreAPI &api) { api.apply = held.hold(api.apply); };
+        rig.make();
+        rig.load();
+        test.edit(rig);
+        QCoro::Task<void> saving = rig.c().saveAndSendForReview();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
+        test.again(rig);
+        held.release();
+        SyncWait::run(std::move(saving));
+
+        EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다."));
+        EXPECT_EQ(rig.c().errorText(), QString());
+        const PlayStoreFieldState title = rig.c().fieldState(meanwhileKo, PlayStoreField::title);
+        EXPECT_FALSE(std::holds_alternative<PlayStoreFieldState::Conflict>(title.value));
+        ASSERT_TRUE(rig.c().plan());
+        EXPECT_EQ(planKeys(*rig.c().plan()), test.next);
+        if (!rig.c().plan()->problems.isEmpty()) continue; // a save that would be refused
+
+        // The next save sends exactly that, and nothing of the first again.
+        const int uploaded = int(rig.console.api.uploadedImages.size());
+        QCoro::Task<void> next = rig.c().saveAndSendForReview();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
+        held.release();
+        SyncWait::run(std::move(next));
+        EXPECT_EQ(rig.c().errorText(), QString());
+        EXPECT_EQ(rig.c().pendingChangeCount(), 0);
+        EXPECT_EQ(int(rig.console.api.uploadedImages.size()), uploaded + (test.images > 2 ? 1 : 0));
+        EXPECT_EQ(imageIDs(rig.console.api.images.value(meanwhileKo).value(QStringLiteral("phoneScreenshots"))).size(),
+                  test.images);
+        EXPECT_EQ(rig.console.api.problems, QStringList());
+        EXPECT_TRUE(rig.stagedFiles().isEmpty()) << rig.stagedFiles().join(u',').toStdString();
+    }
+}

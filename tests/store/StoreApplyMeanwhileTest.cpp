@@ -1,0 +1,122 @@
+// What the user does in the App Store editor while an apply runs: the editors stay usable, and
+// whatever is typed, dropped or fitted meanwhile outlives the apply as an edit of its own.
+
+#include "ReleaseRig.h"
+#include "platform/SyncWait.h"
+#include "support/HeldAnswers.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fakeText(const ReleaseRig &rig, const QString &locale, const QString &key) {
+    for (const FakeListingAPI::Localization &localization : rig.fake.localizations)
+        if (localization.locale == locale) return localization.attributes.value(key).toString();
+    return {};
+}
+
+QStringList changeKeys(const StoreSync::Plan &plan) {
+    QStringList keys;
+    for (const StoreSync::Change &change : plan.changes)
+        keys << change.key();
+    for (const StoreSync::NewLocale &created : plan.newLocales)
+        keys << QStringLiteral("new ") + created.locale;
+    return keys + plan.problems;
+}
+
+} // namespace
+
+// The texts of a language are sent while the user goes on writing in it: what reached App Store
+// Connect becomes the base, and what was typed meanwhile is the next plan, in a language the
+// apply created as in one App Store Connect had.
+TEST(StoreApplyMeanwhile, textsTypedWhileTheyAreSentStayForTheNextPlan) {
+    const struct {
+        const char *name;
+        QString locale;
+        bool added;
+    } cases[] = {{"a new language", QStringLiteral("ja"), true},
+                 {"a language App Store Connect has", QStringLiteral("en-US"), false}};
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ReleaseRig rig;
+        HeldAnswers held;
+        rig.adjustAPI = [&](StoreConnectAPI &api) { api.apply = held.hold(api.apply); };
+        StoreReleaseController &c = rig.started();
+        if (test.added) c.addLocale(test.locale, std::nullopt);
+        c.setText(QStringLiteral("첫 설명"), test.locale, StoreField::description);
+        QCoro::Task<void> applying = c.apply();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
+        c.setText(QStringLiteral("첫 설명에 덧붙인 문장"), test.locale, StoreField::description);
+        c.setText(QStringLiteral("키워드 하나"), test.locale, StoreField::keywords);
+        held.release();
+        SyncWait::run(std::move(applying));
+
+        EXPECT_EQ(fakeText(rig, test.locale, QStringLiteral("description")), QStringLiteral("첫 설명"));
+        EXPECT_EQ(c.toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
+        EXPECT_EQ(c.currentDraft()->text(test.locale, StoreField::description), QStringLiteral("첫 설명에 덧붙인 문장"));
+        EXPECT_EQ(c.currentDraft()->text(test.locale, StoreField::keywords), QStringLiteral("키워드 하나"));
+        EXPECT_EQ(changeKeys(*c.plan()), (QStringList{test.locale + QStringLiteral(".description"),
+                                                      test.locale + QStringLiteral(".keywords")}));
+
+        // The next apply sends them as changes of the language, which exists now.
+        QCoro::Task<void> again = c.apply();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
+        held.release();
+        SyncWait::run(std::move(again));
+        EXPECT_EQ(fakeText(rig, test.locale, QStringLiteral("description")), QStringLiteral("첫 설명에 덧붙인 문장"));
+        EXPECT_EQ(fakeText(rig, test.locale, QStringLiteral("keywords")), QStringLiteral("키워드 하나"));
+        EXPECT_EQ(c.plan()->count(), 0);
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}
+
+namespace {
+
+QString meanwhilePicture(ReleaseRig &rig, const QString &name, int width, int height) {
+    const QString folder = rig.dir.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+}
+
+} // namespace
+
+// The user reverses a set, drops pictures twice the size of its display type on it and presses
+// apply while they are being scaled: the pictures belong to the set, so the apply waits for them,
+// saying so, and sends the set as they leave it. Another drop meanwhile is refused with a word.
+TEST(StoreApplyMeanwhile, anApplyWaitsForThePicturesBeingFittedIntoASetItSends) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    c.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                  QStringLiteral("ko"), set);
+    QStringList pictures;
+    for (int i = 0; i < 3; ++i)
+        pictures << meanwhilePicture(rig, QStringLiteral("big%1.png").arg(i), 2580, 5592);
+    QCoro::Task<void> fitting = c.addShotFiles(pictures, QStringLiteral("ko"), set, false);
+    QCoro::Task<void> applying = c.apply();
+    EXPECT_EQ(c.busyAction(), QStringLiteral("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
+    QCoro::Task<void> late = c.addShotFiles({meanwhilePicture(rig, QStringLiteral("late.png"), 1290, 2796)},
+                                            QStringLiteral("ko"), set, false);
+    EXPECT_EQ(c.errorText(), ImageFitRun::busyRefusal());
+    SyncWait::run(std::move(late));
+    SyncWait::run(std::move(fitting));
+    SyncWait::run(std::move(applying));
+
+    EXPECT_EQ(c.busyAction(), QString());
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
+    ASSERT_EQ(rig.fake.sets.size(), 1);
+    ASSERT_EQ(rig.fake.sets[0].screenshots.size(), 5);
+    EXPECT_EQ(rig.fake.sets[0].screenshots.mid(0, 2), (QStringList{"S2", "S1"}));
+    EXPECT_FALSE(c.currentDraft()->shotEdits);
+    EXPECT_EQ(c.plan()->count(), 0);
+    EXPECT_EQ(QDir(rig.staging()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList())
+        << "no staging folder stays behind";
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+}
