@@ -119,7 +119,22 @@ QList<IPACleanupController::XcodeFolder> IPACleanupController::selectedXcodeFold
     return chosen(m_xcodeFolders, m_selectedXcodeIDs);
 }
 
-qint64 IPACleanupController::artifactsTotalBytes() const { return CleanupArtifacts::totalBytes(m_artifacts); }
+qint64 IPACleanupController::artifactsTotalBytes() const {
+    if (!m_totalSum || !m_totalSum->artifacts.isSharedWith(m_artifacts))
+        m_totalSum = ArtifactSums{m_artifacts, {}, CleanupArtifacts::totalBytes(m_artifacts), {}};
+    return m_totalSum->total;
+}
+
+IPACleanupController::ChosenArtifacts IPACleanupController::chosenArtifacts() const {
+    // A set kept as it was compares as equal at once: it shares its data.
+    if (!m_chosenSum || !m_chosenSum->artifacts.isSharedWith(m_artifacts) ||
+        m_chosenSum->chosenIDs != m_selectedArtifactIDs) {
+        const QList<Artifact> chosen = selectedArtifacts();
+        m_chosenSum = ArtifactSums{m_artifacts, m_selectedArtifactIDs, 0,
+                                   {chosen.size(), CleanupArtifacts::trashPlan(chosen, m_artifacts).totalBytes}};
+    }
+    return m_chosenSum->chosen;
+}
 
 std::optional<int> IPACleanupController::daysSinceLastCleanup() const {
     return CleanupTexts::daysSince(m_lastCleanupDate, QDateTime::currentDateTimeUtc());
