@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 namespace FreezeProbe {
 
@@ -62,7 +63,62 @@ inline qint64 threadCpuNs() {
 // a tick alone costs some microseconds.
 constexpr qint64 workNs = 300'000;
 
-inline Figures measure(const std::function<void()> &action, const Until &until = {}) {
+// With DOVENRIK_BENCH_TRACE set, which events the work of a measurement went to: the thread's
+// CPU time from the start of one event to the start of the next is put down to the first, and
+// the longest are printed (to find what to mend, not a figure of the benchmark).
+class EventTrace : public QObject {
+public:
+    EventTrace() {
+        if (qEnvironmentVariableIsEmpty("DOVENRIK_BENCH_TRACE")) return;
+        m_on = true;
+        QCoreApplication::instance()->installEventFilter(this);
+        m_lastCpu = threadCpuNs();
+    }
+    ~EventTrace() override {
+        if (!m_on) return;
+        note(QString());
+        std::sort(m_longest.begin(), m_longest.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        for (int i = 0; i < m_longest.size() && i < 8; ++i)
+            std::fprintf(stderr, "    %7.1f ms  %s\n", double(m_longest[i].first) / 1e6, qPrintable(m_longest[i].second));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        QString what = QString::fromLatin1(watched->metaObject()->className());
+        if (!watched->objectName().isEmpty()) what += QLatin1Char('#') + watched->objectName();
+        for (QObject *up = watched->parent(), *count = nullptr; up && !count; up = up->parent())
+            if (!up->objectName().isEmpty() || up->metaObject()->className() != QByteArray("QWidget")) {
+                what += QStringLiteral(" in ") + QString::fromLatin1(up->metaObject()->className());
+                if (!up->objectName().isEmpty()) what += QLatin1Char('#') + up->objectName();
+                count = up;
+            }
+        note(what + QStringLiteral(" · ") + QString::number(int(event->type())));
+        return false;
+    }
+
+private:
+    void note(const QString &next) {
+        const qint64 cpu = threadCpuNs();
+        if (!m_current.isEmpty() && cpu - m_lastCpu > 200'000) {
+            m_longest.append({cpu - m_lastCpu, m_current});
+            if (m_longest.size() > 64) {
+                std::sort(m_longest.begin(), m_longest.end(),
+                          [](const auto &a, const auto &b) { return a.first > b.first; });
+                m_longest.resize(16);
+            }
+        }
+        m_current = next;
+        m_lastCpu = threadCpuNs();
+    }
+
+    bool m_on = false;
+    qint64 m_lastCpu = 0;
+    QString m_current;
+    QList<std::pair<qint64, QString>> m_longest;
+};
+
+inline Figures measure(const std::function<void()> &action, const Until &until = {}, bool traced = true) {
+    const std::unique_ptr<EventTrace> trace = traced ? std::make_unique<EventTrace>() : nullptr;
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed();
@@ -135,7 +191,7 @@ inline Figures measure(const std::function<void()> &action, const Until &until =
 // Waits until what showing or changing a screen queued has run, so the next action starts from a
 // screen at rest.
 inline void settle(std::chrono::milliseconds calm = 200ms) {
-    measure([] {}, Until({}, calm, 30s));
+    measure([] {}, Until({}, calm, 30s), false);
 }
 
 // Whether a benchmark's part named on the command line should run: all of them when none is named.
