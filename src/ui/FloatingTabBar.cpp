@@ -153,6 +153,10 @@ QSize FloatingTabBar::sizeHint() const {
 
 void FloatingTabBar::relayout(bool animated) {
     updateGeometry();
+    placeItems(animated);
+}
+
+void FloatingTabBar::placeItems(bool animated) {
     const Layout layout = computeLayout();
     int selectedIndex = -1;
     for (int i = 0; i < m_items.size(); ++i) {
@@ -192,7 +196,9 @@ void FloatingTabBar::relayout(bool animated) {
 
 void FloatingTabBar::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    relayout(false);
+    // Its size hint does not follow its size: asking the layout around again here only had it
+    // lay the bar out once more at the size it has.
+    placeItems(false);
 }
 
 void FloatingTabBar::paintEvent(QPaintEvent *) {

@@ -72,7 +72,10 @@ private:
     bool isSelectedItem(int index) const;
     bool showsAccessory(int index) const;
     void click(int tab);
+    // A new size hint for the layout around, then the items placed.
     void relayout(bool animated);
+    // The capsule and the accessory placed at the bar's present size.
+    void placeItems(bool animated);
     void rebuildShortcuts();
     int indexAt(const QPointF &pos) const;
 

@@ -7,6 +7,7 @@
 // screen on screen in a ScreenWorld and returns the windows (and menus) to check. Set
 // DOVENRIK_SCREENSHOT_DIR to keep a picture of every combination.
 
+#include "support/LayoutWatch.h"
 #include "support/kit/LayoutAudit.h"
 
 #include "PlayPageScreens.h"
@@ -865,6 +866,22 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " findings:\n" << failures.join(u'\n').toStdString();
     EXPECT_TRUE(VeskSymbol::unknownNames().isEmpty())
         << "symbols not in resources/symbols/symbol-map.txt: " << VeskSymbol::unknownNames().join(u' ').toStdString();
+}
+
+// Once on screen and at rest, a screen stays still: a second with nothing asked of it delivers no
+// layout request and takes no processor time. A widget that resizes itself in answer to its own
+// layout request keeps a core busy for good, though nothing on screen moves.
+TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
+    const Screen screen = screens().at(GetParam());
+    ScreenWorld world;
+    LayoutWatch watch;
+    Shown shown = screen.open(world);
+    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << screen.name.toStdString();
+    TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 30000);
+    EXPECT_TRUE(watch.settle()) << "the layouts never came to rest; asked by " << watch.receivers().toStdString();
+    const LayoutWatch::Idle idle = watch.restingSecond();
+    EXPECT_EQ(idle.requests, 0) << "asked by " << idle.receivers.toStdString();
+    EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometry, ::testing::Range(0, int(screens().size())),

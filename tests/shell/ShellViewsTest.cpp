@@ -26,6 +26,7 @@
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
+#include "support/LayoutWatch.h"
 #include "support/ManualTimers.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -378,6 +379,24 @@ TEST(SettingsWindow, ClosesFromTheKeyboardAsTheMainWindowDoes) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
     QTest::keyClick(&settings, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(settings.isVisible());
+}
+
+// A window that refits on every layout request it gets, and asks for the next one as it refits,
+// kept a core busy for the rest of the session once opened, shown or closed.
+TEST(SettingsWindow, OpenedOrClosedItLeavesTheProgramIdle) {
+    ShellFixture f;
+    AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, f.defaults);
+    SettingsWindow settings(f.defaults, updater);
+    LayoutWatch watch;
+    settings.show();
+    EXPECT_TRUE(watch.settle(10000)) << "asked by " << watch.receivers().toStdString();
+    for (const bool shown : {true, false}) {
+        settings.setVisible(shown);
+        EXPECT_TRUE(watch.settle(10000)) << "asked by " << watch.receivers().toStdString();
+        const LayoutWatch::Idle idle = watch.restingSecond();
+        EXPECT_EQ(idle.requests, 0) << (shown ? "shown" : "closed") << "; asked by " << idle.receivers.toStdString();
+        EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs) << (shown ? "shown" : "closed");
+    }
 }
 
 // A build that names a feed address without its key tells its publisher what is missing.

@@ -107,4 +107,12 @@ private:
 // Whether the process whose pid a fake tool wrote to pidFile has ended (within timeoutMs).
 bool processEnded(const QString &pidFile, int timeoutMs = 10000);
 
+// Whether this process is the child a test started of itself with runSelfInChild.
+bool inSelfChild();
+// Runs the running test once more, alone, in a child process of this executable, and fails it
+// when the child fails, crashes or is still running after timeoutMs, with how it ended and its
+// last lines: a crash (a stack overflow in a layout, say) ends the child, not every test after it.
+// A test calls it unless inSelfChild(), and runs its body only in the child.
+void runSelfInChild(int timeoutMs);
+
 } // namespace TestSupport

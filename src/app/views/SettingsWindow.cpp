@@ -220,8 +220,10 @@ void SettingsWindow::fitToContent() {
     // As tall as the form needs at the window's width: fixed vertically, free horizontally, so a
     // larger text size or a shown notice never cuts a row and never leaves a gap. On a screen
     // too short for that, the window stops at the screen and the form scrolls.
+    // Laid out as it stands, never invalidated here: an invalidated layout asks for the next
+    // layout request, and this runs on every one, so the window refitted for good, shown or
+    // closed. Whatever changed a row invalidated its layout already.
     QLayout *outer = layout();
-    outer->invalidate();
     outer->activate();
     QWidget *form = m_scroll->widget();
     // What the window adds around the form: its margins, the tab bar and the tab frame; read
