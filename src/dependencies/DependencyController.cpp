@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -78,7 +79,9 @@ DependencyController::DependencyController(Services services, QObject *parent)
       m_versionService(std::make_shared<const DependencyVersionService>(m_services.lookup)) {
     if (!m_services.timers)
         m_services.timers = Timers::system();
-    connect(&m_native, &AndroidNativeScanState::changed, this, &DependencyController::changed);
+    connect(&m_native, &AndroidNativeScanState::changed, this, [this] {
+        if (!m_nativeChangeSaidByCaller) Q_EMIT changed();
+    });
 }
 
 DependencyController::~DependencyController() {
@@ -295,8 +298,8 @@ void DependencyController::scanAndroid(const QString &projectPath, const QString
                 if (!m_android.isResolving) m_android.resolveMessage.clear();
                 ++m_graphRevision;
             }
-            Q_EMIT changed();
             startNativeScan(projectPath, module);
+            Q_EMIT changed();
         });
 }
 
@@ -322,6 +325,10 @@ std::optional<NativePageSizeBadge> DependencyController::nativePageSizeSummary(c
 
 void DependencyController::startNativeScan(const QString &projectPath, const QString &module) {
     DOVENRIK_ASSERT_GUI_THREAD();
+    // The scan starts with a list just read or resolved, which the caller announces in the same
+    // turn: a change of its own would have every page that shows the list worded twice, and on
+    // thousands of libraries each wording is a frame or more.
+    const QScopedValueRollback sayItOnce(m_nativeChangeSaidByCaller, true);
     const ResultGuard guard(this, m_nativeGeneration);
     if (projectPath.isEmpty() || module.isEmpty()) {
         m_native.setAndroidProjectInfo(std::nullopt);
