@@ -310,7 +310,10 @@ std::optional<QString> DependencyController::nativeScanKey(const ProjectDependen
 }
 
 std::optional<NativePageSizeBadge> DependencyController::nativePageSizeSummary(const ProjectDependency &dependency) const {
-    const std::optional<QString> key = nativeScanKey(dependency);
+    return nativePageSizeSummary(nativeScanKey(dependency));
+}
+
+std::optional<NativePageSizeBadge> DependencyController::nativePageSizeSummary(const std::optional<QString> &key) const {
     if (!key)
         return std::nullopt;
     const auto result = m_native.nativeScans().constFind(*key);
@@ -334,29 +337,25 @@ void DependencyController::startNativeScan(const QString &projectPath, const QSt
         m_native.setAndroidProjectInfo(std::nullopt);
         return;
     }
-    QSet<QString> keys;
-    for (const QList<ProjectDependency> *list : {&m_android.dependencies, &m_android.resolvedEntries})
-        for (const ProjectDependency &dependency : *list)
-            if (const std::optional<QString> key = nativeScanKey(dependency))
-                keys.insert(*key);
-    QStringList toScan;
-    // Archives read before are checked again only for a change of size or time.
-    QHash<QString, QString> toCheck;
-    for (const QString &key : keys) {
-        const auto stored = m_native.nativeScans().constFind(key);
-        if (stored == m_native.nativeScans().cend() || stored->missing || stored->error)
-            toScan.append(key);
-        else
-            toCheck.insert(key, stored->archivePath);
-    }
     m_native.setScanningNative(true);
     const QString cacheFolder = m_services.gradleModulesCache;
-    runOffThread([projectPath, module, toScan, toCheck, cacheFolder, stamps = m_nativeStamps]() mutable {
+    // Which archives the libraries name is worked out aside too: the lists hold thousands.
+    runOffThread([projectPath, module, declared = m_android.dependencies, resolved = m_android.resolvedEntries,
+                  stored = m_native.nativeScans(), cacheFolder, stamps = m_nativeStamps]() mutable {
         NativeScanOutcome outcome;
         outcome.info = AndroidNativeScan::projectInfo(projectPath, module);
-        for (auto it = toCheck.cbegin(); it != toCheck.cend(); ++it)
-            if (stampOf(it.value()) != stamps.value(it.key()))
-                toScan.append(it.key());
+        QSet<QString> keys;
+        for (const QList<ProjectDependency> *list : {&declared, &resolved})
+            for (const ProjectDependency &dependency : *list)
+                if (const std::optional<QString> key = AndroidNativeScan::dependencyFiles(dependency))
+                    keys.insert(*key);
+        QStringList toScan;
+        for (const QString &key : std::as_const(keys)) {
+            const auto known = stored.constFind(key);
+            // Archives read before are read again only for a change of size or time.
+            if (known == stored.cend() || known->missing || known->error || stampOf(known->archivePath) != stamps.value(key))
+                toScan.append(key);
+        }
         const QString cache = cacheFolder.isEmpty() ? AndroidNativeScan::gradleModulesCache() : cacheFolder;
         outcome.results = AndroidNativeScan::scanKeys(toScan, cache);
         return outcome;

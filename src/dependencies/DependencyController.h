@@ -204,6 +204,8 @@ public:
     // --- 16 KB native-library scan ------------------------------------------------------------
     std::optional<QString> nativeScanKey(const ProjectDependency &dependency) const;
     std::optional<NativePageSizeBadge> nativePageSizeSummary(const ProjectDependency &dependency) const;
+    // The same for a library whose nativeScanKey is known already.
+    std::optional<NativePageSizeBadge> nativePageSizeSummary(const std::optional<QString> &key) const;
     // The caller says the change: the scan's start is part of the change it announces.
     void startNativeScan(const QString &projectPath, const QString &module);
 
