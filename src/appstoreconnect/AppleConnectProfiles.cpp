@@ -34,6 +34,15 @@ QString RemoteProvisioningProfile::expiryText() const {
     return DateText::day(*expirationDate);
 }
 
+QString RemoteProvisioningProfile::platformTitle() const {
+    static constexpr struct {
+        const char *raw, *title;
+    } titles[] = {{"IOS", "iOS"}, {"MAC_OS", "macOS"}, {"UNIVERSAL", "iOS · macOS"}};
+    for (const auto &known : titles)
+        if (platform.compare(QLatin1String(known.raw), Qt::CaseInsensitive) == 0) return QString::fromUtf8(known.title);
+    return platform.isEmpty() ? QStringLiteral("\u2014") : platform;
+}
+
 // Asked of every profile of the account whenever the portal page counts or lays out its rows:
 // compared in place, with no upper-cased copy.
 bool RemoteProvisioningProfile::isActive() const {

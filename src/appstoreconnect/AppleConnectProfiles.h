@@ -31,6 +31,9 @@ struct RemoteProvisioningProfile {
     ProfileCertKind kind() const;
     // "yyyy-MM-dd" in local time, or "—" without a date.
     QString expiryText() const;
+    // The platform as its users name it ("IOS" reads "iOS"); a value this program does not know
+    // is shown as the portal gave it, and an empty one as "—".
+    QString platformTitle() const;
     // The state reads ACTIVE, in any case.
     bool isActive() const;
     // Not ACTIVE, or expired at `now` (a profile expiring this very instant is unusable).

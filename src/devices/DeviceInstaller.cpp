@@ -1,5 +1,6 @@
 #include "devices/DeviceInstaller.h"
 
+#include "base/TextRules.h"
 #include "devices/DeviceInstallerLines.h"
 #include "platform/OutsideFile.h"
 #include "platform/JsonReader.h"
@@ -172,10 +173,13 @@ QString terminationText(const QString &executable, const QStringList &arguments,
              std::any_of(arguments.begin(), arguments.end(),
                          [](const QString &a) { return a.endsWith(QLatin1String(".jar")); }))
         tool = QStringLiteral("java (bundletool)");
+    //: %1 is the tool and %2 the signal's number, each with its particle: "adb 가", "9 로".
     return QCoreApplication::translate("DeviceInstaller",
-                                       "%1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 "
+                                       "%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 "
                                        "외부에서 종료됐습니다")
-        .arg(tool, QString::number(signal), QString::number(signal + 128));
+        .arg(TextRules::withParticle(tool, TextRules::Particle::subject),
+             TextRules::withParticle(QString::number(signal), TextRules::Particle::toward),
+             QString::number(signal + 128));
 }
 
 // ---- iOS listing -----------------------------------------------------------------------------

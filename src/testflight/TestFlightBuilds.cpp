@@ -1,5 +1,7 @@
 #include "testflight/TestFlightController.h"
 
+#include "base/TextRules.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -68,7 +70,10 @@ QCoro::Task<void> TestFlightController::expireBuild(TFBuild build) {
         record(appID, QStringLiteral("expired"), tr("TestFlight 빌드 만료"), name);
     };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
-    co_await runAction(tr("빌드 만료시키는 중…"), tr("%1 을 만료시켰습니다").arg(name), std::move(body));
+    //: %1 is the build with its particle: "1.2 (45) 를".
+    co_await runAction(tr("빌드 만료시키는 중…"),
+                       tr("%1 만료시켰습니다").arg(TextRules::withParticle(name, TextRules::Particle::object)),
+                       std::move(body));
 }
 
 QCoro::Task<void> TestFlightController::answerExportCompliance(TFBuild build) {

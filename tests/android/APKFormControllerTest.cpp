@@ -559,14 +559,14 @@ TEST_F(APKFormTest, TheProjectsJDKHintChoosesTheJDK) {
          formJdk21.home, 2, qs("org.gradle.java.home 경로에 JDK 가 없습니다: ") + jdks.path(QStringLiteral("empty"))},
         {"required 11 missing",
          [](auto &h) { h.requiredMajor = 11; },
-         formJdk21.home, 2, qs("프로젝트가 요구하는 JDK 11 이(가) 설치돼 있지 않아 대체 JDK 를 골랐습니다.")},
+         formJdk21.home, 2, qs("프로젝트가 요구하는 JDK 11 이 설치돼 있지 않아 대체 JDK 를 골랐습니다.")},
         {"Gradle supports up to 16",
          [](auto &h) {
              h.gradleVersion = QStringLiteral("7.0");
              h.gradleMaxJDK = 16;
              h.requiredMajor = 21;
          },
-         formJdk21.home, 2, qs("Gradle 7.0 은 JDK 16 까지 지원합니다. 선택한 JDK 21 은 실패할 수 있습니다.")},
+         formJdk21.home, 2, qs("Gradle 7.0 은 JDK 16 까지 지원합니다. 선택한 JDK 21 에서는 실패할 수 있습니다.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -792,7 +792,7 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     EXPECT_EQ(form->state().validationMessage(), qs("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요."));
     EXPECT_EQ(form->firstMissingField(), FormFocusTarget::project);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->state().isSwitchingGitBranch && idle(*form); }, 30000));
-    EXPECT_EQ(form->state().notice, qs("브랜치를 feature(으)로 바꿨습니다.")) << "the reload keeps the notice";
+    EXPECT_EQ(form->state().notice, qs("브랜치를 feature 로 바꿨습니다.")) << "the reload keeps the notice";
     EXPECT_EQ(form->git().branch, "feature");
     EXPECT_FALSE(form->git().isSwitching);
     EXPECT_EQ(form->loadProjectGeneration(), loads + 1);

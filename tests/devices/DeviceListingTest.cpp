@@ -188,7 +188,7 @@ TEST_F(DeviceListingTools, iosListingThroughDevicectl) {
         listIOSDevices(nullptr, tools);
         ADD_FAILURE();
     } catch (const InstallError &e) {
-        EXPECT_EQ(e.message(), "xcrun devicectl (Xcode 15 이상 필요) 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+        EXPECT_EQ(e.message(), "xcrun devicectl (Xcode 15 이상 필요) 을 찾지 못했습니다. 설치 경로를 확인하세요.");
     }
     answer("xcrun.stdout", QByteArray(700, 'x') + "\nERROR: CoreDevice crashed\n");
     answer("xcrun.exit", "1");
@@ -378,7 +378,7 @@ TEST_F(DeviceListingTools, androidListingAsksEachReadyDeviceForItsVersion) {
         listAndroidDevices(dir.filePath("no-sdk"), nullptr, tools);
         ADD_FAILURE();
     } catch (const InstallError &e) {
-        EXPECT_EQ(e.message(), "adb (" + dir.filePath("no-sdk") + "/platform-tools/adb) 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+        EXPECT_EQ(e.message(), "adb (" + dir.filePath("no-sdk") + "/platform-tools/adb) 를 찾지 못했습니다. 설치 경로를 확인하세요.");
     }
 }
 
@@ -403,7 +403,7 @@ TEST_F(DeviceListingTools, hungListingStopsOnCancelAndOnItsLimit) {
         ADD_FAILURE();
     } catch (const InstallError &e) {
         EXPECT_EQ(e.kind(), InstallError::Kind::timedOut);
-        EXPECT_EQ(e.message(), "sleep 이(가) 1초 동안 응답하지 않아 중단했습니다");
+        EXPECT_EQ(e.message(), "sleep 이 1초 동안 응답하지 않아 중단했습니다");
     }
     EXPECT_FALSE(QFileInfo::exists(sleeper + ".woke")) << "the limit, not the end of its sleep, ended the run";
     // A limit on one run does not cancel the caller's control for the runs after it.

@@ -270,7 +270,7 @@ Opened newProfileInstallAgainSheet() {
         co_return created;
     };
     ProfileInstaller failing = [](QByteArray, QString, std::optional<QString>) -> QCoro::Task<ProfileInstallResult> {
-        throw DovenrikError(QStringLiteral("프로파일 설치 실패: Provisioning Profiles 폴더에 쓰지 못했습니다 (Permission denied)"));
+        throw DovenrikError(QStringLiteral("프로파일 설치 실패: Provisioning Profiles 폴더에 쓰지 못했습니다 (권한이 없습니다)"));
         co_return ProfileInstallResult{};
     };
     auto controller = std::make_shared<NewProfileController>(sampleDevices(), QSet<QString>{QStringLiteral("D4")},

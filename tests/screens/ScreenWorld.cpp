@@ -87,7 +87,7 @@ void ScreenWorld::seedHistory() {
     BuildHistoryStore &store = context->history();
     SyncWait::run(store.load());
     const QStringList projects{QStringLiteral("Mosaic · app"),        QStringLiteral("Ledger · app"),
-                               QStringLiteral("Harbor Wallet · app"), QStringLiteral("Pocket Atlas · wear"),
+                               QStringLiteral("Harbor Wallet Internal Quality Assurance · app"), QStringLiteral("Pocket Atlas · wear"),
                                QStringLiteral("Tidy · tv"),           QStringLiteral("Orbit Notes · app"),
                                QStringLiteral("Quill · automotive"),  QStringLiteral("Sprout · app")};
     const QStringList variants{QStringLiteral("Release · Google Play"), QStringLiteral("Debug"),

@@ -32,10 +32,13 @@
 #include "support/TestSupport.h"
 #include "ui/PlatformSwitcher.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskPrimitives.h"
 #include "ui/VeskSymbol.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -428,7 +431,7 @@ TEST(LanguageMenu, AsksBeforeRestartingAndKeepsRunningWhenTheLaunchFails) {
 
     menu.pick(AppLanguage::en);  // cancelled
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("English 로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다."));
+    EXPECT_EQ(messages[0], QStringLiteral("English 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다."));
     EXPECT_FALSE(menu.pendingLanguage());
     EXPECT_FALSE(f.defaults.contains(QStringLiteral("Dovenrik.appLanguage")));
 
@@ -689,6 +692,23 @@ TEST(ShellStyle, TheToolbarOverflowArrowsAreDrawnFromTheSymbolTable) {
     }
     // Every other standard icon is still the platform style's own.
     EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
+}
+
+// A reveal that found no file manager says so over the window and offers the path to copy.
+TEST(ShellViews, ARevealWithoutAFileManagerOffersThePathToCopy) {
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    const QString path = QStringLiteral("/home/kim/builds/Mosaic_2.1/Mosaic.ipa");
+    QPointer<VeskDialog> dialog = MainWindow::presentRevealFailure(&host, path);
+    ASSERT_TRUE(dialog);
+    const QList<VeskButtonBase *> buttons = dialog->otherButtons();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.first()->text(), QStringLiteral("경로 복사"));
+    QApplication::clipboard()->clear();
+    buttons.first()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), path);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return dialog.isNull() || !dialog->isVisible(); }));
 }
 
 // Both library pages share one controller and stay built once visited: a README asked for on one

@@ -5,6 +5,7 @@
 #include "kit/VeskTextScale.h"
 #include "ui/ExpiryBadge.h"
 #include "ui/FloatingTabBar.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -50,6 +51,27 @@ TEST_F(KitWidgets, ButtonAndBarHeightsFollowTheTextScale) {
         EXPECT_EQ(row.keyCellWidth(), c.keyCell110) << c.scale;
         FloatingTabBar tabs({{0, QStringLiteral("빌드"), QStringLiteral("folder"), std::nullopt, false}}, 0);
         EXPECT_EQ(tabs.buttonRect(0).height(), c.tabButton) << c.scale;
+    }
+}
+
+// A count on the selected tab stays clear of its title at every text size: at 150 % it touched
+// the first letter of "빌드".
+TEST_F(KitWidgets, FloatingTabBarKeepsABadgeClearOfTheTitle) {
+    for (double scale : VeskTextScale::steps) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        for (const char *count : {"1", "33"}) {
+            FloatingTabBar tabs({{0, QStringLiteral("빌드"), QStringLiteral("hammer"), QString::fromLatin1(count), false},
+                                 {1, QStringLiteral("스토어"), QStringLiteral("folder"), std::nullopt, false}},
+                                0);
+            const QRectF badge = tabs.badgeRect(0);
+            const QRectF title = tabs.titleRect(0);
+            ASSERT_FALSE(badge.isEmpty() || title.isEmpty()) << scale;
+            EXPECT_GE(title.left(), badge.right() + 2) << scale << " " << count;
+            // The capsule still holds the whole title.
+            const double advance = QFontMetricsF(VeskFont::scaled(12.5, QFont::DemiBold)).horizontalAdvance(QStringLiteral("빌드"));
+            EXPECT_GE(title.width(), advance) << scale << " " << count;
+            EXPECT_LE(title.right(), tabs.buttonRect(0).right()) << scale << " " << count;
+        }
     }
 }
 

@@ -111,7 +111,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     auto *screenRow = new QHBoxLayout(screen);
     // The shortcuts as this desktop's View menu writes them (⌘+ on the Mac, Ctrl++ on Linux).
     screenRow->addWidget(rowLabel(tr("텍스트 크기"),
-                                  tr("앱 화면의 글자 크기입니다. 보기 메뉴의 %1 · %2 · %3 으로도 바꿀 수 있습니다.")
+                                  tr("앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.")
                                       .arg(unbroken(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus))),
                                            unbroken(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus))),
                                            unbroken(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_0)))),

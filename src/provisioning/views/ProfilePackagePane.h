@@ -59,6 +59,7 @@ private:
 
     ProfileLibraryController &m_library;
     ProfileDetailPane::Expansion m_expansion;
+    QWidget *m_statusLine;
     VeskLabel *m_status;
     QWidget *m_progress;
     VeskLabel *m_progressText;
