@@ -78,10 +78,8 @@ void artifacts(int count) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    for (const int size : {500, 5000})
-        artifacts(size);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        for (const int size : {500, 5000})
+            artifacts(size);
+    });
 }

@@ -94,11 +94,9 @@ void compare(int languages, const QByteArray &png) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare(QSize(1920, 1080));
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    const QByteArray png = screenshotPng();
-    for (const int languages : {4, 40})
-        compare(languages, png);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        const QByteArray png = screenshotPng();
+        for (const int languages : {4, 40})
+            compare(languages, png);
+    }, QSize(1920, 1080));
 }

@@ -114,10 +114,8 @@ void library(int direct) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    for (const int direct : {19, 192})
-        library(direct);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        for (const int direct : {19, 192})
+            library(direct);
+    });
 }

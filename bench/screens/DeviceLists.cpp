@@ -63,10 +63,8 @@ void devices(int count) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    for (const int size : {30, 300})
-        devices(size);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        for (const int size : {30, 300})
+            devices(size);
+    });
 }

@@ -69,10 +69,8 @@ void history(int count) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    for (const int size : {1000, 10000})
-        history(size);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        for (const int size : {1000, 10000})
+            history(size);
+    });
 }

@@ -55,10 +55,8 @@ void queue(int count) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    for (const int size : {100, 1000})
-        queue(size);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        for (const int size : {100, 1000})
+            queue(size);
+    });
 }

@@ -106,11 +106,9 @@ void comparison() {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    comparison();
-    for (int languages : {4, 40})
-        panel(languages);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        comparison();
+        for (int languages : {4, 40})
+            panel(languages);
+    });
 }

@@ -142,14 +142,12 @@ void library(int count) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    if (FreezeProbe::runs("portal"))
-        for (const int size : {200, 2000})
-            portal(size);
-    if (FreezeProbe::runs("library"))
-        for (const int size : {200, 2000})
-            library(size);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        if (FreezeProbe::runs("portal"))
+            for (const int size : {200, 2000})
+                portal(size);
+        if (FreezeProbe::runs("library"))
+            for (const int size : {200, 2000})
+                library(size);
+    });
 }

@@ -238,4 +238,14 @@ inline void started() {
     header();
 }
 
+// A benchmark's whole run: the program set up as the tests run it (on a screen of that size, if
+// given), the rows measured, then the table of both sizes.
+inline int run(int argc, char **argv, const std::function<void()> &measureRows, QSize screen = {}) {
+    prepare(screen);
+    QApplication app(argc, argv);
+    started();
+    measureRows();
+    return finish();
+}
+
 } // namespace ScreenBench

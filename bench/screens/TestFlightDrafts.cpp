@@ -133,17 +133,15 @@ void planWithRemovals(int testers) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    if (FreezeProbe::runs("key"))
-        keyWithImportedTesters(10000);
-    if (FreezeProbe::runs("apply")) {
-        const double smaller = applyAdditions(2000);
-        const double larger = applyAdditions(4000);
-        std::printf("%-28s %-28s %8s %10.2f ×\n", "TestFlight apply", "4,000 against 2,000", "", larger / smaller);
-    }
-    if (FreezeProbe::runs("plan"))
-        planWithRemovals(7000);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        if (FreezeProbe::runs("key"))
+            keyWithImportedTesters(10000);
+        if (FreezeProbe::runs("apply")) {
+            const double smaller = applyAdditions(2000);
+            const double larger = applyAdditions(4000);
+            std::printf("%-28s %-28s %8s %10.2f ×\n", "TestFlight apply", "4,000 against 2,000", "", larger / smaller);
+        }
+        if (FreezeProbe::runs("plan"))
+            planWithRemovals(7000);
+    });
 }

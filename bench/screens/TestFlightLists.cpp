@@ -158,18 +158,16 @@ void builds(int count) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    // A screen named on the command line ("group", "feedback", "builds") runs alone.
-    if (FreezeProbe::runs("group"))
-        for (const int size : {1000, 10000})
-            group(size);
-    if (FreezeProbe::runs("feedback"))
-        for (const int size : {100, 1000})
-            feedback(size);
-    if (FreezeProbe::runs("builds"))
-        for (const int size : {100, 1000})
-            builds(size);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        // A screen named on the command line ("group", "feedback", "builds") runs alone.
+        if (FreezeProbe::runs("group"))
+            for (const int size : {1000, 10000})
+                group(size);
+        if (FreezeProbe::runs("feedback"))
+            for (const int size : {100, 1000})
+                feedback(size);
+        if (FreezeProbe::runs("builds"))
+            for (const int size : {100, 1000})
+                builds(size);
+    });
 }
