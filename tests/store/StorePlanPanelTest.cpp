@@ -3,6 +3,7 @@
 #include "releaseeditor/views/StorePlanTestFlightRows.h"
 #include "releaseeditor/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
 #include "ui/VeskDisplay.h"
@@ -304,6 +305,7 @@ TEST(StorePlanPanel, aToastBuildsNothingAndAChangeMakesOnlyTheCardOfWhatChanged)
     EXPECT_LT(koCard->y(), cardOf(enUS)->y()) << "the listing's order stays";
     EXPECT_TRUE(koCard->isVisibleTo(w.panel.get()));
     EXPECT_EQ(w.panel->summaryTags(), QStringList{QStringLiteral("문구 2")});
+    TestSupport::keepScreenshot(*w.panel, QStringLiteral("store-plan-one-card-made-anew"));
 
     // A revert in the card taken over still acts, and the write's gate still reaches it.
     {
