@@ -142,7 +142,7 @@ std::optional<int> IPACleanupController::daysSinceLastCleanup() const {
 
 void IPACleanupController::selectAllArtifacts() {
     QSet<QString> ids;
-    for (const Artifact &artifact : m_artifacts)
+    for (const Artifact &artifact : std::as_const(m_artifacts))
         ids.insert(artifact.id());
     setSelectedArtifactIDs(std::move(ids));
 }
