@@ -425,8 +425,18 @@ void TFFeedbackPage::refreshList() {
     const Made inputs{m_controller.feedback(), m_controller.builds(), m_controller.seenFeedback(),
                       m_controller.selectedFeedbackID(), {}};
     if (!m_rowsMade || !m_rowsMade->sameAs(inputs)) {
+        Made otherChoice = inputs;
+        otherChoice.selected = m_rowsMade ? m_rowsMade->selected : std::nullopt;
+        if (m_rowsMade && m_rowsMade->sameAs(otherChoice)) {
+            // Only the choice moved: the rows stay as they were made, two of them marked anew.
+            QList<TFFeedbackRowModel> rows = m_model->rows();
+            for (TFFeedbackRowModel &row : rows)
+                row.selected = inputs.selected && *inputs.selected == row.id;
+            m_model->setRows(std::move(rows));
+        } else {
+            m_model->setRows(TFFeedbackRowModel::rows(m_controller));
+        }
         m_rowsMade = inputs;
-        m_model->setRows(TFFeedbackRowModel::rows(m_controller));
     }
     const TFFeedbackFilter &filter = m_controller.feedbackFilter();
     if (m_filterShown != filter) {
