@@ -51,8 +51,9 @@ QString lastCharacters(const QString &text, qsizetype count) {
 
 } // namespace
 
-DependencyController::Services DependencyController::Services::standard() {
+DependencyController::Services DependencyController::Services::standard(const HostTools &host) {
     Services services;
+    services.host = host;
     services.scanIOS = [](const QString &path, bool isWorkspace, QStringList *refusals) {
         return IOSDependencyInspector::scan(path, isWorkspace, refusals);
     };
@@ -60,7 +61,7 @@ DependencyController::Services DependencyController::Services::standard() {
         return AndroidDependencyInspector::scanModule(root, module);
     };
     services.timers = Timers::system();
-    services.gradleExecutable = [](const QString &root) { return APKArchiveExporter::gradleExecutable(root); };
+    services.gradleExecutable = [host](const QString &root) { return APKArchiveExporter::gradleExecutable(root, host); };
     services.updateSwiftPackage = [](const ProjectDependency &dependency, const LatestVersionInfo &target,
                                      const LibraryTarget &project) {
         return DependencyUpdater::updateSwiftPackage(dependency, target, project.projectFilePath, project.isWorkspace,
@@ -341,9 +342,10 @@ void DependencyController::startNativeScan(const QString &projectPath, const QSt
     const QString cacheFolder = m_services.gradleModulesCache;
     // Which archives the libraries name is worked out aside too: the lists hold thousands.
     runOffThread([projectPath, module, declared = m_android.dependencies, resolved = m_android.resolvedEntries,
-                  stored = m_native.nativeScans(), cacheFolder, stamps = m_nativeStamps]() mutable {
+                  stored = m_native.nativeScans(), cacheFolder, host = m_services.host,
+                  stamps = m_nativeStamps]() mutable {
         NativeScanOutcome outcome;
-        outcome.info = AndroidNativeScan::projectInfo(projectPath, module);
+        outcome.info = AndroidNativeScan::projectInfo(projectPath, module, host);
         QSet<QString> keys;
         for (const QList<ProjectDependency> *list : {&declared, &resolved})
             for (const ProjectDependency &dependency : *list)

@@ -8,6 +8,7 @@
 #include "dependencies/lookup/DependencyVersionService.h"
 #include "dependencies/update/DependencyUpdate.h"
 #include "dependencymodel/ProjectDependency.h"
+#include "hosttools/HostTools.h"
 #include "platform/BusyGate.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ResultGuard.h"
@@ -107,7 +108,10 @@ public:
         // Off a Mac there is none, and such an update is refused before it touches a file.
         std::function<QString()> xcodebuild;
         std::chrono::milliseconds gradleTimeLimit{std::chrono::minutes(30)};
-        static Services standard();
+        // Where the native scan looks for the SDK and its NDKs.
+        HostTools host = HostTools::current();
+        // The real readers and tools; the Gradle and the SDK are looked for where host says.
+        static Services standard(const HostTools &host = HostTools::current());
     };
 
     static constexpr int lookupConcurrency = 4;

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <QProcess>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -84,16 +83,7 @@ ModuleInfo flavoredModule() {
     return info;
 }
 
-QString gitIn(const QString &folder, const QStringList &arguments) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    QStringList all{QStringLiteral("-c"), QStringLiteral("user.name=Test"), QStringLiteral("-c"),
-                    QStringLiteral("user.email=test@example.com")};
-    process.start(QStringLiteral("git"), all + arguments);
-    process.waitForFinished(30'000);
-    EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using TestSupport::git;
 
 class APKFormTest : public ::testing::Test {
 protected:
@@ -756,11 +746,11 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     fakes->realGit = true;
     const QString repo = path(QStringLiteral("Repo"));
     QDir().mkpath(repo);
-    gitIn(repo, {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("main")});
+    git(repo, {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("main")});
     TestSupport::writeFile(repo + QStringLiteral("/settings.gradle"), "include ':app'\n");
-    gitIn(repo, {QStringLiteral("add"), QStringLiteral("-A")});
-    gitIn(repo, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("first")});
-    gitIn(repo, {QStringLiteral("branch"), QStringLiteral("feature")});
+    git(repo, {QStringLiteral("add"), QStringLiteral("-A")});
+    git(repo, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("first")});
+    git(repo, {QStringLiteral("branch"), QStringLiteral("feature")});
     const QString canonical = QFileInfo(repo).canonicalFilePath();
     addProject(canonical);
     auto form = makeForm();
@@ -779,7 +769,7 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     form->setQueueJobs([&] { return busy ? QList<APKFormController::QueueJob>{running} : QList<APKFormController::QueueJob>{}; });
     form->switchBranch(QStringLiteral("feature"));
     EXPECT_TRUE(form->state().notice.contains(qs("빌드 중이라 브랜치를 바꾸지 않았습니다")));
-    EXPECT_EQ(gitIn(repo, {QStringLiteral("branch"), QStringLiteral("--show-current")}), "main");
+    EXPECT_EQ(git(repo, {QStringLiteral("branch"), QStringLiteral("--show-current")}), "main");
 
     busy = false;
     form->switchBranch(QStringLiteral("  "));

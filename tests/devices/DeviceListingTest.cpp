@@ -166,6 +166,40 @@ TEST(DeviceListing, adbText) {
     EXPECT_EQ(firstAdbValueLine("error: closed\n"), std::nullopt);
 }
 
+// The UDIDs are read from what idevice_id printed as it is: a UDID spelt in other letter case is
+// the same device, and only a line of 20 to 64 hexadecimal digits and hyphens is one.
+TEST(DeviceListing, libimobiledeviceText) {
+    const QString twenty(20, 'a'), sixtyFour(64, 'F');
+    const std::optional<QStringList> udids = parseIdeviceIDList(
+        {0, "  00008130-000a1b2c3d4e5f60\r\n00008130-000A1B2C3D4E5F60\n" + twenty + "\n" + twenty.chopped(1) + "\n" +
+                sixtyFour + "\n" + sixtyFour + "0\n0000-gggg-0000-0000-0000\n"});
+    EXPECT_EQ(udids, (QStringList{"00008130-000a1b2c3d4e5f60", twenty, sixtyFour}));
+    EXPECT_EQ(parseIdeviceIDList({1, "ERROR: Unable to retrieve device list!\n"}), std::nullopt);
+    try {
+        parseIdeviceIDList({2, "ERROR: something else\n"});
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.message(), "연결된 기기 목록을 읽지 못했습니다 (exit 2)\nERROR: something else");
+    }
+
+    const USBDeviceAnswer named = parseIdeviceInfo(twenty, {0, "  Sora's iPhone \nsecond line\n"});
+    ASSERT_TRUE(named.device);
+    EXPECT_EQ(named.device->name, "Sora's iPhone");
+    EXPECT_EQ(named.device->udid, twenty);
+    EXPECT_EQ(named.device->connection, "USB");
+    EXPECT_EQ(parseIdeviceInfo(twenty, {0, "\n"}).device->name, twenty) << "a device without a name is named by its UDID";
+    const USBDeviceAnswer untrusted = parseIdeviceInfo(twenty, {255, "ERROR: Could not connect to lockdownd: Password protected (-17)\n"});
+    EXPECT_TRUE(untrusted.untrusted && !untrusted.device);
+    const USBDeviceAnswer gone = parseIdeviceInfo(twenty, {1, "ERROR: Device " + twenty + " not found!\n"});
+    EXPECT_TRUE(!gone.untrusted && !gone.device);
+    try {
+        parseIdeviceInfo(twenty, {3, "ERROR: lockdownd crashed (-256)\n"});
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.message(), "기기 정보를 읽지 못했습니다 (exit 3)\nERROR: lockdownd crashed (-256)");
+    }
+}
+
 class DeviceListingTools : public DeviceToolsFixture {};
 
 TEST_F(DeviceListingTools, iosListingThroughDevicectl) {

@@ -19,6 +19,7 @@
 #include "provisioning/ProfileLibraryController.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeConnectAPI.h"
+#include "support/OwnTools.h"
 #include "support/TestSupport.h"
 #include "ui/VeskSelection.h"
 
@@ -160,7 +161,8 @@ Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane) {
     AppleConnectStore::saveKeySets({key}, defaults);
     AppleConnectClient::Connection connection{world->portal.fake.baseURL(), &defaults,
                                               std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}};
-    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")), connection);
+    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")), connection,
+                                                  QUrl(), TestSupport::ownTools(QDir(folder).filePath(QStringLiteral("machine"))));
 
     auto window = std::make_unique<MainWindow>(*world->context);
     window->setAttribute(Qt::WA_DeleteOnClose, false);

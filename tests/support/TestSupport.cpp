@@ -108,6 +108,19 @@ quint16 closedLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
+QString git(const QString &folder, const QStringList &arguments) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("git"), QStringList{QStringLiteral("-c"), QStringLiteral("user.name=Test"),
+                                                     QStringLiteral("-c"), QStringLiteral("user.email=test@example.com"),
+                                                     QStringLiteral("-c"), QStringLiteral("init.defaultBranch=main")} +
+                                             arguments);
+    process.waitForFinished(30'000);
+    EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << arguments.join(QLatin1Char(' ')).toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -68,6 +69,10 @@ private:
 // A loopback port that nothing listens on (taken from the system and let go again), so a
 // connection to it is refused at once, as to a host that is out of reach.
 quint16 closedLoopbackPort();
+
+// Runs the real git in folder for a test's own setup, as a user named Test whose new
+// repositories start on main; fails the test when git fails. Its standard output, trimmed.
+QString git(const QString &folder, const QStringList &arguments);
 
 // Processes events until condition holds or timeoutMs passes; returns the condition's last value.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
