@@ -54,6 +54,8 @@ namespace AppleConnectClient {
 // regard to case; equal names keep their arrival order.
 QCoro::Task<QList<RemoteProvisioningProfile>> listProfiles(AppleConnectCredentials credentials, Connection connection = {});
 QList<RemoteProvisioningProfile> parseProfilesPage(const QByteArray &body);
+// The profiles of all pages as listProfiles gives them: each id once, by name. Any thread.
+QList<RemoteProvisioningProfile> mergedProfilePages(const QList<QByteArray> &pages);
 std::optional<RemoteProvisioningProfile> parseProfile(const StoreResource &resource,
                                                       const QHash<QString, QString> &bundleIDs);
 // The profile file: from the listing's content when it has some, else fetched. Throws

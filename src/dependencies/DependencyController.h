@@ -208,6 +208,9 @@ public:
     // --- 16 KB native-library scan ------------------------------------------------------------
     std::optional<QString> nativeScanKey(const ProjectDependency &dependency) const;
     std::optional<NativePageSizeBadge> nativePageSizeSummary(const ProjectDependency &dependency) const;
+    // The same for a library whose nativeScanKey is known already.
+    std::optional<NativePageSizeBadge> nativePageSizeSummary(const std::optional<QString> &key) const;
+    // The caller says the change: the scan's start is part of the change it announces.
     void startNativeScan(const QString &projectPath, const QString &module);
 
     // --- Gradle dependency tree ---------------------------------------------------------------
@@ -369,6 +372,8 @@ private:
     std::shared_ptr<ProcessRunner::RunControl> m_gradleRun;
 
     int m_graphRevision = 0;
+    // While set, a change of the native scans' state is part of one the controller says itself.
+    bool m_nativeChangeSaidByCaller = false;
     int m_graphCacheRevision = -1;
     QHash<QString, QList<QStringList>> m_pathsCache;
     QHash<QString, QList<DependencyGraph::TreeRow>> m_subtreeCache;

@@ -2,14 +2,23 @@
 
 #include "base/TextRules.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 QList<TestFlightController::BuildRow> TestFlightController::buildListRows() const {
     QList<BuildRow> rows;
+    // Each version's row by its place: an account of a thousand versions, each looked for among
+    // the rows made so far, compared half a million names.
+    QHash<QString, qsizetype> rowOfVersion;
     for (const TFBuild &b : visibleBuilds()) {
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const BuildRow &r) { return r.version == b.versionString; });
-        if (row == rows.end()) rows << BuildRow{b.versionString, {b}};
-        else row->builds << b;
+        const auto row = rowOfVersion.constFind(b.versionString);
+        if (row == rowOfVersion.constEnd()) {
+            rowOfVersion.insert(b.versionString, rows.size());
+            rows << BuildRow{b.versionString, {b}};
+        } else {
+            rows[*row].builds << b;
+        }
     }
     return rows;
 }

@@ -9,6 +9,7 @@
 #include "kit/VeskTextScale.h"
 #include "support/ManualTimers.h"
 #include "platform/SyncWait.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QGraphicsOpacityEffect>
 #include <QAbstractButton>
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
@@ -33,17 +33,6 @@ using Result = BuildRecord::Result;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Whether every staggered fade-in below root has ended: a part still to fade in, or fading, is
-// drawn through an opacity effect below 1.
-bool revealsEnded(QWidget *root) {
-    for (QWidget *widget : root->findChildren<QWidget *>()) {
-        const auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
-        if (effect && effect->isEnabled() && effect->opacity() < 1.0)
-            return false;
-    }
-    return true;
-}
 
 class HistoryViewTest : public ::testing::Test {
 protected:
@@ -103,7 +92,8 @@ TEST_F(HistoryViewTest, ScreenshotWithAFewRecordsAndTheDetailPane) {
     EXPECT_TRUE(view.detailFileFlags()->archiveExists);
     EXPECT_TRUE(view.detailFileFlags()->logExists);
     EXPECT_TRUE(HistoryDetailPane::offersResign(c, *view.detailFileFlags()));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return revealsEnded(&view); }, 10000)) << "the fade-in did not end";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !TestSupport::isFading(view); }, 10000))
+        << "the fade-in did not end";
     // In the test's own folder: runs side by side must not write one file.
     ASSERT_TRUE(view.grab().save(temp.filePath(QStringLiteral("history-screen.png"))));
     view.selectRecord(b.id);

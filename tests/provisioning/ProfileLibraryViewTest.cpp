@@ -347,6 +347,37 @@ TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
     EXPECT_TRUE(ProfilePackageDelegate::summaryText(undated, fixedNow).endsWith(QStringLiteral("만료 —")));
 }
 
+TEST(ProfileLibraryView, OnlyWhatThePackagePaneShowsRemakesIt) {
+    // A package of a few profiles is a pane of many widgets: what only the header shows (the
+    // copied mark, a notice, any other change of the library) leaves them in place.
+    Screen screen(sixPackages());
+    const QString package = keys(screen.library->listState().groups).value(2);
+    screen.library->setSelectedIDs({package});
+    // A new choice reads its profiles' details; the pane shows them once they are in.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.library->isLoadingDetails(); }));
+    screen.settle();
+    ProfilePackagePane &pane = *screen.view->packagePane();
+    ASSERT_EQ(pane.content(), ProfilePackagePane::Content::single);
+    const QString uuid = screen.library->selectedPackage()->profiles.first().uuid;
+    auto *status = pane.findChild<VeskLabel *>(QStringLiteral("paneStatus"));
+    const struct {
+        const char *change;
+        std::function<void()> make;
+        bool remade;
+    } cases[] = {
+        {"copied", [&] { screen.library->copyToPasteboard(QStringLiteral("ABCDE12345")); }, false},
+        {"another change", [&] { Q_EMIT screen.library->changed(); }, false},
+        {"a compare pick", [&] { screen.library->toggleCompare(uuid); }, true},
+    };
+    for (const auto &c : cases) {
+        const QPointer<QWidget> body = pane.contentWidget();
+        c.make();
+        screen.settle();
+        EXPECT_EQ(body.isNull() || body != pane.contentWidget(), c.remade) << c.change;
+    }
+    EXPECT_EQ(status->text(), QStringLiteral("복사됨"));
+}
+
 // With no package chosen the pane lists the signing certificates; when there are none it says
 // why: an empty keyring that a refresh reads again, or a machine where only a Mac can read them.
 TEST(ProfileLibraryView, AnEmptyCertificateListSaysWhatWouldFillIt) {

@@ -28,6 +28,7 @@
 #include "platform/Defaults.h"
 #include "support/LayoutWatch.h"
 #include "support/ManualTimers.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "ui/PlatformSwitcher.h"
 #include "ui/ShellPage.h"
@@ -476,6 +477,37 @@ TEST(DeferredContent, BuildsAMomentAfterShowingAndShowsTheGapAgainOnReturn) {
     time.advance(delay);
     ASSERT_TRUE(deferred->isLoaded());
     EXPECT_EQ(builds, 2);
+}
+
+TEST(DeferredContent, ContentAndRevealedPartsFadeInFromUnderAVeilOfTheGround) {
+    // An opacity effect would draw the whole content again into a picture at every step of the
+    // fade: a veil of the window's ground over it thins away instead, and goes when the fade ends.
+    ManualTime time;
+    QWidget host;
+    host.resize(300, 200);
+    auto *deferred = new DeferredContent(1, [](QWidget *parent) { return new QLineEdit(parent); }, &host);
+    deferred->resize(300, 100);
+    auto *part = new QWidget(&host);
+    part->setGeometry(0, 100, 300, 100);
+    VeskReveal::apply(part, 2);
+    host.show();
+    time.advance(std::chrono::milliseconds(DeferredContent::delayMs));
+    ASSERT_TRUE(deferred->isLoaded());
+    const auto veil = [](QWidget *item) { return item->findChild<QWidget *>(QStringLiteral("fadeVeil")); };
+    ASSERT_NE(veil(deferred->content()), nullptr);
+    EXPECT_EQ(veil(deferred->content())->geometry(), deferred->content()->rect());
+    EXPECT_EQ(deferred->content()->graphicsEffect(), nullptr);
+    // A part waits hidden under its veil for its turn.
+    ASSERT_NE(veil(part), nullptr);
+    EXPECT_EQ(part->graphicsEffect(), nullptr);
+    EXPECT_EQ(host.grab().toImage().pixelColor(150, 150), VeskPalette::canvas());
+    time.advance(std::chrono::milliseconds(2 * VeskReveal::staggerMs));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !TestSupport::isFading(host);
+    }));
+    EXPECT_EQ(veil(deferred->content()), nullptr);
+    EXPECT_EQ(veil(part), nullptr);
 }
 
 TEST(ShellPage, OutsideTheRootViewAPageIsActiveWithItsOwnTitle) {

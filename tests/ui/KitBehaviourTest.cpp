@@ -1,6 +1,7 @@
 #include "support/kit/KitSettingsFixture.h"
 
 #include "platform/PlatformWords.h"
+#include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/ExpiryBadge.h"
 #include "ui/FloatingTabBar.h"
@@ -200,7 +201,7 @@ TEST_F(KitWidgets, SubMenuBarShortcutsAndStyleMenu) {
     EXPECT_EQ(defaults().string(VeskSettings::subMenuStyleKey), QStringLiteral("inline"));
 }
 
-TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayAndTheAnimationPlays) {
+TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayDimsWithAFillAndTheAnimationPlays) {
     ManualTime time;
     QWidget host;
     auto *content = new QWidget(&host);
@@ -222,6 +223,24 @@ TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayAndTheAnimationPlays) {
     EXPECT_EQ(overlay.geometry(), content->geometry());
     overlay.setActive(false);
     EXPECT_FALSE(overlay.isShowing());
+
+    // The dim is the ground laid over the content at 65 %: the content is never drawn through an
+    // effect, which would render all of it again at every step of the fade.
+    overlay.setActive(true, std::nullopt, 0);
+    time.advance(0ms);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return overlay.dimming() == 1.0; }));
+    EXPECT_EQ(content->graphicsEffect(), nullptr);
+    content->setAutoFillBackground(true);
+    QPalette red = content->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    content->setPalette(red);
+    const QColor ground = VeskPalette::canvas();
+    const QColor dimmed = host.grab().toImage().pixelColor(10, 10);
+    EXPECT_NEAR(dimmed.red(), 0.35 * 255 + 0.65 * ground.red(), 2);
+    EXPECT_NEAR(dimmed.green(), 0.65 * ground.green(), 2);
+    overlay.setActive(false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !overlay.isVisible(); }));
+    EXPECT_EQ(host.grab().toImage().pixelColor(10, 10), QColor(255, 0, 0));
 
     VeskLoadingIndicator mini(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::mini);
     EXPECT_EQ(mini.animationSide(), 12);

@@ -505,10 +505,10 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
         }
     }
     const bool scanned = m_platform == AppPlatform::android && !listed.nativeScans.isEmpty();
+    // Each library's archive key is made once for both its facts and its badge.
+    std::optional<QString> key;
     const DependencySidebar::NativeScan nativeScan =
-        [this, scanned](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
-        if (!scanned) return std::nullopt;
-        const std::optional<QString> key = m_controller.nativeScanKey(dependency);
+        [this, &key](const ProjectDependency &) -> std::optional<AndroidNativeScan::Result> {
         if (!key) return std::nullopt;
         const auto result = m_controller.nativeScans().constFind(*key);
         if (result == m_controller.nativeScans().cend()) return std::nullopt;
@@ -520,8 +520,9 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
     listed.facts.reserve(source.size());
     listed.badges.reserve(source.size());
     for (const ProjectDependency &dependency : source) {
+        key = scanned ? m_controller.nativeScanKey(dependency) : std::nullopt;
         listed.facts.append(DependencySidebar::factsOf(dependency, hasNewer, nativeScan));
-        listed.badges.append(scanned ? m_controller.nativePageSizeSummary(dependency) : std::nullopt);
+        listed.badges.append(scanned ? m_controller.nativePageSizeSummary(key) : std::nullopt);
     }
     m_listedFacts = std::move(listed);
     QTimer::singleShot(0, this, [this] { m_controller.prepareSearch(m_platform); });

@@ -212,20 +212,44 @@ void ProfilePackagePane::refreshHeader() {
     }
 }
 
+ProfilePackagePane::Shown ProfilePackagePane::shownNow() {
+    Shown shown;
+    shown.selected = m_library.selectedIDs();
+    shown.compare = m_library.compareUUIDs();
+    shown.minute = ProfileLibraryModel::minuteOf(m_library.now());
+    if (shown.selected.size() >= 2) {
+        shown.content = Content::multiple;
+        shown.selectedProfiles = int(m_library.selectedPackageProfiles().size());
+    } else if ((shown.group = m_library.selectedPackage())) {
+        shown.content = Content::single;
+        shown.detailsRevision = m_library.detailsRevision();
+        for (const IPAProvisioningProfile &profile : shown.group->profiles) {
+            shown.reading << m_library.isReadingDetails(profile.uuid);
+            shown.open << (m_expansion.isOpen && m_expansion.isOpen(profile.uuid));
+        }
+    } else {
+        shown.identities = m_library.identities();
+        shown.identitiesLoaded = m_library.identitiesLoaded();
+        shown.loadingIdentities = m_library.isLoadingIdentities();
+        shown.canReadIdentities = m_library.canReadIdentities();
+    }
+    return shown;
+}
+
 void ProfilePackagePane::refresh() {
     refreshHeader();
+    Shown shown = shownNow();
+    if (m_shown == shown) return;
     const int scrolled = m_scroll->verticalScrollBar()->value();
+    m_content = shown.content;
     QWidget *body = nullptr;
-    if (m_library.selectedIDs().size() >= 2) {
-        m_content = Content::multiple;
+    if (m_content == Content::multiple)
         body = buildMultiple();
-    } else if (const std::optional<ProfilePackageGroup> group = m_library.selectedPackage()) {
-        m_content = Content::single;
-        body = buildSingle(*group);
-    } else {
-        m_content = Content::placeholder;
+    else if (m_content == Content::single)
+        body = buildSingle(*shown.group);
+    else
         body = buildPlaceholder();
-    }
+    m_shown = std::move(shown);
     auto *page = new LibraryFill(VeskColor::canvas);
     auto *pageLayout = LibraryParts::column(page, 0);
     pageLayout->addWidget(body);
