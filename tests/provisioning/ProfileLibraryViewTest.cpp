@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -274,6 +275,48 @@ TEST(ProfileLibraryView, DropsTakeProfileFilesAndFoldersOnce) {
     EXPECT_EQ(std::count_if(screen.library.store->installed.begin(), screen.library.store->installed.end(),
                             [](const IPAProvisioningProfile &p) { return p.uuid == QStringLiteral("dropped"); }),
               1);
+}
+
+// A search hides the rows it leaves out and gives a package the profiles it keeps; it never
+// lists the packages anew.
+TEST(ProfileLibraryView, TheSearchFiltersTheRowsInPlace) {
+    QList<IPAProvisioningProfile> profiles = sixPackages();
+    profiles << dated(QStringLiteral("ffffffff-0000-0000-0000-000000000005"), QStringLiteral("com.acme.app5"),
+                      fixedNow.addDays(200));
+    Screen screen(profiles);
+    ProfilePackageList *list = screen.view->packageList();
+    ProfilePackageModel *model = list->packageModel();
+    ASSERT_EQ(model->rowCount(), 6);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    const auto shown = [list] {
+        QList<std::pair<QString, qsizetype>> rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const ProfilePackageRow *package = ProfilePackageModel::rowAt(list->model()->index(row, 0));
+            rows.append({package->group.id, package->group.profiles.size()});
+        }
+        return rows;
+    };
+    const struct {
+        QString search;
+        QList<std::pair<QString, qsizetype>> rows;
+    } cases[] = {
+        {QStringLiteral("app2"), {{QStringLiteral("ABCDE12345.com.acme.app2"), 1}}},
+        {QStringLiteral("ffffffff"), {{QStringLiteral("ABCDE12345.com.acme.app5"), 1}}},
+        {QStringLiteral("app5"), {{QStringLiteral("ABCDE12345.com.acme.app5"), 2}}},
+        {QString(), {}},
+    };
+    for (const auto &c : cases) {
+        screen.library->setSearchText(c.search);
+        screen.settle();
+        if (c.search.isEmpty())
+            EXPECT_EQ(shown().size(), 6);
+        else
+            EXPECT_EQ(shown(), c.rows) << c.search.toStdString();
+        EXPECT_EQ(model->rowCount(), 6) << c.search.toStdString();
+    }
+    EXPECT_EQ(inserted.size() + removed.size() + resets.size(), 0);
 }
 
 TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {

@@ -810,20 +810,35 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     context.building = isBuildingSameProject();
     context.target = m_port.resolveTarget(m_platform);
     context.allSelected = allSelected;
+    // The table lists every library in name order, and its filter shows those of the search and
+    // the sidebar's choice: a key typed in the search hides and shows rows, it lists none anew.
+    const QList<ProjectDependency> &listed = listedFacts().byName;
+    if (!m_rowsShown.isSharedWith(shot.shown) || !m_rowsListed.isSharedWith(listed)) {
+        std::optional<QSet<QString>> shown;
+        if (!shot.shown.isSharedWith(listed) || shot.shown.size() != listed.size()) {
+            shown.emplace();
+            shown->reserve(shot.shown.size());
+            for (const ProjectDependency &dependency : shot.shown)
+                shown->insert(dependency.id());
+        }
+        m_rowsShown = shot.shown;
+        // Before the rows: rows that come are filtered by what shows now.
+        m_table->setShown(std::move(shown));
+    }
     const bool sameContext = m_rowContext && m_rowContext->sameAs(context);
-    if (!sameContext || !m_rowsShown.isSharedWith(shot.shown)) {
+    if (!sameContext || !m_rowsListed.isSharedWith(listed)) {
         if (!sameContext) {
             ++m_wording;
             m_rowContext = std::move(context);
         }
         QList<DependencyTableEntry> rows;
-        rows.reserve(shot.shown.size());
-        for (const ProjectDependency &dependency : shot.shown) {
+        rows.reserve(listed.size());
+        for (const ProjectDependency &dependency : listed) {
             QString id = dependency.id();
             const bool updating = m_rowContext->updatingKey == id;
             rows.append({m_wording, updating, std::move(id), dependency});
         }
-        m_rowsShown = shot.shown;
+        m_rowsListed = listed;
         m_table->setRows(std::move(rows));
     }
     m_table->setCurrentID(m_selectedID);
