@@ -580,15 +580,15 @@
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>아직 읽지 않음</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKArchiveExporter</name>
     <message>
         <source>※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>⚠️ Gradle 이 시그널 %1 로 끝났습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -668,14 +668,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>※ %1 은(는) 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>※ 예전 빌드의 %1 을(를) 지웠습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>⚠️ 예전 %1 삭제 실패: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -713,6 +705,21 @@
     </message>
     <message>
         <source>Gradle 작업: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ Gradle 이 시그널 %1 끝났습니다</source>
+        <extracomment>%1 is the signal&apos;s number with its particle: &quot;9 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>※ %1 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2</source>
+        <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 은&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>※ 예전 빌드의 %1 지웠습니다</source>
+        <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -858,10 +865,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>성공하면 %1 을(를) 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>빌드 후</source>
         <translation type="unfinished"></translation>
     </message>
@@ -877,6 +880,11 @@
         <source>서명</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>성공하면 %1 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
+        <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKExportFormView</name>
@@ -886,10 +894,6 @@
     </message>
     <message>
         <source>Gradle 프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 를 둘 폴더 선택</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1070,10 +1074,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1으로 내보낼 수 있습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> · Play %1 업로드</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1161,6 +1161,16 @@
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 둘 폴더 선택</source>
+        <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 내보낼 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -1173,23 +1183,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>빌드 중</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>대기 중</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>같은 Git 저장소의 작업(%1 %2)이 %3이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>브랜치를 바꾸지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>브랜치를 %1(으)로 바꿨습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1269,15 +1263,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>같은 패키지에 같은 versionCode %1(으)로 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>선택한 변형 %1개를 각각 업로드합니다 (대기열 순서대로).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>모든 변형을 패키지명 %1(으)로 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1294,22 +1280,6 @@
     </message>
     <message>
         <source>org.gradle.java.home 경로에 JDK 가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>프로젝트가 요구하는 JDK %1 이(가) 설치돼 있지 않아 대체 JDK 를 골랐습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gradle %1 은 JDK %2 이상이 필요합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gradle %1 은 JDK %2 까지 지원합니다. 선택한 JDK %3 은 실패할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>컴파일 target 이 JDK %1 이라 선택한 JDK %2 로는 빌드가 실패할 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1374,6 +1344,48 @@
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>브랜치를 %1 바꿨습니다.</source>
+        <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 패키지에 같은 versionCode %1 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.</source>
+        <extracomment>%1 is the version code with its particle: &quot;12 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
+        <extracomment>%1 is the package with its particle: &quot;com.example.app 으로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트가 요구하는 JDK %1 설치돼 있지 않아 대체 JDK 를 골랐습니다.</source>
+        <extracomment>%1 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle %1 JDK %2 이상이 필요합니다.</source>
+        <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
+        <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컴파일 target 이 JDK %1 입니다. 선택한 JDK %2 에서는 빌드가 실패할 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1468,10 +1480,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 보관함에서 고르세요</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1488,11 +1496,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 추가…</source>
+        <source>선택 해제</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>선택 해제</source>
+        <source>서비스 계정 JSON 파일 고르기…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON 파일에서 키 추가…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2234,10 +2246,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>local.properties 를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>local.properties 가 UTF-8 텍스트가 아니라 바꾸지 않았습니다: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2414,10 +2422,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 와 %2 (daemon 로그)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2443,18 +2447,6 @@
     </message>
     <message>
         <source>JDK (선택)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gradle %1 은 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gradle %1 은 JDK %2 까지 지원합니다. 선택한 JDK %3 로는 실패할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Java target %1 보다 낮은 JDK %2 이 선택돼 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2495,10 +2487,6 @@
     </message>
     <message>
         <source>빌드 중에는 캐시를 지울 수 없습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 와 daemon 로그를 휴지통으로 옮깁니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2567,10 +2555,6 @@
     </message>
     <message>
         <source>내려받는 중입니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GitHub google/bundletool %1 릴리스의 %2 를 %3 에 받습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2769,6 +2753,36 @@
         <source>gradlew 없음</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
+        <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
+        <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
+        <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Java target %1 보다 낮은 JDK %2 선택돼 있습니다.</source>
+        <extracomment>%2 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 daemon 로그를 휴지통으로 옮깁니다</source>
+        <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다</source>
+        <extracomment>%2 is the file&apos;s name with its particle: &quot;bundletool-all.jar 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -2883,10 +2897,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 을 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>업로드: 검증 중…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2932,6 +2942,11 @@
     </message>
     <message>
         <source>업로드: App Store · xcodebuild…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
+        <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3821,10 +3836,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> 이(가) 오류와 함께 끝났습니다 · </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> 실패 · </source>
         <translation type="unfinished"></translation>
     </message>
@@ -4381,15 +4392,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>AAB 안의 %1 이 너무 큽니다 (%2 바이트)</source>
+        <source>AAB 안의 %1 너무 큽니다 (%2 바이트)</source>
+        <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 이&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>AAB 안의 %1 을 읽을 수 없습니다</source>
+        <source>AAB 안의 %1 읽을 수 없습니다</source>
+        <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> 을(를) 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
+        <source>%1 오류와 함께 끝났습니다 · </source>
+        <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
+        <extracomment>%1 is the tool with its particle: &quot;apksigner 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확인 불가 (Mac 필요)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코드 서명은 macOS 의 codesign 으로 확인합니다. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4949,10 +4976,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>resolve 후 %1 이(가) %2 로 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>업데이트 반영 안 됨: %1 → resolve 결과 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4974,6 +4997,23 @@
     </message>
     <message>
         <source>README 저장 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
+        <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트하지 않음: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5376,7 +5416,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 를 넣으면 함께 들어오는 라이브러리입니다.</source>
+        <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
+        <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5529,13 +5570,13 @@
         <source>SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 known_hosts 에 등록한 뒤 다시 확인하세요 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceInstaller</name>
-    <message>
-        <source>%1 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>파일이 없습니다: %1</source>
         <translation type="unfinished"></translation>
@@ -5557,15 +5598,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 이(가) %2초 동안 응답하지 않아 중단했습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>· 실행:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5812,6 +5845,37 @@
         <source>기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 읽으세요.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
+        <extracomment>%1 is the tool with its particle: &quot;adb 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2초 동안 응답하지 않아 중단했습니다</source>
+        <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
+        <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;adb 가&quot;, &quot;9 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 의 출력이 %2 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 뒤 다시 시도하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceRegistrationForm</name>
@@ -5829,10 +5893,6 @@
     </message>
     <message>
         <source>UDID 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이미 「%1」 로 등록된 UDID 입니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5887,15 +5947,16 @@
         <source>Apple 에 등록</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>이미 %1 등록된 UDID 입니다.</source>
+        <extracomment>%1 is the device&apos;s name in brackets with its particle: &quot;「Kim의 iPhone」으로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceRegistrationPane</name>
     <message>
         <source>Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>기기를 USB 로 연결한 뒤 아래 버튼으로 읽거나, Mac 의 Xcode › Window › Devices and Simulators 에서 Identifier 를 복사해 붙여넣으세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5945,6 +6006,10 @@
         <source>연결된 기기가 없습니다. USB 로 연결하고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 시도하세요.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceUDID</name>
@@ -5976,15 +6041,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>를 넣으면 함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16KB 미지원인 %1 는 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5993,6 +6050,15 @@
     </message>
     <message>
         <source>상세 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
+        <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6007,7 +6073,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>새 버전 %1 을 받았습니다.</source>
+        <source>새 버전(%1)을 받았습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6550,6 +6616,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac 필요</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportNextStepButton</name>
@@ -6678,10 +6756,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 로 붙여 넣으세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>[이미지 %1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6695,6 +6769,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이미지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
+        <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6761,23 +6840,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 로 붙여 넣으세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>기본 메일 앱에는 글만 넘어갔습니다. 이미지는 「복사」로 복사해 메일 본문에 붙여 넣어 주세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 로 붙여 넣으세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>스크린샷은 %1 로 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6786,6 +6853,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>받는 주소가 정해지지 않은 빌드입니다. 「복사」 로 내용을 옮겨 보내 주세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
+        <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
+        <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
+        <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7204,10 +7286,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>⚠️ OTA manifest %1: 아카이브 값 %2 을(를) 씁니다 (요청 값 %3 과 다름)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>번들 ID</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7281,6 +7359,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>⚠️ App Store 업로드 건너뜀: API 키가 선택되지 않았습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)</source>
+        <extracomment>%2 and %3 are values with their particles: &quot;1.2 를&quot;, &quot;1.3 과&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7438,18 +7521,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) 시뮬레이터 기기 데이터</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> %1개</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>를 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7654,10 +7725,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yarn 패키지 캐시 (~/Library/Caches/Yarn).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>pub 캐시</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7667,10 +7734,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android Studio 캐시</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Android Studio 인덱스·캐시 (~/Library/Caches/Google/AndroidStudio*, 가장 최신 버전).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7692,6 +7755,38 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시뮬레이터 기기 데이터 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시뮬레이터 기기 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) %1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
+        <extracomment>%1 is what is deleted, with its particle: &quot;시뮬레이터 기기 데이터 3개를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yarn 패키지 캐시 (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7998,10 +8093,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 로 여러 개를 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>프로젝트 빌드 찌꺼기</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8023,6 +8114,27 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 여러 개를 고를 수 있습니다.</source>
+        <extracomment>%1 is the modifier keys with their particle: &quot;Ctrl·Shift 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8128,31 +8240,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>이</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>가</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 — %2%3 없습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>팀 %1 의 키가 없습니다 (선택된 키 %2 는 팀 %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>등록된 키가 없습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>선택된 API 키 %1 는 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8164,19 +8256,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>스킴의 Archive 구성 「%1」이(가) 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>스킴을 그대로 쓰면 기본 구성 「%1」(으)로 만들어집니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>브랜치를 바꾸지 못했습니다. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>브랜치를 %1(으)로 바꿨습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8224,19 +8304,56 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>선택하지 않아도 Export 가 맞는 프로파일 %1 을(를) 넣습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 은(는) %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>서명 인증서 %1 이(가) 만료되었습니다 (%2). 다른 인증서를 선택하세요.</source>
+        <source>%1 — %2 없습니다</source>
+        <extracomment>%2 is what is missing with its particle: &quot;key ID, .p8 파일이&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀 %1 의 키가 없습니다 (선택된 키 %2 팀 %3)</source>
+        <extracomment>%2 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
+        <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
+        <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 가&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스킴을 그대로 쓰면 기본 구성 %1 만들어집니다.</source>
+        <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>브랜치를 %1 바꿨습니다.</source>
+        <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택하지 않아도 Export 가 맞는 프로파일 %1 넣습니다.</source>
+        <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일을&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.</source>
+        <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일은&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서 %1 만료되었습니다 (%2). 다른 인증서를 선택하세요.</source>
+        <extracomment>%1 is the certificate&apos;s name with its particle: &quot;Apple Distribution: Example (TEAM1) 이&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8354,6 +8471,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>프로파일 파일을 지우지 못했습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IPASigningStyle</name>
@@ -8373,7 +8494,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 <context>
     <name>IPAToolPaths</name>
     <message>
-        <source>%1 을(를) 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
+        <source>%1 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
+        <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8384,35 +8506,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 는 %2 규격(%3)과 비율이 다릅니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 는 정사각형이어야 합니다 (지금 %2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 는 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 는 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>이미지를 읽지 못했습니다: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: 맞춘 뒤에도 %2 를 넘습니다. 더 단순한 이미지를 고르세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: 이미지를 맞추지 못했습니다. 다른 파일로 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>투명한 부분이 있습니다. %1 은 투명을 받지 않아 배경색으로 채웁니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8425,6 +8523,36 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다시 저장해 용량을 줄임</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 규격(%3)과 비율이 다릅니다.</source>
+        <extracomment>%1 is the picture&apos;s size with its particle: &quot;1000×1000 은&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 정사각형이어야 합니다 (지금 %2).</source>
+        <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).</source>
+        <extracomment>%1 is the kind of picture with its particle: &quot;TV 배너는&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
+        <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.</source>
+        <extracomment>%2 is the size limit with its particle: &quot;8 MB 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>투명한 부분이 있습니다. %1 투명을 받지 않아 배경색으로 채웁니다.</source>
+        <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8549,10 +8677,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> 로 만듭니다 — 틀 밖은 잘려 나갑니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>원본</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8562,6 +8686,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>배율</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
+        <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8829,6 +8958,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>── 완료 %1 ──</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -8845,6 +8978,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>JobHistoryWriter</name>
     <message>
         <source>⚠️ 이력 로그 저장 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… (로그가 %1 넘어 나머지 출력은 이력에 남기지 않았습니다)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8882,10 +9019,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8895,6 +9028,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
+        <extracomment>%1 is the tool with its particle: &quot;bundletool.jar (…) 를&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9258,19 +9396,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 를 새로 씁니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>원본 출력 복사</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>검사 도구 원문 (%1) 을 복사합니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9295,6 +9425,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
+        <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사 도구 원문(%1)을 복사합니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9652,15 +9791,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>필수 키 &quot;%1&quot; 이(가) 없습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>키 &quot;%1&quot; 의 값 형식이 맞지 않습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값을 알 수 없습니다: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 키 %1 없습니다</source>
+        <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9861,10 +10001,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>아직 %1이 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %1으로 옮겨 두세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9877,11 +10013,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1에 키를 넣지 못해 등록하지 않았습니다. %1을(를) 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
+        <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
+        <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
+        <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
+        <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9970,15 +10112,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1으로 옮기기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>키 추가 · 백업</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10062,19 +10196,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1으로 옮겼습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>「%1으로 옮기기」 를 눌러 %2에 넣어 두세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>이 키를 지울까요?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>「%1」 을 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10099,6 +10221,34 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>키 파일을 찾을 폴더를 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 옮기기</source>
+        <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 옮겼습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
+        <extracomment>%1 is the key&apos;s name in brackets with its particle: &quot;「AuthKey」 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 키 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10163,7 +10313,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>Reiniciar ahora</translation>
     </message>
     <message>
-        <source>%1 로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.</source>
+        <source>%1 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10365,6 +10515,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>문의 · 제안 보내기…</source>
         <translation>Enviar comentarios…</translation>
     </message>
+    <message>
+        <source>파일 관리자를 열지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에서 폴더를 열어 줄 파일 관리자를 찾지 못했습니다. 경로를 복사해 직접 여세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>경로 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -10455,11 +10621,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>포털에 프로파일 「%1」 을(를) 만들었지만 설치하지 못했습니다: %2</source>
+        <source> 포털의 프로파일 목록에서 내려받으세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> 포털의 프로파일 목록에서 내려받으세요.</source>
+        <source>포털에 프로파일 %1 만들었지만 설치하지 못했습니다: %2</source>
+        <extracomment>%1 is the profile&apos;s name in brackets with its particle: &quot;「App Store」 를&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10590,15 +10757,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 은 %2 인증서만 넣을 수 있습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>쓸 수 있는 %1 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Xcode › 설정 › 계정 › 인증서 관리에서 「Apple %1」 를 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10674,6 +10833,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다시 설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 인증서만 넣을 수 있습니다</source>
+        <extracomment>%1 is the kind of profile with its particle: &quot;App Store 는&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
+        <extracomment>%1 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11192,10 +11361,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 를 둘 폴더…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>파일명 규칙</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11211,19 +11376,24 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>저장</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 둘 폴더…</source>
+        <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutsideFile</name>
     <message>
-        <source>%1 을(를) 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다</source>
+        <source>%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 이(가) %2 보다 커서 읽지 않았습니다</source>
+        <source>%1 %2 보다 커서 읽지 않았습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 이(가) UTF-8 텍스트가 아니어서 읽지 않았습니다</source>
+        <source>%1 UTF-8 텍스트가 아니어서 읽지 않았습니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11797,10 +11967,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 ‘%1’을(를) 그대로 사용합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>· AAB 업로드 중… (%1, %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11846,14 +12012,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>· 편집 커밋 중… (changesInReviewBehavior=%1%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>⚠️ changesNotSentForReview=%1 로 커밋을 다시 시도합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>changesNotSentForReview=%1 로 커밋됨</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11917,10 +12075,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>❌ 트랙 ‘%1’을(를) 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>※ 사용 가능한 트랙: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11957,15 +12111,34 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>트랙 ‘%1’을(를) 찾지 못했습니다 · 사용 가능: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>트랙 ‘%1’을(를) 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
+        <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ changesNotSentForReview=true 로 커밋을 다시 시도합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changesNotSentForReview=true 로 커밋됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 트랙 %1 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙 %1 찾지 못했습니다 · 사용 가능: %2</source>
+        <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙 %1 찾지 못했습니다.</source>
+        <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12770,14 +12943,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>툴바의 ↻ 버튼이나 %1 과 같습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이 부분은 아직 준비 중입니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>다른 앱으로 바꿀까요?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12807,6 +12972,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>언어 고르기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>툴바의 ↻ 버튼이나 %1 같습니다</source>
+        <extracomment>%1 is the shortcut with its particle: &quot;Ctrl+R 과&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14164,10 +14334,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>취소</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14185,6 +14351,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서비스 계정 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14222,15 +14392,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>새 언어 %1: %2 을(를) 채워야 추가할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 · %2: 최대 %3장까지입니다 (지금 %4장).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
+        <extracomment>%2 is the missing fields with their particle: &quot;제목 · 간단한 설명을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14632,6 +14803,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>프로파일 설치 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 프로파일 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 다시 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortalProfileDetail</name>
@@ -14814,15 +14997,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>⚠️ %1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 이(가) %2초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>프로세스 실행 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)</source>
+        <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;gradle 이&quot;, &quot;9 로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2초 안에 끝나지 않아 중단했습니다</source>
+        <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15364,10 +15549,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>프로파일 %1개 · %2으로 여러 개를 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>선택한 패키지 삭제</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15428,10 +15609,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1을 읽는 중…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15473,6 +15650,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 %1개 · %2 여러 개를 고를 수 있습니다.</source>
+        <extracomment>%2 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 읽는 중…</source>
+        <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16000,6 +16187,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>QFile</name>
+    <message>
+        <source>Cannot open %1 for input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>전체 목록에서 이 라이브러리 보기</source>
@@ -16398,15 +16592,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 추가…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>서비스 계정</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 보관함에서 고르세요</source>
+        <source>JSON 파일에서 키 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서비스 계정 JSON 파일 고르기…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 보관함의 키 %1개 중에서 고르세요</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16429,7 +16627,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>Tamaño del texto</translation>
     </message>
     <message>
-        <source>앱 화면의 글자 크기입니다. 보기 메뉴의 %1 · %2 · %3 으로도 바꿀 수 있습니다.</source>
+        <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17493,6 +17691,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>만들기</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>빌드는 Xcode 가 설치된 Mac 의 「IPA 생성」에서 App Store Connect 로 올린 뒤 연결합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StorePlanComparisonRow</name>
@@ -17526,6 +17728,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이후</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StorePlanInfoList</name>
+    <message>
+        <source>되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 변경만 취소합니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17918,10 +18131,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %2 을 바로 판매합니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>심사에 제출할까요?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17999,6 +18208,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>키 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 바로 판매합니다. 되돌릴 수 없습니다.</source>
+        <extracomment>%2 is the version with its particle: &quot;1.2 를&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18105,10 +18319,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 이 판매 중입니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18224,10 +18434,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>빌드 %1 이 아직 처리 중입니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>스크린샷이 없는 언어가 있습니다: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -18241,10 +18447,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아직 처리 중입니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2) 이 끝나야 새 버전을 만들 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18317,6 +18519,20 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Mac 의 Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 판매 중입니다</source>
+        <extracomment>%1 is the version with its particle: &quot;1.2 가&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 %1 아직 처리 중입니다.</source>
+        <extracomment>%1 is the build number with its particle: &quot;45 가&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18896,10 +19112,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (revision 은 resolve 가 맞춥니다)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>resolve 건너뜀: 프로젝트 경로 또는 스킴이 비어 있습니다</source>
         <translation type="unfinished"></translation>
     </message>
@@ -18917,6 +19129,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 (resolve 가 맞춥니다) · </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19034,10 +19250,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 을 만료시킬까요?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>테스터가 더 이상 이 빌드를 설치하거나 열 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19046,15 +19258,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 은 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>베타 앱 심사에 제출할까요?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 을 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
+        <source>%1 만료시킬까요?</source>
+        <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.</source>
+        <extracomment>%1 is the build with its particle: &quot;1.2 (45) 는&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
+        <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19081,6 +19300,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19636,10 +19859,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>빌드 만료시키는 중…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 을 만료시켰습니다</source>
+        <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -19827,15 +20047,20 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 은 이미 이 그룹에 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>CSV 에서 이메일을 찾지 못했습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>테스터 %1명을 담았습니다. 적용하면 초대합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 만료시켰습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 이미 이 그룹에 있습니다.</source>
+        <extracomment>%1 is the address with its particle: &quot;kim@example.com 은&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20037,6 +20262,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>README.md 없음</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VersionSources</name>
@@ -20151,6 +20380,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteBehind</name>
+    <message>
+        <source>읽을 수 없는 파일을 옆에 남겨 두지 못했습니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

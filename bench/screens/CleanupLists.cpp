@@ -1,6 +1,6 @@
-// The cleanup tab with 5,000 built files in the output folder (and a tenth of them). Prints the
-// longest GUI-thread freeze of opening the tab and of selecting every file.
-#include "FreezeProbe.h"
+// The cleanup tab with 5,000 built files in the output folder (and a tenth of them): opening the
+// tab (which scans the folders again) and selecting every file, each until the page is quiet.
+#include "ScreenBench.h"
 
 #include "cleanup/CleanupNeighbours.h"
 #include "cleanup/IPACleanupController.h"
@@ -55,23 +55,31 @@ void artifacts(int count) {
     BenchNeighbours neighbours(forms);
     controller.scan(CleanupNeighbours::scanRequest(forms));
     TestSupport::waitUntil([&] { return !controller.isScanning() && controller.artifacts().size() == count; }, 60000);
+    const QString screen = QStringLiteral("Cleanup artifacts");
     std::unique_ptr<IPACleanupView> view;
-    FreezeProbe::print("Cleanup artifacts", "open", count, FreezeProbe::measure([&] {
-                           view = std::make_unique<IPACleanupView>(controller, neighbours);
-                           view->resize(1280, 800);
-                           view->show();
-                       }));
-    FreezeProbe::settle();
-    FreezeProbe::print("Cleanup artifacts", "select all", count,
-                       FreezeProbe::measure([&] { controller.selectAllArtifacts(); }));
+    // The tab scans its folders again whenever it comes up: until that scan is in and shown.
+    ScreenBench::open<IPACleanupView>(
+        screen, count, view,
+        [&] {
+            auto shown = std::make_unique<IPACleanupView>(controller, neighbours);
+            shown->resize(1280, 800);
+            shown->show();
+            shown->rescan();
+            return shown;
+        },
+        FreezeProbe::Until([&] { return !controller.isScanning(); }));
+    // Every file chosen, then none again for the next round.
+    ScreenBench::measure(screen, QStringLiteral("select all"), count,
+                         ScreenBench::Action([&](int) { controller.selectAllArtifacts(); }).after([&](int) {
+                             controller.setSelectedArtifactIDs({});
+                         }));
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (const int size : {500, 5000})
-        artifacts(size);
-    return 0;
+    return ScreenBench::run(argc, argv, [] {
+        for (const int size : {500, 5000})
+            artifacts(size);
+    });
 }

@@ -1,7 +1,8 @@
 // The App Store screenshots' compare window over 40 languages of ten shots each (and a tenth of
-// the languages), the shots local files of a phone's full size. Prints the longest GUI-thread
-// freeze of opening the window with every language's shots and of stepping to the next position.
-#include "FreezeProbe.h"
+// the languages), the shots local files of a phone's full size, on a screen of 1920 × 1080:
+// opening the window with every language's shots and stepping to the next position, each until
+// every picture it asked for has arrived and been painted.
+#include "ScreenBench.h"
 
 #include "releaseeditor/views/StoreShotCompareWindow.h"
 #include "storeimages/StorePreviewImages.h"
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -54,37 +57,46 @@ void compare(int languages, const QByteArray &png) {
         }
         columns << column;
     }
-    StorePreviewImages images;
     QWidget anchor;
     anchor.resize(1280, 860);
     anchor.show();
     FreezeProbe::settle();
     const int size = languages * 10;
-    StoreShotCompareWindow *window = nullptr;
-    FreezeProbe::print("App Store screenshots", "open the compare window", size,
-                       FreezeProbe::measure(
-                           [&] {
-                               window = StoreShotCompareWindow::open(
-                                   &anchor, 0, columns.first().locale, [](int, const std::optional<QString> &) {},
-                                   images);
-                               window->setColumns(columns, 1290.0 / 2796.0);
-                           },
-                           std::chrono::milliseconds(1500)));
-    FreezeProbe::settle();
-    if (window)
-        FreezeProbe::print("App Store screenshots", "next position", size,
-                           FreezeProbe::measure([&] { window->showNext(); }, std::chrono::milliseconds(1500)));
+    // Every round loads the pictures anew, as the first opening does.
+    std::unique_ptr<StorePreviewImages> images;
+    int arrived = 0;
+    const auto fresh = [&](int) {
+        // The window that goes holds the loader: it goes first.
+        StoreShotCompareWindow::dismiss();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        images = std::make_unique<StorePreviewImages>();
+        QObject::connect(images.get(), &StorePreviewImages::loaded, [&arrived] { ++arrived; });
+        arrived = 0;
+    };
+    const auto open = [&](int) {
+        StoreShotCompareWindow *window = StoreShotCompareWindow::open(
+            &anchor, 0, columns.first().locale, [](int, const std::optional<QString> &) {}, *images);
+        window->setColumns(columns, 1290.0 / 2796.0);
+    };
+    // Until every picture the window asked for has arrived and been painted.
+    const auto shown = [&] {
+        const StoreShotCompareWindow *window = StoreShotCompareWindow::current();
+        return window && arrived >= window->pictureRequests();
+    };
+    ScreenBench::measure(QStringLiteral("App Store compare window"), QStringLiteral("open"), size,
+                         ScreenBench::Action(open, shown).before(fresh));
+    ScreenBench::measure(QStringLiteral("App Store compare window"), QStringLiteral("next position"), size,
+                         ScreenBench::Action([](int) { StoreShotCompareWindow::current()->showNext(); }, shown));
     StoreShotCompareWindow::dismiss();
-    FreezeProbe::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QByteArray png = screenshotPng();
-    for (const int languages : {4, 40})
-        compare(languages, png);
-    return 0;
+    return ScreenBench::run(argc, argv, [] {
+        const QByteArray png = screenshotPng();
+        for (const int languages : {4, 40})
+            compare(languages, png);
+    }, QSize(1920, 1080));
 }

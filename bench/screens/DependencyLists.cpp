@@ -1,8 +1,8 @@
 // The Android library tab on a module whose Gradle tree resolves 1,922 libraries (and a tenth of
-// them): a Gradle wrapper on this machine prints the recorded tree. Prints the longest GUI-thread
-// freeze of showing the Gradle result, selecting a library, a change elsewhere (as a toast makes)
-// and a keystroke in the search.
-#include "FreezeProbe.h"
+// them): a Gradle wrapper on this machine prints the recorded tree. Opening the tab (which scans
+// the project), showing the Gradle result, selecting a library, a change elsewhere (as a toast
+// makes) and a keystroke in the search, each until the page is quiet.
+#include "ScreenBench.h"
 
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
@@ -61,7 +61,6 @@ void library(int direct) {
     LibraryProjectController projects(defaults);
     DependencyController::Services services = DependencyController::Services::standard();
     services.gradleModulesCache = dir.filePath(QStringLiteral("modules"));
-    DependencyController controller(services);
     LibraryTarget target;
     target.gradleRootPath = root;
     target.module = QStringLiteral("app");
@@ -73,44 +72,50 @@ void library(int direct) {
     PageContext context;
     context.title = QStringLiteral("라이브러리");
     context.platform = AppPlatform::android;
-    DependencyListView view(AppPlatform::android, controller, projects, port, context);
-    view.resize(1280, 800);
-    view.show();
-    controller.scanAndroid(root, target.module);
-    TestSupport::waitUntil(
-        [&] { return !controller.android().isLoading && !controller.android().dependencies.isEmpty(); }, 60000);
-    FreezeProbe::settle();
+    std::unique_ptr<DependencyController> controller;
+    std::unique_ptr<DependencyListView> view;
+    const auto scanned = [&] {
+        return controller && !controller->android().isLoading && !controller->android().dependencies.isEmpty();
+    };
 
     const int size = direct * 10 + 2;
-    FreezeProbe::print("Dependency library", "Gradle result shown", size,
-                       FreezeProbe::measureUntil([&] { controller.startGradleRun(target); },
-                                                 [&] { return controller.android().hasResolved; }));
-    FreezeProbe::settle();
-    const QList<ProjectDependency> shown = controller.visibleDependencies(AppPlatform::android);
-    const QString middle = shown.value(shown.size() / 2).id();
-    FreezeProbe::print("Dependency library", "select", size,
-                       FreezeProbe::measure([&] { view.selectDependency(middle); }));
-    FreezeProbe::settle();
-    FreezeProbe::print("Dependency library", "a toast", size,
-                       FreezeProbe::measure([&] { Q_EMIT controller.changed(); }));
+    const QString screen = QStringLiteral("Dependency library");
+    // The tab scans the project when it comes up, from a controller that has seen nothing yet.
+    ScreenBench::measure(screen, QStringLiteral("open"), size,
+                         ScreenBench::Action(
+                             [&](int) {
+                                 view = std::make_unique<DependencyListView>(AppPlatform::android, *controller,
+                                                                             projects, port, context);
+                                 view->resize(1280, 800);
+                                 view->show();
+                                 view->rescan();
+                             },
+                             scanned)
+                             .before([&](int) {
+                                 view.reset();
+                                 controller = std::make_unique<DependencyController>(services);
+                             }));
+    // Each round resolves the tree again from the scanned list.
+    ScreenBench::measure(screen, QStringLiteral("Gradle result shown"), size,
+                         ScreenBench::Action([&](int) { controller->startGradleRun(target); },
+                                             [&] { return controller->android().hasResolved; })
+                             .before([&](int) { controller->setShowsResolved(false); }));
+    const QList<ProjectDependency> shown = controller->visibleDependencies(AppPlatform::android);
+    ScreenBench::measure(screen, QStringLiteral("select"), size,
+                         [&](int round) { view->selectDependency(shown.value(shown.size() / 2 + round).id()); });
+    ScreenBench::measure(screen, QStringLiteral("a toast"), size, [&](int) { Q_EMIT controller->changed(); });
     QLineEdit *search = nullptr;
-    for (QLineEdit *field : view.findChildren<QLineEdit *>())
+    for (QLineEdit *field : view->findChildren<QLineEdit *>())
         if (field->placeholderText() == QStringLiteral("이름 · 좌표 · 버전 검색")) search = field;
-    if (search) {
-        search->setFocus();
-        FreezeProbe::print("Dependency library", "keystroke in search", size,
-                           FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
-        QTest::keyClick(search, Qt::Key_Backspace);
-        FreezeProbe::settle();
-    }
+    ScreenBench::keystroke(screen, size, search, QStringLiteral("keystroke in search"), Qt::Key_1);
+    view.reset();
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (const int direct : {19, 192})
-        library(direct);
-    return 0;
+    return ScreenBench::run(argc, argv, [] {
+        for (const int direct : {19, 192})
+            library(direct);
+    });
 }

@@ -1,7 +1,7 @@
-// The build history with 10,000 records (and a tenth of them). Prints the longest GUI-thread
-// freeze of opening it, a keystroke in its search, a change elsewhere (as a toast makes) and a
-// build that finishes.
-#include "FreezeProbe.h"
+// The build history with 10,000 records (and a tenth of them): opening it, a keystroke in its
+// search, choosing a build, a change elsewhere (as a toast makes) and a build that finishes, each
+// until the page is quiet.
+#include "ScreenBench.h"
 
 #include "history/BuildHistoryStore.h"
 #include "history/views/BuildHistoryView.h"
@@ -46,33 +46,31 @@ void history(int count) {
     if (file.open(QIODevice::WriteOnly)) file.write(lines);
     file.close();
     SyncWait::run(store.load());
+    const QString screen = QStringLiteral("Build history");
     std::unique_ptr<BuildHistoryView> view;
-    FreezeProbe::print("Build history", "open", count, FreezeProbe::measure([&] {
-                           view = std::make_unique<BuildHistoryView>(AppPlatform::ios, store, [](AppPlatform) {});
-                           view->resize(1280, 800);
-                           view->show();
-                       }));
-    FreezeProbe::settle();
-    if (auto *search = view->findChild<QLineEdit *>()) {
-        search->setFocus();
-        FreezeProbe::print("Build history", "keystroke in search", count,
-                           FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
-        QTest::keyClick(search, Qt::Key_Backspace);
-        FreezeProbe::settle();
-    }
+    ScreenBench::open<BuildHistoryView>(screen, count, view, [&] {
+        auto shown = std::make_unique<BuildHistoryView>(AppPlatform::ios, store, [](AppPlatform) {});
+        shown->resize(1280, 800);
+        shown->show();
+        return shown;
+    });
+    ScreenBench::keystroke(screen, count, view->findChild<QLineEdit *>(), QStringLiteral("keystroke in search"),
+                           Qt::Key_1);
+    ScreenBench::measure(screen, QStringLiteral("select"), count, [&](int round) {
+        view->selectRecord(store.records().value(store.records().size() / 2 + round).id);
+    });
     // A change that leaves the records as they are, as the unread marks and toasts make.
-    FreezeProbe::print("Build history", "a toast", count, FreezeProbe::measure([&] { Q_EMIT store.recordsChanged(); }));
-    FreezeProbe::print("Build history", "a build finishes", count,
-                       FreezeProbe::measure([&] { store.add(record(count)); }));
+    ScreenBench::measure(screen, QStringLiteral("a toast"), count, [&](int) { Q_EMIT store.recordsChanged(); });
+    ScreenBench::measure(screen, QStringLiteral("a build finishes"), count,
+                         [&](int round) { store.add(record(count + round)); });
     SyncWait::run(store.waitForPendingWrites());
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (const int size : {1000, 10000})
-        history(size);
-    return 0;
+    return ScreenBench::run(argc, argv, [] {
+        for (const int size : {1000, 10000})
+            history(size);
+    });
 }

@@ -1,13 +1,16 @@
 // The App Store editor's plan panel with every language's description rewritten (about 4,000
-// characters each side, the new text unrelated to the old), at 2 and at 10 languages: opening the
-// panel, a change to one other text and a toast going away, each with the longest GUI-thread
-// freeze it caused; and the word comparison of one such pair alone. Run by hand:
+// characters each side, the new text unrelated to the old), at 40 languages and at 4: opening the
+// panel (until every comparison shows its marks), a change to one other text, a toast of the
+// store going away and one of TestFlight coming; and the word comparison of one such pair alone. Run by hand:
 //   QT_QPA_PLATFORM=offscreen bench/bench_screen_PlanPanel
 
 #include "ScreenBench.h"
 
 #include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StorePlanParts.h"
+#include "releaseeditor/views/StoreTextSection.h"
 #include "releaseeditor/views/StoreWordDiff.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/store/StoreListingWorld.h"
 
@@ -37,15 +40,18 @@ QString description(int seed) {
     return text;
 }
 
-const QStringList planLocales =
-    QStringLiteral("en-US ko ja de-DE fr-FR es-ES it nl-NL pt-BR zh-Hans").split(QLatin1Char(' '));
+// The App Store's own languages, then made-up ones past its 39.
+QString planLocale(int i) {
+    const QStringList codes = StoreTextSection::appStoreLocales();
+    return i < codes.size() ? codes[i] : QStringLiteral("x-%1").arg(i);
+}
 
 void panel(int languages) {
     StoreListingWorld world([languages](FakeListingAPI &fake) {
         fake.localizations.clear();
         fake.infoLocalizations.clear();
         for (int i = 0; i < languages; ++i) {
-            const QString code = planLocales[i];
+            const QString code = planLocale(i);
             QJsonObject texts{{QStringLiteral("locale"), code}, {QStringLiteral("description"), description(i)}};
             fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code, texts};
             fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code,
@@ -55,20 +61,35 @@ void panel(int languages) {
     });
     world.load();
     for (int i = 0; i < languages; ++i)
-        world.controller->setText(description(100 + i), planLocales[i], StoreField::description);
+        world.controller->setText(description(100 + i), planLocale(i), StoreField::description);
     StorePreviewImages images;
     std::unique_ptr<StorePlanPanel> shown;
-    FreezeProbe::print("App Store plan panel", "open", languages, ScreenBench::medianFreeze([&](int) {
-                           shown = std::make_unique<StorePlanPanel>(*world.controller, *world.testFlight, images);
-                           shown->resize(640, 900);
-                           shown->show();
-                       }));
-    FreezeProbe::print(
-        "App Store plan panel", "another text changes", languages, ScreenBench::medianFreeze([&](int round) {
-            world.controller->setText(QStringLiteral("새 키워드 %1").arg(round), planLocales[0], StoreField::keywords);
-        }));
-    FreezeProbe::print("App Store plan panel", "a toast clears", languages,
-                       ScreenBench::medianFreeze([&](int) { world.controller->clearToast(); }));
+    const QString screen = QStringLiteral("App Store plan panel");
+    // Until every card is made and every rewritten text, compared off the GUI thread, shows its marks.
+    const auto marked = [&] {
+        if (!shown) return false;
+        int rows = 0;
+        for (const StorePlanComparisonRow *row : shown->findChildren<StorePlanComparisonRow *>())
+            if (row->isVisibleTo(shown.get()) && row->changedPlaces() > 0) ++rows;
+        return rows >= languages;
+    };
+    ScreenBench::open<StorePlanPanel>(
+        screen, languages, shown,
+        [&] {
+            auto panel = std::make_unique<StorePlanPanel>(*world.controller, *world.testFlight, images);
+            panel->resize(640, 900);
+            panel->show();
+            return panel;
+        },
+        FreezeProbe::Until(marked));
+    ScreenBench::measure(screen, QStringLiteral("another text changes"), languages, [&](int round) {
+        world.controller->setText(QStringLiteral("새 키워드 %1").arg(round), planLocale(0), StoreField::keywords);
+    });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), languages,
+                         [&](int) { world.controller->clearToast(); });
+    ScreenBench::measure(screen, QStringLiteral("a TestFlight toast"), languages, [&](int round) {
+        world.testFlight->setToastMessage(QStringLiteral("저장했습니다 %1").arg(round));
+    });
 }
 
 // The comparison alone, outside any screen: its time on this thread.
@@ -85,11 +106,9 @@ void comparison() {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dovenrik"));
-    comparison();
-    for (int languages : {2, 10})
-        panel(languages);
-    return 0;
+    return ScreenBench::run(argc, argv, [] {
+        comparison();
+        for (int languages : {4, 40})
+            panel(languages);
+    });
 }

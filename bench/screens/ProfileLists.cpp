@@ -1,7 +1,8 @@
 // The Profiles tab with an account's real sizes: the developer portal's list of 2,000 profiles
 // served by the App Store Connect fake on this machine, and a library of 2,000 installed
-// profiles (and a tenth of each). Prints the longest GUI-thread freeze of each action.
-#include "FreezeProbe.h"
+// profiles (and a tenth of each). Each action until the page is quiet; "portal" or "library" on
+// the command line runs one alone.
+#include "ScreenBench.h"
 
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
@@ -85,27 +86,30 @@ void portal(int count) {
     env.api = ProvisioningAPI::live(env.connection);
     PortalProfileBrowser browser(library, env);
     browser.setCredentials(keys.credentials);
-    SyncWait::run(browser.fetchProfiles());
+    const QString screen = QStringLiteral("Portal profiles");
     std::unique_ptr<PortalProfilePage> page;
-    FreezeProbe::print("Portal profiles", "open", count, FreezeProbe::measure([&] {
-                           page = std::make_unique<PortalProfilePage>(browser, [] {});
-                           page->resize(1280, 800);
-                           page->show();
-                       }));
-    FreezeProbe::settle();
-    if (QLineEdit *search = page->list() ? page->list()->searchField() : nullptr) {
-        search->setFocus();
-        FreezeProbe::print("Portal profiles", "keystroke in search", count,
-                           FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
-        QTest::keyClick(search, Qt::Key_Backspace);
-        FreezeProbe::settle();
-    }
-    const QString middle = browser.remoteProfiles().value(browser.remoteProfiles().size() / 2).id;
-    FreezeProbe::print("Portal profiles", "select", count,
-                       FreezeProbe::measure([&] { browser.setSelectedID(middle); }));
-    FreezeProbe::settle();
+    // The page fetches the list when it comes up without one: each round starts from none (another
+    // key and back forgets it), until every page of the list is in and shown.
+    ScreenBench::measure(screen, QStringLiteral("open"), count,
+                         ScreenBench::Action(
+                             [&](int) {
+                                 page = std::make_unique<PortalProfilePage>(browser, [] {});
+                                 page->resize(1280, 800);
+                                 page->show();
+                             },
+                             [&] { return !browser.isLoading() && !browser.remoteProfiles().isEmpty(); })
+                             .before([&](int) {
+                                 page.reset();
+                                 browser.setCredentials({});
+                                 browser.setCredentials(keys.credentials);
+                             }));
+    ScreenBench::keystroke(screen, count, page->list() ? page->list()->searchField() : nullptr,
+                           QStringLiteral("keystroke in search"), Qt::Key_1);
+    ScreenBench::measure(screen, QStringLiteral("select"), count, [&](int round) {
+        browser.setSelectedID(browser.remoteProfiles().value(browser.remoteProfiles().size() / 2 + round).id);
+    });
     // A change elsewhere in the page's state, as a status line or a toast makes.
-    FreezeProbe::print("Portal profiles", "a toast", count, FreezeProbe::measure([&] { Q_EMIT browser.changed(); }));
+    ScreenBench::measure(screen, QStringLiteral("a toast"), count, [&](int) { Q_EMIT browser.changed(); });
 }
 
 void library(int count) {
@@ -113,34 +117,37 @@ void library(int count) {
     Defaults defaults(dir.filePath(QStringLiteral("defaults.json")));
     ProfileLibraryController library(backend(installed(count)), defaults);
     library.setProfiles(installed(count));
+    const QString screen = QStringLiteral("Profile library");
     std::unique_ptr<ProfileLibraryView> view;
-    FreezeProbe::print("Profile library", "open", count, FreezeProbe::measure([&] {
-                           view = std::make_unique<ProfileLibraryView>(library, ProfileLibraryView::Services{});
-                           view->resize(1280, 800);
-                           view->show();
-                           view->activate();
-                       }));
-    FreezeProbe::settle();
-    if (auto *search = view->findChild<QLineEdit *>()) {
-        search->setFocus();
-        FreezeProbe::print("Profile library", "keystroke in search", count,
-                           FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
-        QTest::keyClick(search, Qt::Key_Backspace);
-        FreezeProbe::settle();
-    }
-    FreezeProbe::print("Profile library", "a toast", count, FreezeProbe::measure([&] { Q_EMIT library.changed(); }));
+    ScreenBench::open<ProfileLibraryView>(screen, count, view, [&] {
+        auto shown = std::make_unique<ProfileLibraryView>(library, ProfileLibraryView::Services{});
+        shown->resize(1280, 800);
+        shown->show();
+        shown->activate();
+        return shown;
+    });
+    ScreenBench::keystroke(screen, count, view->findChild<QLineEdit *>(), QStringLiteral("keystroke in search"),
+                           Qt::Key_1);
+    // A package of five profiles, each shown whole in the pane.
+    const QList<ProfilePackageGroup> groups = library.listState().groups;
+    ScreenBench::measure(screen, QStringLiteral("select a package"), count,
+                         [&](int round) { library.setSelectedIDs({groups.value(groups.size() / 2 + round).id}); });
+    ScreenBench::measure(screen, QStringLiteral("a change elsewhere"), count, [&](int) { Q_EMIT library.changed(); });
+    // Copying a value shows "복사됨" for a moment: until it has come and gone.
+    ScreenBench::measure(screen, QStringLiteral("a copied toast"), count,
+                         ScreenBench::Action([&](int) { library.copyToPasteboard(QStringLiteral("ABCDE12345")); },
+                                             [&] { return !library.copiedToast(); }));
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (FreezeProbe::runs("portal"))
-        for (const int size : {200, 2000})
-            portal(size);
-    if (FreezeProbe::runs("library"))
-        for (const int size : {200, 2000})
-            library(size);
-    return 0;
+    return ScreenBench::run(argc, argv, [] {
+        if (FreezeProbe::runs("portal"))
+            for (const int size : {200, 2000})
+                portal(size);
+        if (FreezeProbe::runs("library"))
+            for (const int size : {200, 2000})
+                library(size);
+    });
 }

@@ -1,8 +1,8 @@
 // Both stores' reviews pages with generated reviews at an account's real size (5,000 per store)
 // and at a tenth: opening the page, a key typed into the search field, choosing a review, a
-// toast going away and a key typed into a reply, each with the longest GUI-thread freeze it
-// caused. Run by hand:
-//   QT_QPA_PLATFORM=offscreen bench/bench_screen_ReviewLists
+// toast going away and a key typed into a reply, each until the page is quiet. Run by hand
+// ("appstore" or "play" runs one store alone; --runs=N rounds a row):
+//   build/test/bench/bench_screen_ReviewLists
 
 #include "ScreenBench.h"
 
@@ -92,48 +92,26 @@ QLineEdit *searchField(QWidget &section) {
     return nullptr;
 }
 
-// Types into the search field and takes the key back, so every round starts from the same list.
-double keystrokes(QLineEdit &search) {
-    search.setFocus();
-    QList<double> freezes;
-    for (int round = 0; round < 3; ++round) {
-        freezes << FreezeProbe::measure([&] { QTest::keyClick(&search, Qt::Key_E); });
-        FreezeProbe::measure([&] { QTest::keyClick(&search, Qt::Key_Backspace); });
-    }
-    return ScreenBench::median(freezes);
-}
-
-// Types into a reply box and takes the key back: the draft changes with every key.
-double replyKeystrokes(QPlainTextEdit &editor) {
-    editor.setFocus();
-    QList<double> freezes;
-    for (int round = 0; round < 3; ++round) {
-        freezes << FreezeProbe::measure([&] { QTest::keyClick(&editor, Qt::Key_E); });
-        FreezeProbe::measure([&] { QTest::keyClick(&editor, Qt::Key_Backspace); });
-    }
-    return ScreenBench::median(freezes);
-}
-
 void appStore(int count) {
     StoreReviewWorld world(storeReviews(count));
     world.load();
+    const QString screen = QStringLiteral("App Store reviews");
     std::unique_ptr<StoreReviewsSection> section;
-    const double open = ScreenBench::medianFreeze([&](int) {
-        section = std::make_unique<StoreReviewsSection>(*world.controller);
-        section->resize(1280, 860);
-        section->show();
+    ScreenBench::open<StoreReviewsSection>(screen, count, section, [&] {
+        auto shown = std::make_unique<StoreReviewsSection>(*world.controller);
+        shown->resize(1280, 860);
+        shown->show();
+        return shown;
     });
-    FreezeProbe::print("App Store reviews", "open", count, open);
-    FreezeProbe::print("App Store reviews", "keystroke in search", count, keystrokes(*searchField(*section)));
-    FreezeProbe::print("App Store reviews", "select a review", count, ScreenBench::medianFreeze([&](int round) {
-                           world.controller->selectReview(QStringLiteral("R%1").arg(count / 2 + round));
-                       }));
-    FreezeProbe::print("App Store reviews", "a toast clears", count,
-                       ScreenBench::medianFreeze([&](int) { world.controller->clearToast(); }));
+    ScreenBench::keystroke(screen, count, searchField(*section), QStringLiteral("keystroke in search"));
+    ScreenBench::measure(screen, QStringLiteral("select a review"), count, [&](int round) {
+        world.controller->selectReview(QStringLiteral("R%1").arg(count / 2 + round));
+    });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { world.controller->clearToast(); });
     // A review without an answer shows its reply box.
     world.controller->selectReview(QStringLiteral("R%1").arg(count / 2 + 1));
-    FreezeProbe::print("App Store reviews", "keystroke in the reply", count,
-                       replyKeystrokes(*section->detail()->editor()));
+    FreezeProbe::settle();
+    ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));
 }
 
 void googlePlay(int count) {
@@ -149,22 +127,21 @@ void googlePlay(int count) {
     options.credentialsUsable = [](const PlayPublishConfig &) { return true; };
     rig.controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings, api, options);
     SyncWait::run(rig.c().loadReviews());
+    const QString screen = QStringLiteral("Google Play reviews");
     std::unique_ptr<PlayStoreReviewsSection> section;
-    const double open = ScreenBench::medianFreeze([&](int) {
-        section = std::make_unique<PlayStoreReviewsSection>(rig.c());
-        section->resize(1280, 860);
-        section->show();
+    ScreenBench::open<PlayStoreReviewsSection>(screen, count, section, [&] {
+        auto shown = std::make_unique<PlayStoreReviewsSection>(rig.c());
+        shown->resize(1280, 860);
+        shown->show();
+        return shown;
     });
-    FreezeProbe::print("Google Play reviews", "open", count, open);
-    FreezeProbe::print("Google Play reviews", "keystroke in search", count, keystrokes(*section->searchField()));
-    FreezeProbe::print("Google Play reviews", "select a review", count, ScreenBench::medianFreeze([&](int round) {
-                           rig.c().selectReview(QStringLiteral("g%1").arg(count / 2 + round));
-                       }));
-    FreezeProbe::print("Google Play reviews", "a toast clears", count,
-                       ScreenBench::medianFreeze([&](int) { rig.c().clearToastMessage(); }));
+    ScreenBench::keystroke(screen, count, section->searchField(), QStringLiteral("keystroke in search"));
+    ScreenBench::measure(screen, QStringLiteral("select a review"), count,
+                         [&](int round) { rig.c().selectReview(QStringLiteral("g%1").arg(count / 2 + round)); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { rig.c().clearToastMessage(); });
     rig.c().selectReview(QStringLiteral("g%1").arg(count / 2 + 1));
-    FreezeProbe::print("Google Play reviews", "keystroke in the reply", count,
-                       replyKeystrokes(*section->detail()->editor()));
+    FreezeProbe::settle();
+    ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));
 }
 
 } // namespace
@@ -172,10 +149,10 @@ void googlePlay(int count) {
 int main(int argc, char **argv) {
     ScreenBench::prepare();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dovenrik"));
+    ScreenBench::started();
     for (int count : {500, 5000}) {
-        appStore(count);
-        googlePlay(count);
+        if (FreezeProbe::runs("appstore")) appStore(count);
+        if (FreezeProbe::runs("play")) googlePlay(count);
     }
-    return 0;
+    return ScreenBench::finish();
 }

@@ -63,9 +63,8 @@ void keyWithImportedTesters(int testers) {
     card->editor()->setFocus();
     QTest::keyClick(card->editor(), Qt::Key_A); // the first key adds the text to the draft
     FreezeProbe::settle();
-    FreezeProbe::print("TestFlight draft", "what-to-test key", testers, ScreenBench::medianFreeze([&](int) {
-                           QTest::keyClick(card->editor(), Qt::Key_B);
-                       }));
+    ScreenBench::measure(QStringLiteral("TestFlight draft"), QStringLiteral("what-to-test keystroke"), testers,
+                         [&](int) { QTest::keyClick(card->editor(), Qt::Key_B); });
 }
 
 double applyAdditions(int count) {
@@ -103,63 +102,46 @@ void planWithRemovals(int testers) {
                     double(clock.nsecsElapsed()) / 1e6);
     }
     StorePreviewImages images;
-    QList<double> opens;
-    QList<double> freezes;
     std::unique_ptr<StorePlanPanel> panel;
-    for (int round = 0; round < 3; ++round) {
-        // The last round's panel goes before the clock starts: its teardown is not this opening.
-        panel.reset();
-        FreezeProbe::settle();
-        QElapsedTimer clock;
-        double quiet = 0;
-        freezes << FreezeProbe::measureUntil(
-            [&] {
-                clock.start();
-                panel = std::make_unique<StorePlanPanel>(*w->store, c, images);
-                panel->resize(640, 900);
-                panel->show();
-            },
-            [&] {
-                // Quiet: every card is built and nothing waits to be laid out or painted.
-                if (quiet == 0 && panel && panel->isSettled())
-                    quiet = double(clock.nsecsElapsed()) / 1e6;
-                return quiet != 0;
-            },
-            std::chrono::milliseconds(300));
-        opens << quiet;
-    }
-    FreezeProbe::print("App Store plan panel", "open, testers marked", testers, ScreenBench::median(opens));
-    FreezeProbe::print("App Store plan panel", "longest freeze opening", testers, ScreenBench::median(freezes));
+    const QString screen = QStringLiteral("App Store plan panel");
+    // Quiet: every card is built and nothing waits to be laid out or painted.
+    ScreenBench::open<StorePlanPanel>(
+        screen, testers, panel,
+        [&] {
+            auto made = std::make_unique<StorePlanPanel>(*w->store, c, images);
+            made->resize(640, 900);
+            made->show();
+            return made;
+        },
+        FreezeProbe::Until([&] { return panel && panel->isSettled(); }), QStringLiteral("open, testers marked"));
     panel = std::make_unique<StorePlanPanel>(*w->store, c, images);
     panel->resize(640, 900);
     panel->show();
     FreezeProbe::settle();
     int next = testers;
-    FreezeProbe::print("App Store plan panel", "one more tester marked", testers, ScreenBench::medianFreeze([&](int) {
-                           c.editDraft([&](TFDraft &draft) {
-                               const TFTesterRemovalDraft removal{group.id, group.name, QStringLiteral("R%1").arg(next),
-                                                                  QStringLiteral("테스터 Kim"),
-                                                                  QStringLiteral("more%1@example.com").arg(next)};
-                               ++next;
-                               draft.testerRemovals.insert(removal.key(), removal);
-                           });
-                       }));
+    ScreenBench::measure(screen, QStringLiteral("one more tester marked"), testers, [&](int) {
+        c.editDraft([&](TFDraft &draft) {
+            const TFTesterRemovalDraft removal{group.id, group.name, QStringLiteral("R%1").arg(next),
+                                               QStringLiteral("테스터 Kim"),
+                                               QStringLiteral("more%1@example.com").arg(next)};
+            ++next;
+            draft.testerRemovals.insert(removal.key(), removal);
+        });
+    });
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dovenrik"));
-    if (FreezeProbe::runs("key"))
-        keyWithImportedTesters(10000);
-    if (FreezeProbe::runs("apply")) {
-        const double smaller = applyAdditions(2000);
-        const double larger = applyAdditions(4000);
-        std::printf("%-28s %-28s %8s %10.2f ×\n", "TestFlight apply", "4,000 against 2,000", "", larger / smaller);
-    }
-    if (FreezeProbe::runs("plan"))
-        planWithRemovals(7000);
-    return 0;
+    return ScreenBench::run(argc, argv, [] {
+        if (FreezeProbe::runs("key"))
+            keyWithImportedTesters(10000);
+        if (FreezeProbe::runs("apply")) {
+            const double smaller = applyAdditions(2000);
+            const double larger = applyAdditions(4000);
+            std::printf("%-28s %-28s %8s %10.2f ×\n", "TestFlight apply", "4,000 against 2,000", "", larger / smaller);
+        }
+        if (FreezeProbe::runs("plan"))
+            planWithRemovals(7000);
+    });
 }

@@ -1,7 +1,7 @@
 // The TestFlight pages with an account's real sizes: a group of 10,000 testers, 1,000 builds and
-// 1,000 feedback items (and a tenth of each), served by the TestFlight fake on this machine.
-// Prints the longest GUI-thread freeze of each action beside the size.
-#include "FreezeProbe.h"
+// 1,000 feedback items (and a tenth of each), served by the TestFlight fake on this machine. Each
+// action until the page is quiet.
+#include "ScreenBench.h"
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
@@ -102,81 +102,72 @@ void group(int testers) {
     TestFlightController &c = *w->controller;
     c.setPage(TestFlightController::Page::groups);
     c.selectGroup(QStringLiteral("G-ext"));
+    const QString screen = QStringLiteral("TestFlight group");
     std::unique_ptr<StoreTestFlightSection> view;
-    FreezeProbe::print("TestFlight group", "open", testers, FreezeProbe::measure([&] { view = section(*w); }));
-    FreezeProbe::settle();
+    ScreenBench::open<StoreTestFlightSection>(screen, testers, view, [&] { return section(*w); });
     auto *card = view->findChild<TFGroupTesters *>();
-    QLineEdit *search = card ? card->searchField() : nullptr;
-    if (search) {
-        search->setFocus();
-        FreezeProbe::print("TestFlight group", "keystroke in search", testers,
-                           FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
-        QTest::keyClick(search, Qt::Key_Backspace);
-        FreezeProbe::settle();
-    }
-    c.selectGroup(QStringLiteral("G-int"));
-    FreezeProbe::settle();
-    FreezeProbe::print("TestFlight group", "select the group", testers,
-                       FreezeProbe::measure([&] { c.selectGroup(QStringLiteral("G-ext")); }));
-    FreezeProbe::settle();
+    ScreenBench::keystroke(screen, testers, card ? card->searchField() : nullptr, QStringLiteral("keystroke in search"),
+                           Qt::Key_1);
+    ScreenBench::measure(screen, QStringLiteral("select the group"), testers,
+                         ScreenBench::Action([&](int) { c.selectGroup(QStringLiteral("G-ext")); }).before([&](int) {
+                             c.selectGroup(QStringLiteral("G-int"));
+                         }));
     const QList<TFTester> loaded = c.testers().value(QStringLiteral("G-ext"));
     const TFTester tester = loaded.value(loaded.size() / 2);
-    FreezeProbe::print("TestFlight group", "mark a tester for removal", testers, FreezeProbe::measure([&] {
-                           c.setTesterRemoval(tester, groupOf(c, QStringLiteral("G-ext")), true);
-                       }));
-    FreezeProbe::print("TestFlight group", "a toast", testers,
-                       FreezeProbe::measure([&] { c.setToastMessage(QStringLiteral("저장했습니다")); }));
+    ScreenBench::measure(
+        screen, QStringLiteral("mark a tester for removal"), testers,
+        ScreenBench::Action([&](int) {
+            c.setTesterRemoval(tester, groupOf(c, QStringLiteral("G-ext")), true);
+        }).after([&](int) { c.setTesterRemoval(tester, groupOf(c, QStringLiteral("G-ext")), false); }));
+    ScreenBench::measure(screen, QStringLiteral("a toast"), testers,
+                         [&](int round) { c.setToastMessage(QStringLiteral("저장했습니다 %1").arg(round)); });
 }
 
 void feedback(int items) {
     auto w = world(1, 20, items);
     TestFlightController &c = *w->controller;
     c.setPage(TestFlightController::Page::feedback);
+    const QString screen = QStringLiteral("TestFlight feedback");
     std::unique_ptr<StoreTestFlightSection> view;
-    FreezeProbe::print("TestFlight feedback", "open", items, FreezeProbe::measure([&] { view = section(*w); }));
-    FreezeProbe::settle();
-    const QString middle = c.feedback().value(c.feedback().size() / 2).id;
-    FreezeProbe::print("TestFlight feedback", "select", items, FreezeProbe::measure([&] { c.selectFeedback(middle); }));
-    FreezeProbe::settle();
-    FreezeProbe::print("TestFlight feedback", "a toast", items,
-                       FreezeProbe::measure([&] { c.setToastMessage(QStringLiteral("저장했습니다")); }));
+    ScreenBench::open<StoreTestFlightSection>(screen, items, view, [&] { return section(*w); });
+    ScreenBench::measure(screen, QStringLiteral("select"), items,
+                         [&](int round) { c.selectFeedback(c.feedback().value(c.feedback().size() / 2 + round).id); });
+    ScreenBench::measure(screen, QStringLiteral("a toast"), items,
+                         [&](int round) { c.setToastMessage(QStringLiteral("저장했습니다 %1").arg(round)); });
 }
 
 void builds(int count) {
     auto w = world(1, count, 0);
     TestFlightController &c = *w->controller;
     c.setPage(TestFlightController::Page::builds);
+    const QString screen = QStringLiteral("TestFlight builds");
     std::unique_ptr<StoreTestFlightSection> view;
-    FreezeProbe::print("TestFlight builds", "open", count, FreezeProbe::measure([&] { view = section(*w); }));
-    FreezeProbe::settle();
+    ScreenBench::open<StoreTestFlightSection>(screen, count, view, [&] { return section(*w); });
     if (auto *card = view->findChild<TFWhatsNewCard *>(); card && card->editor()) {
         card->editor()->setFocus();
         QTest::keyClick(card->editor(), Qt::Key_A); // the first key marks the build; the next ones are typing
         FreezeProbe::settle();
-        FreezeProbe::print("TestFlight builds", "keystroke in what-to-test", count,
-                           FreezeProbe::measure([&] { QTest::keyClick(card->editor(), Qt::Key_B); }));
+        ScreenBench::keystroke(screen, count, card->editor(), QStringLiteral("keystroke in what-to-test"), Qt::Key_B);
     }
-    const QString middle = c.builds().value(c.builds().size() / 2).id;
-    FreezeProbe::print("TestFlight builds", "select", count, FreezeProbe::measure([&] { c.selectBuild(middle); }));
-    FreezeProbe::settle();
-    FreezeProbe::print("TestFlight builds", "a toast", count,
-                       FreezeProbe::measure([&] { c.setToastMessage(QStringLiteral("저장했습니다")); }));
+    ScreenBench::measure(screen, QStringLiteral("select"), count,
+                         [&](int round) { c.selectBuild(c.builds().value(c.builds().size() / 2 + round).id); });
+    ScreenBench::measure(screen, QStringLiteral("a toast"), count,
+                         [&](int round) { c.setToastMessage(QStringLiteral("저장했습니다 %1").arg(round)); });
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // A screen named on the command line ("group", "feedback", "builds") runs alone.
-    if (FreezeProbe::runs("group"))
-        for (const int size : {1000, 10000})
-            group(size);
-    if (FreezeProbe::runs("feedback"))
-        for (const int size : {100, 1000})
-            feedback(size);
-    if (FreezeProbe::runs("builds"))
-        for (const int size : {100, 1000})
-            builds(size);
-    return 0;
+    return ScreenBench::run(argc, argv, [] {
+        // A screen named on the command line ("group", "feedback", "builds") runs alone.
+        if (FreezeProbe::runs("group"))
+            for (const int size : {1000, 10000})
+                group(size);
+        if (FreezeProbe::runs("feedback"))
+            for (const int size : {100, 1000})
+                feedback(size);
+        if (FreezeProbe::runs("builds"))
+            for (const int size : {100, 1000})
+                builds(size);
+    });
 }

@@ -1,17 +1,21 @@
 // Both stores' text pages laid out by field, with 40 listing languages (on the App Store page all
-// 39 it offers) and with 4: opening the page and choosing another field, each with the longest
-// GUI-thread freeze it caused. Run by hand:
-//   QT_QPA_PLATFORM=offscreen bench/bench_screen_TextByField
+// 39 it offers) and with 4, each description some 3,300 characters: opening the page, a key typed
+// into the first editor and choosing another field, each until the page is quiet. Run by hand
+// ("appstore" or "play" runs one store alone):
+//   build/test/bench/bench_screen_TextByField
 
 #include "ScreenBench.h"
 
 #include "playlisting/PlayStoreControllerRig.h"
+#include "playlisting/views/PlayStoreFieldEditor.h"
 #include "playlisting/views/PlayStoreTextSection.h"
+#include "releaseeditor/views/StoreFieldEditor.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "support/store/StoreListingWorld.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -25,6 +29,13 @@ QString longText(const QString &code, int lines) {
     return text;
 }
 
+// The text box of the first editor the page shows.
+template <typename Editor> QWidget *firstEditor(QWidget &section) {
+    for (Editor *editor : section.findChildren<Editor *>())
+        if (editor->isVisibleTo(&section) && editor->textEdit()) return editor->textEdit();
+    return nullptr;
+}
+
 void appStore(int languages) {
     StoreListingWorld world([languages](FakeListingAPI &fake) {
         const QStringList codes = StoreTextSection::appStoreLocales();
@@ -32,7 +43,7 @@ void appStore(int languages) {
             const QString code = codes[i];
             if (code == QLatin1String("ko") || code == QLatin1String("en-US")) continue;
             QJsonObject texts{{QStringLiteral("locale"), code},
-                              {QStringLiteral("description"), longText(code, 12)},
+                              {QStringLiteral("description"), longText(code, 55)},
                               {QStringLiteral("keywords"), QStringLiteral("사진,편집,앨범")},
                               {QStringLiteral("promotionalText"), code + QStringLiteral(" 프로모션")},
                               {QStringLiteral("whatsNew"), longText(code, 3)},
@@ -48,16 +59,18 @@ void appStore(int languages) {
     languages = int(world.controller->snapshot()->localizations.size());
     world.controller->setTextMode(StoreReleaseController::TextMode::byField);
     world.controller->setSelectedField(StoreField::description);
+    const QString screen = QStringLiteral("App Store text by field");
     std::unique_ptr<StoreTextSection> section;
-    FreezeProbe::print("App Store text by field", "open", languages, ScreenBench::medianFreeze([&](int) {
-                           section = std::make_unique<StoreTextSection>(*world.controller);
-                           section->resize(1280, 860);
-                           section->show();
-                       }));
+    ScreenBench::open<StoreTextSection>(screen, languages, section, [&] {
+        auto shown = std::make_unique<StoreTextSection>(*world.controller);
+        shown->resize(1280, 860);
+        shown->show();
+        return shown;
+    });
+    ScreenBench::keystroke(screen, languages, firstEditor<StoreFieldEditor>(*section));
     const QList<StoreField> fields{StoreField::whatsNew, StoreField::keywords, StoreField::description};
-    FreezeProbe::print(
-        "App Store text by field", "select a field", languages,
-        ScreenBench::medianFreeze([&](int round) { world.controller->setSelectedField(fields[round]); }));
+    ScreenBench::measure(screen, QStringLiteral("select a field"), languages,
+                         [&](int round) { world.controller->setSelectedField(fields[round % fields.size()]); });
 }
 
 void googlePlay(int languages) {
@@ -68,21 +81,24 @@ void googlePlay(int languages) {
         listings.append(QJsonObject{{QStringLiteral("language"), codes[i]},
                                     {QStringLiteral("title"), codes[i] + QStringLiteral(" 데모")},
                                     {QStringLiteral("shortDescription"), QStringLiteral("짧은 설명")},
-                                    {QStringLiteral("fullDescription"), longText(codes[i], 20)}});
+                                    {QStringLiteral("fullDescription"), longText(codes[i], 55)}});
     rig.console.api.listings = listings;
     rig.load();
     rig.c().setTextMode(PlayStoreReleaseController::TextMode::byField);
     rig.c().setSelectedField(PlayStoreField::fullDescription);
+    const QString screen = QStringLiteral("Google Play text by field");
     std::unique_ptr<PlayStoreTextSection> section;
-    FreezeProbe::print("Google Play text by field", "open", languages, ScreenBench::medianFreeze([&](int) {
-                           section = std::make_unique<PlayStoreTextSection>(rig.c(), *rig.c().snapshot());
-                           section->resize(1280, 860);
-                           section->show();
-                       }));
+    ScreenBench::open<PlayStoreTextSection>(screen, languages, section, [&] {
+        auto shown = std::make_unique<PlayStoreTextSection>(rig.c(), *rig.c().snapshot());
+        shown->resize(1280, 860);
+        shown->show();
+        return shown;
+    });
+    ScreenBench::keystroke(screen, languages, firstEditor<PlayStoreFieldEditor>(*section));
     const QList<PlayStoreField> fields{PlayStoreField::title, PlayStoreField::shortDescription,
                                        PlayStoreField::fullDescription};
-    FreezeProbe::print("Google Play text by field", "select a field", languages,
-                       ScreenBench::medianFreeze([&](int round) { rig.c().setSelectedField(fields[round]); }));
+    ScreenBench::measure(screen, QStringLiteral("select a field"), languages,
+                         [&](int round) { rig.c().setSelectedField(fields[round % fields.size()]); });
 }
 
 } // namespace
@@ -90,10 +106,10 @@ void googlePlay(int languages) {
 int main(int argc, char **argv) {
     ScreenBench::prepare();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dovenrik"));
+    ScreenBench::started();
     for (int languages : {4, 40}) {
-        appStore(languages);
-        googlePlay(languages);
+        if (FreezeProbe::runs("appstore")) appStore(languages);
+        if (FreezeProbe::runs("play")) googlePlay(languages);
     }
-    return 0;
+    return ScreenBench::finish();
 }

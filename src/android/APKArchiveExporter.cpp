@@ -2,6 +2,7 @@
 
 #include "android/GradleLauncher.h"
 #include "base/APKBuildError.h"
+#include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
 #include "platform/OutputFolderCleanup.h"
 
@@ -119,7 +120,9 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
         throw CancellationError();
     if (result.signal) {
         if (logBatcher)
-            logBatcher->append(exporterText("⚠️ Gradle 이 시그널 %1 로 끝났습니다").arg(*result.signal));
+            //: %1 is the signal's number with its particle: "9 로".
+            logBatcher->append(exporterText("⚠️ Gradle 이 시그널 %1 끝났습니다")
+                                   .arg(TextRules::withParticle(QString::number(*result.signal), TextRules::Particle::toward)));
         throw APKBuildError::gradleFailed(result.status);
     }
     if (result.status != 0)

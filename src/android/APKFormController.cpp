@@ -24,16 +24,16 @@ QString apkFormText(const char *text) { return QCoreApplication::translate("APKF
 
 // ---- making the form ------------------------------------------------------------------------------
 
-APKFormController::Services APKFormController::standardServices(Defaults &defaults) {
+APKFormController::Services APKFormController::standardServices(Defaults &defaults, const HostTools &host) {
     Services s;
     s.discover = [](const QString &folder) { return AndroidProjectInspector::discover(folder); };
-    s.systemGradleExists = [] { return APKArchiveExporter::systemGradle().has_value(); };
+    s.systemGradleExists = [host] { return APKArchiveExporter::systemGradle(host).has_value(); };
     s.inspectModule = [](const QString &root, const QString &module) {
         return AndroidProjectInspector::inspectModule(root, module);
     };
-    s.installedJVMs = [] { return JDKDiscovery::installedJVMs(); };
+    s.installedJVMs = [host] { return JDKDiscovery::installedJVMs(host); };
     s.probeJDK = [](const QString &home) { return JDKDiscovery::probe(home); };
-    s.discoverSDK = [](const std::optional<QString> &root) { return AndroidToolchain::discoverSDK(root); };
+    s.discoverSDK = [host](const std::optional<QString> &root) { return AndroidToolchain::discoverSDK(root, host); };
     s.gitStatus = [](const QString &path, bool remote) { return GitService::status(path, remote); };
     s.checkout = [](const QString &branch, const QString &folder) { GitService::checkout(branch, folder); };
     s.serviceAccountFileProblem = [](const PlayPublishConfig &config) { return config.serviceAccountFileProblem(); };

@@ -7,6 +7,7 @@
 #include "credentials/KeyVault.h"
 #include "git/GitService.h"
 #include "git/ProjectGitState.h"
+#include "hosttools/HostTools.h"
 #include "jobspec/APKJobSpec.h"
 #include "jobspec/IPABuildPhase.h"
 #include "jobspec/IPAFileNameContext.h"
@@ -94,7 +95,8 @@ public:
             trackLister;
     };
     // The real disk, tools, vault and Play client.
-    static Services standardServices(Defaults &defaults);
+    // The real readers; the Gradle, JDKs and SDK are looked for where host says.
+    static Services standardServices(Defaults &defaults, const HostTools &host = HostTools::current());
 
     // Restores the saved settings, starts the JDK list and the bundletool look-up, and reopens
     // the saved project when its folder still exists.

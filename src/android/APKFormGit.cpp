@@ -49,9 +49,12 @@ bool jobSharesRepository(const APKQueueJob &job, const QString &gradleRoot, cons
 
 QString gitSwitchBlockedMessage(const APKQueueJob &job) {
     const QString kind = job.isAndroid ? QStringLiteral("Android") : QStringLiteral("iOS");
-    const QString state = job.status == IPAJobStatus::running ? APKGitGuardTexts::tr("빌드 중") : APKGitGuardTexts::tr("대기 중");
-    return APKGitGuardTexts::tr("같은 Git 저장소의 작업(%1 %2)이 %3이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.")
-        .arg(kind, job.displayTitle, state);
+    return (job.status == IPAJobStatus::running
+                ? APKGitGuardTexts::tr("같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 "
+                                       "취소한 뒤 바꾸세요.")
+                : APKGitGuardTexts::tr("같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 "
+                                       "취소한 뒤 바꾸세요."))
+        .arg(kind, job.displayTitle);
 }
 
 std::optional<APKQueueJob> findConflictingJob(const QList<APKQueueJob> &jobs, const QStringList &paths,
@@ -125,7 +128,8 @@ QCoro::Task<void> APKFormController::runBranchSwitch(QString name) {
         setSwitching(false);
         co_return;
     }
-    setNotice(apkGitText("브랜치를 %1(으)로 바꿨습니다.").arg(name));
+    //: %1 is the branch with its particle: "main 으로".
+    setNotice(apkGitText("브랜치를 %1 바꿨습니다.").arg(TextRules::withParticle(name, TextRules::Particle::toward)));
     co_await m_gitBar->refreshGit();
     if (!guard.stillCurrent())
         co_return;

@@ -388,9 +388,11 @@ std::optional<APKFormPlay::PlayNotice> APKFormPlay::duplicateVersionCodeNotice()
     for (const auto &group : groups)
         parts << group.first + QStringLiteral(" ← ") + group.second.join(QStringLiteral(" · "));
     return PlayNotice{PlayNotice::Level::error,
-                      apkPlayText("같은 패키지에 같은 versionCode %1(으)로 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 "
+                      //: %1 is the version code with its particle: "12 로".
+                      apkPlayText("같은 패키지에 같은 versionCode %1 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 "
                                   "하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.")
-                          .arg(code, parts.join(QStringLiteral(", ")))};
+                          .arg(TextRules::withParticle(code, TextRules::Particle::toward),
+                               parts.join(QStringLiteral(", ")))};
 }
 
 QList<APKFormPlay::PlayNotice> APKFormPlay::playUploadWarnings() const {
@@ -409,9 +411,11 @@ QList<APKFormPlay::PlayNotice> APKFormPlay::playUploadWarnings() const {
             if (id != package)
                 others << id;
         notices << PlayNotice{PlayNotice::Level::error,
-                              apkPlayText("모든 변형을 패키지명 %1(으)로 올리므로 applicationId 가 다른 변형(%2)은 업로드에 "
+                              //: %1 is the package with its particle: "com.example.app 으로".
+                              apkPlayText("모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 "
                                           "실패합니다.")
-                                  .arg(package, others.join(QStringLiteral(", ")))};
+                                  .arg(TextRules::withParticle(package, TextRules::Particle::toward),
+                                       others.join(QStringLiteral(", ")))};
     }
     if (const auto duplicate = duplicateVersionCodeNotice())
         notices << *duplicate;

@@ -1,6 +1,7 @@
 #include "android/APKFormController.h"
 
 #include "android/JDKMatch.h"
+#include "base/TextRules.h"
 #include "hosttools/JDKDiscovery.h"
 #include "platform/OffThreadTask.h"
 
@@ -357,21 +358,27 @@ std::optional<QString> APKFormController::jdkCompatibilityNotice() const {
     if (hint.requiredMajor &&
         std::none_of(m_state.installedJVMs.begin(), m_state.installedJVMs.end(),
                      [&](const InstalledJVM &jvm) { return jvm.major == *hint.requiredMajor; }))
-        return apkProjectText("프로젝트가 요구하는 JDK %1 이(가) 설치돼 있지 않아 대체 JDK 를 골랐습니다.").arg(*hint.requiredMajor);
+        //: %1 is the JDK's version with its particle: "17 이".
+        return apkProjectText("프로젝트가 요구하는 JDK %1 설치돼 있지 않아 대체 JDK 를 골랐습니다.")
+            .arg(TextRules::withParticle(QString::number(*hint.requiredMajor), TextRules::Particle::subject));
     const std::optional<InstalledJVM> selected = m_state.selectedJVM();
     if (!selected)
         return std::nullopt;
     const int major = selected->major;
     const QString gradle = hint.gradleVersion.value_or(QString());
     if (hint.gradleMinJDK && major < *hint.gradleMinJDK)
-        return apkProjectText("Gradle %1 은 JDK %2 이상이 필요합니다.").arg(gradle).arg(*hint.gradleMinJDK);
+        //: %1 is the Gradle version with its particle: "8.5 는".
+        return apkProjectText("Gradle %1 JDK %2 이상이 필요합니다.")
+            .arg(TextRules::withParticle(gradle, TextRules::Particle::topic))
+            .arg(*hint.gradleMinJDK);
     if (hint.gradleMaxJDK && major > *hint.gradleMaxJDK)
-        return apkProjectText("Gradle %1 은 JDK %2 까지 지원합니다. 선택한 JDK %3 은 실패할 수 있습니다.")
-            .arg(gradle)
+        //: %1 is the Gradle version with its particle: "8.5 는".
+        return apkProjectText("Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.")
+            .arg(TextRules::withParticle(gradle, TextRules::Particle::topic))
             .arg(*hint.gradleMaxJDK)
             .arg(major);
     if (hint.compileTarget && major < *hint.compileTarget)
-        return apkProjectText("컴파일 target 이 JDK %1 이라 선택한 JDK %2 로는 빌드가 실패할 수 있습니다.")
+        return apkProjectText("컴파일 target 이 JDK %1 입니다. 선택한 JDK %2 에서는 빌드가 실패할 수 있습니다.")
             .arg(*hint.compileTarget)
             .arg(major);
     return std::nullopt;

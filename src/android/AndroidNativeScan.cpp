@@ -305,14 +305,14 @@ std::optional<int> ndkMajor(const QString &version) {
     return ok ? std::optional<int>(major) : std::nullopt;
 }
 
-ProjectInfo projectInfo(const QString &root, const QString &moduleName) {
+ProjectInfo projectInfo(const QString &root, const QString &moduleName, const HostTools &host) {
     const ToolVersions tools = AndroidProjectInspector::toolVersions(root, moduleName);
     ProjectInfo info;
     info.ndkVersion = tools.ndk;
     info.agpVersion = tools.androidGradlePlugin;
     info.minSdk = tools.minSdk;
     info.targetSdk = tools.targetSdk;
-    const AndroidToolchain::SDKInfo sdk = AndroidToolchain::discoverSDK(root);
+    const AndroidToolchain::SDKInfo sdk = AndroidToolchain::discoverSDK(root, host);
     if (sdk.exists && !sdk.path.isEmpty()) {
         info.sdkPath = sdk.path;
         info.installedNDKs = listInstalledNDKs(sdk.path);

@@ -2,6 +2,7 @@
 
 #include "base/FindingTone.h"
 #include "dependencymodel/ProjectDependency.h"
+#include "hosttools/HostTools.h"
 #include "platform/ZipArchive.h"
 
 #include <QByteArrayView>
@@ -84,7 +85,8 @@ Result scanArchive(const QString &archivePath);
 Result scanArchive(const QString &archivePath, const QList<AndroidArtifactAnalyzer::ZipEntry> &entries);
 // Locates and scans each key; a key without an archive is recorded as missing.
 QHash<QString, Result> scanKeys(const QStringList &keys, const QString &cacheFolder);
-ProjectInfo projectInfo(const QString &root, const QString &moduleName);
+// The SDK (and the NDKs in it) is looked for where host says.
+ProjectInfo projectInfo(const QString &root, const QString &moduleName, const HostTools &host = HostTools::current());
 
 std::optional<int> ndkMajor(const QString &version);
 // A dependency's usable version: the resolved one after "->"; nullopt for dynamic versions,

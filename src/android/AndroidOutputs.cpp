@@ -4,6 +4,7 @@
 #include "platform/OffThreadTask.h"
 #include "platform/OutsideFile.h"
 #include "platform/SafePath.h"
+#include "platform/SystemErrorText.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>
@@ -321,12 +322,12 @@ QString copyMainArtifact(const Request &request, const QString &artifact, const 
                                                 .arg(fileName, QUuid::createUuid().toString(QUuid::WithoutBraces)));
     QFile source(artifact);
     if (!source.copy(temporary)) {
-        const QString reason = source.errorString();
+        const QString reason = SystemErrorText::describe(source);
         QFile::remove(temporary);
         throw APKBuildError::failed(outputsText("산출물을 복사하지 못했습니다: %1 (%2)").arg(destination, reason));
     }
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = SystemErrorText::describe(errno);
         QFile::remove(temporary);
         throw APKBuildError::failed(outputsText("산출물을 복사하지 못했습니다: %1 (%2)").arg(destination, reason));
     }

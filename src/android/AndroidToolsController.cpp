@@ -76,20 +76,20 @@ void BundletoolProgressRelay::report(qint64 received, std::optional<qint64> tota
 
 // ---- AndroidToolsController ---------------------------------------------------------------------
 
-AndroidToolsController::Loads AndroidToolsController::Loads::standard() {
+AndroidToolsController::Loads AndroidToolsController::Loads::standard(const HostTools &host) {
     Loads loads;
     loads.versions = [](const QString &folder, const QString &module) {
         return std::optional<ToolVersions>(AndroidProjectInspector::toolVersions(folder, module));
     };
-    loads.gradleInstalls = [](const std::optional<QString> &folder) {
-        return AndroidToolchain::discoverGradleInstalls(folder);
+    loads.gradleInstalls = [host](const std::optional<QString> &folder) {
+        return AndroidToolchain::discoverGradleInstalls(folder, host);
     };
-    loads.daemonCount = [] { return AndroidToolchain::countGradleDaemons(); };
-    loads.projectState = [](const std::optional<QString> &folder) {
+    loads.daemonCount = [host] { return AndroidToolchain::countGradleDaemons(host); };
+    loads.projectState = [host](const std::optional<QString> &folder) {
         ProjectState state;
         if (folder)
             state.wrapperVersion = AndroidToolchain::wrapperGradleVersion(*folder).value_or(QString());
-        state.sdk = AndroidToolchain::discoverSDK(folder);
+        state.sdk = AndroidToolchain::discoverSDK(folder, host);
         if (folder)
             state.buildFolders = AndroidToolchain::projectBuildFolders(*folder, buildFolderDepth);
         return state;

@@ -72,7 +72,8 @@ public:
         std::function<int()> daemonCount;
         std::function<ProjectState(const std::optional<QString> &folder)> projectState;
         std::function<qint64(const QString &folder)> folderSize;
-        static Loads standard();
+        // The real reads, looking for the Gradle, daemons and SDK where host says.
+        static Loads standard(const HostTools &host = HostTools::current());
     };
     // An open panel: a file (with name filters) or a folder; onChosen runs only when the user
     // confirms. The screens provide it; without one the choose actions do nothing.

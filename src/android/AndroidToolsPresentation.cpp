@@ -72,10 +72,12 @@ QString headerSubtitle(const QString &gradleRoot) {
 }
 
 QString cacheConfirmationMessage(const QString &gradleUserHome, const QString &home) {
+    //: %1 is a folder with its particle: "~/.gradle/caches 와".
     return AndroidToolsPresentationTexts::
-        tr("%1 와 %2 (daemon 로그)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 "
-           "볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.")
-            .arg(homeRelative(gradleUserHome + QStringLiteral("/caches"), home),
+        tr("%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 "
+           "없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.")
+            .arg(TextRules::withParticle(homeRelative(gradleUserHome + QStringLiteral("/caches"), home),
+                                         TextRules::Particle::with),
                  homeRelative(gradleUserHome + QStringLiteral("/daemon"), home));
 }
 
@@ -152,14 +154,16 @@ std::optional<QString> jdkWarning(const std::optional<InstalledJVM> &jdk, const 
     const int chosen = jdk->major;
     if (const auto range = wrapperJDKRange(wrapperVersion)) {
         if (chosen < range->first)
-            return AndroidToolsPresentationTexts::tr("Gradle %1 은 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.")
-                .arg(versions->gradle)
+            //: %1 is the Gradle version with its particle: "8.5 는".
+            return AndroidToolsPresentationTexts::tr("Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.")
+                .arg(TextRules::withParticle(versions->gradle, TextRules::Particle::topic))
                 .arg(range->first)
                 .arg(chosen);
         if (chosen > range->second)
+            //: %1 is the Gradle version with its particle: "8.5 는".
             return AndroidToolsPresentationTexts::tr(
-                       "Gradle %1 은 JDK %2 까지 지원합니다. 선택한 JDK %3 로는 실패할 수 있습니다.")
-                .arg(versions->gradle)
+                       "Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.")
+                .arg(TextRules::withParticle(versions->gradle, TextRules::Particle::topic))
                 .arg(range->second)
                 .arg(chosen);
     }
@@ -167,9 +171,10 @@ std::optional<QString> jdkWarning(const std::optional<InstalledJVM> &jdk, const 
     const std::optional<qint64> target = TextRules::strictInteger(versions->javaTarget);
     if (!target || chosen >= *target) return std::nullopt;
     const qint64 wanted = *target;
-    return AndroidToolsPresentationTexts::tr("Java target %1 보다 낮은 JDK %2 이 선택돼 있습니다.")
+    //: %2 is the JDK's version with its particle: "17 이".
+    return AndroidToolsPresentationTexts::tr("Java target %1 보다 낮은 JDK %2 선택돼 있습니다.")
         .arg(wanted)
-        .arg(chosen);
+        .arg(TextRules::withParticle(QString::number(chosen), TextRules::Particle::subject));
 }
 
 // ---- Gradle -------------------------------------------------------------------------------------
@@ -215,8 +220,9 @@ QString cacheSizeText(bool known, qint64 size) {
 
 QString cleanCacheHelp(bool anyRunning, const QString &cacheFolder, const QString &home) {
     if (anyRunning) return AndroidToolsPresentationTexts::tr("빌드 중에는 캐시를 지울 수 없습니다");
-    return AndroidToolsPresentationTexts::tr("%1 와 daemon 로그를 휴지통으로 옮깁니다")
-        .arg(homeRelative(cacheFolder, home));
+    //: %1 is a folder with its particle: "~/.gradle/caches 와".
+    return AndroidToolsPresentationTexts::tr("%1 daemon 로그를 휴지통으로 옮깁니다")
+        .arg(TextRules::withParticle(homeRelative(cacheFolder, home), TextRules::Particle::with));
 }
 
 // ---- SDK ----------------------------------------------------------------------------------------
@@ -294,8 +300,10 @@ QString downloadButtonTitle(const BundletoolView &view) {
 
 QString downloadButtonHelp(const BundletoolView &view, const QString &home) {
     if (view.downloading) return AndroidToolsPresentationTexts::tr("내려받는 중입니다");
-    return AndroidToolsPresentationTexts::tr("GitHub google/bundletool %1 릴리스의 %2 를 %3 에 받습니다")
-        .arg(QLatin1String(Bundletool::version), QLatin1String(Bundletool::managedJarName),
+    //: %2 is the file's name with its particle: "bundletool-all.jar 를".
+    return AndroidToolsPresentationTexts::tr("GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다")
+        .arg(QLatin1String(Bundletool::version),
+             TextRules::withParticle(QLatin1String(Bundletool::managedJarName), TextRules::Particle::object),
              homeRelative(view.toolsDirectory, home));
 }
 

@@ -1,5 +1,8 @@
 #include "android/APKArchiveExporter.h"
 
+#include "base/TextRules.h"
+#include "platform/SystemErrorText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,12 +43,12 @@ bool copyReplacing(const QString &source, const QString &destination, QString *e
         QStringLiteral(".%1.%2.part").arg(dest.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
     QFile file(source);
     if (!file.copy(temporary)) {
-        *error = file.errorString();
+        *error = SystemErrorText::describe(file);
         QFile::remove(temporary);
         return false;
     }
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = SystemErrorText::describe(errno);
         QFile::remove(temporary);
         return false;
     }
@@ -127,7 +130,9 @@ bool isFromThisBuild(const DebugArtifactCopy &copy, const Request &request, cons
     if (taskRanThisBuild(request.module, producerTaskPrefixes(copy.kind, request.flavor, request.buildType),
                          *request.taskLog))
         return true;
-    log(debugCopyText("※ %1 은(는) 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2").arg(name, shown));
+    //: %1 is the file with its particle: "native-debug-symbols.zip 은".
+    log(debugCopyText("※ %1 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2")
+            .arg(TextRules::withParticle(name, TextRules::Particle::topic), shown));
     return false;
 }
 
@@ -137,9 +142,10 @@ void removeStaleCopy(const QString &sidecar, const LogLine &log) {
         return;
     QFile file(sidecar);
     if (file.remove())
-        log(debugCopyText("※ 예전 빌드의 %1 을(를) 지웠습니다").arg(info.fileName()));
+        //: %1 is the file with its particle: "native-debug-symbols.zip 을".
+        log(debugCopyText("※ 예전 빌드의 %1 지웠습니다").arg(TextRules::withParticle(info.fileName(), TextRules::Particle::object)));
     else
-        log(debugCopyText("⚠️ 예전 %1 삭제 실패: %2").arg(info.fileName(), file.errorString()));
+        log(debugCopyText("⚠️ 예전 %1 삭제 실패: %2").arg(info.fileName(), SystemErrorText::describe(file)));
 }
 
 CopiedDebugArtifacts copyDebugArtifacts(const Request &request, const LogLine &log) {

@@ -103,25 +103,27 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
 
 AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
                        QObject *parent)
-    : AppContext(defaults, historyFolder, std::move(connection), QUrl(), parent) {}
+    : AppContext(defaults, historyFolder, std::move(connection), QUrl(), Tools(), parent) {}
 
 AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
-                       QUrl playAPIBase, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_connection(std::move(connection)) {
+                       QUrl playAPIBase, Tools tools, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_connection(std::move(connection)), m_tools(std::move(tools)) {
     auto made = [this](const char *name) { m_creationOrder << QString::fromLatin1(name); };
     m_ipaForm = std::make_unique<IPAFormController>(defaults);
     made("IPAFormController");
-    m_apkForm = std::make_unique<APKFormController>(defaults);
+    m_apkForm = std::make_unique<APKFormController>(defaults, APKFormController::standardServices(defaults, m_tools.host));
     made("APKFormController");
     m_androidTools = std::make_unique<AndroidToolsController>(defaults);
+    m_androidTools->setLoads(AndroidToolsController::Loads::standard(m_tools.host));
     made("AndroidToolsController");
-    m_dependencies = std::make_unique<DependencyController>();
+    m_dependencies = std::make_unique<DependencyController>(DependencyController::Services::standard(m_tools.host));
     made("DependencyController");
-    m_libraryProject = std::make_unique<LibraryProjectController>(defaults);
+    m_libraryProject =
+        std::make_unique<LibraryProjectController>(defaults, LibraryProjectController::Services::standard(m_tools.host));
     made("LibraryProjectController");
     m_cleanup = std::make_unique<IPACleanupController>(defaults, cleanupEnvironment());
     made("IPACleanupController");
-    JobEngineServices services = ShellJobServices::make(defaults);
+    JobEngineServices services = ShellJobServices::make(defaults, m_tools.host, m_tools.devices);
     const std::shared_ptr<ArtifactInspectorService> inspector = services.inspector;
     const auto chosenSDK = std::make_shared<InspectionServices::ChosenSDK>(services.sdkLocator);
     // Until the build form has read its project (it does once first shown), its stored folder
@@ -176,8 +178,10 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleCo
         }
         return jobs;
     });
-    // While the form switches a branch, no build of that repository may start.
-    connect(&m_apkForm->gitProvider(), &FormGitBar::gitChanged, this, [this] {
+    // While the form switches a branch, no build of that repository may start. The switch ends
+    // in two flags, the form's and its Git bar's, cleared in either order (a failed checkout
+    // clears the bar's first); the form announces both, so the last one cleared frees the queue.
+    connect(m_apkForm.get(), &ReleaseFormModel::formChanged, this, [this] {
         QStringList repositories;
         if (m_apkForm->state().isSwitchingGitBranch)
             repositories = m_apkForm->gitProvider().repositoryPaths().isEmpty()

@@ -2,6 +2,8 @@
 
 #include "base/AppPlatform.h"
 #include "cleanup/IPACleanupController.h"
+#include "devices/DeviceInstaller.h"
+#include "hosttools/HostTools.h"
 #include "ota/OTAGenerators.h"
 #include "store/StoreConnectAPI.h"
 #include "testflight/TestFlightController.h"
@@ -30,6 +32,14 @@ class NewsStore;
 class BuildHistoryStore;
 class IPAJobQueue;
 
+// Where the context's controllers look for the tools of this computer: the Gradle, JDKs,
+// Android SDK and Gradle daemons through the host table's rows, connected devices through the
+// device tools. This machine's unless told otherwise (the screen checks give stand-ins).
+struct AppContextTools {
+    HostTools host = HostTools::current();
+    DeviceInstaller::ToolPaths devices;
+};
+
 // The fifteen long-lived controllers, created once in this order and alive for the whole
 // process; the main window and its pages reach them through this object, never through globals.
 // It also stands between the window and the build queue and history, so the views read job
@@ -37,6 +47,8 @@ class IPAJobQueue;
 class AppContext : public QObject {
     Q_OBJECT
 public:
+    using Tools = AppContextTools;
+
     // defaults is the settings store every controller that keeps settings is created with;
     // historyFolder the build history's folder (the store's default folder when empty).
     explicit AppContext(Defaults &defaults, const QString &historyFolder = {}, QObject *parent = nullptr);
@@ -45,15 +57,19 @@ public:
     AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
                QObject *parent = nullptr);
     // As above, with the Google Play window's requests going to playAPIBase (a loopback fake of the
-    // Publisher API in the screen checks); Google's own address when empty.
+    // Publisher API in the screen checks); Google's own address when empty; and the tools found
+    // where tools says.
     AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
-               QUrl playAPIBase, QObject *parent = nullptr);
+               QUrl playAPIBase, Tools tools = {}, QObject *parent = nullptr);
     ~AppContext() override;
 
     Defaults &defaults() const { return m_defaults; }
     // Where App Store Connect requests go (the real service unless the context was made with
     // another connection); every area that calls App Store Connect starts from it.
     const AppleConnectClient::Connection &appleConnection() const { return m_connection; }
+    // Where the controllers look for this computer's tools; pages that list devices use its
+    // device tools too.
+    const Tools &tools() const { return m_tools; }
     // What the App Store page's TestFlight controller is made with: the same App Store Connect as
     // the listing's requests, and the listing editor's one-action gate.
     TestFlightEnvironment testFlightEnvironment() const;
@@ -103,6 +119,7 @@ private:
     IPACleanupController::Environment cleanupEnvironment();
     Defaults &m_defaults;
     AppleConnectClient::Connection m_connection;
+    Tools m_tools;
     QStringList m_creationOrder;
     std::unique_ptr<IPAFormController> m_ipaForm;
     std::unique_ptr<APKFormController> m_apkForm;

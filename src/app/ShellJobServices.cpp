@@ -28,11 +28,11 @@ void FileManagerReveal::reveal(const QStringList &paths) { FileReveal::instance(
 
 QString ToolchainSDKLocator::discoverSDK(const QString &projectFolder) {
     const AndroidToolchain::SDKInfo info = AndroidToolchain::discoverSDK(
-        projectFolder.isEmpty() ? std::nullopt : std::optional<QString>(projectFolder));
+        projectFolder.isEmpty() ? std::nullopt : std::optional<QString>(projectFolder), m_host);
     return info.exists ? info.path : QString();
 }
 
-JobEngineServices make(Defaults &defaults) {
+JobEngineServices make(Defaults &defaults, const HostTools &host, const DeviceInstaller::ToolPaths &devices) {
     JobEngineServices services;
     // An upload whose chosen key file is gone finds the key's body in the vault, both after a
     // build and when started from a finished job.
@@ -40,9 +40,9 @@ JobEngineServices make(Defaults &defaults) {
     IPAArchiveExporter::Environment environment = IPAArchiveExporter::Environment::standard();
     environment.keyBodies = vaultBodies;
     services.iosPipeline = std::make_shared<IPAExporterPipeline>(std::move(environment));
-    services.sdkLocator = std::make_shared<ToolchainSDKLocator>();
+    services.sdkLocator = std::make_shared<ToolchainSDKLocator>(host);
     services.inspector = std::make_shared<InspectionServices::Inspector>();
-    services.installer = std::make_shared<DeviceInstallerService>();
+    services.installer = std::make_shared<DeviceInstallerService>(devices);
     AppStoreUploader::UploadTools altool;
     altool.keyBodies = vaultBodies;
     // One Play step for both roads: the Play upload a build does itself and the one started

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devices/DeviceInstaller.h"
+#include "hosttools/HostTools.h"
 #include "jobs/JobEngineServices.h"
 
 class Defaults;
@@ -12,14 +14,19 @@ class Defaults;
 // saying so), Android builds run through Gradle with the Play upload step, and store uploads
 // started from the job panel go to the App Store through altool and to Google Play through that
 // same Play step, their keys read from the settings and the key vault. The other neighbours are
-// plugged in by their own areas.
+// plugged in by their own areas. The SDK is looked for where host says, the device tools are
+// those of devices.
 namespace ShellJobServices {
 
-JobEngineServices make(Defaults &defaults);
+JobEngineServices make(Defaults &defaults, const HostTools &host, const DeviceInstaller::ToolPaths &devices);
 
 class ToolchainSDKLocator : public AndroidSDKLocator {
 public:
+    explicit ToolchainSDKLocator(HostTools host = HostTools::current()) : m_host(std::move(host)) {}
     QString discoverSDK(const QString &projectFolder) override;
+
+private:
+    HostTools m_host;
 };
 
 class DesktopBuildNotifier : public BuildNotifierService {

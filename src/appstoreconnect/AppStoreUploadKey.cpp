@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/PrivateFile.h"
 #include "platform/SafePath.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +24,7 @@ struct AppStoreUploadKeyTexts {
     Q_DECLARE_TR_FUNCTIONS(AppStoreUploader)
 };
 
-QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemErrorText(int error) { return SystemErrorText::describe(error); }
 
 // The whole file, or nothing when it cannot be read, is empty, is no regular file or is too
 // large for a key (a .p8 key is a few hundred bytes).

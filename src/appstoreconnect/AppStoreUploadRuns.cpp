@@ -1,5 +1,6 @@
 #include "appstoreconnect/AppStoreUploadRuns.h"
 
+#include "base/TextRules.h"
 #include "appstoreconnect/AppStoreUploadEvaluation.h"
 #include "appstoreconnect/AppStoreUploadExportOptions.h"
 #include "platform/AppPaths.h"
@@ -29,7 +30,9 @@ bool isExecutable(const QString &path) {
 }
 
 QString missingToolText(const QString &path, const QString &tool) {
-    return tr("%1 을 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.").arg(tool, path);
+    //: %1 is the tool with its particle: "xcrun 을".
+    return tr("%1 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.")
+        .arg(TextRules::withParticle(tool, TextRules::Particle::object), path);
 }
 
 void throwIfCancelled(const std::shared_ptr<CancellationToken> &cancellation) {

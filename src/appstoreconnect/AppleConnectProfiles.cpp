@@ -6,6 +6,7 @@
 #include "platform/CertificateValues.h"
 #include "platform/CmsEnvelope.h"
 #include "platform/Defaults.h"
+#include "platform/OffThreadTask.h"
 #include "platform/PropertyList.h"
 
 #include <QCollator>
@@ -31,6 +32,15 @@ QString RemoteProvisioningProfile::expiryText() const {
     if (!expirationDate)
         return QStringLiteral("\u2014");
     return DateText::day(*expirationDate);
+}
+
+QString RemoteProvisioningProfile::platformTitle() const {
+    static constexpr struct {
+        const char *raw, *title;
+    } titles[] = {{"IOS", "iOS"}, {"MAC_OS", "macOS"}, {"UNIVERSAL", "iOS · macOS"}};
+    for (const auto &known : titles)
+        if (platform.compare(QLatin1String(known.raw), Qt::CaseInsensitive) == 0) return QString::fromUtf8(known.title);
+    return platform.isEmpty() ? QStringLiteral("\u2014") : platform;
 }
 
 // Asked of every profile of the account whenever the portal page counts or lays out its rows:
@@ -110,6 +120,24 @@ QList<RemoteProvisioningProfile> parseProfilesPage(const QByteArray &body) {
     return profiles;
 }
 
+QList<RemoteProvisioningProfile> mergedProfilePages(const QList<QByteArray> &pages) {
+    QList<RemoteProvisioningProfile> result;
+    QSet<QString> seen;
+    for (const QByteArray &page : pages)
+        for (const RemoteProvisioningProfile &profile : parseProfilesPage(page))
+            if (!seen.contains(profile.id)) {
+                seen.insert(profile.id);
+                result << profile;
+            }
+    QCollator collator(QLocale::system());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(result.begin(), result.end(),
+                     [&](const RemoteProvisioningProfile &a, const RemoteProvisioningProfile &b) {
+                         return collator.compare(a.name, b.name) < 0;
+                     });
+    return result;
+}
+
 QCoro::Task<QList<RemoteProvisioningProfile>> listProfiles(AppleConnectCredentials credentials, Connection connection) {
     const std::shared_ptr<Session> session = openSession(credentials, connection);
     const QUrl first = apiURL(connection, QStringLiteral("/v1/profiles"),
@@ -121,20 +149,10 @@ QCoro::Task<QList<RemoteProvisioningProfile>> listProfiles(AppleConnectCredentia
                                {QStringLiteral("fields[bundleIds]"), QStringLiteral("identifier,name")},
                                {QStringLiteral("sort"), QStringLiteral("name")}});
     const QList<QByteArray> pages = co_await getAllPages(first, session);
-    QList<RemoteProvisioningProfile> result;
-    QSet<QString> seen;
-    for (const QByteArray &page : pages)
-        for (const RemoteProvisioningProfile &profile : parseProfilesPage(page))
-            if (!seen.contains(profile.id)) {
-                seen.insert(profile.id);
-                result << profile;
-            }
-    QCollator collator(QLocale::system());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(result.begin(), result.end(), [&](const RemoteProvisioningProfile &a, const RemoteProvisioningProfile &b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
-    co_return result;
+    // Thousands of profiles, each with its file in the listing: read and sorted off the GUI thread.
+    auto reading = runOffThread([pages] { return mergedProfilePages(pages); });
+    const Outcome<QList<RemoteProvisioningProfile>> read = co_await reading;
+    co_return read.value();
 }
 
 QCoro::Task<QByteArray> fetchProfileDetail(AppleConnectCredentials credentials, RemoteProvisioningProfile profile,

@@ -31,6 +31,9 @@ struct RemoteProvisioningProfile {
     ProfileCertKind kind() const;
     // "yyyy-MM-dd" in local time, or "—" without a date.
     QString expiryText() const;
+    // The platform as its users name it ("IOS" reads "iOS"); a value this program does not know
+    // is shown as the portal gave it, and an empty one as "—".
+    QString platformTitle() const;
     // The state reads ACTIVE, in any case.
     bool isActive() const;
     // Not ACTIVE, or expired at `now` (a profile expiring this very instant is unusable).
@@ -51,6 +54,8 @@ namespace AppleConnectClient {
 // regard to case; equal names keep their arrival order.
 QCoro::Task<QList<RemoteProvisioningProfile>> listProfiles(AppleConnectCredentials credentials, Connection connection = {});
 QList<RemoteProvisioningProfile> parseProfilesPage(const QByteArray &body);
+// The profiles of all pages as listProfiles gives them: each id once, by name. Any thread.
+QList<RemoteProvisioningProfile> mergedProfilePages(const QList<QByteArray> &pages);
 std::optional<RemoteProvisioningProfile> parseProfile(const StoreResource &resource,
                                                       const QHash<QString, QString> &bundleIDs);
 // The profile file: from the listing's content when it has some, else fetched. Throws

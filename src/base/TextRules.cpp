@@ -26,7 +26,7 @@ bool inSet(char32_t c, TrimSet set) {
 }
 
 // What the last sound of a noun is, for the particle that follows it.
-enum class Ending { vowel, rieul, otherConsonant, unknown };
+enum class Ending { vowel, rieul, otherConsonant };
 
 Ending hangulEnding(char32_t syllable) {
     const int finalConsonant = int(syllable - 0xAC00) % 28;
@@ -40,36 +40,140 @@ bool isHangulSyllable(char32_t c) {
 bool isLatinLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool isKana(char32_t c) {
+    return (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA);
+}
+bool isLatinVowel(QChar c) {
+    return QStringView(u"aeiouy").contains(c.toLower());
+}
 
+Ending letterNameEnding(QChar letter) {
+    // Letter names: 엘, 엠, 엔 and 알 end in consonants, the others (비, 케이, 에스…) in vowels.
+    switch (letter.toUpper().toLatin1()) {
+    case 'L':
+    case 'R':
+        return Ending::rieul;
+    case 'M':
+    case 'N':
+        return Ending::otherConsonant;
+    default:
+        return Ending::vowel;
+    }
+}
+
+// A Latin word as Korean writes it: capitals and words without a vowel ("AAB", "png", "jks")
+// letter by letter, any other word by the loanword spelling of its end.
 Ending latinEnding(const QString &word) {
     const bool capitals = std::all_of(word.begin(), word.end(), [](QChar c) { return !c.isLower(); });
-    const QChar last = word.back();
-    if (capitals) {
-        // Letter names: 엘, 엠, 엔 and 알 end in consonants, the others (비, 케이, 에스…) in vowels.
-        switch (last.toLatin1()) {
-        case 'L':
-        case 'R':
-            return Ending::rieul;
-        case 'M':
-        case 'N':
-            return Ending::otherConsonant;
-        default:
-            return Ending::vowel;
-        }
+    if (capitals || std::none_of(word.begin(), word.end(), isLatinVowel)) return letterNameEnding(word.back());
+    const QString lower = word.toLower();
+    const auto at = [&lower](qsizetype fromEnd) {
+        return fromEnd < lower.size() ? lower.at(lower.size() - 1 - fromEnd) : QChar();
+    };
+    const auto vowel = [&](qsizetype fromEnd) { return !at(fromEnd).isNull() && isLatinVowel(at(fromEnd)); };
+    // A final l, m, n or ng is the syllable's last consonant (파일, 스킴, 코틀린, 스트링); so is the
+    // one before a silent e (모듈, 폰, 네임), where an l stands for 을 and the others for 이.
+    if (lower.endsWith(u'l') || lower.endsWith(u"le")) return Ending::rieul;
+    if (lower.endsWith(u'm') || lower.endsWith(u'n') || lower.endsWith(u"ng")) return Ending::otherConsonant;
+    if ((lower.endsWith(u"me") || lower.endsWith(u"ne")) && vowel(2)) return Ending::otherConsonant;
+    // A short vowel before a final p, t, k or c keeps it as a consonant (앱, 깃, 레트로핏, 슬랙,
+    // 로직); after a long vowel or another consonant it takes a vowel (스크립트, 부트, 린트).
+    const QChar last = at(0);
+    if (QStringView(u"ptkc").contains(last)) {
+        qsizetype before = 1;
+        if (at(1) == last || (last == u'k' && at(1) == u'c')) before = 2;
+        const bool shortVowel = vowel(before) && !vowel(before + 1);
+        // Two long vowels keep theirs too: oo before k (북, 훅), ee before p (딥, 슬립).
+        const bool doubled = at(before) == at(before + 1) && !vowel(before + 2) &&
+                             ((last == u'k' && at(before) == u'o') || (last == u'p' && at(before) == u'e'));
+        if ((shortVowel || doubled) && at(before) != u'y') return Ending::otherConsonant;
     }
-    const QChar lower = last.toLower();
-    if (lower == u'l') return Ending::rieul;
-    if (lower == u'm' || lower == u'n' || word.endsWith(QLatin1String("ng"), Qt::CaseInsensitive))
-        return Ending::otherConsonant;
     return Ending::vowel;
 }
 
-Ending digitEnding(char32_t digit) {
-    // 영 일 이 삼 사 오 육 칠 팔 구
-    static constexpr Ending endings[] = {
-        Ending::otherConsonant, Ending::rieul,          Ending::vowel, Ending::otherConsonant, Ending::vowel,
-        Ending::vowel,          Ending::otherConsonant, Ending::rieul, Ending::rieul,          Ending::vowel};
-    return endings[digit - U'0'];
+// The last sound of a number read as Korean reads one: its last digit that is not zero, with
+// the unit its trailing zeros make (십, 백, 천, 만, 억 end in consonants, 조 in a vowel).
+Ending numberEnding(QStringView digits) {
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits.at(digits.size() - 1 - zeros) == u'0')
+        ++zeros;
+    if (zeros == digits.size()) return Ending::otherConsonant; // 영
+    if (zeros == 0) {
+        // 영 일 이 삼 사 오 육 칠 팔 구
+        static constexpr Ending endings[] = {
+            Ending::otherConsonant, Ending::rieul,          Ending::vowel, Ending::otherConsonant, Ending::vowel,
+            Ending::vowel,          Ending::otherConsonant, Ending::rieul, Ending::rieul,          Ending::vowel};
+        return endings[digits.back().unicode() - u'0'];
+    }
+    if (zeros < 12) return Ending::otherConsonant;
+    if (zeros < 16) return Ending::vowel;          // 조
+    if (zeros < 20) return Ending::otherConsonant; // 경
+    return Ending::vowel;                          // 해 and above
+}
+
+// Kana end in a vowel but for ん; a long mark repeats the vowel before it.
+Ending kanaEnding(char32_t c) {
+    return c == 0x3093 || c == 0x30F3 ? Ending::otherConsonant : Ending::vowel;
+}
+
+// Where the word that decides the particle ends: past closing marks and blanks, and past a
+// bracketed note after the name, since a particle agrees with the word before such a note
+// ("adb (/opt/sdk/platform-tools/adb) 를", "1.2 (45) 를"). A percent sign is kept: it is read.
+qsizetype soundingEnd(const QList<uint> &codePoints) {
+    const auto opens = [](char32_t c) { return c == U'(' || c == 0xFF08; };
+    const auto closes = [](char32_t c) { return c == U')' || c == 0xFF09; };
+    qsizetype end = codePoints.size();
+    while (end > 0) {
+        const char32_t c = codePoints.at(end - 1);
+        if (QChar::isLetterOrNumber(c) || c == U'%' || c == 0xFF05) return end;
+        if (closes(c)) {
+            int depth = 0;
+            qsizetype open = end - 1;
+            for (; open >= 0; --open) {
+                if (closes(codePoints.at(open))) ++depth;
+                if (opens(codePoints.at(open)) && --depth == 0) break;
+            }
+            const bool wordBefore = open > 0 && std::any_of(codePoints.begin(), codePoints.begin() + open,
+                                                            [](uint p) { return QChar::isLetterOrNumber(p); });
+            if (wordBefore) {
+                end = open;
+                continue;
+            }
+        }
+        --end;
+    }
+    return end;
+}
+
+Ending nounEnding(const QList<uint> &codePoints, qsizetype end) {
+    if (end == 0) return Ending::vowel;
+    const char32_t last = codePoints.at(end - 1);
+    if (last == U'%' || last == 0xFF05) return Ending::vowel; // 퍼센트
+    const auto runStart = [&](auto inRun) {
+        qsizetype start = end;
+        while (start > 0 && inRun(char32_t(codePoints.at(start - 1))))
+            --start;
+        return start;
+    };
+    const auto slice = [&](qsizetype start) {
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData() + start), end - start);
+    };
+    if (isHangulSyllable(last)) return hangulEnding(last);
+    if (isDigit(last)) return numberEnding(slice(runStart(isDigit)));
+    if (isLatinLetter(last)) {
+        const QString word = slice(runStart(isLatinLetter));
+        // A size in pixels is read as the unit's name (픽셀).
+        if (word == QLatin1String("px") && end > 2 && isDigit(codePoints.at(end - 3))) return Ending::rieul;
+        return latinEnding(word);
+    }
+    if (isKana(last)) return kanaEnding(last);
+    if (last == 0x30FC && end > 1 && isKana(codePoints.at(end - 2))) return kanaEnding(codePoints.at(end - 2));
+    // Nothing Korean can read it by (another script, a sign): the form after a vowel, which
+    // every reader of a Latin or CJK name hears most often.
+    return Ending::vowel;
 }
 
 } // namespace
@@ -78,46 +182,23 @@ QString withParticle(const QString &noun, Particle particle) {
     static constexpr const char16_t *forms[][2] = {
         {u"은", u"는"}, {u"이", u"가"}, {u"을", u"를"}, {u"과", u"와"}, {u"으로", u"로"}};
     const auto &pair = forms[static_cast<int>(particle)];
+    const char16_t *form = nullptr;
     const QList<uint> codePoints = noun.toUcs4();
-    // Closing marks and blanks after the name say nothing of how it ends.
-    qsizetype end = codePoints.size();
-    while (end > 0 && !QChar::isLetterOrNumber(codePoints.at(end - 1)))
-        --end;
-    Ending ending = Ending::unknown;
-    if (end > 0) {
-        const char32_t last = codePoints.at(end - 1);
-        if (isHangulSyllable(last)) {
-            ending = hangulEnding(last);
-        } else if (last >= U'0' && last <= U'9') {
-            ending = digitEnding(last);
-        } else if (isLatinLetter(last)) {
-            qsizetype start = end;
-            while (start > 0 && isLatinLetter(codePoints.at(start - 1)))
-                --start;
-            ending = latinEnding(
-                QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData() + start), end - start));
-        }
-    }
-    QString form;
-    switch (ending) {
+    const qsizetype end = soundingEnd(codePoints);
+    switch (nounEnding(codePoints, end)) {
     case Ending::vowel:
-        form = QString::fromUtf16(pair[1]);
+        form = pair[1];
         break;
     case Ending::rieul:
-        form = QString::fromUtf16(particle == Particle::toward ? pair[1] : pair[0]);
+        form = particle == Particle::toward ? pair[1] : pair[0];
         break;
     case Ending::otherConsonant:
-        form = QString::fromUtf16(pair[0]);
-        break;
-    case Ending::unknown:
-        // Nothing to go by: both forms, as forms are written when the word is not known.
-        form = particle == Particle::toward
-                   ? QStringLiteral("(으)로")
-                   : QString::fromUtf16(pair[0]) + QLatin1Char('(') + QString::fromUtf16(pair[1]) + QLatin1Char(')');
+        form = pair[0];
         break;
     }
-    const bool hangulLast = !codePoints.isEmpty() && isHangulSyllable(codePoints.last());
-    return hangulLast ? noun + form : noun + QLatin1Char(' ') + form;
+    // Written on after a Hangul word, brackets and all ("「빌드」를"); set off after anything else.
+    const bool hangulLast = end > 0 && isHangulSyllable(codePoints.at(end - 1));
+    return hangulLast ? noun + QString::fromUtf16(form) : noun + QLatin1Char(' ') + QString::fromUtf16(form);
 }
 
 QString trimmed(const QString &text, TrimSet set) {

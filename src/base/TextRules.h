@@ -49,9 +49,11 @@ enum class Particle {
 };
 // noun followed by the particle its last sound takes. After Hangul the particle is written on
 // ("스크린샷은"); after a Latin name or a number it stands one space apart, as the program's
-// texts set particles off from such names ("xcrun 을", "AAB 를"). A Latin name in capitals is
-// read letter by letter (L, M, N and R end in a consonant), any other as a word whose final l, m,
-// n or ng is a consonant; digits are read as numbers.
+// texts set particles off from such names ("xcrun 을", "AAB 를"). A Latin name in capitals or
+// without a vowel ("AAB", "png") is read letter by letter (L, M, N and R end in a consonant), any
+// other as a loanword ("gradle 을", "retrofit 을", "Xcode 를"); numbers are read as Korean reads
+// them ("1.2 (45) 를", "1000×1000 은"), a percent sign as 퍼센트. A noun nothing tells the sound
+// of (a sign, another script) takes the form after a vowel: never both forms.
 QString withParticle(const QString &noun, Particle particle);
 
 // Canonical composition, applied before two texts are compared.

@@ -1,8 +1,10 @@
 #include "cleanup/CleanupConfirmations.h"
 
+#include "base/TextRules.h"
 #include "cleanup/CleanupTexts.h"
 #include "cleanup/CleanupTr.h"
 #include "platform/ByteCountText.h"
+#include "platform/PlatformWords.h"
 #include "platform/Trash.h"
 
 namespace CleanupConfirmations {
@@ -60,8 +62,9 @@ Text xcodeFolders(const QList<XcodeFolder> &selected) {
                           .arg(ByteCountText::file(XcodeCatalogue::totalSize(selected))) +
                       Trash::listPreview(titles, 10, QStringLiteral(", "));
     if (archives)
-        message +=
-            CleanupTr::tr("\n\n⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.");
+        message += PlatformWords::current() == PlatformWords::Desktop::mac
+                       ? CleanupTr::tr("\n\n⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.")
+                       : CleanupTr::tr("\n\n⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.");
     return {CleanupTr::tr("선택한 Xcode 폴더를 휴지통으로 옮길까요?"), message, moveActionLabel()};
 }
 
@@ -82,7 +85,10 @@ Text projectCaches(const QList<BuildLeftover> &selected, const QList<BuildLeftov
 
 Text archives(const QList<BuildLeftover> &selected) {
     return {CleanupTr::tr("선택한 아카이브를 휴지통으로 옮길까요?"),
-            CleanupTr::tr("%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.\n")
+            // Only a Mac has an Organizer that shows them.
+            (PlatformWords::current() == PlatformWords::Desktop::mac
+                 ? CleanupTr::tr("%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.\n")
+                 : CleanupTr::tr("%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.\n"))
                     .arg(selected.size())
                     .arg(ByteCountText::file(ProjectLeftovers::totalSize(selected))) +
                 Trash::listPreview(itemLabels(selected), 10, QStringLiteral("\n")),
@@ -90,10 +96,11 @@ Text archives(const QList<BuildLeftover> &selected) {
 }
 
 Text unavailableSimulators(std::optional<int> count) {
-    QString message = CleanupTr::tr(
-        "xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) 시뮬레이터 기기 데이터");
-    if (count) message += CleanupTr::tr(" %1개").arg(*count);
-    message += CleanupTr::tr("를 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.");
+    const QString data = count ? CleanupTr::tr("시뮬레이터 기기 데이터 %1개").arg(*count) : CleanupTr::tr("시뮬레이터 기기 데이터");
+    //: %1 is what is deleted, with its particle: "시뮬레이터 기기 데이터 3개를".
+    const QString message = CleanupTr::tr("xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) "
+                                          "%1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.")
+                                .arg(TextRules::withParticle(data, TextRules::Particle::object));
     return {CleanupTr::tr("사용 불가 시뮬레이터를 삭제할까요?"), message, CleanupTr::tr("삭제")};
 }
 

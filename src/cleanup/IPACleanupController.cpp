@@ -119,7 +119,22 @@ QList<IPACleanupController::XcodeFolder> IPACleanupController::selectedXcodeFold
     return chosen(m_xcodeFolders, m_selectedXcodeIDs);
 }
 
-qint64 IPACleanupController::artifactsTotalBytes() const { return CleanupArtifacts::totalBytes(m_artifacts); }
+qint64 IPACleanupController::artifactsTotalBytes() const {
+    if (!m_totalSum || !m_totalSum->artifacts.isSharedWith(m_artifacts))
+        m_totalSum = ArtifactSums{m_artifacts, {}, CleanupArtifacts::totalBytes(m_artifacts), {}};
+    return m_totalSum->total;
+}
+
+IPACleanupController::ChosenArtifacts IPACleanupController::chosenArtifacts() const {
+    // A set kept as it was compares as equal at once: it shares its data.
+    if (!m_chosenSum || !m_chosenSum->artifacts.isSharedWith(m_artifacts) ||
+        m_chosenSum->chosenIDs != m_selectedArtifactIDs) {
+        const QList<Artifact> chosen = selectedArtifacts();
+        m_chosenSum = ArtifactSums{m_artifacts, m_selectedArtifactIDs, 0,
+                                   {chosen.size(), CleanupArtifacts::trashPlan(chosen, m_artifacts).totalBytes}};
+    }
+    return m_chosenSum->chosen;
+}
 
 std::optional<int> IPACleanupController::daysSinceLastCleanup() const {
     return CleanupTexts::daysSince(m_lastCleanupDate, QDateTime::currentDateTimeUtc());
@@ -127,7 +142,7 @@ std::optional<int> IPACleanupController::daysSinceLastCleanup() const {
 
 void IPACleanupController::selectAllArtifacts() {
     QSet<QString> ids;
-    for (const Artifact &artifact : m_artifacts)
+    for (const Artifact &artifact : std::as_const(m_artifacts))
         ids.insert(artifact.id());
     setSelectedArtifactIDs(std::move(ids));
 }

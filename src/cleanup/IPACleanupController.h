@@ -115,6 +115,13 @@ public:
     QList<BuildLeftover> selectedArchives() const;
     QList<XcodeFolder> selectedXcodeFolders() const;
     qint64 artifactsTotalBytes() const;
+    // How many of the artifacts are chosen and what moving them to the trash frees, companions
+    // included.
+    struct ChosenArtifacts {
+        qsizetype count = 0;
+        qint64 bytes = 0;
+    };
+    ChosenArtifacts chosenArtifacts() const;
     qint64 cachesTotalSize() const { return ProjectLeftovers::totalSize(m_projectCaches); }
     qint64 archivesTotalSize() const { return ProjectLeftovers::totalSize(m_archives); }
     qint64 xcodeReclaimableSize() const { return XcodeCatalogue::reclaimableSize(m_xcodeFolders); }
@@ -213,6 +220,16 @@ private:
     bool m_xcodeSizesKnown = false;
     QList<Artifact> m_artifacts;
     QSet<QString> m_selectedArtifactIDs;
+    // The sums above over thousands of files, counted again only for another list or choice: the
+    // screen asks at every redraw.
+    struct ArtifactSums {
+        QList<Artifact> artifacts;
+        QSet<QString> chosenIDs;
+        qint64 total = 0;
+        ChosenArtifacts chosen;
+    };
+    mutable std::optional<ArtifactSums> m_totalSum;
+    mutable std::optional<ArtifactSums> m_chosenSum;
     QList<BuildLeftover> m_leftovers;
     QList<BuildLeftover> m_derivedData;
     QList<BuildLeftover> m_projectCaches;

@@ -1,8 +1,8 @@
 #include "credentials/KeyVault.h"
 
 #include "base/DateText.h"
-#include "platform/Keychain.h"
 #include "base/TextRules.h"
+#include "platform/Keychain.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
@@ -153,8 +153,9 @@ QString message(Reason reason) {
         return KeyVaultTexts::tr("키 파일을 읽지 못했습니다.");
     case Reason::keychainStoreFailed:
         // Nothing of the key is kept when its body cannot go in the keyring, so nothing is promised.
-        return KeyVaultTexts::tr("%1에 키를 넣지 못해 등록하지 않았습니다. %1을(를) 쓸 수 있는지 확인한 뒤 다시 추가하세요.")
-            .arg(Keychain::storeName());
+        //: %2 is the keyring again, with its particle: "시스템 키링을".
+        return KeyVaultTexts::tr("%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.")
+            .arg(Keychain::storeName(), TextRules::withParticle(Keychain::storeName(), TextRules::Particle::object));
     case Reason::listNotSaved:
         return KeyVaultTexts::tr("키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.");
     }
@@ -332,9 +333,11 @@ QString storageStateText(StorageState state) {
         return KeyVaultTexts::tr("키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.")
             .arg(Keychain::storeName());
     case StorageState::sourceFile:
+        //: %1 and %2 are the keyring with its particles: "키링이", "키링으로".
         return KeyVaultTexts::tr(
-                   "아직 %1이 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %1으로 옮겨 두세요.")
-            .arg(Keychain::shortName());
+                   "아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.")
+            .arg(TextRules::withParticle(Keychain::shortName(), TextRules::Particle::subject),
+                 TextRules::withParticle(Keychain::shortName(), TextRules::Particle::toward));
     case StorageState::missing:
         return KeyVaultTexts::tr("원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.")
             .arg(Keychain::shortName());

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -50,8 +51,9 @@ QString lastCharacters(const QString &text, qsizetype count) {
 
 } // namespace
 
-DependencyController::Services DependencyController::Services::standard() {
+DependencyController::Services DependencyController::Services::standard(const HostTools &host) {
     Services services;
+    services.host = host;
     services.scanIOS = [](const QString &path, bool isWorkspace, QStringList *refusals) {
         return IOSDependencyInspector::scan(path, isWorkspace, refusals);
     };
@@ -59,7 +61,7 @@ DependencyController::Services DependencyController::Services::standard() {
         return AndroidDependencyInspector::scanModule(root, module);
     };
     services.timers = Timers::system();
-    services.gradleExecutable = [](const QString &root) { return APKArchiveExporter::gradleExecutable(root); };
+    services.gradleExecutable = [host](const QString &root) { return APKArchiveExporter::gradleExecutable(root, host); };
     services.updateSwiftPackage = [](const ProjectDependency &dependency, const LatestVersionInfo &target,
                                      const LibraryTarget &project) {
         return DependencyUpdater::updateSwiftPackage(dependency, target, project.projectFilePath, project.isWorkspace,
@@ -78,7 +80,9 @@ DependencyController::DependencyController(Services services, QObject *parent)
       m_versionService(std::make_shared<const DependencyVersionService>(m_services.lookup)) {
     if (!m_services.timers)
         m_services.timers = Timers::system();
-    connect(&m_native, &AndroidNativeScanState::changed, this, &DependencyController::changed);
+    connect(&m_native, &AndroidNativeScanState::changed, this, [this] {
+        if (!m_nativeChangeSaidByCaller) Q_EMIT changed();
+    });
 }
 
 DependencyController::~DependencyController() {
@@ -295,8 +299,8 @@ void DependencyController::scanAndroid(const QString &projectPath, const QString
                 if (!m_android.isResolving) m_android.resolveMessage.clear();
                 ++m_graphRevision;
             }
-            Q_EMIT changed();
             startNativeScan(projectPath, module);
+            Q_EMIT changed();
         });
 }
 
@@ -307,7 +311,10 @@ std::optional<QString> DependencyController::nativeScanKey(const ProjectDependen
 }
 
 std::optional<NativePageSizeBadge> DependencyController::nativePageSizeSummary(const ProjectDependency &dependency) const {
-    const std::optional<QString> key = nativeScanKey(dependency);
+    return nativePageSizeSummary(nativeScanKey(dependency));
+}
+
+std::optional<NativePageSizeBadge> DependencyController::nativePageSizeSummary(const std::optional<QString> &key) const {
     if (!key)
         return std::nullopt;
     const auto result = m_native.nativeScans().constFind(*key);
@@ -322,34 +329,35 @@ std::optional<NativePageSizeBadge> DependencyController::nativePageSizeSummary(c
 
 void DependencyController::startNativeScan(const QString &projectPath, const QString &module) {
     DOVENRIK_ASSERT_GUI_THREAD();
+    // The scan starts with a list just read or resolved, which the caller announces in the same
+    // turn: a change of its own would have every page that shows the list worded twice, and on
+    // thousands of libraries each wording is a frame or more.
+    const QScopedValueRollback sayItOnce(m_nativeChangeSaidByCaller, true);
     const ResultGuard guard(this, m_nativeGeneration);
     if (projectPath.isEmpty() || module.isEmpty()) {
         m_native.setAndroidProjectInfo(std::nullopt);
         return;
     }
-    QSet<QString> keys;
-    for (const QList<ProjectDependency> *list : {&m_android.dependencies, &m_android.resolvedEntries})
-        for (const ProjectDependency &dependency : *list)
-            if (const std::optional<QString> key = nativeScanKey(dependency))
-                keys.insert(*key);
-    QStringList toScan;
-    // Archives read before are checked again only for a change of size or time.
-    QHash<QString, QString> toCheck;
-    for (const QString &key : keys) {
-        const auto stored = m_native.nativeScans().constFind(key);
-        if (stored == m_native.nativeScans().cend() || stored->missing || stored->error)
-            toScan.append(key);
-        else
-            toCheck.insert(key, stored->archivePath);
-    }
     m_native.setScanningNative(true);
     const QString cacheFolder = m_services.gradleModulesCache;
-    runOffThread([projectPath, module, toScan, toCheck, cacheFolder, stamps = m_nativeStamps]() mutable {
+    // Which archives the libraries name is worked out aside too: the lists hold thousands.
+    runOffThread([projectPath, module, declared = m_android.dependencies, resolved = m_android.resolvedEntries,
+                  stored = m_native.nativeScans(), cacheFolder, host = m_services.host,
+                  stamps = m_nativeStamps]() mutable {
         NativeScanOutcome outcome;
-        outcome.info = AndroidNativeScan::projectInfo(projectPath, module);
-        for (auto it = toCheck.cbegin(); it != toCheck.cend(); ++it)
-            if (stampOf(it.value()) != stamps.value(it.key()))
-                toScan.append(it.key());
+        outcome.info = AndroidNativeScan::projectInfo(projectPath, module, host);
+        QSet<QString> keys;
+        for (const QList<ProjectDependency> *list : {&declared, &resolved})
+            for (const ProjectDependency &dependency : *list)
+                if (const std::optional<QString> key = AndroidNativeScan::dependencyFiles(dependency))
+                    keys.insert(*key);
+        QStringList toScan;
+        for (const QString &key : std::as_const(keys)) {
+            const auto known = stored.constFind(key);
+            // Archives read before are read again only for a change of size or time.
+            if (known == stored.cend() || known->missing || known->error || stampOf(known->archivePath) != stamps.value(key))
+                toScan.append(key);
+        }
         const QString cache = cacheFolder.isEmpty() ? AndroidNativeScan::gradleModulesCache() : cacheFolder;
         outcome.results = AndroidNativeScan::scanKeys(toScan, cache);
         return outcome;

@@ -8,6 +8,7 @@
 #include "dependencies/lookup/DependencyVersionService.h"
 #include "dependencies/update/DependencyUpdate.h"
 #include "dependencymodel/ProjectDependency.h"
+#include "hosttools/HostTools.h"
 #include "platform/BusyGate.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ResultGuard.h"
@@ -107,7 +108,10 @@ public:
         // Off a Mac there is none, and such an update is refused before it touches a file.
         std::function<QString()> xcodebuild;
         std::chrono::milliseconds gradleTimeLimit{std::chrono::minutes(30)};
-        static Services standard();
+        // Where the native scan looks for the SDK and its NDKs.
+        HostTools host = HostTools::current();
+        // The real readers and tools; the Gradle and the SDK are looked for where host says.
+        static Services standard(const HostTools &host = HostTools::current());
     };
 
     static constexpr int lookupConcurrency = 4;
@@ -204,6 +208,9 @@ public:
     // --- 16 KB native-library scan ------------------------------------------------------------
     std::optional<QString> nativeScanKey(const ProjectDependency &dependency) const;
     std::optional<NativePageSizeBadge> nativePageSizeSummary(const ProjectDependency &dependency) const;
+    // The same for a library whose nativeScanKey is known already.
+    std::optional<NativePageSizeBadge> nativePageSizeSummary(const std::optional<QString> &key) const;
+    // The caller says the change: the scan's start is part of the change it announces.
     void startNativeScan(const QString &projectPath, const QString &module);
 
     // --- Gradle dependency tree ---------------------------------------------------------------
@@ -365,6 +372,8 @@ private:
     std::shared_ptr<ProcessRunner::RunControl> m_gradleRun;
 
     int m_graphRevision = 0;
+    // While set, a change of the native scans' state is part of one the controller says itself.
+    bool m_nativeChangeSaidByCaller = false;
     int m_graphCacheRevision = -1;
     QHash<QString, QList<QStringList>> m_pathsCache;
     QHash<QString, QList<DependencyGraph::TreeRow>> m_subtreeCache;

@@ -2,6 +2,7 @@
 
 #include "android/GradleText.h"
 #include "base/SemanticVersion.h"
+#include "base/TextRules.h"
 #include "ios/IPAToolPaths.h"
 #include "platform/PlatformWords.h"
 #include "platform/GuiThread.h"
@@ -328,9 +329,12 @@ QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request, BusyGat
             m_updateError = tr("xcodebuild -resolvePackageDependencies 실패 — 파일은 수정됐습니다. 로그를 확인하세요.");
             m_updateMessage = tr("업데이트 후 resolve 실패: %1").arg(name);
         } else if (report.unexpectedResolvedVersion) {
-            m_updateError = tr("resolve 후 %1 이(가) %2 로 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 "
+            //: %1 is the package and %2 the version, each with its particle: "Alamofire 가", "5.8.1 로".
+            m_updateError = tr("resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 "
                                "확인하세요. 로그에 파일별 결과가 있습니다.")
-                                .arg(name, *report.unexpectedResolvedVersion, target);
+                                .arg(TextRules::withParticle(name, TextRules::Particle::subject),
+                                     TextRules::withParticle(*report.unexpectedResolvedVersion, TextRules::Particle::toward),
+                                     target);
             m_updateMessage = tr("업데이트 반영 안 됨: %1 → resolve 결과 %2").arg(name, *report.unexpectedResolvedVersion);
         } else {
             m_updateMessage = tr("업데이트 완료: %1 %2 → %3").arg(name, request.dependency.version, target);

@@ -25,7 +25,7 @@ QString upperFirst(const QString &text) {
 
 } // namespace
 
-LibraryProjectController::Services LibraryProjectController::Services::standard() {
+LibraryProjectController::Services LibraryProjectController::Services::standard(const HostTools &host) {
     Services services;
     services.resolveIOSProject = [](const QString &path) -> std::optional<std::pair<QString, bool>> {
         const auto location = IPAProjectInspector::resolveProjectKind(path);
@@ -42,7 +42,7 @@ LibraryProjectController::Services LibraryProjectController::Services::standard(
                                                          : IPAProjectInspector::listSchemesFromFiles(location);
         return IPAProjectInspector::appSchemes(location, listing).appSchemes;
     };
-    services.installedJVMs = [] { return JDKDiscovery::installedJVMs(); };
+    services.installedJVMs = [host] { return JDKDiscovery::installedJVMs(host); };
     return services;
 }
 

@@ -51,7 +51,8 @@ public:
         std::function<std::optional<std::pair<QString, bool>>(const QString &path)> resolveIOSProject;
         std::function<QStringList(const QString &path, bool isWorkspace)> listSchemes; // throws on failure
         std::function<QList<InstalledJVM>()> installedJVMs;
-        static Services standard();
+        // The real readers; the JDKs are looked for where host says.
+        static Services standard(const HostTools &host = HostTools::current());
     };
 
     static inline const QString iosKey = QStringLiteral("Dovenrik.library.iosProject");

@@ -1,5 +1,7 @@
 #include "devices/DeviceInstallError.h"
 
+#include "base/TextRules.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -18,7 +20,9 @@ InstallError InstallError::timedOut(const QString &tool, int seconds) { return {
 QString InstallError::describe(Kind kind, const QString &payload, int seconds) {
     switch (kind) {
     case Kind::toolNotFound:
-        return DeviceInstallErrorTexts::tr("%1 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.").arg(payload);
+        //: %1 is the tool with its particle: "adb 를".
+        return DeviceInstallErrorTexts::tr("%1 찾지 못했습니다. 설치 경로를 확인하세요.")
+            .arg(TextRules::withParticle(payload, TextRules::Particle::object));
     case Kind::fileNotFound:
         return DeviceInstallErrorTexts::tr("파일이 없습니다: %1").arg(payload);
     case Kind::appBundleNotFound:
@@ -31,8 +35,9 @@ QString InstallError::describe(Kind kind, const QString &payload, int seconds) {
     case Kind::launchFailed:
         return DeviceInstallErrorTexts::tr("프로세스 실행 실패: %1").arg(payload);
     case Kind::timedOut:
-        return DeviceInstallErrorTexts::tr("%1 이(가) %2초 동안 응답하지 않아 중단했습니다")
-            .arg(payload, QString::number(seconds));
+        //: %1 is the tool with its particle: "adb 가".
+        return DeviceInstallErrorTexts::tr("%1 %2초 동안 응답하지 않아 중단했습니다")
+            .arg(TextRules::withParticle(payload, TextRules::Particle::subject), QString::number(seconds));
     case Kind::failed: return payload;
     }
     return payload;

@@ -1,5 +1,6 @@
 #include "devices/DeviceInstaller.h"
 
+#include "base/TextRules.h"
 #include "devices/DeviceInstallerLines.h"
 #include "platform/OutsideFile.h"
 #include "platform/JsonReader.h"
@@ -172,10 +173,13 @@ QString terminationText(const QString &executable, const QStringList &arguments,
              std::any_of(arguments.begin(), arguments.end(),
                          [](const QString &a) { return a.endsWith(QLatin1String(".jar")); }))
         tool = QStringLiteral("java (bundletool)");
+    //: %1 is the tool and %2 the signal's number, each with its particle: "adb 가", "9 로".
     return QCoreApplication::translate("DeviceInstaller",
-                                       "%1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 "
+                                       "%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 "
                                        "외부에서 종료됐습니다")
-        .arg(tool, QString::number(signal), QString::number(signal + 128));
+        .arg(TextRules::withParticle(tool, TextRules::Particle::subject),
+             TextRules::withParticle(QString::number(signal), TextRules::Particle::toward),
+             QString::number(signal + 128));
 }
 
 // ---- iOS listing -----------------------------------------------------------------------------
@@ -297,49 +301,60 @@ QList<Device> listUSBIOSDevices(std::shared_ptr<ProcessRunner::RunControl> contr
             throw;
         }
     };
-    const RunResult listed = runTool(tools.ideviceID, {QStringLiteral("-l")});
+    const std::optional<QStringList> udids = parseIdeviceIDList(runTool(tools.ideviceID, {QStringLiteral("-l")}));
+    if (!udids) return noDeviceServiceAnswer(tools);
+    QList<Device> devices;
+    bool refused = false;
+    for (const QString &udid : *udids) {
+        // Asking through lockdownd makes a device that does not trust this computer yet show its
+        // trust dialog; the answer counts from the next read on.
+        const USBDeviceAnswer answer = parseIdeviceInfo(
+            udid, runTool(tools.ideviceInfo, {QStringLiteral("-u"), udid, QStringLiteral("-k"), QStringLiteral("DeviceName")}));
+        refused = refused || answer.untrusted;
+        if (answer.device) devices << *answer.device;
+    }
+    if (devices.isEmpty() && refused)
+        throw InstallError::failed(tr("기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 "
+                                      "뒤 다시 읽으세요."));
+    return devices;
+}
+
+std::optional<QStringList> parseIdeviceIDList(const RunResult &listed) {
     if (listed.status != 0) {
-        if (listed.output.contains(QLatin1String("Unable to retrieve device list"))) return noDeviceServiceAnswer(tools);
+        if (listed.output.contains(QLatin1String("Unable to retrieve device list"))) return std::nullopt;
         throw InstallError::failed(tr("연결된 기기 목록을 읽지 못했습니다 (exit %1)").arg(listed.status) + QLatin1Char('\n') +
                                    lastLines(listed.output));
     }
     // A UDID is hexadecimal digits and hyphens; a line of anything else is not one.
     static const QRegularExpression udidForm(QStringLiteral("^[0-9A-Fa-f-]{20,64}$"));
-    QList<Device> devices;
-    bool refused = false;
+    QStringList udids;
     QSet<QString> seen;
     for (const QString &line : listed.output.split(QLatin1Char('\n'))) {
         const QString udid = line.trimmed();
         if (!udidForm.match(udid).hasMatch() || seen.contains(udid.toLower())) continue;
         if (seen.size() == maxUSBDevices) break;
         seen.insert(udid.toLower());
-        // Asking through lockdownd makes a device that does not trust this computer yet show its
-        // trust dialog; the answer counts from the next read on.
-        const RunResult info =
-            runTool(tools.ideviceInfo, {QStringLiteral("-u"), udid, QStringLiteral("-k"), QStringLiteral("DeviceName")});
-        if (info.status != 0) {
-            if (isPairingRefusal(info.output)) {
-                refused = true;
-                continue;
-            }
-            // Unplugged between the two reads.
-            if (info.output.contains(QLatin1String("not found"))) continue;
-            throw InstallError::failed(tr("기기 정보를 읽지 못했습니다 (exit %1)").arg(info.status) + QLatin1Char('\n') +
-                                       lastLines(info.output));
-        }
-        Device device;
-        device.id = udid;
-        device.udid = udid;
-        device.platform = AppPlatform::ios;
-        device.name = info.output.section(QLatin1Char('\n'), 0, 0).trimmed();
-        if (device.name.isEmpty()) device.name = udid;
-        device.connection = QStringLiteral("USB");
-        devices << device;
+        udids << udid;
     }
-    if (devices.isEmpty() && refused)
-        throw InstallError::failed(tr("기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 "
-                                      "뒤 다시 읽으세요."));
-    return devices;
+    return udids;
+}
+
+USBDeviceAnswer parseIdeviceInfo(const QString &udid, const RunResult &info) {
+    if (info.status != 0) {
+        if (isPairingRefusal(info.output)) return {std::nullopt, true};
+        // Unplugged between the two reads.
+        if (info.output.contains(QLatin1String("not found"))) return {};
+        throw InstallError::failed(tr("기기 정보를 읽지 못했습니다 (exit %1)").arg(info.status) + QLatin1Char('\n') +
+                                   lastLines(info.output));
+    }
+    Device device;
+    device.id = udid;
+    device.udid = udid;
+    device.platform = AppPlatform::ios;
+    device.name = info.output.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (device.name.isEmpty()) device.name = udid;
+    device.connection = QStringLiteral("USB");
+    return {device, false};
 }
 
 QList<Device> listConnectedIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control, const ToolPaths &tools) {

@@ -104,6 +104,18 @@ QList<Device> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control 
 // listing takes longer than tools.usbListingLimit.
 QList<Device> listUSBIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
                                 const ToolPaths &tools = {});
+// What idevice_id -l printed: its UDIDs in order, each once whatever its letter case, the first
+// maxUSBDevices of them; nullopt when it could not reach the device service (usbmuxd). Throws
+// failed for any other failure.
+std::optional<QStringList> parseIdeviceIDList(const RunResult &listed);
+// What ideviceinfo -u udid -k DeviceName printed: the device, named by its first line (else by
+// its UDID); none when the device does not trust this computer (untrusted) or was unplugged since
+// the list was read. Throws failed for any other failure.
+struct USBDeviceAnswer {
+    std::optional<Device> device;
+    bool untrusted = false;
+};
+USBDeviceAnswer parseIdeviceInfo(const QString &udid, const RunResult &info);
 // The devices whose UDID the device registration can read: devicectl's on the Mac, the USB
 // reading elsewhere.
 QList<Device> listConnectedIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control = nullptr,

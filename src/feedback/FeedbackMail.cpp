@@ -122,7 +122,10 @@ QString label(MailClient client) {
     return {};
 }
 
-QString pasteKeys() { return QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText); }
+QString pasteKeysToward() {
+    return TextRules::withParticle(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText),
+                                   TextRules::Particle::toward);
+}
 
 QString detail(MailClient client) {
     if (client == MailClient::mailApp) {
@@ -133,7 +136,8 @@ QString detail(MailClient client) {
         return tr("기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.");
 #endif
     }
-    return tr("브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 로 붙여 넣으세요.").arg(pasteKeys());
+    //: %1 is the paste shortcut with its particle: "Ctrl+V 로".
+    return tr("브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.").arg(pasteKeysToward());
 }
 
 bool isWebClient(MailClient client) { return client != MailClient::mailApp; }
@@ -151,9 +155,14 @@ QString environmentFooter(const QVariantMap &bundleInfo) {
         const QVariant value = bundleInfo.value(QLatin1String(key));
         return value.userType() == QMetaType::QString ? value.toString() : QStringLiteral("?");
     };
-    const QString program = QStringLiteral("Dovenrik %1 (%2)").arg(text("CFBundleShortVersionString"), text("CFBundleVersion"));
-    QString system;
     const QOperatingSystemVersion os = QOperatingSystemVersion::current();
+    // A Mac bundle always has a build number, so a missing one is worth a "?". Elsewhere there is
+    // no bundle: a build that was not stamped with a number names its version alone.
+    const bool stamped = bundleInfo.value(QStringLiteral("CFBundleVersion")).userType() == QMetaType::QString;
+    const QString program = stamped || os.type() == QOperatingSystemVersion::MacOS
+                                ? QStringLiteral("Dovenrik %1 (%2)").arg(text("CFBundleShortVersionString"), text("CFBundleVersion"))
+                                : QStringLiteral("Dovenrik %1").arg(text("CFBundleShortVersionString"));
+    QString system;
     if (os.type() == QOperatingSystemVersion::MacOS)
         system = QStringLiteral("macOS %1.%2.%3").arg(os.majorVersion()).arg(std::max(0, os.minorVersion())).arg(std::max(0, os.microVersion()));
     else

@@ -30,8 +30,9 @@ QList<MailClient> allClients();
 QString rawValue(MailClient client);
 std::optional<MailClient> clientFromRawValue(const QString &raw);
 QString label(MailClient client);
-// The paste shortcut as this desktop writes it: "⌘V" on the Mac, "Ctrl+V" elsewhere.
-QString pasteKeys();
+// The paste shortcut as this desktop writes it, with the particle the hints put after it:
+// "⌘V 로" on the Mac, "Ctrl+V 로" elsewhere.
+QString pasteKeysToward();
 QString detail(MailClient client);
 bool isWebClient(MailClient client);
 

@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/JsonReader.h"
 #include "platform/SafePath.h"
+#include "platform/SystemErrorText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,7 +27,7 @@
 
 namespace {
 
-QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString errnoText() { return SystemErrorText::describe(errno); }
 
 // Reads a whole file. nullopt when it exists but cannot be read; an empty array when missing.
 std::optional<QByteArray> readHistoryFile(const QString &path) {

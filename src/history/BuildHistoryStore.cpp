@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/GuiThread.h"
 #include "platform/OffThreadTask.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -380,12 +381,12 @@ void BuildHistoryStore::appendToLog(const QUuid &id, const QString &text, ErrorC
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
             if (onError)
-                onError(file.errorString());
+                onError(SystemErrorText::describe(file));
             return;
         }
         if (file.write(bytes) != bytes.size() || !file.flush()) {
             if (onError)
-                onError(file.errorString());
+                onError(SystemErrorText::describe(file));
         }
     });
 }

@@ -1,5 +1,7 @@
 #include "history/HistoryFileLock.h"
 
+#include "platform/SystemErrorText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,7 +42,7 @@ HistoryFileLock::HistoryFileLock(const QString &historyFolder) {
         ::close(fd);
     const QString reason = notPlainFile
                                ? QCoreApplication::translate("BuildHistoryStore", "일반 파일이 아닙니다")
-                               : QString::fromLocal8Bit(std::strerror(error));
+                               : SystemErrorText::describe(error);
     m_error = QCoreApplication::translate("BuildHistoryStore",
                                           "히스토리 잠금 파일(%1)을 쓸 수 없어 히스토리 파일을 읽거나 저장하지 "
                                           "않았습니다: %2")

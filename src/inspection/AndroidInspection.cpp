@@ -206,10 +206,14 @@ ArtifactInspector::ManifestFallback ArtifactInspector::readAABManifestFallback(
             if (!entry)
                 return false;
             if (entry->uncompressedSize > limit)
-                throw APKBuildError::failed(androidInspectionText("AAB 안의 %1 이 너무 큽니다 (%2 바이트)")
-                                                .arg(name, QString::number(entry->uncompressedSize)));
+                //: %1 is the entry with its particle: "base/manifest/AndroidManifest.xml 이".
+                throw APKBuildError::failed(androidInspectionText("AAB 안의 %1 너무 큽니다 (%2 바이트)")
+                                                .arg(TextRules::withParticle(name, TextRules::Particle::subject),
+                                                     QString::number(entry->uncompressedSize)));
             if (!extractEntry(archive, *entry, qint64(entry->uncompressedSize), path))
-                throw APKBuildError::failed(androidInspectionText("AAB 안의 %1 을 읽을 수 없습니다").arg(name));
+                //: %1 is the entry with its particle: "base/manifest/AndroidManifest.xml 을".
+                throw APKBuildError::failed(androidInspectionText("AAB 안의 %1 읽을 수 없습니다")
+                                                .arg(TextRules::withParticle(name, TextRules::Particle::object)));
             return true;
         };
         if (!take(QStringLiteral("base/manifest/AndroidManifest.xml"), manifest, aabManifestLimit))

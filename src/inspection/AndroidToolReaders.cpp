@@ -307,7 +307,10 @@ void ArtifactInspector::aapt2FailureNote(const QString &text, ArtifactInspection
     const QString line = firstErrorLine(text).value_or(firstOutputLine(text));
     if (badging.packageName) {
         applyBadging(badging, inspection, extras);
-        inspection.warnings << label + androidToolReadersText(" 이(가) 오류와 함께 끝났습니다 · ") + line;
+        //: %1 is the tool's run with its particle: "aapt2 dump badging 이".
+        inspection.warnings << androidToolReadersText("%1 오류와 함께 끝났습니다 · ")
+                                       .arg(TextRules::withParticle(label, TextRules::Particle::subject)) +
+                                   line;
     } else {
         inspection.errors << label + androidToolReadersText(" 실패 · ") + line;
     }

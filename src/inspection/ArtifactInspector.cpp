@@ -55,10 +55,12 @@ InspectError InspectError::appBundleMissing(const QString &ipaName) {
 }
 
 InspectError InspectError::toolMissing(const QString &tool) {
+    //: %1 is the tool with its particle: "apksigner 를".
     return {Kind::toolMissing,
-            tool + QCoreApplication::translate(
-                       "ArtifactInspector", " 을(를) 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 "
-                                             "선택하거나 build-tools 설치를 확인하세요.")};
+            QCoreApplication::translate("ArtifactInspector",
+                                        "%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 "
+                                        "선택하거나 build-tools 설치를 확인하세요.")
+                .arg(TextRules::withParticle(tool, TextRules::Particle::object))};
 }
 
 // ---- tool runs -------------------------------------------------------------------------------

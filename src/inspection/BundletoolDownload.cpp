@@ -4,6 +4,7 @@
 #include "platform/CancellationToken.h"
 #include "platform/FileDigest.h"
 #include "platform/OffThreadTask.h"
+#include "platform/SystemErrorText.h"
 #include "platform/WebRequest.h"
 
 #include <QCoreApplication>
@@ -132,7 +133,7 @@ QCoro::Task<QString> download(QUrl url, QString folder, QString jdkHome, Progres
     }
     // One rename replaces the older jar: a reader sees the old file or the new one, never half.
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = SystemErrorText::describe(errno);
         abandon();
         throw BundletoolError(BundletoolError::Kind::downloadFailed, reason);
     }

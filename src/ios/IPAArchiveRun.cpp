@@ -6,6 +6,7 @@
 #include "platform/OffThreadTask.h"
 #include "platform/OutputFolderCleanup.h"
 #include "platform/SafePath.h"
+#include "platform/SystemErrorText.h"
 #include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ QString copyIPA(const QString &exported, const QString &outputFolder, const QStr
         throw DovenrikError(tr("IPA 를 복사하지 못했습니다: %1").arg(destination));
     }
     if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(destination).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = SystemErrorText::describe(errno);
         QFile::remove(partial);
         throw DovenrikError(tr("IPA 를 복사하지 못했습니다: %1 (%2)").arg(destination, reason));
     }

@@ -5,6 +5,7 @@
 #include "platform/ForcedRemoval.h"
 #include "platform/OutsideFile.h"
 #include "platform/PropertyList.h"
+#include "platform/SystemErrorText.h"
 #include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ namespace IPAArchiveExporter {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemError(int error) { return SystemErrorText::describe(error); }
 
 // Renames only when nothing is at the destination: an archive already kept there is never
 // replaced, however the two builds interleave.
@@ -181,7 +182,10 @@ std::optional<QString> otaValueWarning(const QString &label, const QString &requ
     const QString have = TextRules::trimmed(archived);
     if (want.isEmpty() || have.isEmpty() || want == have)
         return std::nullopt;
-    return tr("⚠️ OTA manifest %1: 아카이브 값 %2 을(를) 씁니다 (요청 값 %3 과 다름)").arg(label, have, want);
+    //: %2 and %3 are values with their particles: "1.2 를", "1.3 과".
+    return tr("⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)")
+        .arg(label, TextRules::withParticle(have, TextRules::Particle::object),
+             TextRules::withParticle(want, TextRules::Particle::with));
 }
 
 QStringList otaValueWarnings(const Request &request, const std::optional<ArchiveAppInfo> &info) {

@@ -1,6 +1,7 @@
 #include "ios/IPAArchiveExporter.h"
 
 #include "platform/ForcedRemoval.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,7 +108,7 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
             handOver.log(QStringLiteral("복사: ") + zip);
             co_return zip;
         }
-        failure = QString::fromLocal8Bit(std::strerror(errno));
+        failure = SystemErrorText::describe(errno);
     }
     QFile::remove(partial);
     if (cancelled)

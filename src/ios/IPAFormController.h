@@ -120,6 +120,8 @@ public:
         std::function<void(const QString &branch, const QString &folder)> checkout;
         // Xcode's archives folder, for display.
         std::function<QString()> archivesDirectory;
+        // Whether this machine has the tool that archives and signs (xcodebuild); unset, it has.
+        std::function<bool()> archiveToolsPresent;
     };
     // The real disk, git, security and settings: tools from the given table, key sets from defaults.
     static Services standardServices(Defaults &defaults, const IPAToolPaths &tools = {});
@@ -252,6 +254,9 @@ public:
     bool otaActive() const;
     bool hasProject() const { return !m_state.projectFilePath.isEmpty() || !m_state.projectFolderPath.isEmpty(); }
     QString xcodeArchivesDisplayPath() const;
+    // Whether an IPA can be made here: off a Mac with Xcode the form is still filled in (for the
+    // inspection, OTA, profile and store work that needs it) but says the build needs a Mac.
+    bool canArchiveHere() const { return !m_services.archiveToolsPresent || m_services.archiveToolsPresent(); }
     void resetVersionsToProject();
 
     // ---- validation -------------------------------------------------------------------------

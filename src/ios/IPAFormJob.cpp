@@ -188,7 +188,9 @@ QString IPAFormController::visibleNotice() const {
         const auto problem = validationMessage(true);
         if (!problem || problem->message != *m_state.blockedNoticeReason) return {};
     }
-    if (m_state.infoNoticeText && *m_state.infoNoticeText == m_state.notice && validationMessage(true)) return {};
+    // A passing word gives way to what stands in the build's way, a missing Mac included.
+    if (m_state.infoNoticeText && *m_state.infoNoticeText == m_state.notice && (validationMessage(true) || !canArchiveHere()))
+        return {};
     return m_state.notice;
 }
 
@@ -279,7 +281,11 @@ QList<OutputPreviewGroup> IPAFormController::outputPreviewGroups() const {
 }
 
 std::optional<QString> IPAFormController::outputNote() const {
-    QString note = tr(".xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.");
+    // Only a machine that archives keeps archives: elsewhere the note says where the Mac keeps them.
+    QString note = canArchiveHere()
+                       ? tr(".xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.")
+                       : tr("IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 "
+                            "Xcode Archives 폴더(날짜별)에 남습니다.");
     if (willUploadToAppStore())
         note += QLatin1Char('\n') + tr("Export 뒤 App Store Connect 에 업로드합니다 (%1).")
                                         .arg(AppStoreUploader::rawValue(m_state.appStoreUploadMethod));
@@ -408,8 +414,9 @@ QString connectKeyProblemText(const QString &description, const AppleConnectCred
     } else {
         missing << keyFile;
     }
-    const QString particle = missing.last() == keyFile ? IPAFormJobTexts::tr("이") : IPAFormJobTexts::tr("가");
-    return IPAFormJobTexts::tr("%1 — %2%3 없습니다").arg(description, missing.join(QStringLiteral(", ")), particle);
+    //: %2 is what is missing with its particle: "key ID, .p8 파일이".
+    return IPAFormJobTexts::tr("%1 — %2 없습니다")
+        .arg(description, TextRules::withParticle(missing.join(QStringLiteral(", ")), TextRules::Particle::subject));
 }
 
 QPair<QString, bool> connectKeyStatusText(const QString &teamID, const std::optional<AppleConnectCredentials> &key,
@@ -425,8 +432,9 @@ QPair<QString, bool> connectKeyStatusText(const QString &teamID, const std::opti
     const QString selectedTeam = trimmedAll(selected.teamID);
     if (!formTeam.isEmpty() && !selectedTeam.isEmpty() && formTeam != selectedTeam &&
         !trimmedBlanks(selected.keyID).isEmpty())
-        return {IPAFormJobTexts::tr("팀 %1 의 키가 없습니다 (선택된 키 %2 는 팀 %3)")
-                    .arg(formTeam, selected.keyID, selectedTeam),
+        //: %2 is the key's ID with its particle: "ABC123 은".
+        return {IPAFormJobTexts::tr("팀 %1 의 키가 없습니다 (선택된 키 %2 팀 %3)")
+                    .arg(formTeam, TextRules::withParticle(selected.keyID, TextRules::Particle::topic), selectedTeam),
                 false};
     return {IPAFormJobTexts::tr("등록된 키가 없습니다"), false};
 }
@@ -439,10 +447,11 @@ std::optional<QString> uploadKeyBlockingMessage(const ConnectKeyState &state) {
         const QString selectedTeam = trimmedAll(state.selectedKey.teamID);
         const QString keyID = trimmedBlanks(state.selectedKey.keyID);
         if (!team.isEmpty() && !selectedTeam.isEmpty() && team != selectedTeam && !keyID.isEmpty())
-            return IPAFormJobTexts::tr("선택된 API 키 %1 는 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › "
+            //: %1 is the key's ID with its particle: "ABC123 은".
+            return IPAFormJobTexts::tr("선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › "
                                        "프로파일 다운로드에서 팀 %4 "
                                        "의 키를 등록하세요.")
-                .arg(keyID, selectedTeam, team, team);
+                .arg(TextRules::withParticle(keyID, TextRules::Particle::topic), selectedTeam, team, team);
         return general;
     }
     if (state.isComplete)

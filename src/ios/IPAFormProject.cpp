@@ -210,10 +210,15 @@ std::optional<QString> IPAFormController::archiveConfigurationNotice(const std::
                                                                     const std::optional<QString> &defaultConfiguration) {
     if (!archiveConfiguration || configurations.isEmpty() || configurations.contains(*archiveConfiguration))
         return std::nullopt;
-    QString notice = tr("스킴의 Archive 구성 「%1」이(가) 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.")
-                         .arg(*archiveConfiguration);
+    //: %1 is the configuration in brackets with its particle: "「Release」 가".
+    QString notice = tr("스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.")
+                         .arg(TextRules::withParticle(QStringLiteral("「%1」").arg(*archiveConfiguration),
+                                                      TextRules::Particle::subject));
     if (defaultConfiguration && configurations.contains(*defaultConfiguration))
-        notice += QLatin1Char(' ') + tr("스킴을 그대로 쓰면 기본 구성 「%1」(으)로 만들어집니다.").arg(*defaultConfiguration);
+        //: %1 is the configuration in brackets with its particle: "「Release」 로".
+        notice += QLatin1Char(' ') + tr("스킴을 그대로 쓰면 기본 구성 %1 만들어집니다.")
+                                         .arg(TextRules::withParticle(QStringLiteral("「%1」").arg(*defaultConfiguration),
+                                                                      TextRules::Particle::toward));
     return notice;
 }
 
@@ -250,7 +255,8 @@ QCoro::Task<void> IPAFormController::runBranchSwitch(QString name) {
         setNotice(tr("브랜치를 바꾸지 못했습니다. ") + outcome.errorText());
         co_await m_gitBar->refreshGit();
     } else {
-        const QString text = tr("브랜치를 %1(으)로 바꿨습니다.").arg(name);
+        //: %1 is the branch with its particle: "main 으로".
+        const QString text = tr("브랜치를 %1 바꿨습니다.").arg(TextRules::withParticle(name, TextRules::Particle::toward));
         setNotice(text);
         m_state.infoNoticeText = text;
         co_await m_gitBar->refreshGit();

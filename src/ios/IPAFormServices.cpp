@@ -19,6 +19,8 @@ IPAFormController::Services IPAFormController::standardServices(Defaults &defaul
                                 [selected] { return selected; }};
     };
     services.now = [] { return QDateTime::currentDateTime(); };
+    // Looked up once: the form asks at every redraw, and Xcode does not come or go while it runs.
+    services.archiveToolsPresent = [present = IPAToolPaths::isAvailable(tools.xcodebuild)] { return present; };
     services.resolveProject = [](const QString &path) { return IPAProjectInspector::resolveProjectKind(path); };
     services.readSchemeLists = [tools](const IPAProjectInspector::ProjectLocation &location, ProjectFileCache *files) {
         // Without Xcode the form can still be filled in from the files; the build itself then

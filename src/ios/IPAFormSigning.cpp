@@ -322,7 +322,9 @@ std::optional<QString> IPAFormSigning::profileHint(const QString &bundleID) cons
     if (isBefore(best->expirationDate, current))
         return tr("만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 "
                   "받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).");
-    return tr("선택하지 않아도 Export 가 맞는 프로파일 %1 을(를) 넣습니다.").arg(best->name);
+    //: %1 is the profile's name with its particle: "App Store 프로파일을".
+    return tr("선택하지 않아도 Export 가 맞는 프로파일 %1 넣습니다.")
+        .arg(TextRules::withParticle(best->name, TextRules::Particle::object));
 }
 
 QList<QPair<QString, IPAProvisioningProfile>> IPAFormSigning::selectedExportProfiles() const {
@@ -347,9 +349,10 @@ std::optional<QString> IPAFormSigning::exportProfileKindMessage() const {
     if (mismatches.isEmpty())
         return std::nullopt;
     const IPAProvisioningProfile &profile = mismatches.first().second;
-    return tr("%1 은(는) %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.")
-        .arg(profile.name, ProfileCertKinds::displayName(profile.certKind()),
-             IPAExportMethods::displayName(m_form.m_state.exportMethod));
+    //: %1 is the profile's name with its particle: "App Store 프로파일은".
+    return tr("%1 %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.")
+        .arg(TextRules::withParticle(profile.name, TextRules::Particle::topic),
+             ProfileCertKinds::displayName(profile.certKind()), IPAExportMethods::displayName(m_form.m_state.exportMethod));
 }
 
 QMap<QString, QString> IPAFormSigning::exportProfileNames() const {
@@ -380,8 +383,10 @@ std::optional<QString> IPAFormSigning::expiredIdentityMessage() const {
     if (m_form.m_state.signingStyle != IPASigningStyle::manual || m_selectedIdentity.isEmpty()) return std::nullopt;
     const auto found = m_identityDetails.constFind(m_selectedIdentity);
     if (found == m_identityDetails.constEnd() || !isBefore(found->expiry, m_form.now())) return std::nullopt;
-    return tr("서명 인증서 %1 이(가) 만료되었습니다 (%2). 다른 인증서를 선택하세요.")
-        .arg(m_selectedIdentity, CodeSignIdentity::expiryDateText(*found->expiry));
+    //: %1 is the certificate's name with its particle: "Apple Distribution: Example (TEAM1) 이".
+    return tr("서명 인증서 %1 만료되었습니다 (%2). 다른 인증서를 선택하세요.")
+        .arg(TextRules::withParticle(m_selectedIdentity, TextRules::Particle::subject),
+             CodeSignIdentity::expiryDateText(*found->expiry));
 }
 
 // ---- remembered choices and warnings ---------------------------------------------------------------

@@ -186,10 +186,10 @@ Listing listSchemesAndConfigurations(const ProjectLocation &location, const IPAT
                                 location.isWorkspace ? QStringLiteral("-workspace") : QStringLiteral("-project"),
                                 location.path};
     const QByteArray output = runXcodebuild(tools.xcodebuild, arguments);
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(output, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw IPABuildError::resultParseFailed(QStringLiteral("xcodebuild -list JSON (") + error.errorString() +
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(output, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw IPABuildError::resultParseFailed(QStringLiteral("xcodebuild -list JSON (") + parseError.errorString() +
                                                QLatin1Char(')'));
     if (!document.isObject())
         throw IPABuildError::resultParseFailed(QStringLiteral("xcodebuild -list JSON"));

@@ -1,5 +1,7 @@
 #include "ios/IPAToolPaths.h"
 
+#include "base/TextRules.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -17,8 +19,9 @@ QString IPAToolPaths::xcodebuildPath() {
 bool IPAToolPaths::isAvailable(const QString &path) { return IPASigningStore::isToolAvailable(path); }
 
 QString IPAToolPaths::missingToolText(const QString &path) {
+    //: %1 is the tool with its particle: "xcrun 을".
     return QCoreApplication::translate("IPAToolPaths",
-                                       "%1 을(를) 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 "
+                                       "%1 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 "
                                        "필요합니다.")
-        .arg(QFileInfo(path).fileName(), path);
+        .arg(TextRules::withParticle(QFileInfo(path).fileName(), TextRules::Particle::object), path);
 }

@@ -19,6 +19,6 @@ struct IPAToolPaths {
 
     // Whether path names an executable file.
     static bool isAvailable(const QString &path);
-    // "<tool> 을(를) 찾지 못했습니다 (<path>). … Xcode 가 설치된 Mac 이 필요합니다."
+    // "xcrun 을 찾지 못했습니다 (<path>). … Xcode 가 설치된 Mac 이 필요합니다."
     static QString missingToolText(const QString &path);
 };

@@ -1,5 +1,6 @@
 #include "jobs/JobInstallRunner.h"
 
+#include "base/TextRules.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobArtifactFacts.h"
 #include "jobs/JobHistoryWriter.h"
@@ -52,8 +53,11 @@ QCoro::Task<Ended> install(IPAJob copy, DeviceInfo device, std::shared_ptr<Devic
     if (kind == JobPostProcessing::ArtifactKind::aab && !prepared.jar)
         co_return Ended{
             Outcome::failed,
-            JobInstallRunner::tr("%1 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.")
-                .arg(JobInstallRunner::tr("bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)"))};
+            //: %1 is the tool with its particle: "bundletool.jar (…) 를".
+            JobInstallRunner::tr("%1 찾지 못했습니다. 설치 경로를 확인하세요.")
+                .arg(TextRules::withParticle(
+                    JobInstallRunner::tr("bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)"),
+                    TextRules::Particle::object))};
     // Cancelled while the SDK and the jar were looked up: adb never starts.
     if (copy.isAndroid() && run.token->isCancelled()) co_return Ended{Outcome::cancelled, {}};
     Ended ended;

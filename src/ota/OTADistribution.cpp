@@ -5,6 +5,7 @@
 #include "ota/OTAURL.h"
 #include "ota/OTAWriteSteps.h"
 #include "platform/FileDigest.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,7 +94,7 @@ QString prepareOutputFolder(const QString &artifactPath, const QString &parentFo
     QFile source(artifactPath);
     if (!source.copy(copy))
         throw OTAFileError(OTADistributionTexts::tr("파일을 복사하지 못했습니다: %1 → %2 (%3)")
-                               .arg(artifactPath, copy, source.errorString()));
+                               .arg(artifactPath, copy, SystemErrorText::describe(source)));
     return folder;
 }
 

@@ -3,6 +3,7 @@
 #include "ota/OTADistribution.h"
 #include "platform/AtomicFile.h"
 #include "platform/QRCodeRenderer.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,11 +11,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -89,9 +92,42 @@ std::optional<QByteArray> renderQR(bool wanted, const QString &content, std::opt
     return std::nullopt;
 }
 
+namespace {
+
+// Writes bytes in full under path and flushes them to disk; a file or a link already there is
+// replaced, never written through.
+bool writeStaged(const QString &path, const QByteArray &bytes, QString *error) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        *error = SystemErrorText::describe(errno);
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *error = SystemErrorText::describe(errno);
+        return false;
+    }
+    bool written = AtomicFile::writeAll(fd, bytes, error);
+    if (written && ::fsync(fd) != 0) {
+        *error = SystemErrorText::describe(errno);
+        written = false;
+    }
+    if (::close(fd) != 0 && written) {
+        *error = SystemErrorText::describe(errno);
+        written = false;
+    }
+    if (!written) ::unlink(name.constData());
+    return written;
+}
+
+} // namespace
+
 void writeFiles(const QList<QPair<QString, QByteArray>> &files) {
     // Every file is first written in full beside its target; only then do renames put the new
     // set in place. A failure on the way leaves the old set as it was, manifest included.
+    // The staged copies take short names of their own, one layer deep: a name made from the
+    // target's (and another temporary name around it) passed the file system's 255 bytes for a
+    // long but valid artifact name. The writer holds the folder, so the names are its own.
     struct Staged {
         QString temporary;
         QString target;
@@ -107,18 +143,17 @@ void writeFiles(const QList<QPair<QString, QByteArray>> &files) {
         const QFileInfo target(path);
         if (target.isDir())
             fail(path, QCoreApplication::translate("OTADistribution", "같은 이름의 폴더가 있습니다"));
-        const QString temporary = target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() + QLatin1Char('.')
-                                                                + QUuid::createUuid().toString(QUuid::Id128)
-                                                                + QStringLiteral(".tmp"));
+        const QString temporary =
+            target.absoluteDir().filePath(QStringLiteral(".dovenrik-ota-%1.part").arg(staged.size()));
         QString reason;
-        if (!AtomicFile::write(temporary, bytes, &reason))
+        if (!writeStaged(temporary, bytes, &reason))
             fail(path, reason);
         staged.append({temporary, target.absoluteFilePath()});
     }
     while (!staged.isEmpty()) {
         const Staged file = staged.takeFirst();
         if (::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.target).constData()) != 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            const QString reason = SystemErrorText::describe(errno);
             QFile::remove(file.temporary);
             fail(file.target, reason);
         }

@@ -98,7 +98,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDe
         return false;
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail(SystemErrorText::describe(file));
     // Held until the file is committed or given up: it tells a sweep of another run (above) that
     // this temporary is still being written. Without a name (O_TMPFILE) there is nothing to sweep.
     ::flock(file.handle(), LOCK_EX | LOCK_NB);
@@ -114,7 +114,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDe
     // QSaveFile::commit fsyncs before the rename.
     if (!file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = SystemErrorText::describe(file);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "platform/FileDigest.h"
 
+#include "platform/SystemErrorText.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -19,7 +21,7 @@ std::optional<QString> sha256Hex(const QString &path, Failure *failure, QString 
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(Failure::unopenable, file.errorString());
+        return fail(Failure::unopenable, SystemErrorText::describe(file));
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
         return fail(Failure::noDigest);
@@ -27,7 +29,7 @@ std::optional<QString> sha256Hex(const QString &path, Failure *failure, QString 
     while (true) {
         const qint64 count = file.read(chunk.data(), chunk.size());
         if (count < 0)
-            return fail(Failure::unreadable, file.errorString());
+            return fail(Failure::unreadable, SystemErrorText::describe(file));
         if (count == 0)
             break;
         EVP_DigestUpdate(context.get(), chunk.constData(), static_cast<size_t>(count));

@@ -1,10 +1,12 @@
 #include "platform/FileReveal.h"
 
+#include "platform/ProcessRunner.h"
+#include "platform/ResultGuard.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -19,6 +21,9 @@ FileReveal &FileReveal::instance() {
 }
 
 void FileReveal::setInstance(FileReveal *reveal) { g_instance = reveal; }
+
+FreedesktopFileReveal::FreedesktopFileReveal(QObject *parent, QString opener)
+    : FileReveal(parent), m_opener(std::move(opener)) {}
 
 QStringList FreedesktopFileReveal::existingFileUrls(const QStringList &paths) {
     QStringList urls;
@@ -36,11 +41,37 @@ void FreedesktopFileReveal::reveal(const QStringList &paths) {
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << urls << QString();
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(QUrl(urls.first()).toLocalFile()).absolutePath());
+    const QString path = QUrl(urls.first()).toLocalFile();
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [folder](QDBusPendingCallWatcher *w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, path](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         if (w->isError())
-            QDesktopServices::openUrl(folder);
+            openFolder(QFileInfo(path).absolutePath(), path);
     });
+}
+
+QCoro::Task<void> FreedesktopFileReveal::openFolder(QString folder, QString path) {
+    const ResultGuard guard(this);
+    bool opened = false;
+    if (!m_opener.isEmpty()) {
+        // The opener's exit status is what tells: xdg-open that finds no program for a folder
+        // prints "no method available" and exits 3, where QDesktopServices only reports that it
+        // started it.
+        ProcessRunner::Options options;
+        options.label = QStringLiteral("xdg-open");
+        options.timeout = std::chrono::seconds(30);
+        options.captureStderr = true;
+        // What the opener starts may keep its output open; the status is known before that closes.
+        options.pipeWait = std::chrono::seconds(1);
+        const QStringList arguments{folder};
+        try {
+            auto running = ProcessRunner::runInBackground(m_opener, arguments, options, {},
+                                                          std::make_shared<ProcessRunner::RunControl>());
+            const ProcessRunner::Result result = co_await std::move(running);
+            opened = result.status == 0 && !result.signal;
+        } catch (...) {
+            // It could not start, or it hung: nothing showed the folder.
+        }
+    }
+    if (guard.stillCurrent() && !opened) emit revealFailed(path);
 }

@@ -1,5 +1,7 @@
 #include "platform/JsonReader.h"
 
+#include "base/TextRules.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -41,7 +43,11 @@ void JsonReader::fail(const QString &message) {
         m_error = message.isEmpty() ? tr("JSON 값을 읽지 못했습니다") : message;
 }
 
-QString JsonReader::missingKeyText(QStringView key) { return tr("필수 키 \"%1\" 이(가) 없습니다").arg(key); }
+QString JsonReader::missingKeyText(QStringView key) {
+    //: %1 is the key in quotes with its particle: "\"name\" 이".
+    return tr("필수 키 %1 없습니다")
+        .arg(TextRules::withParticle(QStringLiteral("\"%1\"").arg(key), TextRules::Particle::subject));
+}
 
 QString JsonReader::wrongTypeText(QStringView key) { return tr("키 \"%1\" 의 값 형식이 맞지 않습니다").arg(key); }
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace PlatformWords {
 
 Desktop current() {
@@ -19,6 +21,13 @@ QString revealInFileManager(Desktop desktop) {
 
 QString fileManagerName(Desktop desktop) {
     return desktop == Desktop::mac ? QStringLiteral("Finder") : QCoreApplication::translate("PlatformWords", "파일 관리자");
+}
+
+QString fileManagerNameIn(const QString &sentence, Desktop desktop) {
+    if (desktop == Desktop::mac) return fileManagerName(desktop);
+    const bool korean =
+        std::any_of(sentence.begin(), sentence.end(), [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; });
+    return korean ? QStringLiteral("파일 관리자") : fileManagerName(desktop);
 }
 
 QString macWithXcodeNeeded() {

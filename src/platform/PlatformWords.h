@@ -17,6 +17,10 @@ QString revealInFileManager(Desktop desktop = current());
 // The file manager's name, to be followed by a particle that fits both ("에서", "에"):
 // "Finder" on the Mac, "파일 관리자" elsewhere.
 QString fileManagerName(Desktop desktop = current());
+// The same name for a place in sentence, in the sentence's own language: a text the display
+// language's catalogue has not translated yet is Korean and takes the Korean name, where the
+// catalogue's name would put "File Manager" inside a Korean sentence.
+QString fileManagerNameIn(const QString &sentence, Desktop desktop = current());
 // The machine the program runs on, as texts say "stored on this …": "이 Mac", "이 컴퓨터".
 QString thisComputer(Desktop desktop = current());
 // The particles that follow the machine in the program's sentences.

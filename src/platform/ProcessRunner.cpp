@@ -1,5 +1,6 @@
 #include "platform/ProcessRunner.h"
 
+#include "base/TextRules.h"
 #include "platform/SystemErrorText.h"
 
 #include "platform/OffThreadTask.h"
@@ -679,8 +680,11 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         throw CancellationError();
     const ExitStatus exit = decodeStatus(*rawStatus);
     if (exit.signal && options.logSignal)
-        log(QCoreApplication::translate("ProcessRunner", "⚠️ %1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3)")
-                .arg(QFileInfo(executable).fileName(), QString::number(*exit.signal), QString::number(exit.status)));
+        //: %1 is the tool and %2 the signal's number, each with its particle: "gradle 이", "9 로".
+        log(QCoreApplication::translate("ProcessRunner", "⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)")
+                .arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::subject),
+                     TextRules::withParticle(QString::number(*exit.signal), TextRules::Particle::toward),
+                     QString::number(exit.status)));
     return Result{exit.status, out.capturedText(), err.capturedText(), out.captureCut(), err.captureCut(), exit.signal};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/CancellationToken.h"
 #include "base/DovenrikError.h"
+#include "base/TextRules.h"
 #include "platform/IPALogBatcher.h"
 #include "platform/TextLines.h"
 
@@ -31,8 +32,10 @@ namespace ProcessRunner {
 class ProcessTimeoutError : public DovenrikError {
 public:
     ProcessTimeoutError(const QString &tool, std::chrono::milliseconds limit, QString capturedOutput = {})
-        : DovenrikError(QCoreApplication::translate("ProcessRunner", "%1 이(가) %2초 안에 끝나지 않아 중단했습니다")
-                            .arg(tool, QString::number((limit.count() + 999) / 1000))),
+        //: %1 is the tool with its particle: "xcodebuild 가".
+        : DovenrikError(QCoreApplication::translate("ProcessRunner", "%1 %2초 안에 끝나지 않아 중단했습니다")
+                            .arg(TextRules::withParticle(tool, TextRules::Particle::subject),
+                                 QString::number((limit.count() + 999) / 1000))),
           m_capturedOutput(std::move(capturedOutput)) {}
     // What the tool had printed on its captured standard output before it was stopped.
     const QString &capturedOutput() const { return m_capturedOutput; }

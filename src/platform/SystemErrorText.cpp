@@ -1,6 +1,7 @@
 #include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cerrno>
 
@@ -57,6 +58,64 @@ QString describe(int code) {
     default:
         return QCoreApplication::translate("SystemErrorText", "시스템 오류 (errno %1)").arg(code);
     }
+}
+
+QString describe(const QFileDevice &device) {
+    const QString said = device.errorString();
+    // Linux numbers its codes below 134, macOS below 107.
+    for (int code = 1; code < 256; ++code) {
+        const QString words = qt_error_string(code);
+        if (!words.isEmpty() && (said == words || said.endsWith(QStringLiteral(": ") + words))) return describe(code);
+    }
+    // Refusals Qt words itself, in English or in the display language its catalogue gives.
+    static constexpr struct {
+        const char *context, *words;
+        int code;
+    } qtsOwn[] = {
+        {"QIODevice", "file to open is a directory", EISDIR},
+        {"QFile", "Destination file exists", EEXIST},
+    };
+    for (const auto &own : qtsOwn)
+        if (said == QLatin1String(own.words) || said == QCoreApplication::translate(own.context, own.words))
+            return describe(own.code);
+    const auto text = [](const char *source) { return QCoreApplication::translate("SystemErrorText", source); };
+    // A copy that could not open its source keeps no reason at all.
+    const auto *file = qobject_cast<const QFile *>(&device);
+    if (file && (said == QStringLiteral("Cannot open %1 for input").arg(file->fileName()) ||
+                 said == QCoreApplication::translate("QFile", "Cannot open %1 for input").arg(file->fileName())))
+        return text("원본 파일을 열 수 없습니다");
+    switch (device.error()) {
+    case QFileDevice::NoError:
+    case QFileDevice::UnspecifiedError:
+        return text("알 수 없는 오류입니다");
+    case QFileDevice::ReadError:
+        return text("읽는 중에 오류가 났습니다");
+    case QFileDevice::WriteError:
+        return text("쓰는 중에 오류가 났습니다");
+    case QFileDevice::FatalError:
+        return text("복구할 수 없는 오류가 났습니다");
+    case QFileDevice::ResourceError:
+        return text("시스템 자원이 부족합니다");
+    case QFileDevice::OpenError:
+        return text("열 수 없습니다");
+    case QFileDevice::AbortError:
+        return text("작업이 중단되었습니다");
+    case QFileDevice::TimeOutError:
+        return text("시간이 초과되었습니다");
+    case QFileDevice::RemoveError:
+        return text("지울 수 없습니다");
+    case QFileDevice::RenameError:
+        return text("이름을 바꿀 수 없습니다");
+    case QFileDevice::PositionError:
+        return text("파일 안의 위치로 옮길 수 없습니다");
+    case QFileDevice::ResizeError:
+        return text("크기를 바꿀 수 없습니다");
+    case QFileDevice::PermissionsError:
+        return text("권한을 바꿀 수 없습니다");
+    case QFileDevice::CopyError:
+        return text("복사할 수 없습니다");
+    }
+    return text("알 수 없는 오류입니다");
 }
 
 } // namespace SystemErrorText

@@ -1,5 +1,6 @@
 #include "platform/WebRequest.h"
 
+#include "platform/SystemErrorText.h"
 #include "platform/TimerWait.h"
 
 #include <QCoreApplication>
@@ -251,7 +252,7 @@ QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationT
         }
         if (file && webReplySucceeded(reply)) {
             if (file->write(chunk) != chunk.size())
-                writeError = file->errorString();
+                writeError = SystemErrorText::describe(*file);
         } else {
             kept += chunk;
         }
@@ -337,7 +338,7 @@ QCoro::Task<Response> download(Request request, QString filePath, DownloadProgre
                                std::shared_ptr<CancellationToken> cancellation) {
     QFile file(filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw DovenrikError(tr("받을 파일을 만들지 못했습니다: %1 (%2)").arg(filePath, file.errorString()));
+        throw DovenrikError(tr("받을 파일을 만들지 못했습니다: %1 (%2)").arg(filePath, SystemErrorText::describe(file)));
     Response response;
     try {
         auto exchanging = webExchange(std::move(request), std::move(cancellation), &file, std::move(progress));
@@ -351,7 +352,7 @@ QCoro::Task<Response> download(Request request, QString filePath, DownloadProgre
         co_return response;
     }
     if (!file.flush()) {
-        const QString reason = file.errorString();
+        const QString reason = SystemErrorText::describe(file);
         file.remove();
         throw DovenrikError(tr("받은 내용을 파일에 쓰지 못했습니다: %1").arg(reason));
     }

@@ -2,7 +2,9 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/OffThreadTask.h"
+#include "platform/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -52,7 +54,7 @@ struct WriteBehind::Shared {
         if (version < writtenVersions.value(path)) return true;
         // The unreadable file is not replaced before a copy of it is safe.
         if (keptAsideFirst && QFileInfo::exists(path) && !AtomicFile::keepAside(path)) {
-            if (error) *error = QStringLiteral("cannot keep the unreadable file aside");
+            if (error) *error = QCoreApplication::translate("WriteBehind", "읽을 수 없는 파일을 옆에 남겨 두지 못했습니다");
             return false;
         }
         bool ok = false;
@@ -62,7 +64,7 @@ struct WriteBehind::Shared {
         } else {
             QFile file(path);
             ok = !file.exists() || file.remove();
-            if (!ok && error) *error = file.errorString();
+            if (!ok && error) *error = SystemErrorText::describe(file);
         }
         if (!ok) return false;
         writtenVersions.insert(path, version);

@@ -1,6 +1,7 @@
 #include "platform/ZipArchive.h"
 
 #include "platform/ByteCursor.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -43,7 +44,7 @@ void seekOrThrow(QFile &file, uint64_t offset) {
         throw ZipException(ZipError::truncated);
     if (!file.seek(static_cast<qint64>(offset)))
         throw ArchiveFileError(QCoreApplication::translate("ZipError", "파일을 읽지 못했습니다: %1 (%2)")
-                                   .arg(file.fileName(), file.errorString()));
+                                   .arg(file.fileName(), SystemErrorText::describe(file)));
 }
 
 // Widens the 32-bit fields that hold 0xFFFFFFFF from the ZIP64 extra blocks.
@@ -81,7 +82,7 @@ ZipException::ZipException(ZipError error) : DovenrikError(messageFor(error)), m
 void openArchive(QFile &file) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw ArchiveFileError(QCoreApplication::translate("ZipError", "파일을 열지 못했습니다: %1 (%2)")
-                                   .arg(file.fileName(), file.errorString()));
+                                   .arg(file.fileName(), SystemErrorText::describe(file)));
 }
 
 QList<ZipEntry> listEntries(const QString &path) {
@@ -297,7 +298,7 @@ bool extractEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes, const QSt
     QFile out(path);
     const auto writeFailed = [&out] {
         return ArchiveFileError(QCoreApplication::translate("ZipError", "파일을 쓰지 못했습니다: %1 (%2)")
-                                    .arg(out.fileName(), out.errorString()));
+                                    .arg(out.fileName(), SystemErrorText::describe(out)));
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw writeFailed();

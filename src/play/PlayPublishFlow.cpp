@@ -651,7 +651,9 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
         if (!names.isEmpty())
             say(tr("· 사용 가능한 트랙: %1").arg(names.join(QStringLiteral(", "))));
         else
-            say(tr("· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 ‘%1’을(를) 그대로 사용합니다.").arg(track));
+            //: %1 is the track in quotes with its particle: "‘beta’ 를".
+            say(tr("· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.")
+                    .arg(TextRules::withParticle(QStringLiteral("‘%1’").arg(track), TextRules::Particle::object)));
 
         // Bundle upload.
         checkCancellation(client);
@@ -725,14 +727,14 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
                 .arg(behavior, flag ? QStringLiteral(", changesNotSentForReview=true") : QString()));
         // Named, not a temporary inside the co_await: g++ 12 would destroy the lambda twice.
         const std::function<void(const PlayAPIError &)> retrying = [&say](const PlayAPIError &refusal) {
-            say(tr("⚠️ changesNotSentForReview=%1 로 커밋을 다시 시도합니다.").arg(QStringLiteral("true")));
+            say(tr("⚠️ changesNotSentForReview=true 로 커밋을 다시 시도합니다."));
             say(QStringLiteral("※ ") + refusal.message());
         };
         const ReviewCommit committed =
             co_await commitForReview(client, packageName, *edit, behavior, flag, env.now, env.commitTimeout, retrying);
         const bool effectiveNotSent = flag || committed == ReviewCommit::heldFromReview;
         if (committed == ReviewCommit::heldFromReview)
-            notes << tr("changesNotSentForReview=%1 로 커밋됨").arg(QStringLiteral("true"));
+            notes << tr("changesNotSentForReview=true 로 커밋됨");
 
         // Result.
         if (effectiveNotSent) {

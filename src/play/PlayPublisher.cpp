@@ -22,6 +22,11 @@ struct PlayPublisherTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayPublisher)
 };
 
+// The track in quotes with the object particle its name takes: "‘beta’ 를".
+QString quotedTrackObject(const QString &track) {
+    return TextRules::withParticle(QStringLiteral("‘%1’").arg(track), TextRules::Particle::object);
+}
+
 struct WrapPrefix {
     QString first;
     QString next;
@@ -171,7 +176,8 @@ QStringList failureLines(const std::exception &error, const QString &track, Fail
             break;
         case PlayAPIError::Kind::trackNotFound:
             raw << (track.isEmpty() ? PlayPublisherTexts::tr("❌ 설정한 트랙을 찾지 못했습니다.")
-                                    : PlayPublisherTexts::tr("❌ 트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track));
+                                    //: %1 is the track in quotes with its particle: "‘beta’ 를".
+                                    : PlayPublisherTexts::tr("❌ 트랙 %1 찾지 못했습니다.").arg(quotedTrackObject(track)));
             if (!api->available().isEmpty())
                 raw << PlayPublisherTexts::tr("※ 사용 가능한 트랙: %1")
                            .arg(api->available().join(QStringLiteral(", ")));
@@ -223,9 +229,11 @@ QString failureSummary(const std::exception &error, const QString &track) {
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error);
         api && api->kind() == PlayAPIError::Kind::trackNotFound && !track.isEmpty()) {
         if (!api->available().isEmpty())
-            return PlayPublisherTexts::tr("트랙 ‘%1’을(를) 찾지 못했습니다 · 사용 가능: %2")
-                .arg(track, api->available().join(QStringLiteral(", ")));
-        return PlayPublisherTexts::tr("트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track);
+            //: %1 is the track in quotes with its particle: "‘beta’ 를".
+            return PlayPublisherTexts::tr("트랙 %1 찾지 못했습니다 · 사용 가능: %2")
+                .arg(quotedTrackObject(track), api->available().join(QStringLiteral(", ")));
+        //: %1 is the track in quotes with its particle: "‘beta’ 를".
+        return PlayPublisherTexts::tr("트랙 %1 찾지 못했습니다.").arg(quotedTrackObject(track));
     }
     return DovenrikError::describe(error);
 }

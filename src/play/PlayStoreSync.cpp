@@ -70,8 +70,10 @@ void playNewLanguagePass(const PlayStoreDraft &draft, const PlayStoreSnapshot &s
             if (TextRules::trimmed(texts.value(field)).isEmpty())
                 missing << playStoreFieldTitle(field);
         if (!missing.isEmpty())
-            plan.problems << PlayStoreSyncTexts::tr("새 언어 %1: %2 을(를) 채워야 추가할 수 있습니다.")
-                                 .arg(language, missing.join(QStringLiteral(" · ")));
+            //: %2 is the missing fields with their particle: "제목 · 간단한 설명을".
+            plan.problems << PlayStoreSyncTexts::tr("새 언어 %1: %2 채워야 추가할 수 있습니다.")
+                                 .arg(language, TextRules::withParticle(missing.join(QStringLiteral(" · ")),
+                                                                        TextRules::Particle::object));
         plan.newListings << PlayStoreSync::NewListing{language, texts};
     }
 }

@@ -25,7 +25,9 @@ std::optional<QString> DeviceRegistrationForm::blockReason(const AppleDevicesCon
     if (TextRules::trimmed(name).isEmpty()) return RegistrationTexts::tr("이름을 입력하세요.");
     if (!DeviceUDID::validate(udid)) return RegistrationTexts::tr("UDID 를 확인하세요.");
     if (const auto known = devices.registeredDevice(udid))
-        return RegistrationTexts::tr("이미 「%1」 로 등록된 UDID 입니다.").arg(known->name);
+        //: %1 is the device's name in brackets with its particle: "「Kim의 iPhone」으로".
+        return RegistrationTexts::tr("이미 %1 등록된 UDID 입니다.")
+            .arg(TextRules::withParticle(QStringLiteral("「%1」").arg(known->name), TextRules::Particle::toward));
     return std::nullopt;
 }
 

@@ -359,7 +359,9 @@ QCoro::Task<void> NewProfileController::installAgain() {
 QCoro::Task<void> NewProfileController::install(RemoteProvisioningProfile created) {
     // The profile is on the portal from here on, whatever the form says now: a failure says so.
     const auto madeButNotInstalled = [&created](const QString &reason) {
-        return tr("포털에 프로파일 「%1」 을(를) 만들었지만 설치하지 못했습니다: %2").arg(created.name, reason);
+        //: %1 is the profile's name in brackets with its particle: "「App Store」 를".
+        return tr("포털에 프로파일 %1 만들었지만 설치하지 못했습니다: %2")
+            .arg(TextRules::withParticle(QStringLiteral("「%1」").arg(created.name), TextRules::Particle::object), reason);
     };
     const std::optional<QByteArray> bytes = PortalProfileRules::profileBytes(created.profileContent);
     if (!bytes) {

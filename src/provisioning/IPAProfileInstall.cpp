@@ -5,6 +5,7 @@
 #include "platform/OutsideFile.h"
 #include "platform/ProvisioningProfileReader.h"
 #include "platform/SafePath.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -169,7 +170,7 @@ void replaceItemSafely(const QString &destination, const QString &source) {
     if (!AtomicFile::write(staged, bytes, &error))
         throw DovenrikError(error);
     if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(destination).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = SystemErrorText::describe(errno);
         QFile::remove(staged);
         throw DovenrikError(reason);
     }
@@ -200,9 +201,8 @@ QList<IPAProvisioningProfile> installProfileFiles(const QStringList &files, cons
     if (folders.isEmpty())
         return {};
     const QString target = folders.first();
-    if (!QDir().mkpath(target))
-        throw DovenrikError(IPAProfileInstallTexts::tr("프로파일 폴더를 만들지 못했습니다: %1").arg(target));
-
+    // Made for the first profile that goes in: a file that holds none leaves no folder behind.
+    bool targetMade = false;
     QList<IPAProvisioningProfile> installed;
     for (const QString &picked : files) {
         const QString canonical = QFileInfo(picked).canonicalFilePath();
@@ -212,6 +212,9 @@ QList<IPAProvisioningProfile> installProfileFiles(const QStringList &files, cons
         // The UUID becomes a file name: only the canonical form may reach a path.
         if (!profile || !SafePath::isCanonicalUuid(profile->uuid))
             throw ProfileStoreError::unreadable(pickedName);
+        if (!targetMade && !QDir().mkpath(target))
+            throw DovenrikError(IPAProfileInstallTexts::tr("프로파일 폴더를 만들지 못했습니다: %1").arg(target));
+        targetMade = true;
         const QString destination = QDir(target).filePath(profile->uuid + QLatin1Char('.') + installExtension(picked));
 
         const auto sourceIdentity = fileIdentity(source);
@@ -271,7 +274,8 @@ int deleteProfiles(const QString &uuid, const QStringList &folders, const QStrin
     for (const QString &file : files) {
         QFile removing(file);
         if (!removing.remove())
-            throw DovenrikError(removing.errorString());
+            throw DovenrikError(IPAProfileInstallTexts::tr("프로파일 파일을 지우지 못했습니다: %1 (%2)")
+                                    .arg(QFileInfo(file).fileName(), SystemErrorText::describe(removing)));
     }
     return static_cast<int>(files.size());
 }

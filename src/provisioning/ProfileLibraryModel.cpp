@@ -379,6 +379,7 @@ ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash
     if (previous && sameChoicesButSearch(previous->key, key)) {
         // A keystroke in the search: the team, kind and status filters give what they gave.
         cache.filtered = previous->filtered;
+        cache.filteredGroups = previous->filteredGroups;
     } else {
         const auto kind = ProfileCertKinds::fromRawValue(choices.certKindRaw);
         // The duplicate keys need a map over every profile of every team: only made when asked for.
@@ -399,11 +400,18 @@ ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash
                 cache.visible << p;
         }
     }
-    QMap<QString, QList<IPAProvisioningProfile>> byKey;
-    for (const IPAProvisioningProfile &p : std::as_const(cache.visible))
-        byKey[groupKey(p)] << p;
-    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
-        cache.groups << ProfilePackageGroup{it.key(), it.value()};
+    const auto grouped = [](const QList<IPAProvisioningProfile> &list) {
+        QMap<QString, QList<IPAProvisioningProfile>> byKey;
+        for (const IPAProvisioningProfile &p : list)
+            byKey[groupKey(p)] << p;
+        QList<ProfilePackageGroup> groups;
+        groups.reserve(byKey.size());
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            groups << ProfilePackageGroup{it.key(), it.value()};
+        return groups;
+    };
+    if (!previous || !sameChoicesButSearch(previous->key, key)) cache.filteredGroups = grouped(cache.filtered);
+    cache.groups = query.text.isEmpty() ? cache.filteredGroups : grouped(cache.visible);
     return cache;
 }
 

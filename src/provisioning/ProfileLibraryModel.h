@@ -79,6 +79,7 @@ struct ListCache {
     QList<IPAProvisioningProfile> filtered; // passing team, kind and status
     QList<IPAProvisioningProfile> visible;  // and the search
     QList<ProfilePackageGroup> groups;      // the visible ones by package, keys ascending
+    QList<ProfilePackageGroup> filteredGroups; // the filtered ones by package, keys ascending
 };
 
 // The choices the list is filtered by.

@@ -4,6 +4,7 @@
 #include "store/StoreConnectAPI.h"
 
 #include "platform/OffThreadTask.h"
+#include "platform/SystemErrorText.h"
 #include "platform/WebRequest.h"
 #include "store/StoreParse.h"
 
@@ -41,13 +42,13 @@ struct ScreenshotFile {
 ScreenshotFile readScreenshot(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw failure(StoreWritesTexts::tr("스크린샷 파일을 읽지 못했습니다: %1").arg(file.errorString()));
+        throw failure(StoreWritesTexts::tr("스크린샷 파일을 읽지 못했습니다: %1").arg(SystemErrorText::describe(file)));
     if (file.size() > StoreConnect::maximumScreenshotBytes)
         throw failure(StoreWritesTexts::tr("스크린샷 파일이 너무 큽니다."));
     ScreenshotFile read;
     read.bytes = file.read(StoreConnect::maximumScreenshotBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw failure(StoreWritesTexts::tr("스크린샷 파일을 읽지 못했습니다: %1").arg(file.errorString()));
+        throw failure(StoreWritesTexts::tr("스크린샷 파일을 읽지 못했습니다: %1").arg(SystemErrorText::describe(file)));
     if (read.bytes.size() > StoreConnect::maximumScreenshotBytes)
         throw failure(StoreWritesTexts::tr("스크린샷 파일이 너무 큽니다."));
     read.md5 = QString::fromLatin1(QCryptographicHash::hash(read.bytes, QCryptographicHash::Md5).toHex());

@@ -56,7 +56,10 @@ StoreNextAction nextAction(const StoreSnapshot *snapshot, const StoreDraft *draf
     const StoreVersion &version = snapshot->version;
     const Kind state = version.state.kind();
     if (isOnSale(state))
-        return {K::createVersion, StoreRulesTexts::tr("%1 이 판매 중입니다").arg(version.versionString),
+        //: %1 is the version with its particle: "1.2 가".
+        return {K::createVersion,
+                StoreRulesTexts::tr("%1 판매 중입니다")
+                    .arg(TextRules::withParticle(version.versionString, TextRules::Particle::subject)),
                 StoreRulesTexts::tr("다음 버전을 만들면 지금 문구와 스크린샷을 이어받습니다."),
                 StoreRulesTexts::tr("새 버전 만들기")};
     if (state == Kind::waitingForReview || state == Kind::inReview) {
@@ -128,7 +131,9 @@ std::optional<QString> submitBlocker(const StoreSnapshot &snapshot, const StoreS
     if (plan && plan->hasPendingItems()) return StoreRulesTexts::tr("적용하지 않은 변경이 있습니다. 먼저 적용하세요.");
     if (!snapshot.build) return StoreRulesTexts::tr("연결된 빌드가 없습니다. 위에서 빌드를 연결하세요.");
     if (!snapshot.build->isUsable())
-        return StoreRulesTexts::tr("빌드 %1 이 아직 처리 중입니다.").arg(snapshot.build->buildVersion);
+        //: %1 is the build number with its particle: "45 가".
+        return StoreRulesTexts::tr("빌드 %1 아직 처리 중입니다.")
+            .arg(TextRules::withParticle(snapshot.build->buildVersion, TextRules::Particle::subject));
     QList<StoreLocale> missing;
     for (const StoreLocale &l : snapshot.localizations)
         if (lacksScreenshots(snapshot, l)) missing << l;
@@ -148,7 +153,7 @@ std::optional<QString> attachBlocker(const StoreBuild &build, const StoreSnapsho
 std::optional<QString> newVersionBlockedMessage(const QList<StoreVersion> &versions, const QString &platform) {
     for (const StoreVersion &v : versions)
         if (v.platform == platform && isInFlight(v.state.kind()))
-            return StoreRulesTexts::tr("%1 (%2) 이 끝나야 새 버전을 만들 수 있습니다.")
+            return StoreRulesTexts::tr("%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.")
                 .arg(v.versionString, v.state.title());
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "storeimages/ImageFit.h"
 
+#include "base/TextRules.h"
 #include "platform/AtomicFile.h"
 #include "platform/BoundedImageReader.h"
 #include "platform/ByteCountText.h"
@@ -40,6 +41,8 @@ QString joinedSizes(const QList<PixelSize> &sizes) {
         texts.append(size.text());
     return texts.join(QStringLiteral(" · "));
 }
+
+QString topic(const QString &kind) { return TextRules::withParticle(kind, TextRules::Particle::topic); }
 
 ImageFit::SizeStep fitTo(PixelSize target) {
     ImageFit::SizeStep step;
@@ -100,7 +103,9 @@ ImageFit::SizeStep exactStep(qint64 width, qint64 height, const ImageFitRule &ru
     }
     return reviewWith(
         sizes, suggested,
-        ImageFitTexts::tr("%1 는 %2 규격(%3)과 비율이 다릅니다.").arg(own.text(), rule.name, joinedSizes(sizes)));
+        //: %1 is the picture's size with its particle: "1000×1000 은".
+        ImageFitTexts::tr("%1 %2 규격(%3)과 비율이 다릅니다.")
+            .arg(TextRules::withParticle(own.text(), TextRules::Particle::topic), rule.name, joinedSizes(sizes)));
 }
 
 ImageFit::SizeStep ratioStep(qint64 width, qint64 height, const ImageFitRule &rule) {
@@ -113,9 +118,11 @@ ImageFit::SizeStep ratioStep(qint64 width, qint64 height, const ImageFitRule &ru
             ImageFit::ratioCandidates(width, height, sizes.minSide, sizes.maxSide, sizes.maxAspect);
         const QString message =
             sizes.maxAspect <= 1.0
-                ? ImageFitTexts::tr("%1 는 정사각형이어야 합니다 (지금 %2).").arg(rule.name, own.text())
-                : ImageFitTexts::tr("%1 는 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).")
-                      .arg(rule.name, QString::number(qint64(sizes.maxAspect)), own.text());
+                //: %1 is the kind of picture with its particle: "아이콘은".
+                ? ImageFitTexts::tr("%1 정사각형이어야 합니다 (지금 %2).").arg(topic(rule.name), own.text())
+                //: %1 is the kind of picture with its particle: "TV 배너는".
+                : ImageFitTexts::tr("%1 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).")
+                      .arg(topic(rule.name), QString::number(qint64(sizes.maxAspect)), own.text());
         return reviewWith(candidates, candidates.first(), message);
     }
     if (longSide > sizes.maxSide) return fitTo(ImageFit::scaledToLongSide(width, height, sizes.maxSide));
@@ -125,8 +132,9 @@ ImageFit::SizeStep ratioStep(qint64 width, qint64 height, const ImageFitRule &ru
         if (scale <= 1.15) return fitTo(target);
         return reviewWith(
             {target}, target,
-            ImageFitTexts::tr("%1 는 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.")
-                .arg(rule.name, QString::number(sizes.minSide), ImageFit::formatRatio(scale)));
+            //: %1 is the kind of picture with its particle: "아이콘은".
+            ImageFitTexts::tr("%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.")
+                .arg(topic(rule.name), QString::number(sizes.minSide), ImageFit::formatRatio(scale)));
     }
     return {};
 }
@@ -142,8 +150,9 @@ ImageFitError ImageFitError::unreadable(const QStringList &names) {
 }
 
 ImageFitError ImageFitError::tooLarge(const QString &name, qint64 limit) {
-    return {Kind::tooLarge, ImageFitTexts::tr("%1: 맞춘 뒤에도 %2 를 넘습니다. 더 단순한 이미지를 고르세요.")
-                                .arg(name, ByteCountText::file(limit))};
+    //: %2 is the size limit with its particle: "8 MB 를".
+    return {Kind::tooLarge, ImageFitTexts::tr("%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.")
+                                .arg(name, TextRules::withParticle(ByteCountText::file(limit), TextRules::Particle::object))};
 }
 
 ImageFitError ImageFitError::failed(const QString &name) {
@@ -268,8 +277,9 @@ ImageFitDecision decide(const ImageFitInfo &info, const ImageFitRule &rule) {
     bool fillsTransparency = false;
     if (info.hasAlpha && !rule.allowsAlpha) {
         if (info.hasTranslucentPixels) {
-            reviewNotes.append(ImageFitTexts::tr("투명한 부분이 있습니다. %1 은 투명을 받지 않아 배경색으로 채웁니다.")
-                                   .arg(rule.name));
+            //: %1 is the kind of picture with its particle: "아이콘은".
+            reviewNotes.append(ImageFitTexts::tr("투명한 부분이 있습니다. %1 투명을 받지 않아 배경색으로 채웁니다.")
+                                   .arg(topic(rule.name)));
             fillsTransparency = true;
         } else {
             jobNotes.append(ImageFitTexts::tr("투명 채널을 뗌"));

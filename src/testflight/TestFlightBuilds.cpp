@@ -1,13 +1,24 @@
 #include "testflight/TestFlightController.h"
 
+#include "base/TextRules.h"
+
+#include <QHash>
+
 #include <algorithm>
 
 QList<TestFlightController::BuildRow> TestFlightController::buildListRows() const {
     QList<BuildRow> rows;
+    // Each version's row by its place: an account of a thousand versions, each looked for among
+    // the rows made so far, compared half a million names.
+    QHash<QString, qsizetype> rowOfVersion;
     for (const TFBuild &b : visibleBuilds()) {
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const BuildRow &r) { return r.version == b.versionString; });
-        if (row == rows.end()) rows << BuildRow{b.versionString, {b}};
-        else row->builds << b;
+        const auto row = rowOfVersion.constFind(b.versionString);
+        if (row == rowOfVersion.constEnd()) {
+            rowOfVersion.insert(b.versionString, rows.size());
+            rows << BuildRow{b.versionString, {b}};
+        } else {
+            rows[*row].builds << b;
+        }
     }
     return rows;
 }
@@ -59,7 +70,10 @@ QCoro::Task<void> TestFlightController::expireBuild(TFBuild build) {
         record(appID, QStringLiteral("expired"), tr("TestFlight 빌드 만료"), name);
     };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
-    co_await runAction(tr("빌드 만료시키는 중…"), tr("%1 을 만료시켰습니다").arg(name), std::move(body));
+    //: %1 is the build with its particle: "1.2 (45) 를".
+    co_await runAction(tr("빌드 만료시키는 중…"),
+                       tr("%1 만료시켰습니다").arg(TextRules::withParticle(name, TextRules::Particle::object)),
+                       std::move(body));
 }
 
 QCoro::Task<void> TestFlightController::answerExportCompliance(TFBuild build) {

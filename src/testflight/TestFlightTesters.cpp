@@ -163,7 +163,8 @@ bool TestFlightController::addExternalTester(const QString &email, const QString
     }
     const auto loaded = m_testers.constFind(group.id);
     if (loaded != m_testers.constEnd() && lowerEmails(*loaded).contains(address.toLower())) {
-        setErrorText(tr("%1 은 이미 이 그룹에 있습니다.").arg(address));
+        //: %1 is the address with its particle: "kim@example.com 은".
+        setErrorText(tr("%1 이미 이 그룹에 있습니다.").arg(TextRules::withParticle(address, TextRules::Particle::topic)));
         return false;
     }
     stagePendingAdd(address, firstName, lastName, group);

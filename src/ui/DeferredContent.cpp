@@ -1,10 +1,77 @@
 #include "ui/DeferredContent.h"
+#include "kit/VeskPalette.h"
 #include "platform/DelayTimer.h"
+#include "ui/VeskStyle.h"
 
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
+#include <QChildEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace {
+
+// What fades a widget in: the window's ground laid over it, thinning away. The widget at opacity
+// o over the ground looks as the ground at 1 − o over the widget; an opacity effect on the widget
+// would draw all of it again into a picture at every step of the fade, and a page of thousands of
+// rows takes a frame or more for each.
+class FadeVeil : public QWidget {
+public:
+    explicit FadeVeil(QWidget *item) : QWidget(item) {
+        setObjectName(QStringLiteral("fadeVeil"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        VeskStyle::markLayer(this);
+        setGeometry(item->rect());
+        item->installEventFilter(this);
+        raise();
+        show();
+    }
+    // 1: the ground hides the widget; 0: the widget shows whole.
+    void setCover(double cover) {
+        m_cover = std::clamp(cover, 0.0, 1.0);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == parent()) {
+            if (event->type() == QEvent::Resize)
+                setGeometry(parentWidget()->rect());
+            else if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child() != this)
+                raise(); // a part added meanwhile fades in with the rest
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    void paintEvent(QPaintEvent *) override {
+        QColor ground = VeskPalette::canvas();
+        ground.setAlphaF(m_cover);
+        QPainter(this).fillRect(rect(), ground);
+    }
+
+private:
+    double m_cover = 1;
+};
+
+// Hides item under its veil at once and fades it in over duration, starting after delay.
+void fadeIn(QWidget *item, std::chrono::milliseconds delay, int duration) {
+    auto *veil = new FadeVeil(item);
+    auto *fade = new QVariantAnimation(veil);
+    fade->setDuration(duration);
+    fade->setEasingCurve(QEasingCurve::OutCubic);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    QObject::connect(fade, &QVariantAnimation::valueChanged, veil,
+                     [veil](const QVariant &opacity) { veil->setCover(1 - opacity.toDouble()); });
+    QObject::connect(fade, &QVariantAnimation::finished, veil, &QObject::deleteLater);
+    if (delay.count() > 0)
+        DelayTimer::singleShot(delay, veil, [fade] { fade->start(); });
+    else
+        fade->start();
+}
+
+} // namespace
 
 DeferredContent::DeferredContent(QVariant id, Builder builder, QWidget *parent)
     : QWidget(parent), m_id(std::move(id)), m_builder(std::move(builder)) {
@@ -51,34 +118,15 @@ void DeferredContent::run() {
         m_loaded = true;
         if (!m_content)
             return;
-        auto *effect = new QGraphicsOpacityEffect(m_content);
-        effect->setOpacity(0);
-        m_content->setGraphicsEffect(effect);
         m_content->show();
-        auto *fade = new QPropertyAnimation(effect, "opacity", effect);
-        fade->setDuration(fadeMs);
-        fade->setEasingCurve(QEasingCurve::OutCubic);
-        fade->setEndValue(1.0);
-        QObject::connect(fade, &QPropertyAnimation::finished, m_content, [content = m_content] {
-            content->setGraphicsEffect(nullptr);
-        });
-        fade->start(QAbstractAnimation::DeleteWhenStopped);
+        fadeIn(m_content, std::chrono::milliseconds(0), fadeMs);
     });
 }
 
 namespace VeskReveal {
 
 void apply(QWidget *item, int index) {
-    auto *effect = new QGraphicsOpacityEffect(item);
-    effect->setOpacity(0);
-    item->setGraphicsEffect(effect);
-    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
-    fade->setDuration(fadeMs);
-    fade->setEasingCurve(QEasingCurve::OutCubic);
-    fade->setEndValue(1.0);
-    QObject::connect(fade, &QPropertyAnimation::finished, item, [item] { item->setGraphicsEffect(nullptr); });
-    DelayTimer::singleShot(std::chrono::milliseconds(std::max(index, 0) * staggerMs), effect,
-                           [fade] { fade->start(QAbstractAnimation::DeleteWhenStopped); });
+    fadeIn(item, std::chrono::milliseconds(std::max(index, 0) * staggerMs), fadeMs);
 }
 
 } // namespace VeskReveal

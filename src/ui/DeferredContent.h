@@ -11,7 +11,8 @@
 class QVariantAnimation;
 
 // Puts off building heavy content until a moment after it first comes on screen: an empty gap
-// shows at once, the content is built 16 ms later and fades in over 0.18 s. Each time it comes
+// shows at once, the content is built 16 ms later and fades in over 0.18 s (from under a veil of
+// the window's ground, named "fadeVeil", that thins away). Each time it comes
 // back on screen, or its id changes, the gap shows again first. The content is built once per
 // id and kept, so what the user typed in it survives.
 class DeferredContent : public QWidget {

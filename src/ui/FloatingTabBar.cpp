@@ -23,6 +23,13 @@ namespace {
 constexpr double barPadding = 5;
 constexpr double itemSpacing = 2;
 constexpr double separatorPadding = 6;
+// A badge reaches this far past its icon's right edge; the title keeps this gap from it.
+constexpr double badgeOverhang = 9;
+constexpr double badgeTitleGap = 3;
+constexpr double iconTitleGap = 6;
+// Where a titled tab's title starts past its icon: after the badge when there is one, which at
+// large text sizes otherwise touched the title's first letter.
+double titleOffset(bool badged) { return badged ? std::max(iconTitleGap, badgeOverhang + badgeTitleGap) : iconTitleGap; }
 const QPointF wideShadowOffset(0, 8);
 constexpr double wideShadowRadius = 18;
 } // namespace
@@ -119,7 +126,8 @@ FloatingTabBar::Layout FloatingTabBar::computeLayout() const {
             x += itemSpacing;
         double width = minWidth;
         if (isSelectedItem(i) && !showsAccessory(i))
-            width = std::max(minWidth, 14 + icon + 6 + std::ceil(title.horizontalAdvance(m_items[i].title)) + 14);
+            width = std::max(minWidth, 14 + icon + titleOffset(m_items[i].badge.has_value()) +
+                                           std::ceil(title.horizontalAdvance(m_items[i].title)) + 14);
         layout.buttons.append(QRectF(x, top + (rowHeight - height) / 2, width, height));
         x += width;
         if (m_accessory && m_items[i].tab == m_selected) {
@@ -153,6 +161,10 @@ QSize FloatingTabBar::sizeHint() const {
 
 void FloatingTabBar::relayout(bool animated) {
     updateGeometry();
+    placeItems(animated);
+}
+
+void FloatingTabBar::placeItems(bool animated) {
     const Layout layout = computeLayout();
     int selectedIndex = -1;
     for (int i = 0; i < m_items.size(); ++i) {
@@ -192,7 +204,9 @@ void FloatingTabBar::relayout(bool animated) {
 
 void FloatingTabBar::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    relayout(false);
+    // Its size hint does not follow its size: asking the layout around again here only had it
+    // lay the bar out once more at the size it has.
+    placeItems(false);
 }
 
 void FloatingTabBar::paintEvent(QPaintEvent *) {
@@ -214,12 +228,10 @@ void FloatingTabBar::paintEvent(QPaintEvent *) {
     if (m_capsule.isShown())
         VeskStyle::fillAndStroke(painter, VeskStyle::capsule(m_capsule.current()), VeskPalette::accent(), Qt::transparent);
 
-    const double iconFrame = VeskTextScale::scaledHeight(20);
     const double iconSize = 15 * VeskTextScale::factor();
     const QFont titleFont = VeskFont::scaled(12.5, QFont::DemiBold);
     for (int i = 0; i < m_items.size(); ++i) {
         const FloatingTabItem &item = m_items[i];
-        const QRectF button = layout.buttons[i];
         const bool selected = isSelectedItem(i);
         const bool accessory = showsAccessory(i);
         QColor color = VeskPalette::inkSecondary();
@@ -229,11 +241,7 @@ void FloatingTabBar::paintEvent(QPaintEvent *) {
             color = VeskPalette::onAccent();
         else if (i == m_hovered)
             color = VeskPalette::ink();
-        const bool withTitle = selected && !accessory;
-        const double contentWidth =
-            withTitle ? button.width() - 28 : iconFrame;
-        const double left = withTitle ? button.left() + 14 : button.center().x() - iconFrame / 2;
-        const QRectF iconBox(left, button.center().y() - iconFrame / 2, iconFrame, iconFrame);
+        const QRectF iconBox = iconRect(layout, i);
         painter.save();
         if (item.pulsing) {
             const double phase = m_pulse.currentValue().isValid() ? m_pulse.currentValue().toDouble() : 0;
@@ -243,22 +251,18 @@ void FloatingTabBar::paintEvent(QPaintEvent *) {
                           QRectF(iconBox.center().x() - iconSize / 2, iconBox.center().y() - iconSize / 2, iconSize, iconSize),
                           color, QFont::Medium);
         painter.restore();
-        if (withTitle) {
+        if (const QRectF title = titleRect(layout, i); !title.isEmpty()) {
             painter.save();
             // The title fades in as the capsule arrives under it.
             painter.setOpacity(std::min(1.0, m_capsule.progress() * 1.6));
             painter.setFont(titleFont);
             painter.setPen(color);
-            painter.drawText(QRectF(iconBox.right() + 6, button.top(), contentWidth - iconFrame - 6 + 1, button.height()),
-                             Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, item.title);
+            painter.drawText(title, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, item.title);
             painter.restore();
         }
         if (item.badge) {
             const QFont badgeFont = VeskFont::scaled(9, QFont::Bold);
-            const QFontMetricsF metrics(badgeFont);
-            const double width = std::max(15.0, std::ceil(metrics.horizontalAdvance(*item.badge)) + 8);
-            const double height = std::max(15.0, std::ceil(metrics.height()));
-            const QRectF badge(iconBox.right() + 9 - width, iconBox.top() - 7, width, height);
+            const QRectF badge = badgeRect(layout, i);
             VeskStyle::fillAndStroke(painter, VeskStyle::capsule(badge.adjusted(0.75, 0.75, -0.75, -0.75)),
                                      VeskPalette::warn(), VeskPalette::surface(), 1.5);
             painter.setFont(badgeFont);
@@ -266,6 +270,39 @@ void FloatingTabBar::paintEvent(QPaintEvent *) {
             painter.drawText(badge, Qt::AlignCenter, *item.badge);
         }
     }
+}
+
+QRectF FloatingTabBar::iconRect(const Layout &layout, int index) const {
+    const double iconFrame = VeskTextScale::scaledHeight(20);
+    const QRectF button = layout.buttons[index];
+    const bool withTitle = isSelectedItem(index) && !showsAccessory(index);
+    const double left = withTitle ? button.left() + 14 : button.center().x() - iconFrame / 2;
+    return {left, button.center().y() - iconFrame / 2, iconFrame, iconFrame};
+}
+
+QRectF FloatingTabBar::titleRect(const Layout &layout, int index) const {
+    if (!isSelectedItem(index) || showsAccessory(index)) return {};
+    const QRectF button = layout.buttons[index];
+    const QRectF icon = iconRect(layout, index);
+    const double offset = titleOffset(m_items[index].badge.has_value());
+    return {icon.right() + offset, button.top(), button.width() - 28 - icon.width() - offset + 1, button.height()};
+}
+
+QRectF FloatingTabBar::badgeRect(const Layout &layout, int index) const {
+    if (!m_items[index].badge) return {};
+    const QFontMetricsF metrics(VeskFont::scaled(9, QFont::Bold));
+    const double width = std::max(15.0, std::ceil(metrics.horizontalAdvance(*m_items[index].badge)) + 8);
+    const double height = std::max(15.0, std::ceil(metrics.height()));
+    const QRectF icon = iconRect(layout, index);
+    return {icon.right() + badgeOverhang - width, icon.top() - 7, width, height};
+}
+
+QRectF FloatingTabBar::titleRect(int index) const {
+    return index >= 0 && index < m_items.size() ? titleRect(computeLayout(), index) : QRectF();
+}
+
+QRectF FloatingTabBar::badgeRect(int index) const {
+    return index >= 0 && index < m_items.size() ? badgeRect(computeLayout(), index) : QRectF();
 }
 
 int FloatingTabBar::indexAt(const QPointF &pos) const {

@@ -44,6 +44,9 @@ public:
     static QKeySequence shortcutFor(int index);
     QString toolTipFor(int index) const;
     QRectF buttonRect(int index) const;
+    // Where a tab's title and its badge are drawn; empty for a tab without one.
+    QRectF titleRect(int index) const;
+    QRectF badgeRect(int index) const;
     QMarginsF shadowMargins() const;
 
     QSize sizeHint() const override;
@@ -69,10 +72,16 @@ private:
         QRectF body;
     };
     Layout computeLayout() const;
+    QRectF iconRect(const Layout &layout, int index) const;
+    QRectF titleRect(const Layout &layout, int index) const;
+    QRectF badgeRect(const Layout &layout, int index) const;
     bool isSelectedItem(int index) const;
     bool showsAccessory(int index) const;
     void click(int tab);
+    // A new size hint for the layout around, then the items placed.
     void relayout(bool animated);
+    // The capsule and the accessory placed at the bar's present size.
+    void placeItems(bool animated);
     void rebuildShortcuts();
     int indexAt(const QPointF &pos) const;
 

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <numeric>
 
 namespace {
 // The App Store's reviews page named these texts first; both pages share its translations.
@@ -86,28 +85,10 @@ QString accessibleText(const ReviewCardContent &content) {
 
 } // namespace
 
-// ---- Model ---------------------------------------------------------------------------------------
+// ---- Rows ----------------------------------------------------------------------------------------
 
-int ReviewListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_ids.size());
-}
-
-ReviewCardContent ReviewListModel::content(int row) const {
-    if (row < 0 || row >= m_ids.size()) return {};
-    std::optional<ReviewCardContent> &kept = m_contents[row];
-    if (!kept && m_maker) {
-        kept = m_maker(row);
-    } else if (!kept) {
-        kept = ReviewCardContent();
-        kept->id = m_ids[row];
-    }
-    ReviewCardContent content = *kept;
-    content.isNew = m_new[row];
-    return content;
-}
-
-QVariant ReviewListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_ids.size()) return {};
+QVariant ReviewRows::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
     switch (role) {
     case Qt::DisplayRole:
         return content(index.row()).headline;
@@ -116,94 +97,18 @@ QVariant ReviewListModel::data(const QModelIndex &index, int role) const {
     case contentRole:
         return QVariant::fromValue(content(index.row()));
     case selectedRole:
-        return m_selected == m_ids[index.row()];
+        return m_selected && *m_selected == content(index.row()).id;
     default:
         return {};
     }
 }
 
-void ReviewListModel::reset(QStringList ids, QList<bool> marks, Maker maker) {
-    beginResetModel();
-    m_ids = std::move(ids);
-    m_new = std::move(marks);
-    m_new.resize(m_ids.size());
-    m_maker = std::move(maker);
-    m_contents = QList<std::optional<ReviewCardContent>>(m_ids.size());
-    m_rowOf.clear();
-    m_rowOf.reserve(m_ids.size());
-    for (int i = 0; i < int(m_ids.size()); ++i)
-        m_rowOf.insert(m_ids[i], i);
-    endResetModel();
-}
-
-void ReviewListModel::update(const QList<int> &changed, const QList<std::pair<int, bool>> &marks) {
-    QList<int> rows;
-    for (int row : changed)
-        if (row >= 0 && row < m_ids.size()) {
-            m_contents[row].reset();
-            rows << row;
-        }
-    for (const auto &[row, fresh] : marks)
-        if (row >= 0 && row < m_ids.size()) {
-            m_new[row] = fresh;
-            rows << row;
-        }
-    std::sort(rows.begin(), rows.end());
-    // One announcement per run of neighbouring rows.
-    for (qsizetype start = 0; start < rows.size();) {
-        qsizetype end = start;
-        while (end + 1 < rows.size() && rows[end + 1] <= rows[end] + 1)
-            ++end;
-        emit dataChanged(index(rows[start]), index(rows[end]));
-        start = end + 1;
-    }
-}
-
-void ReviewListModel::setSelectedID(const std::optional<QString> &id) {
+void ReviewRows::setSelectedID(const std::optional<QString> &id) {
     if (m_selected == id) return;
     const std::optional<QString> previous = std::exchange(m_selected, id);
-    if (previous) announce(rowOf(*previous));
-    if (id) announce(rowOf(*id));
-}
-
-void ReviewListModel::announce(int row) {
-    if (row >= 0) emit dataChanged(index(row), index(row), {selectedRole});
-}
-
-// ---- Proxy ---------------------------------------------------------------------------------------
-
-ReviewFilterProxy::ReviewFilterProxy(QObject *parent) : QSortFilterProxyModel(parent) {
-    // Rows change their filter and order only when the page says so (refilter): a new mark or a
-    // chosen card leaves every row where it is and repaints one.
-    setDynamicSortFilter(false);
-}
-
-void ReviewFilterProxy::setRule(std::function<bool(int)> passes, std::function<bool(int, int)> precedes) {
-    m_passes = std::move(passes);
-    m_precedes = std::move(precedes);
-    m_ranks.clear();
-    invalidate();
-}
-
-bool ReviewFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
-    return !m_passes || m_passes(sourceRow);
-}
-
-bool ReviewFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const {
-    if (!m_precedes) return false;
-    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
-    if (m_ranks.size() != rows) {
-        // Places of a stable order: rows the rule finds equal keep the model's order.
-        QList<int> order(rows);
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_precedes(a, b); });
-        m_ranks = QList<int>(rows);
-        for (int place = 0; place < rows; ++place)
-            m_ranks[order[place]] = place;
-    }
-    const int l = left.row();
-    const int r = right.row();
-    return l < rows && r < rows && m_ranks[l] < m_ranks[r];
+    for (const std::optional<QString> &changed : {previous, id})
+        if (const int row = changed ? rowOfID(*changed) : -1; row >= 0)
+            emit dataChanged(index(row), index(row), {selectedRole});
 }
 
 // ---- Delegate ------------------------------------------------------------------------------------
@@ -213,6 +118,8 @@ ReviewCardDelegate::ReviewCardDelegate(QListView *view) : QStyledItemDelegate(vi
 void ReviewCardDelegate::forgetHeights() const {
     m_lines.clear();
     m_linesWidth = -1;
+    m_headerHeights.clear();
+    m_lineHeights.reset();
 }
 
 int ReviewCardDelegate::bodyLines(const QString &body, int textWidth) const {
@@ -221,26 +128,75 @@ int ReviewCardDelegate::bodyLines(const QString &body, int textWidth) const {
         m_linesWidth = textWidth;
     }
     if (const auto known = m_lines.constFind(body); known != m_lines.constEnd()) return *known;
-    const int lines = int(VeskLabel::shownLines(body, bodyFont(), textWidth, true, bodyMaxLines, Qt::ElideRight).size());
+    const int lines = bodyLineCount(body, bodyFont(), textWidth);
     m_lines.insert(body, lines);
     return lines;
 }
 
-int ReviewCardDelegate::cardHeight(const ReviewCardContent &content, int width) const {
-    const QRect inner(paddingX, paddingY, std::max(1, width - 2 * paddingX), 1);
-    const int body = bodyLines(content.body, inner.width()) * int(VeskLabel::lineHeight(bodyFont()));
-    return paddingY + headerLine(content, inner).height + lineGap + body + lineGap +
-           int(VeskLabel::lineHeight(metaFont())) + paddingY;
+int ReviewCardDelegate::bodyLineCount(const QString &body, const QFont &font, int textWidth) {
+    // The card shows one line of a text that fits in one and two of any other (the second cut
+    // short). Whether it fits shows in the first line's worth of the text: no line more can fit
+    // in the width than it holds of the narrowest common character, so a prefix of that many
+    // that is already too wide settles it without shaping the rest of a long review.
+    const auto isBreak = [](QChar c) {
+        return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    // Blanks at the end hang past the width; a break there still starts a line.
+    qsizetype end = body.size();
+    while (end > 0 && body.at(end - 1).isSpace() && !isBreak(body.at(end - 1)))
+        --end;
+    const QStringView text = QStringView(body).left(end);
+    if (text.isEmpty()) return 1;
+    const bool breaks = std::any_of(text.begin(), text.end(), isBreak);
+    if (!breaks) {
+        const QFontMetricsF metrics(font);
+        const double narrowest = std::max(1.0, metrics.horizontalAdvance(QLatin1Char(' ')));
+        const qsizetype room = qsizetype(textWidth / narrowest) + 2;
+        const QStringView prefix = text.left(room);
+        const double advance = metrics.horizontalAdvance(prefix.toString());
+        if (advance > textWidth) return bodyMaxLines;
+        if (prefix.size() == text.size()) return 1;
+    }
+    // A line break, or a line of characters narrower than a blank: laid out as the card paints it.
+    return int(VeskLabel::shownLines(body, font, textWidth, true, bodyMaxLines, Qt::ElideRight).size());
 }
+
+int ReviewCardDelegate::headerHeight(const ReviewCardContent &content) const {
+    // One of a few: the header's height follows only the new dot and the tag's text.
+    const QString key = QString(QLatin1Char(content.isNew ? '1' : '0')) + (content.tag ? content.tag->first : QString());
+    if (const auto known = m_headerHeights.constFind(key); known != m_headerHeights.constEnd()) return *known;
+    const int height = headerLine(content, QRect(0, 0, 1000, 1)).height;
+    m_headerHeights.insert(key, height);
+    return height;
+}
+
+int ReviewCardDelegate::cardHeight(const ReviewCardContent &content, int width) const {
+    if (!m_lineHeights)
+        m_lineHeights = std::pair(int(VeskLabel::lineHeight(bodyFont())), int(VeskLabel::lineHeight(metaFont())));
+    const int textWidth = std::max(1, width - 2 * paddingX);
+    const int body = bodyLines(content.body, textWidth) * m_lineHeights->first;
+    return paddingY + headerHeight(content) + lineGap + body + lineGap + m_lineHeights->second + paddingY;
+}
+
+namespace {
+// The card behind an index of the list's rows or the filter over them, without a copy.
+const ReviewCardContent *cardAt(const QModelIndex &index) {
+    const auto [rows, row] = KeyedRows::sourceRow<ReviewRows>(index);
+    return rows && row >= 0 && row < rows->rowCount() ? &rows->content(row) : nullptr;
+}
+} // namespace
 
 QSize ReviewCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
     const int width = std::max(1, m_view->viewport()->width() - 2 * m_view->spacing());
-    return {width, cardHeight(index.data(ReviewListModel::contentRole).value<ReviewCardContent>(), width)};
+    const ReviewCardContent *content = cardAt(index);
+    return {width, content ? cardHeight(*content, width) : 0};
 }
 
 void ReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
-    const ReviewCardContent content = index.data(ReviewListModel::contentRole).value<ReviewCardContent>();
-    const bool selected = index.data(ReviewListModel::selectedRole).toBool();
+    const ReviewCardContent *shown = cardAt(index);
+    if (!shown) return;
+    const ReviewCardContent &content = *shown;
+    const bool selected = index.data(ReviewRows::selectedRole).toBool();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
@@ -284,7 +240,9 @@ ReviewListView::ReviewListView(QWidget *parent) : QListView(parent) {
     setUniformItemSizes(false);
     // The rows' heights follow the width their text wraps at.
     setResizeMode(QListView::Adjust);
-    // Thousands of rows are measured a batch at a time between other events, not in one go.
+    // Thousands of rows are measured a batch at a time between other events, not in one go. A
+    // row costs one measure of its text's first line, so a batch of 200 takes a few milliseconds:
+    // well inside a frame, with room left for painting and the keys.
     setLayoutMode(QListView::Batched);
     setBatchSize(200);
     // Rows 8 apart and 10 from the edges, as the cards of the page always stood.
@@ -331,47 +289,48 @@ ReviewList::ReviewList(const QString &noneText, std::function<void(const QString
     auto *none = new VeskLabel(noneText, 12.5, QFont::Normal, VeskColor::inkTertiary);
     none->setAlignment(Qt::AlignCenter);
     m_pages->addWidget(none);
-    m_proxy.setSourceModel(&m_model);
-    m_proxy.sort(0);
     m_view = new ReviewListView;
     m_delegate = new ReviewCardDelegate(m_view);
     m_view->setItemDelegate(m_delegate);
     m_view->setModel(&m_proxy);
     m_pages->addWidget(m_view);
     connect(m_view, &ReviewListView::chosen, this, [this](const QModelIndex &index) {
-        const QString id = index.data(ReviewListModel::contentRole).value<ReviewCardContent>().id;
+        const QString id = index.data(ReviewRows::contentRole).value<ReviewCardContent>().id;
         // Choosing redraws the page, which the click's own signal is still part of.
         QMetaObject::invokeMethod(
             this, [this, id] { m_choose(id); }, Qt::QueuedConnection);
     });
-    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
-        m_proxy.reorder();
-        showRows();
-    });
+    showRows();
+}
+
+void ReviewList::setRows(ReviewRows *rows) {
+    m_rows = rows;
+    m_proxy.setSourceModel(rows);
     showRows();
 }
 
 void ReviewList::setRule(std::function<bool(int)> passes, std::function<bool(int, int)> precedes) {
-    m_proxy.setRule(std::move(passes), std::move(precedes));
+    m_proxy.setTest(std::move(passes));
+    m_proxy.setOrder(std::move(precedes));
     showRows();
 }
 
 void ReviewList::refilter(bool orderChanged) {
     if (orderChanged) m_proxy.reorder();
-    m_proxy.invalidate();
+    m_proxy.refilter();
     showRows();
 }
 
 void ReviewList::setSelectedID(const std::optional<QString> &id) {
-    m_model.setSelectedID(id);
+    if (m_rows) m_rows->setSelectedID(id);
     showRows();
 }
 
 void ReviewList::showRows() {
     m_pages->setCurrentIndex(m_proxy.rowCount() == 0 ? 0 : 1);
     // The chosen card is where the keys move from.
-    const int row = m_model.selectedID() ? m_model.rowOf(*m_model.selectedID()) : -1;
-    const QModelIndex current = row < 0 ? QModelIndex() : m_proxy.mapFromSource(m_model.index(row));
+    const int row = m_rows && m_rows->selectedID() ? m_rows->rowOfID(*m_rows->selectedID()) : -1;
+    const QModelIndex current = row < 0 ? QModelIndex() : m_proxy.mapFromSource(m_rows->index(row));
     if (m_view->currentIndex() != current)
         m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
@@ -381,11 +340,11 @@ int ReviewList::shownCount() const {
 }
 
 ReviewCardContent ReviewList::shownContent(int row) const {
-    return m_proxy.index(row, 0).data(ReviewListModel::contentRole).value<ReviewCardContent>();
+    return m_proxy.index(row, 0).data(ReviewRows::contentRole).value<ReviewCardContent>();
 }
 
 bool ReviewList::isShownSelected(int row) const {
-    return m_proxy.index(row, 0).data(ReviewListModel::selectedRole).toBool();
+    return m_proxy.index(row, 0).data(ReviewRows::selectedRole).toBool();
 }
 
 QRect ReviewList::shownRect(int row) {

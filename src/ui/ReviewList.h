@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KeyedListModel.h"
+#include "kit/RowFilterProxy.h"
 #include "kit/VeskPalette.h"
 
 #include <QAbstractListModel>
@@ -8,7 +10,6 @@
 #include <QListView>
 #include <QMap>
 #include <QSet>
-#include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -36,111 +37,54 @@ struct ReviewCardContent {
     friend bool operator==(const ReviewCardContent &, const ReviewCardContent &) = default;
 };
 
-// The cards of every loaded review, in the order the page read them. A card is made when it is
-// first asked for (painted, or measured by the list's batched layout), so a load of thousands
-// of reviews makes nothing at once.
-class ReviewListModel : public QAbstractListModel {
-    Q_OBJECT
+// The rows of a review list as its widget, view and delegate read them: a card per row and which
+// review is chosen. The rows themselves are the keyed list below, one for each store's reviews.
+class ReviewRows : public QAbstractListModel {
 public:
     enum Role { contentRole = Qt::UserRole + 1, selectedRole };
-    // The card of a row, its new mark aside.
-    using Maker = std::function<ReviewCardContent(int row)>;
 
     using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &parent = {}) const override;
+    // The card of a row, made when first asked for.
+    virtual const ReviewCardContent &content(int row) const = 0;
+    // -1 for an id no row has.
+    virtual int rowOfID(const QString &id) const = 0;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    // Other reviews, or the same in another order: every row anew.
-    void reset(QStringList ids, QList<bool> marks, Maker maker);
-    // Rows whose review changed are made again when next asked for; marks holds the rows whose
-    // new mark changed. Announced as one change per run of neighbouring rows.
-    void update(const QList<int> &changed, const QList<std::pair<int, bool>> &marks);
-    bool isNew(int row) const { return m_new.value(row); }
-    ReviewCardContent content(int row) const;
     // Only the rows of the review chosen before and the one chosen now change.
     void setSelectedID(const std::optional<QString> &id);
     const std::optional<QString> &selectedID() const { return m_selected; }
-    // -1 for an id no row has.
-    int rowOf(const QString &id) const { return m_rowOf.value(id, -1); }
 
 private:
-    void announce(int row);
-
-    QStringList m_ids;
-    QList<bool> m_new;
-    Maker m_maker;
-    mutable QList<std::optional<ReviewCardContent>> m_contents;
-    QHash<QString, int> m_rowOf;
     std::optional<QString> m_selected;
 };
 
-// Brings the model to reviews, the list the page reads from its controller; shown is the list the
-// rows were last made from, and the one the model makes its cards of. Other reviews or another
-// order replace every row; otherwise only the rows whose review or new mark changed are touched,
-// and an untouched list (the controller's own, shared) with marksUnchanged (what was seen is as
-// it was) costs one comparison. True when the reviews changed, so their places under the filter
-// and order may have too.
-template <typename Review, typename IdOf, typename IsNew, typename ContentOf>
-bool syncReviewRows(ReviewListModel &model, QList<Review> &shown, const QList<Review> &reviews, bool marksUnchanged,
-                    IdOf idOf, IsNew isNew, ContentOf contentOf) {
-    const bool untouched = reviews.size() == shown.size() && reviews.constData() == shown.constData();
-    if (untouched && marksUnchanged && model.rowCount() == reviews.size()) return false;
-    const bool sameRows =
-        untouched || (reviews.size() == shown.size() &&
-                      std::equal(reviews.begin(), reviews.end(), shown.begin(),
-                                 [&](const Review &a, const Review &b) { return idOf(a) == idOf(b); }));
-    // The page's filter reads shown by the model's rows: it holds the new reviews before the
-    // model announces them.
-    if (!sameRows || model.rowCount() != reviews.size()) {
-        QStringList ids;
-        QList<bool> marks;
-        ids.reserve(reviews.size());
-        marks.reserve(reviews.size());
-        for (const Review &review : reviews) {
-            ids << idOf(review);
-            marks << bool(isNew(review));
-        }
-        shown = reviews;
-        model.reset(std::move(ids), std::move(marks),
-                    [list = &shown, contentOf](int row) { return contentOf(list->at(row), false); });
-        return true;
-    }
-    QList<int> changed;
-    QList<std::pair<int, bool>> marks;
-    for (int i = 0; i < int(reviews.size()); ++i) {
-        if (!untouched && !(reviews[i] == shown[i])) changed << i;
-        if (const bool fresh = isNew(reviews[i]); fresh != model.isNew(i)) marks.append({i, fresh});
-    }
-    shown = reviews;
-    model.update(changed, marks);
-    return !changed.isEmpty();
-}
+// One loaded review as its row is made of it: the review and whether it is new.
+template <typename Review> struct ReviewRowSource {
+    Review review;
+    bool isNew = false;
+    friend bool operator==(const ReviewRowSource &, const ReviewRowSource &) = default;
+};
 
-// The rows that pass the page's filter, in its order; both are asked of the page by the rows of
-// the model, and are applied again only when the page says they changed.
-class ReviewFilterProxy : public QSortFilterProxyModel {
-    Q_OBJECT
+// The cards of every loaded review, in the order the page read them, keyed by the review's id.
+// A card is made when it is first asked for (painted, or measured by the list's batched layout),
+// so a load of thousands of reviews makes nothing at once; a review that changed, or whose new
+// mark did, has its card made again and announces only its row.
+template <typename Review>
+class ReviewListModel final
+    : public LazyKeyedListModel<ReviewRowSource<Review>, ReviewCardContent, QString, ReviewRows> {
+    using Lazy = LazyKeyedListModel<ReviewRowSource<Review>, ReviewCardContent, QString, ReviewRows>;
+
 public:
-    explicit ReviewFilterProxy(QObject *parent = nullptr);
-    void setRule(std::function<bool(int row)> passes, std::function<bool(int left, int right)> precedes);
-    // The order changed (another sort, other reviews): the next filtering orders every row anew.
-    void reorder() { m_ranks.clear(); }
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
-
-private:
-    std::function<bool(int)> m_passes;
-    std::function<bool(int, int)> m_precedes;
-    // Each source row's place in the order of all rows: a search only filters again and orders
-    // what passes by place, without asking the order of a pair again.
-    mutable QList<int> m_ranks;
+    using Lazy::Lazy;
+    const ReviewCardContent &content(int row) const override { return this->at(row); }
+    int rowOfID(const QString &id) const override { return this->rowOf(id); }
+    QVariant data(const QModelIndex &index, int role) const override { return ReviewRows::data(index, role); }
 };
 
 // Paints a review's card as the page lays it out: a rounded card, accent-tinted when chosen, with
 // its header line, up to two lines of the text and the meta line. Row heights follow the text
-// size and the list's width; the lines a text takes are kept until either changes.
+// size and the list's width, and cost a row one measure of its text's first line; the lines a
+// text takes are kept until either changes.
 class ReviewCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -157,12 +101,18 @@ public:
     static constexpr int paddingY = 11;
     static constexpr int lineGap = 6;
 
+    // How many lines of a text the card shows at a text width: one or two.
+    static int bodyLineCount(const QString &body, const QFont &font, int textWidth);
+
 private:
     int bodyLines(const QString &body, int textWidth) const;
+    int headerHeight(const ReviewCardContent &content) const;
 
     QListView *m_view;
     mutable QHash<QString, int> m_lines;
     mutable int m_linesWidth = -1;
+    mutable QHash<QString, int> m_headerHeights;
+    mutable std::optional<std::pair<int, int>> m_lineHeights; // of the text and of the meta line
 };
 
 // The cards with the page's filter applied, one review chosen at a time: a click chooses a card's
@@ -192,7 +142,9 @@ class ReviewList : public QWidget {
 public:
     ReviewList(const QString &noneText, std::function<void(const QString &)> choose, QWidget *parent = nullptr);
 
-    ReviewListModel &model() { return m_model; }
+    // The rows the list shows, kept by the page's list state; set once, before the rule.
+    void setRows(ReviewRows *rows);
+    ReviewRows &rows() const { return *m_rows; }
     // Which source rows pass and which of two comes first; applied again by refilter().
     void setRule(std::function<bool(int row)> passes, std::function<bool(int left, int right)> precedes);
     // The rule's inputs (the filter or a review) changed: the rows are filtered anew, and ordered
@@ -212,19 +164,19 @@ public:
 private:
     void showRows();
 
-    ReviewListModel m_model;
-    ReviewFilterProxy m_proxy;
+    ReviewRows *m_rows = nullptr;
+    RowFilterProxy m_proxy;
     QStackedWidget *m_pages = nullptr;
     ReviewListView *m_view = nullptr;
     ReviewCardDelegate *m_delegate = nullptr;
     std::function<void(const QString &)> m_choose;
 };
 
-// What a reviews page keeps for its list between redraws: the reviews the rows were made from,
-// the filter they were last filtered and ordered by, each row's search text, and the seen marks
-// the new dots were made from. Filter has passes(review, query, key), precedes(a, b),
-// searchQuery(), a static searchKey(review) and its sort. Both stores' pages draw their list
-// through one.
+// What a reviews page keeps for its list between redraws: the rows, the filter they were last
+// filtered and ordered by, each review's search text, and the seen marks the new dots were made
+// from. Filter has passes(review, query, key), precedes(a, b), searchQuery(), a static
+// searchKey(review) and its sort. Both stores' pages draw their list through one; idOf, isNew and
+// contentOf say what a review's key, new mark and card are.
 template <typename Review, typename Filter> class ReviewListState {
 public:
     // What makes a review new: the reviews seen, by app or package, and which of them is shown.
@@ -233,35 +185,62 @@ public:
         QString owner;
         friend bool operator==(const Marks &, const Marks &) = default;
     };
+    using Source = ReviewRowSource<Review>;
 
-    explicit ReviewListState(ReviewList &list) : m_list(list) {
+    ReviewListState(ReviewList &list, std::function<QString(const Review &)> idOf,
+                    std::function<bool(const Review &)> isNew,
+                    std::function<ReviewCardContent(const Review &, bool isNew)> contentOf)
+        : m_list(list), m_idOf(idOf), m_isNew(std::move(isNew)),
+          m_rows([idOf](const Source &source) { return idOf(source.review); },
+                 [contentOf = std::move(contentOf)](const Source &source) {
+                     return contentOf(source.review, source.isNew);
+                 }) {
+        list.setRows(&m_rows);
         list.setRule(
             [this](int row) {
-                return row < m_shown.size() &&
-                       m_filter.passes(m_shown[row], m_query, m_query.isEmpty() ? QString() : searchKey(row));
+                return row < m_rows.rowCount() &&
+                       m_filter.passes(review(row), m_query, m_query.isEmpty() ? QString() : searchKey(row));
             },
             [this](int left, int right) {
-                return left < m_shown.size() && right < m_shown.size() &&
-                       m_filter.precedes(m_shown[left], m_shown[right]);
+                return left < m_rows.rowCount() && right < m_rows.rowCount() &&
+                       m_filter.precedes(review(left), review(right));
             });
     }
+    // The list outlives the state inside its page: it is left with no rows and no rule.
+    ~ReviewListState() {
+        m_list.setRule(nullptr, nullptr);
+        m_list.setRows(nullptr);
+    }
+    ReviewListState(const ReviewListState &) = delete;
+    ReviewListState &operator=(const ReviewListState &) = delete;
 
     // Brings the list to what the controller holds now, touching only what changed: a toast, a
-    // typed reply or a chosen card leave every other row as it is. True when the reviews changed.
-    template <typename IdOf, typename IsNew, typename ContentOf>
+    // typed reply or a chosen card leave every other row as it is, and the controller's own list
+    // with the same seen marks costs one comparison. True when the reviews changed.
     bool update(const QList<Review> &reviews, const Marks &marks, const Filter &filter,
-                const std::optional<QString> &selected, IdOf idOf, IsNew isNew, ContentOf contentOf) {
+                const std::optional<QString> &selected) {
         m_marksChanged = !(marks == m_marks);
-        const bool filterChanged = !m_applied || !(filter == m_filter);
-        const bool reordered = !m_applied || filter.sort != m_filter.sort;
-        // Before the rows change: a new list of rows is filtered with the filter of this moment.
+        // The first rows are filtered and placed as they come in, by the filter of this moment.
+        const bool filterChanged = m_applied && !(filter == m_filter);
+        const bool reordered = m_applied && filter.sort != m_filter.sort;
+        // Before the rows change: new rows are filtered with the filter of this moment.
         m_filter = filter;
-        m_applied = true;
         m_query = filter.searchQuery();
-        m_reviewsChanged = syncReviewRows(m_list.model(), m_shown, reviews, !m_marksChanged, idOf, isNew, contentOf);
-        m_marks = marks;
+        const bool untouched = m_applied && reviews.isSharedWith(m_reviews) && reviews.size() == m_reviews.size();
+        m_applied = true;
+        m_reviewsChanged = !untouched && !(reviews == m_reviews);
         if (m_reviewsChanged) m_searchKeys.clear();
-        if (m_reviewsChanged || filterChanged) m_list.refilter(m_reviewsChanged || reordered);
+        if (!untouched || m_marksChanged) {
+            QList<Source> sources;
+            sources.reserve(reviews.size());
+            for (const Review &review : reviews)
+                sources.append({review, bool(m_isNew(review))});
+            m_rows.setSources(std::move(sources));
+        }
+        m_reviews = reviews;
+        m_marks = marks;
+        // Rows that came, went or changed were filtered and placed as they were announced.
+        if (filterChanged) m_list.refilter(reordered);
         m_list.setSelectedID(selected);
         return m_reviewsChanged;
     }
@@ -273,19 +252,25 @@ public:
     }
 
 private:
-    // Made on the first search and kept until the reviews change.
-    const QString &searchKey(int row) {
-        if (m_searchKeys.size() != m_shown.size()) m_searchKeys = QStringList(m_shown.size());
-        if (m_searchKeys[row].isNull()) m_searchKeys[row] = Filter::searchKey(m_shown[row]);
-        return m_searchKeys[row];
+    const Review &review(int row) const { return m_rows.sourceAt(row).review; }
+    // Made on the first search and kept, by review, until the reviews change.
+    QString searchKey(int row) {
+        const Review &shown = review(row);
+        const QString id = m_idOf(shown);
+        auto known = m_searchKeys.constFind(id);
+        if (known == m_searchKeys.constEnd()) known = m_searchKeys.insert(id, Filter::searchKey(shown));
+        return *known;
     }
 
     ReviewList &m_list;
-    QList<Review> m_shown;
+    std::function<QString(const Review &)> m_idOf;
+    std::function<bool(const Review &)> m_isNew;
+    ReviewListModel<Review> m_rows;
+    QList<Review> m_reviews;
     Filter m_filter;
     bool m_applied = false;
     QString m_query;
-    QStringList m_searchKeys;
+    QHash<QString, QString> m_searchKeys;
     Marks m_marks;
     bool m_reviewsChanged = true;
     bool m_marksChanged = true;

@@ -244,12 +244,17 @@ VeskSectionTitle::VeskSectionTitle(const QString &title, std::optional<QString> 
     if (systemImage)
         row->addWidget(new VeskSymbolView(*systemImage, 13, QFont::Medium, VeskColor::ink, true, 1.15, this), 0,
                        Qt::AlignVCenter);
-    row->addWidget(new VeskLabel(title, 13, QFont::DemiBold, VeskColor::ink, this), 0, Qt::AlignVCenter);
+    m_title = new VeskLabel(title, 13, QFont::DemiBold, VeskColor::ink, this);
+    row->addWidget(m_title, 0, Qt::AlignVCenter);
     row->addSpacing(8);
     row->addStretch(1);
     if (trailing)
         row->addWidget(trailing, 0, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void VeskSectionTitle::setTitleElide(Qt::TextElideMode mode) {
+    m_title->setElide(mode);
 }
 
 // ---- VeskKeyValueRow

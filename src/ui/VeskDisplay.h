@@ -149,6 +149,12 @@ class VeskSectionTitle : public QWidget {
 public:
     VeskSectionTitle(const QString &title, std::optional<QString> systemImage = std::nullopt,
                      QWidget *trailing = nullptr, QWidget *parent = nullptr);
+    // For a title that is a name from outside (an account's e-mail address): where the row is too
+    // narrow it is elided this way instead of widening what holds it.
+    void setTitleElide(Qt::TextElideMode mode);
+
+private:
+    VeskLabel *m_title = nullptr;
 };
 
 // One labelled value of a details list. keyLabel replaces the plain key text (an explainable

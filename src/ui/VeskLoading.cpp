@@ -8,13 +8,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include <rlottie.h>
 
+#include <algorithm>
 #include <cmath>
 
 static void initKitResources() {
@@ -143,10 +143,6 @@ VeskLoadingIndicator::VeskLoadingIndicator(std::optional<QString> message, std::
 VeskLoadingOverlay::VeskLoadingOverlay(QWidget *content)
     : QWidget(content->parentWidget() ? content->parentWidget() : content), m_content(content) {
     VeskStyle::markLayer(this);
-    m_dim = new QGraphicsOpacityEffect(content);
-    m_dim->setOpacity(1.0);
-    m_dim->setEnabled(false);
-    content->setGraphicsEffect(m_dim);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_indicator = new VeskLoadingIndicator(std::nullopt, 60.0, VeskLoadingIndicator::ControlSize::regular, this);
@@ -159,9 +155,8 @@ VeskLoadingOverlay::VeskLoadingOverlay(QWidget *content)
     m_fade.setDuration(180);
     m_fade.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        const double t = value.toDouble(); // 0 clear … 1 fully showing
-        m_dim->setOpacity(1.0 - 0.65 * t);
-        m_dim->setEnabled(t > 0);
+        m_dimming = value.toDouble();
+        update();
     });
     connect(&m_fade, &QVariantAnimation::finished, this, [this] {
         if (!m_showing)
@@ -218,4 +213,11 @@ bool VeskLoadingOverlay::eventFilter(QObject *watched, QEvent *event) {
 void VeskLoadingOverlay::mousePressEvent(QMouseEvent *event) {
     // While showing, the dimmed content takes no clicks.
     event->accept();
+}
+
+void VeskLoadingOverlay::paintEvent(QPaintEvent *) {
+    // The content at 35 % over the ground, as the ground at 65 % over the content.
+    QColor ground = VeskPalette::canvas();
+    ground.setAlphaF(0.65 * std::clamp(m_dimming, 0.0, 1.0));
+    QPainter(this).fillRect(rect(), ground);
 }

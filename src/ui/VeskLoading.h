@@ -14,7 +14,6 @@
 namespace rlottie {
 class Animation;
 }
-class QGraphicsOpacityEffect;
 class VeskLabel;
 
 // Hosts the vector-animation player for an animation shipped under resources/animations/<name>.json.
@@ -63,7 +62,10 @@ private:
 };
 
 // Dims a content widget and shows a 60-point indicator over it while work runs, but only once
-// the work has lasted the delay: work that ends sooner never flashes the overlay.
+// the work has lasted the delay: work that ends sooner never flashes the overlay. The dim is a
+// translucent fill of the window's ground laid over the content, which looks as the content
+// faded into that ground does; fading the content itself would draw all of it again into a
+// picture at every step of the fade.
 class VeskLoadingOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -73,20 +75,23 @@ public:
     bool isActive() const { return m_active; }
     // Whether the dim and the indicator are showing now.
     bool isShowing() const { return m_showing; }
+    // How far the dim has come: 0 clear, 1 fully showing.
+    double dimming() const { return m_dimming; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void setShowing(bool showing);
     void follow();
 
     QPointer<QWidget> m_content;
-    QGraphicsOpacityEffect *m_dim;
     VeskLoadingIndicator *m_indicator;
     DelayTimer m_delay;
     QVariantAnimation m_fade;
     bool m_active = false;
     bool m_showing = false;
+    double m_dimming = 0;
 };

@@ -5,6 +5,7 @@
 #include "ui/VeskTextSelection.h"
 
 #include <QFontMetricsF>
+#include <QResizeEvent>
 #include <QTextDocument>
 
 #include <cmath>
@@ -57,5 +58,6 @@ QSize VeskWrappedText::minimumSizeHint() const {
 
 void VeskWrappedText::resizeEvent(QResizeEvent *event) {
     QTextEdit::resizeEvent(event);
-    updateGeometry();
+    // Its size hint is its height at its width: only a new width asks the layout around again.
+    if (event->size().width() != event->oldSize().width()) updateGeometry();
 }

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <QProcess>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -84,16 +83,7 @@ ModuleInfo flavoredModule() {
     return info;
 }
 
-QString gitIn(const QString &folder, const QStringList &arguments) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    QStringList all{QStringLiteral("-c"), QStringLiteral("user.name=Test"), QStringLiteral("-c"),
-                    QStringLiteral("user.email=test@example.com")};
-    process.start(QStringLiteral("git"), all + arguments);
-    process.waitForFinished(30'000);
-    EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using TestSupport::git;
 
 class APKFormTest : public ::testing::Test {
 protected:
@@ -559,14 +549,14 @@ TEST_F(APKFormTest, TheProjectsJDKHintChoosesTheJDK) {
          formJdk21.home, 2, qs("org.gradle.java.home 경로에 JDK 가 없습니다: ") + jdks.path(QStringLiteral("empty"))},
         {"required 11 missing",
          [](auto &h) { h.requiredMajor = 11; },
-         formJdk21.home, 2, qs("프로젝트가 요구하는 JDK 11 이(가) 설치돼 있지 않아 대체 JDK 를 골랐습니다.")},
+         formJdk21.home, 2, qs("프로젝트가 요구하는 JDK 11 이 설치돼 있지 않아 대체 JDK 를 골랐습니다.")},
         {"Gradle supports up to 16",
          [](auto &h) {
              h.gradleVersion = QStringLiteral("7.0");
              h.gradleMaxJDK = 16;
              h.requiredMajor = 21;
          },
-         formJdk21.home, 2, qs("Gradle 7.0 은 JDK 16 까지 지원합니다. 선택한 JDK 21 은 실패할 수 있습니다.")},
+         formJdk21.home, 2, qs("Gradle 7.0 은 JDK 16 까지 지원합니다. 선택한 JDK 21 에서는 실패할 수 있습니다.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -756,11 +746,11 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     fakes->realGit = true;
     const QString repo = path(QStringLiteral("Repo"));
     QDir().mkpath(repo);
-    gitIn(repo, {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("main")});
+    git(repo, {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("main")});
     TestSupport::writeFile(repo + QStringLiteral("/settings.gradle"), "include ':app'\n");
-    gitIn(repo, {QStringLiteral("add"), QStringLiteral("-A")});
-    gitIn(repo, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("first")});
-    gitIn(repo, {QStringLiteral("branch"), QStringLiteral("feature")});
+    git(repo, {QStringLiteral("add"), QStringLiteral("-A")});
+    git(repo, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("first")});
+    git(repo, {QStringLiteral("branch"), QStringLiteral("feature")});
     const QString canonical = QFileInfo(repo).canonicalFilePath();
     addProject(canonical);
     auto form = makeForm();
@@ -779,7 +769,7 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     form->setQueueJobs([&] { return busy ? QList<APKFormController::QueueJob>{running} : QList<APKFormController::QueueJob>{}; });
     form->switchBranch(QStringLiteral("feature"));
     EXPECT_TRUE(form->state().notice.contains(qs("빌드 중이라 브랜치를 바꾸지 않았습니다")));
-    EXPECT_EQ(gitIn(repo, {QStringLiteral("branch"), QStringLiteral("--show-current")}), "main");
+    EXPECT_EQ(git(repo, {QStringLiteral("branch"), QStringLiteral("--show-current")}), "main");
 
     busy = false;
     form->switchBranch(QStringLiteral("  "));
@@ -792,7 +782,7 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     EXPECT_EQ(form->state().validationMessage(), qs("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요."));
     EXPECT_EQ(form->firstMissingField(), FormFocusTarget::project);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->state().isSwitchingGitBranch && idle(*form); }, 30000));
-    EXPECT_EQ(form->state().notice, qs("브랜치를 feature(으)로 바꿨습니다.")) << "the reload keeps the notice";
+    EXPECT_EQ(form->state().notice, qs("브랜치를 feature 로 바꿨습니다.")) << "the reload keeps the notice";
     EXPECT_EQ(form->git().branch, "feature");
     EXPECT_FALSE(form->git().isSwitching);
     EXPECT_EQ(form->loadProjectGeneration(), loads + 1);

@@ -199,7 +199,7 @@ TEST(AndroidOutputs, CollectionCopiesTheChosenFileAndReplacesAnOldCopy) {
            "(splits 의 universalApk 를 켜세요)"),
         qs("APK 파일명: Shop_1.2_5.apk"),
         qs("복사: ") + p.path("out/Shop_1.2_5.apk"),
-        qs("※ 예전 빌드의 Shop_1.2_5.mapping.txt 을(를) 지웠습니다"),
+        qs("※ 예전 빌드의 Shop_1.2_5.mapping.txt 를 지웠습니다"),
     };
     EXPECT_EQ(sink.all(), expected);
 

@@ -47,11 +47,11 @@ TEST(AndroidToolsPresentation, OnlyARunningBuildOfThisGradleRootCountsAsBuilding
 
 TEST(AndroidToolsPresentation, CacheConfirmationNamesBothFoldersHomeRelative) {
     const QString message = P::cacheConfirmationMessage(QStringLiteral("/Users/a/.gradle"), QStringLiteral("/Users/a"));
-    EXPECT_TRUE(message.startsWith(QStringLiteral("~/.gradle/caches 와 ~/.gradle/daemon (daemon 로그)를 휴지통으로 옮깁니다. ")))
+    EXPECT_TRUE(message.startsWith(QStringLiteral("~/.gradle/caches 와 daemon 로그 폴더(~/.gradle/daemon)를 휴지통으로 옮깁니다. ")))
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(QStringLiteral("다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.")));
     EXPECT_TRUE(P::cacheConfirmationMessage(QStringLiteral("/Volumes/g"), QStringLiteral("/Users/a"))
-                    .startsWith(QStringLiteral("/Volumes/g/caches 와 /Volumes/g/daemon ")));
+                    .startsWith(QStringLiteral("/Volumes/g/caches 와 daemon 로그 폴더(/Volumes/g/daemon)")));
 }
 
 TEST(AndroidToolsPresentation, BuildFolderMessageListsKeptThenSkippedFolders) {

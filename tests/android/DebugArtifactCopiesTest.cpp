@@ -78,13 +78,13 @@ TEST(DebugArtifactCopies, OnlyFilesOfThisRunAreCopied) {
          {qs("복사: {out}/B.mapping.txt"), qs("복사: {out}/B.native-debug-symbols.zip")}},
         {"no minification: no mapping, and the old sidecar goes", std::nullopt, -1, true, {},
          {".native-debug-symbols.zip"},
-         {qs("※ mapping.txt 없음: ") + mappingPath, qs("※ 예전 빌드의 B.mapping.txt 을(를) 지웠습니다")}},
+         {qs("※ mapping.txt 없음: ") + mappingPath, qs("※ 예전 빌드의 B.mapping.txt 를 지웠습니다")}},
         {"a day old, its task up to date in this run", -86400, -3, true,
          tasks({{":app:minifyReleaseWithR8", "UP-TO-DATE"}, {":app:bundleRelease", ""}}), {".mapping.txt"},
-         {qs("※ native-debug-symbols.zip 은(는) 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: ") +
+         {qs("※ native-debug-symbols.zip 은 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: ") +
           symbolsPath}},
         {"a day old, no producing task", -86400, std::nullopt, true, tasks({{":lib:minifyReleaseWithR8", ""}}), {},
-         {qs("※ mapping.txt 은(는) 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: ") + mappingPath}},
+         {qs("※ mapping.txt 는 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: ") + mappingPath}},
         {"old, but no task log to ask", -86400, -86400, true, {}, {".mapping.txt", ".native-debug-symbols.zip"}, {}},
         {"no start recorded: every file counts", -86400, -86400, false, tasks({{":app:x", ""}}),
          {".mapping.txt", ".native-debug-symbols.zip"}, {}},
@@ -130,8 +130,8 @@ TEST(DebugArtifactCopies, KeepOffRemovesBothSidecars) {
     LineSink sink;
     removeDebugArtifactCopies(r, sink.callback());
     EXPECT_EQ(QDir(p.path("out")).entryList(QDir::Files), QStringList{"Other.mapping.txt"});
-    EXPECT_EQ(sink.all(), (QStringList{qs("※ 예전 빌드의 B.mapping.txt 을(를) 지웠습니다"),
-                                       qs("※ 예전 빌드의 B.native-debug-symbols.zip 을(를) 지웠습니다")}));
+    EXPECT_EQ(sink.all(), (QStringList{qs("※ 예전 빌드의 B.mapping.txt 를 지웠습니다"),
+                                       qs("※ 예전 빌드의 B.native-debug-symbols.zip 을 지웠습니다")}));
 }
 
 TEST(DebugArtifactCopies, DisplayPathsAreRelativeThroughSymbolicLinks) {

@@ -290,14 +290,15 @@ TEST(AltoolUpload, StoreUploadRetriesOnTheOldEngineThroughTheRealUploader) {
     EXPECT_TRUE(f.leftKeyFolders().isEmpty());
 }
 
-// The program's own uploader on a machine without Xcode ends in a failure that says why.
+// The program's own uploader on a machine without Xcode (its xcrun is not there, whatever this
+// machine has) ends in a failure that says why.
 TEST(AltoolUpload, WithoutXcodeTheAppsUploaderFailsWithAKoreanReason) {
-    if (QFileInfo::exists("/usr/bin/xcrun"))
-        GTEST_SKIP() << "xcrun is installed here";
     AltoolFixture f;
-    AltoolAppStoreUploader uploader;
+    AppStoreUploader::UploadTools tools;
+    tools.xcrunPath = f.dir.filePath("Xcode.app/usr/bin/xcrun");
+    AltoolAppStoreUploader uploader(tools);
     const Result result = SyncWait::run(uploader.uploadToAppStore(f.ipa, f.credentials, {}, {}, f.environment, false,
                                                                   false, f.token));
-    EXPECT_EQ(result.errors, QStringList{"xcrun 을 찾지 못했습니다 (/usr/bin/xcrun). App Store 업로드에는 Xcode 가 "
+    EXPECT_EQ(result.errors, QStringList{"xcrun 을 찾지 못했습니다 (" + tools.xcrunPath + "). App Store 업로드에는 Xcode 가 "
                                          "설치된 Mac 이 필요합니다."});
 }

@@ -334,6 +334,19 @@ TEST(ConnectRequests, TransportFailuresAreWordedForTheUser) {
                              "확인하세요."));
 }
 
+// The portal's raw platform values are shown as their users name them, never "IOS".
+TEST(ConnectProfiles, ThePlatformIsShownByItsName) {
+    const struct {
+        const char *raw, *title;
+    } cases[] = {{"IOS", "iOS"}, {"MAC_OS", "macOS"}, {"UNIVERSAL", "iOS · macOS"}, {"ios", "iOS"},
+                 {"TV_OS_NEW", "TV_OS_NEW"}, {"", "\u2014"}};
+    for (const auto &c : cases) {
+        RemoteProvisioningProfile profile;
+        profile.platform = QString::fromUtf8(c.raw);
+        EXPECT_EQ(profile.platformTitle(), QString::fromUtf8(c.title)) << c.raw;
+    }
+}
+
 TEST(ConnectProfiles, ListingReadsEveryPageOnceAndSortsByName) {
     ClientRig rig;
     rig.api.lists.insert(QStringLiteral("/v1/profiles"),

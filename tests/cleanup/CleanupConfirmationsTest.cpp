@@ -53,8 +53,12 @@ TEST(CleanupConfirmations, ListedNamesShowTheirControls) {
 }
 
 TEST(CleanupConfirmations, OnlyTheArchivesFolderAddsTheOrganizerWarning) {
-    const QString warning =
-        QStringLiteral("⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.");
+    // Only a Mac has an Organizer to lose them from.
+#ifdef Q_OS_MACOS
+    const QString warning = QStringLiteral("⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.");
+#else
+    const QString warning = QStringLiteral("⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.");
+#endif
     const QString without =
         CleanupConfirmations::xcodeFolders({xcodeFolder(QStringLiteral("DerivedData (전체)"), 5)}).message;
     EXPECT_FALSE(without.contains(warning));

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 
 using KeySetupCheck::State;
@@ -353,4 +354,32 @@ TEST_F(KeyVaultScreens, DeleteAsksFirstWithDeleteAsTheDefaultButton) {
     EXPECT_TRUE(view.visibleEntries().isEmpty());
     EXPECT_EQ(view.toast()->message, QStringLiteral("보관함에서 지웠습니다. 원본 파일은 그대로입니다."));
     EXPECT_FALSE(memory().items().contains(entry.id));
+}
+
+// The key page of Google Play keys: its add button says what it does, as the App Store key page's
+// does, and a key's card holds only the identities a service account has.
+TEST_F(KeyVaultScreens, TheAddButtonSaysWhatItDoesAndAGoogleKeyShowsNoAppleRows) {
+    importedServiceAccount(QStringLiteral("kept@p.iam"), QStringLiteral("k.json"));
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    view.resize(1100, 760);
+    view.show();
+    QApplication::processEvents();
+    auto *add = view.listPane()->findChild<VeskOutlineButton *>(QStringLiteral("addKey"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->text(), QStringLiteral("새 키 추가"));
+    add->click();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return view.addMenu()->isVisible(); }));
+    QStringList actions;
+    for (QAction *action : view.addMenu()->actions())
+        if (!action->isSeparator()) actions << action->text();
+    EXPECT_EQ(actions, (QStringList{QStringLiteral("파일에서 추가…"), QStringLiteral("폴더에서 찾아 등록…"), QStringLiteral("백업 내보내기")}));
+    view.addMenu()->hide();
+
+    QStringList shown;
+    for (const VeskLabel *label : view.detailPane()->findChildren<VeskLabel *>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("client_email")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Issuer ID"))) << shown.join(" | ").toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Key ID")));
+    render(view, QStringLiteral("manager-google-key"), QSize(1100, 760));
 }

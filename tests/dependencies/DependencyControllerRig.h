@@ -6,6 +6,7 @@
 #include "dependencies/DependencyController.h"
 #include "dependencies/DependencyTestText.h"
 #include "support/ManualTimers.h"
+#include "support/OwnTools.h"
 #include "support/TestSupport.h"
 #include "support/inspection/TestZipWriter.h"
 #include "support/web/FakeWebServer.h"
@@ -62,7 +63,8 @@ struct MavenServer {
 
 struct Fixture {
     Fixture() {
-        services = DependencyController::Services::standard();
+        // The SDK and Gradle of a machine of the test's own, whatever this one has installed.
+        services = DependencyController::Services::standard(TestSupport::ownHost(machine.path()));
         services.timers = timers;
         services.gradleModulesCache = cache.path();
         services.lookup = maven.settings();
@@ -70,6 +72,7 @@ struct Fixture {
     std::unique_ptr<DependencyController> make() { return std::make_unique<DependencyController>(services); }
 
     std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
+    QTemporaryDir machine;
     QTemporaryDir cache;
     MavenServer maven;
     DependencyController::Services services;

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "support/ios/QtPrinters.h"
@@ -106,7 +107,9 @@ TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
     EXPECT_EQ(screen.view->subtitle()->text(), screen.controller->android().projectLabel + qs(" · %1개").arg(listed));
     TestSupport::keepScreenshot(*screen.view, qs("dependency-list-android"));
 
-    // A kind in the sidebar narrows the table; the choice outlives a search that hides it.
+    // A kind in the sidebar narrows the table; the choice outlives a search that hides it. Both
+    // hide rows, they list none anew.
+    QSignalSpy listedAnew(screen.view->table()->tableModel(), &QAbstractItemModel::rowsRemoved);
     const DependencyListView::Snapshot shot = screen.view->snapshot();
     const auto gradleEntry = std::find_if(shot.entries.cbegin(), shot.entries.cend(), [](const DependencySidebarEntry &e) {
         return e.selection == DependencySidebarSelection::ofKind(ProjectDependency::Kind::gradle);
@@ -126,6 +129,8 @@ TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
     EXPECT_EQ(screen.view->emptyListMessage(), qs("검색 조건에 맞는 항목이 없습니다."));
     screen.controller->setSearchText(QString());
     EXPECT_EQ(screen.column(0), QStringList{qs("okhttp")});
+    EXPECT_EQ(listedAnew.size(), 0);
+    EXPECT_EQ(screen.view->table()->tableModel()->rowCount(), listed);
 }
 
 TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {

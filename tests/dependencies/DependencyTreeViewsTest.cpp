@@ -112,7 +112,7 @@ TEST(DirectDependencyTreeView, SaysWhatOnlyThisLibraryBrings) {
     DirectDependencyTreeView view(g, okhttp, g.subtree(okhttp, 500), shared, badges());
     EXPECT_EQ(view.findChild<VeskLabel *>(qs("directTreeTitle"))->text(), qs("okhttp 4.11.0"));
     EXPECT_EQ(view.findChild<VeskLabel *>(qs("directTreeCounts"))->text(),
-              qs("를 넣으면 함께 들어오는 라이브러리 4개 · 다른 직접 의존성과 겹치는 것 1개"));
+              qs("함께 들어오는 라이브러리 4개 · 다른 직접 의존성과 겹치는 것 1개"));
     auto *footer = view.findChild<VeskLabel *>(qs("directTreeFooter"));
     EXPECT_EQ(footer->color(), VeskTint(VeskColor::bad));
     // The top row is the library itself, without a sharing text.
@@ -130,7 +130,7 @@ TEST(DirectDependencyTreeView, SaysWhatOnlyThisLibraryBrings) {
     // Nothing below: zero counts and the explanation.
     DirectDependencyTreeView lone(g, core, {}, {}, badges());
     EXPECT_EQ(lone.findChild<VeskLabel *>(qs("directTreeCounts"))->text(),
-              qs("를 넣으면 함께 들어오는 라이브러리 0개 · 다른 직접 의존성과 겹치는 것 0개"));
+              qs("함께 들어오는 라이브러리 0개 · 다른 직접 의존성과 겹치는 것 0개"));
     EXPECT_EQ(lone.findChild<VeskLabel *>(qs("directTreeFooter"))->color(), VeskTint(VeskColor::inkSecondary));
     EXPECT_EQ(lone.rows()->rowCount(), 1);
 }

@@ -140,9 +140,9 @@ TEST_F(DeviceInstall, apkGoesThroughAdbInstall) {
     // A tool that a signal ends, outside any cancel.
     answer("adb.install.signal", "9");
     EXPECT_EQ(failureOf(installAPK(apk, "S", sdk(), sink.log(), {}, nullptr, tools)),
-              "adb 이(가) 시그널 9 로 끝났습니다 (종료 코드 137) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다");
+              "adb 가 시그널 9 로 끝났습니다 (종료 코드 137) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다");
     EXPECT_EQ(failureOf(installAPK(apk, "S", dir.filePath("no-sdk"), sink.log(), {}, nullptr, tools)),
-              "adb (" + dir.filePath("no-sdk") + "/platform-tools/adb) 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+              "adb (" + dir.filePath("no-sdk") + "/platform-tools/adb) 를 찾지 못했습니다. 설치 경로를 확인하세요.");
 }
 
 TEST_F(DeviceInstall, aabBuildsAUniversalApkSignedWithTheGivenKeystore) {
@@ -237,10 +237,10 @@ TEST_F(DeviceInstall, aabChecksComeBeforeAnyTool) {
               "키스토어 키 별칭(alias)을 입력하세요");
     EXPECT_EQ(failureOf(installAAB(aab, "S", sdk(), jdk(), dir.filePath("none.jar"), std::nullopt, sink.log(), {},
                                    nullptr, tools)),
-              "bundletool.jar (" + dir.filePath("none.jar") + ") 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+              "bundletool.jar (" + dir.filePath("none.jar") + ") 를 찾지 못했습니다. 설치 경로를 확인하세요.");
     EXPECT_EQ(failureOf(installAAB(aab, "S", sdk(), dir.filePath("nojdk"), jar, std::nullopt, sink.log(), {}, nullptr,
                                    tools)),
-              "java (" + dir.filePath("nojdk") + "/bin/java) 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+              "java (" + dir.filePath("nojdk") + "/bin/java) 를 찾지 못했습니다. 설치 경로를 확인하세요.");
     EXPECT_TRUE(calls("java").isEmpty());
     EXPECT_TRUE(calls("adb").isEmpty());
     EXPECT_TRUE(leftovers().isEmpty());
@@ -276,7 +276,7 @@ TEST_F(DeviceInstall, cancellingAHungBundletoolEndsTheFlowWithoutInstalling) {
     answer("adb.install.sleep", "30");
     tools.installToolLimit = std::chrono::milliseconds(500);
     EXPECT_EQ(failureOf(installAPK(apk, "S", sdk(), sink.log(), {}, nullptr, tools)),
-              "adb 이(가) 1초 동안 응답하지 않아 중단했습니다");
+              "adb 가 1초 동안 응답하지 않아 중단했습니다");
     EXPECT_FALSE(woke("adb"));
 }
 
@@ -326,7 +326,7 @@ TEST_F(DeviceInstall, serviceChoosesTheFlowByArtifactKind) {
     EXPECT_EQ(calls("adb")[0].mid(0, 2), (QStringList{"-s", "serial-9"}));
     const QString aab = artifact("app.aab");
     EXPECT_EQ(failureOf(service.install(aab, pixel, sdk(), QString(), std::nullopt, sink.log(), {}, nullptr)),
-              "bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기) 을(를) 찾지 못했습니다. 설치 경로를 "
+              "bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기) 를 찾지 못했습니다. 설치 경로를 "
               "확인하세요.");
     EXPECT_EQ(failureOf(service.install(dir.filePath("out/App.xcarchive"), pixel, sdk(), QString(), std::nullopt,
                                         sink.log(), {}, nullptr)),

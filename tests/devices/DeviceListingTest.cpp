@@ -166,6 +166,40 @@ TEST(DeviceListing, adbText) {
     EXPECT_EQ(firstAdbValueLine("error: closed\n"), std::nullopt);
 }
 
+// The UDIDs are read from what idevice_id printed as it is: a UDID spelt in other letter case is
+// the same device, and only a line of 20 to 64 hexadecimal digits and hyphens is one.
+TEST(DeviceListing, libimobiledeviceText) {
+    const QString twenty(20, 'a'), sixtyFour(64, 'F');
+    const std::optional<QStringList> udids = parseIdeviceIDList(
+        {0, "  00008130-000a1b2c3d4e5f60\r\n00008130-000A1B2C3D4E5F60\n" + twenty + "\n" + twenty.chopped(1) + "\n" +
+                sixtyFour + "\n" + sixtyFour + "0\n0000-gggg-0000-0000-0000\n"});
+    EXPECT_EQ(udids, (QStringList{"00008130-000a1b2c3d4e5f60", twenty, sixtyFour}));
+    EXPECT_EQ(parseIdeviceIDList({1, "ERROR: Unable to retrieve device list!\n"}), std::nullopt);
+    try {
+        parseIdeviceIDList({2, "ERROR: something else\n"});
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.message(), "연결된 기기 목록을 읽지 못했습니다 (exit 2)\nERROR: something else");
+    }
+
+    const USBDeviceAnswer named = parseIdeviceInfo(twenty, {0, "  Sora's iPhone \nsecond line\n"});
+    ASSERT_TRUE(named.device);
+    EXPECT_EQ(named.device->name, "Sora's iPhone");
+    EXPECT_EQ(named.device->udid, twenty);
+    EXPECT_EQ(named.device->connection, "USB");
+    EXPECT_EQ(parseIdeviceInfo(twenty, {0, "\n"}).device->name, twenty) << "a device without a name is named by its UDID";
+    const USBDeviceAnswer untrusted = parseIdeviceInfo(twenty, {255, "ERROR: Could not connect to lockdownd: Password protected (-17)\n"});
+    EXPECT_TRUE(untrusted.untrusted && !untrusted.device);
+    const USBDeviceAnswer gone = parseIdeviceInfo(twenty, {1, "ERROR: Device " + twenty + " not found!\n"});
+    EXPECT_TRUE(!gone.untrusted && !gone.device);
+    try {
+        parseIdeviceInfo(twenty, {3, "ERROR: lockdownd crashed (-256)\n"});
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.message(), "기기 정보를 읽지 못했습니다 (exit 3)\nERROR: lockdownd crashed (-256)");
+    }
+}
+
 class DeviceListingTools : public DeviceToolsFixture {};
 
 TEST_F(DeviceListingTools, iosListingThroughDevicectl) {
@@ -188,7 +222,7 @@ TEST_F(DeviceListingTools, iosListingThroughDevicectl) {
         listIOSDevices(nullptr, tools);
         ADD_FAILURE();
     } catch (const InstallError &e) {
-        EXPECT_EQ(e.message(), "xcrun devicectl (Xcode 15 이상 필요) 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+        EXPECT_EQ(e.message(), "xcrun devicectl (Xcode 15 이상 필요) 을 찾지 못했습니다. 설치 경로를 확인하세요.");
     }
     answer("xcrun.stdout", QByteArray(700, 'x') + "\nERROR: CoreDevice crashed\n");
     answer("xcrun.exit", "1");
@@ -378,7 +412,7 @@ TEST_F(DeviceListingTools, androidListingAsksEachReadyDeviceForItsVersion) {
         listAndroidDevices(dir.filePath("no-sdk"), nullptr, tools);
         ADD_FAILURE();
     } catch (const InstallError &e) {
-        EXPECT_EQ(e.message(), "adb (" + dir.filePath("no-sdk") + "/platform-tools/adb) 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+        EXPECT_EQ(e.message(), "adb (" + dir.filePath("no-sdk") + "/platform-tools/adb) 를 찾지 못했습니다. 설치 경로를 확인하세요.");
     }
 }
 
@@ -403,7 +437,7 @@ TEST_F(DeviceListingTools, hungListingStopsOnCancelAndOnItsLimit) {
         ADD_FAILURE();
     } catch (const InstallError &e) {
         EXPECT_EQ(e.kind(), InstallError::Kind::timedOut);
-        EXPECT_EQ(e.message(), "sleep 이(가) 1초 동안 응답하지 않아 중단했습니다");
+        EXPECT_EQ(e.message(), "sleep 이 1초 동안 응답하지 않아 중단했습니다");
     }
     EXPECT_FALSE(QFileInfo::exists(sleeper + ".woke")) << "the limit, not the end of its sleep, ended the run";
     // A limit on one run does not cancel the caller's control for the runs after it.

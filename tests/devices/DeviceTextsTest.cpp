@@ -191,10 +191,10 @@ TEST(DeviceTexts, commandLinesAndSignals) {
                               {"-jar", "/t/bt.jar", "--ks=/k/release.jks", "--ks-pass=pass:hunter2", "--key-pass=pass:k3y"}),
               "· 실행: /usr/bin/java -jar /t/bt.jar --ks=/k/release.jks --ks-pass=pass:•••• --key-pass=pass:••••");
     EXPECT_EQ(terminationText("/sdk/platform-tools/adb", {"-s", "X", "install"}, 9),
-              "adb 이(가) 시그널 9 로 끝났습니다 (종료 코드 137) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다");
-    EXPECT_TRUE(terminationText("/usr/bin/xcrun", {"devicectl", "device"}, 15).startsWith("xcrun devicectl 이(가) 시그널 15 "));
-    EXPECT_TRUE(terminationText("/usr/bin/xcrun", {"--sdk", "x"}, 15).startsWith("xcrun 이(가)"));
-    EXPECT_TRUE(terminationText("/jdk/bin/java", {"-jar", "/t/bt.jar"}, 6).startsWith("java (bundletool) 이(가) 시그널 6 "));
+              "adb 가 시그널 9 로 끝났습니다 (종료 코드 137) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다");
+    EXPECT_TRUE(terminationText("/usr/bin/xcrun", {"devicectl", "device"}, 15).startsWith("xcrun devicectl 이 시그널 15 "));
+    EXPECT_TRUE(terminationText("/usr/bin/xcrun", {"--sdk", "x"}, 15).startsWith("xcrun 이"));
+    EXPECT_TRUE(terminationText("/jdk/bin/java", {"-jar", "/t/bt.jar"}, 6).startsWith("java (bundletool) 가 시그널 6 "));
 }
 
 TEST(DeviceTexts, artifactAndKeystoreChecks) {

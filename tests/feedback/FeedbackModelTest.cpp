@@ -58,8 +58,17 @@ TEST(FeedbackMailModel, FooterNamesTheProgramAndTheSystem) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0), QStringLiteral("Dovenrik 1.2 (34)"));
     EXPECT_FALSE(lines.at(1).isEmpty());
+#ifdef Q_OS_MACOS
     EXPECT_EQ(environmentFooter({{QStringLiteral("CFBundleVersion"), 5}}).section(QLatin1Char('\n'), 0, 0),
               QStringLiteral("Dovenrik ? (?)"));
+#else
+    // No bundle holds a build number off the Mac: an unstamped build names its version alone.
+    EXPECT_EQ(environmentFooter({{QStringLiteral("CFBundleVersion"), 5}}).section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Dovenrik ?"));
+    EXPECT_EQ(environmentFooter({{QStringLiteral("CFBundleShortVersionString"), QStringLiteral("0.1.0")}})
+                  .section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Dovenrik 0.1.0"));
+#endif
 }
 
 TEST(FeedbackMailModel, EmptinessCountsImagesButNotBlanks) {

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,21 +12,7 @@ namespace {
 
 using Kind = GitService::GitError::Kind;
 
-// Runs real git for the test's own setup and fails the test when it fails.
-QString git(const QString &folder, const QStringList &arguments) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    QStringList all{QStringLiteral("-c"), QStringLiteral("user.name=Test"), QStringLiteral("-c"),
-                    QStringLiteral("user.email=test@example.com"), QStringLiteral("-c"),
-                    QStringLiteral("init.defaultBranch=main")};
-    all += arguments;
-    process.start(QStringLiteral("git"), all);
-    process.waitForFinished(30'000);
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString() << ": "
-                                     << process.readAllStandardError().toStdString();
-    return out;
-}
+using TestSupport::git;
 
 class GitServiceTest : public ::testing::Test {
 protected:

@@ -5,8 +5,11 @@
 #include "history/views/BuildHistoryTable.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryDetailPane.h"
+#include "history/views/HistoryWidgets.h"
+#include "kit/VeskTextScale.h"
 #include "support/ManualTimers.h"
 #include "platform/SyncWait.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +21,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QGraphicsOpacityEffect>
 #include <QAbstractButton>
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
@@ -31,17 +33,6 @@ using Result = BuildRecord::Result;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Whether every staggered fade-in below root has ended: a part still to fade in, or fading, is
-// drawn through an opacity effect below 1.
-bool revealsEnded(QWidget *root) {
-    for (QWidget *widget : root->findChildren<QWidget *>()) {
-        const auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
-        if (effect && effect->isEnabled() && effect->opacity() < 1.0)
-            return false;
-    }
-    return true;
-}
 
 class HistoryViewTest : public ::testing::Test {
 protected:
@@ -101,7 +92,8 @@ TEST_F(HistoryViewTest, ScreenshotWithAFewRecordsAndTheDetailPane) {
     EXPECT_TRUE(view.detailFileFlags()->archiveExists);
     EXPECT_TRUE(view.detailFileFlags()->logExists);
     EXPECT_TRUE(HistoryDetailPane::offersResign(c, *view.detailFileFlags()));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return revealsEnded(&view); }, 10000)) << "the fade-in did not end";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !TestSupport::isFading(view); }, 10000))
+        << "the fade-in did not end";
     // In the test's own folder: runs side by side must not write one file.
     ASSERT_TRUE(view.grab().save(temp.filePath(QStringLiteral("history-screen.png"))));
     view.selectRecord(b.id);
@@ -343,4 +335,46 @@ TEST(HistoryTableColumns, ABuildBelowTheFirstLookStillWidensItsColumn) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return versionWidth() == widest; })) << versionWidth() << " ≠ " << widest;
     table.fitColumns(records, {});
     EXPECT_EQ(versionWidth(), widest);
+}
+
+// A long project title is shortened in its chip, so the chips after it stay in view; the chip's
+// tool tip names the whole project.
+TEST_F(HistoryViewTest, ALongProjectTitleIsShortenedInItsChip) {
+    const QString longTitle = QStringLiteral("Harbor Wallet Internal Quality Assurance Distribution · app");
+    store.add(record(1, longTitle, AppPlatform::android));
+    store.add(record(2, QStringLiteral("Ledger · app"), AppPlatform::android));
+    BuildHistoryView view(AppPlatform::android, store, {});
+    view.resize(1280, 860);
+    view.show();
+    QApplication::processEvents();
+    HistoryChip *longChip = nullptr;
+    HistoryChip *shortChip = nullptr;
+    for (HistoryChip *chip : view.findChildren<HistoryChip *>()) {
+        if (chip->property("projectName").toString() == longTitle) longChip = chip;
+        if (chip->property("projectName").toString() == QStringLiteral("Ledger · app")) shortChip = chip;
+    }
+    ASSERT_TRUE(longChip && shortChip);
+    EXPECT_NE(longChip->shownTitle(), longTitle);
+    EXPECT_TRUE(longChip->shownTitle().contains(QChar(0x2026))) << longChip->shownTitle().toStdString();
+    EXPECT_TRUE(longChip->shownTitle().endsWith(QStringLiteral("· app")));
+    EXPECT_LE(longChip->sizeHint().width(), VeskTextScale::scaledHeight(180) + 60);
+    EXPECT_TRUE(longChip->toolTip().contains(longTitle));
+    EXPECT_EQ(shortChip->shownTitle(), QStringLiteral("Ledger · app"));
+}
+
+// An artifact moved to the Trash while the program stays in front (from its own cleanup, say)
+// is marked gone in the detail without the program having to come back first.
+TEST_F(HistoryViewTest, AnArtifactMovedAwayIsMarkedGone) {
+    BuildRecord r = record(1, QStringLiteral("Mosaic"), AppPlatform::android);
+    r.artifactPath = temp.filePath(QStringLiteral("out/Mosaic_1.0_1.apk"));
+    TestSupport::writeFile(r.artifactPath, "apk");
+    store.add(r);
+    BuildHistoryView view(AppPlatform::android, store, {});
+    view.selectRecord(r.id);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.detailFileFlags() && view.detailFileFlags()->artifactExists; }));
+    ASSERT_TRUE(QFile::rename(r.artifactPath, temp.filePath(QStringLiteral("trashed.apk"))));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !view.effectiveFileFlags()->artifactExists; }));
+    // Put back, it is offered again.
+    ASSERT_TRUE(QFile::rename(temp.filePath(QStringLiteral("trashed.apk")), r.artifactPath));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return view.effectiveFileFlags()->artifactExists; }));
 }

@@ -1,4 +1,4 @@
-#include "hosttools/FakeJDK.h"
+#include "support/FakeJDK.h"
 #include "hosttools/JDKDiscovery.h"
 
 #include <QDir>

@@ -108,7 +108,7 @@ TEST(AndroidInspection, BuildToolsChoiceAndRefusalsComeBeforeAnyTool) {
         FAIL();
     } catch (const InspectError &error) {
         EXPECT_EQ(error.kind(), InspectError::Kind::toolMissing);
-        EXPECT_TRUE(error.message().startsWith(QStringLiteral("build-tools 을(를) 찾지 못했습니다.")));
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("build-tools 를 찾지 못했습니다.")));
     }
     FakeSDK empty(false);
     try {

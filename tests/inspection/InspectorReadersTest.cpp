@@ -132,7 +132,7 @@ TEST(InspectorReaders, FailureSummaries) {
                          QStringLiteral("aapt2 dump badging"));
     EXPECT_EQ(inspection.packageName, QStringLiteral("com.partial"));
     EXPECT_EQ(inspection.warnings,
-              QStringList{QStringLiteral("aapt2 dump badging 이(가) 오류와 함께 끝났습니다 · W: error reading x")});
+              QStringList{QStringLiteral("aapt2 dump badging 이 오류와 함께 끝났습니다 · W: error reading x")});
     EXPECT_TRUE(inspection.errors.isEmpty());
     AI::aapt2FailureNote(QStringLiteral("exit 1\nbroken"), inspection, extras, QStringLiteral("L"));
     EXPECT_EQ(inspection.errors, QStringList{QStringLiteral("L 실패 · broken")});

@@ -387,7 +387,7 @@ TEST(ArchiveContents, AppInfoNestedBundlesAndManifestValues) {
     EXPECT_EQ(values.version, "1.4.0") << "an empty archive value takes the request's";
     EXPECT_EQ(values.build, "8");
     EXPECT_EQ(IAE::otaValueWarnings(r, archived),
-              QStringList{"⚠️ OTA manifest 빌드: 아카이브 값 8 을(를) 씁니다 (요청 값 7 과 다름)"});
+              QStringList{"⚠️ OTA manifest 빌드: 아카이브 값 8 을 씁니다 (요청 값 7 과 다름)"});
     EXPECT_TRUE(IAE::otaValueWarnings(r, std::nullopt).isEmpty());
 }
 
@@ -447,7 +447,7 @@ TEST(ToolRuns, XcodebuildRunsInEnglishAndItsFailuresAreWords) {
         SyncWait::run(IAE::runXcodebuildStep({"archive"}, "archive", f.job(), f.root.filePath("no/xcodebuild")));
         FAIL();
     } catch (const IPABuildError &e) {
-        EXPECT_EQ(e.message(), "xcodebuild 을(를) 찾지 못했습니다 (" + f.root.filePath("no/xcodebuild") +
+        EXPECT_EQ(e.message(), "xcodebuild 를 찾지 못했습니다 (" + f.root.filePath("no/xcodebuild") +
                                    "). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.");
     }
 }
@@ -564,7 +564,7 @@ TEST(PostExport, EachStepUnderItsConditions) {
         EXPECT_FALSE(output.upload) << c.name;
         if (c.otaFiles > 0) {
             EXPECT_EQ(otaRequests, QStringList{"com.acme.app|1.4.0|8|Acme"}) << "the archive's build, not the request's";
-            EXPECT_TRUE(f.lines.contains("⚠️ OTA manifest 빌드: 아카이브 값 8 을(를) 씁니다 (요청 값 7 과 다름)"));
+            EXPECT_TRUE(f.lines.contains("⚠️ OTA manifest 빌드: 아카이브 값 8 을 씁니다 (요청 값 7 과 다름)"));
             EXPECT_TRUE(f.lines.contains("· 설치 링크: itms-services://?action=download-manifest&url=https://acme.example/a.plist"));
         }
     }

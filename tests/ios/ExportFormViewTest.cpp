@@ -4,6 +4,7 @@
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSymbol.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -111,6 +112,26 @@ TEST_F(ExportFormViewTest, BuildQueuesOneJobAndSaysSo) {
     settle(*view);
     EXPECT_EQ(view->statusTitle(), "대기 1개");
     EXPECT_EQ(view->statusDetail(), "작업을 대기열에 추가했습니다.");
+}
+
+// Without xcodebuild the form still fills in for inspection, OTA, profiles and the stores, but it
+// says before the build that archiving and signing need a Mac, and promises no Organizer.
+TEST_F(ExportFormViewTest, WithoutXcodeTheFormSaysTheBuildNeedsAMac) {
+    archiveTools = false;
+    auto form = readyForm();
+    auto view = show(*form);
+    EXPECT_EQ(view->statusTitle(), "Mac 필요");
+    EXPECT_TRUE(view->statusDetail().startsWith("아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다."))
+        << view->statusDetail().toStdString();
+    EXPECT_EQ(view->statusDotColor(), VeskColor::warn);
+    ASSERT_TRUE(form->outputNote());
+    EXPECT_FALSE(form->outputNote()->contains("Organizer")) << form->outputNote()->toStdString();
+    EXPECT_TRUE(form->outputNote()->startsWith("IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다."));
+
+    archiveTools = true;
+    settle(*view);
+    EXPECT_EQ(view->statusTitle(), "준비됨");
+    EXPECT_TRUE(form->outputNote()->contains("Organizer"));
 }
 
 // A job the page started that fails is named on the page, in red, until the next build; the
@@ -307,3 +328,25 @@ TEST_F(ExportFormViewTest, WithoutAProjectTheGitBarFlashesOnceTheFirstLookHasLas
 }
 
 } // namespace
+
+// A profile with Xcode's long automatic name fits its picker where the step has the room: at
+// 100 % a cap of 420 points cut it to "… 만료 2027-0".
+TEST_F(ExportFormViewTest, TheProfilePickerShowsAWholeLongNameWhereThereIsRoom) {
+    profiles << profile("iOS Team Enterprise Provisioning Profile: com.acme.app", bundle, ProfileCertKind::enterprise);
+    auto form = readyForm();
+    auto view = show(*form);
+    view->resize(1280, 860);
+    view->selectSection(Section::signing);
+    settle(*view);
+    auto *picker = view->panel()->findChild<QComboBox *>("profilePicker:" + bundle);
+    ASSERT_NE(picker, nullptr);
+    const QString shown = picker->currentText();
+    ASSERT_TRUE(shown.contains("iOS Team Enterprise Provisioning Profile")) << shown.toStdString();
+    // What the style needs to show the whole text, padding and chevrons included.
+    const auto policy = picker->sizeAdjustPolicy();
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int needed = picker->sizeHint().width();
+    picker->setSizeAdjustPolicy(policy);
+    saveShot(*view, QStringLiteral("ios-form-long-profile.png"));
+    EXPECT_GE(picker->width(), needed) << "picker " << picker->width() << " px for " << needed << " px";
+}

@@ -132,7 +132,7 @@ TEST(IOSQueueRun, WithoutXcodeTheJobSaysWhatIsMissing) {
     IPAJobQueue queue(services);
     const QUuid id = queue.enqueue(ArchiveJobSpec(r.spec()));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return IPAJobStatuses::isFinished(queue.job(id)->status); }, 20000));
-    EXPECT_EQ(queue.job(id)->errorMessage, "xcodebuild 을(를) 찾지 못했습니다 (" + environment.tools.xcodebuild +
+    EXPECT_EQ(queue.job(id)->errorMessage, "xcodebuild 를 찾지 못했습니다 (" + environment.tools.xcodebuild +
                                                "). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.");
 }
 
@@ -149,7 +149,7 @@ TEST(IOSQueueRun, TheAppsQueueRunsTheExporter) {
     ASSERT_TRUE(TestSupport::waitUntil(
         [&] { return IPAJobStatuses::isFinished(context.jobQueue().job(id)->status); }, 20000));
     EXPECT_EQ(context.jobQueue().job(id)->errorMessage,
-              "xcodebuild 을(를) 찾지 못했습니다 (/usr/bin/xcodebuild). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 "
+              "xcodebuild 를 찾지 못했습니다 (/usr/bin/xcodebuild). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 "
               "필요합니다.");
     EXPECT_FALSE(QFileInfo::exists(r.tools.projectFolder + "/build")) << "its work folder is cleaned";
 }

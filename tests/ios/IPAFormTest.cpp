@@ -1,8 +1,10 @@
+#include "git/GitService.h"
 #include "ios/ExportProfileMemory.h"
 #include "support/ios/IPAFormSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +387,46 @@ TEST_F(IPAFormTest, ABranchNameThatGitWouldReadAsAnOptionIsRefused) {
     EXPECT_EQ(checkouts.load(), 0);
     EXPECT_FALSE(form.git().isSwitching);
     EXPECT_TRUE(form.state().notice.startsWith("브랜치를 바꾸지 못했습니다."));
+}
+
+// A switch whose checkout fails keeps the form busy only while it runs, whichever way git refused.
+TEST_F(IPAFormTest, AFailedBranchSwitchLeavesTheFormFreeToBuild) {
+    profiles << profile("App Enterprise", bundle, ProfileCertKind::enterprise);
+    const QString repo = QFileInfo(folder.path()).canonicalFilePath() + "/Acme";
+    QDir().mkpath(repo + "/App.xcodeproj");
+    TestSupport::writeFile(repo + "/notes.txt", "main\n");
+    TestSupport::git(repo, {"init", "-q"});
+    TestSupport::git(repo, {"add", "-A"});
+    TestSupport::git(repo, {"commit", "-q", "-m", "first"});
+    TestSupport::git(repo, {"checkout", "-q", "-b", "feature"});
+    TestSupport::writeFile(repo + "/notes.txt", "feature\n");
+    TestSupport::git(repo, {"commit", "-q", "-am", "feature"});
+    TestSupport::git(repo, {"checkout", "-q", "main"});
+    auto s = services();
+    s.gitStatus = [](const QString &path, bool remote) { return GitService::status(path, remote); };
+    s.checkout = [](const QString &branch, const QString &path) { GitService::checkout(branch, path); };
+    IPAFormController form(defaults(), s);
+    form.start();
+    form.openProject(repo + "/App.xcodeproj");
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return idle(form) && form.git().isRepository && !form.state().selectedConfiguration.isEmpty(); }));
+    form.chooseOutputFolder(folder.filePath("out"));
+    ASSERT_TRUE(form.makeJobSpec());
+
+    const QList<std::pair<const char *, QString>> cases{{"a local change the checkout would overwrite", "feature"},
+                                                        {"a branch that does not exist", "no-such-branch"}};
+    TestSupport::writeFile(repo + "/notes.txt", "typed meanwhile\n");
+    for (const auto &[name, branch] : cases) {
+        SCOPED_TRACE(name);
+        form.switchGitBranch(branch);
+        EXPECT_TRUE(form.isBusy());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return form.state().pendingCheckoutReloads == 0 && idle(form); }));
+        EXPECT_TRUE(form.state().notice.startsWith("브랜치를 바꾸지 못했습니다. ")) << form.state().notice.toStdString();
+        EXPECT_EQ(form.git().branch, "main");
+        EXPECT_FALSE(form.git().isSwitching);
+        EXPECT_FALSE(form.isBusy());
+        EXPECT_TRUE(form.makeJobSpec());
+    }
 }
 
 // ---- the job -----------------------------------------------------------------------------------------

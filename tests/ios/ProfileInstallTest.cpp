@@ -103,6 +103,8 @@ TEST(ProfileInstall, RefusesWhatIsNoProfileOrNamesNoPath) {
     EXPECT_THROW(IPASigningStore::installProfileFiles({hostile}, s.folders, s.security), IPASigningStore::ProfileStoreError);
     EXPECT_FALSE(QFileInfo::exists(s.home.filePath("Library/Developer/escaped.mobileprovision")));
     EXPECT_TRUE(s.filesIn(0).isEmpty());
+    // Nothing went in, so no profile folder was made for it.
+    EXPECT_FALSE(QFileInfo::exists(s.folders.first()));
 }
 
 TEST(ProfileInstall, PortalBytesAreStagedUnderANameOfTheirOwn) {

@@ -99,7 +99,7 @@ TEST(IPAJobQueue, AndroidInstallsNeedAnSDKAJarAndAFittingFile) {
     f.inspector->jar.reset();
     job = install(aabJob, pixel);
     EXPECT_TRUE(job.logText.endsWith("❌ 설치 실패: bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기) "
-                                     "을(를) 찾지 못했습니다. 설치 경로를 확인하세요."));
+                                     "를 찾지 못했습니다. 설치 경로를 확인하세요."));
     f.queue->updateJob(aabJob, [&](IPAJob &j) { j.artifactPath = f.dir.filePath("out/bundle.ipa"); });
     job = install(aabJob, pixel);
     EXPECT_TRUE(job.logText.endsWith("❌ 설치 실패: 설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)"));

@@ -171,6 +171,8 @@ TEST(JobQueueView, ProgressLineColours) {
         {"Upload successful", VeskColor::accent}, // success needs the mark or the Korean word
         {"⚠️ 경고 3개", VeskColor::warn},
         {"⏹ 취소 요청…", VeskColor::warn},
+        {"※ native-debug-symbols.zip 없음: app/build/outputs/native-debug-symbols/release/native-debug-symbols.zip",
+         VeskColor::inkTertiary},
         {"· Linking", VeskColor::accent},
     };
     for (const auto &c : cases)

@@ -185,7 +185,7 @@ TEST(ProcessRunner, SignalDeathReportsStatus128PlusSignal) {
     LogSink sink;
     const Result result = run(QStringLiteral("kill -9 $$"), sink);
     EXPECT_EQ(result.status, 137);
-    EXPECT_TRUE(sink.drain().contains(QStringLiteral("⚠️ sh 이(가) 시그널 9 로 끝났습니다 (종료 코드 137)")));
+    EXPECT_TRUE(sink.drain().contains(QStringLiteral("⚠️ sh 가 시그널 9 로 끝났습니다 (종료 코드 137)")));
 
     LogSink plain;
     EXPECT_EQ(run(QStringLiteral("exit 3"), plain).status, 3);

@@ -178,7 +178,7 @@ TEST(PlayPublisher, SummaryAndFailureTexts) {
     const PlayPublisher::UploadResult result{"e", 42, "qa", "inProgress", true, false, {}};
     EXPECT_EQ(PlayPublisher::summaryLine(result), QStringLiteral("Play qa · versionCode 42 · inProgress"));
     EXPECT_EQ(PlayPublisher::failureSummary(PlayAPIError::trackNotFound({}), QStringLiteral("beta")),
-              QStringLiteral("트랙 ‘beta’을(를) 찾지 못했습니다."));
+              QStringLiteral("트랙 ‘beta’ 를 찾지 못했습니다."));
     EXPECT_EQ(PlayPublisher::failureSummary(PlayAPIError::trackNotFound({"qa"}), QString()),
               QStringLiteral("설정한 트랙을 찾지 못했습니다. 사용 가능한 트랙: qa"));
     EXPECT_EQ(PlayPublisher::failureSummary(PlayPublisher::InputError::message("100% 완료"), "qa"),

@@ -403,7 +403,7 @@ TEST(StoreUpload, TellsACancelledPublicationFromAFailedOne) {
         {"task cancellation", [] { throw CancellationError(); }, false, Kind::cancelled, ""},
         {"cancelled Play request", [] { throw PlayAPIError::cancelled(); }, false, Kind::cancelled, ""},
         {"track not found", [] { throw PlayAPIError::trackNotFound({"qa", "production"}); }, false, Kind::playFailed,
-         "트랙 ‘beta’을(를) 찾지 못했습니다 · 사용 가능: qa, production"},
+         "트랙 ‘beta’ 를 찾지 못했습니다 · 사용 가능: qa, production"},
         {"any other error", [] { throw DovenrikError("Google Play API 오류 403"); }, false, Kind::playFailed,
          "Google Play API 오류 403"},
     };

@@ -96,14 +96,97 @@ struct Browser {
     }
 };
 
+// How the page lays out on a phone: its own width, whether the title, the install button and the
+// QR button stay inside the screen and their card, and how a hint breaks Korean. Headless
+// Chromium keeps its window at least 500 px wide, so the page is opened in a 430 px frame and
+// tells the window around it what it saw.
+const char *layoutProbe = R"(<script>
+window.addEventListener('load', function () {
+  var r = {};
+  var screen = document.documentElement.clientWidth;
+  var inside = function (e, box) {
+    var a = e.getBoundingClientRect(), b = box.getBoundingClientRect();
+    return a.left >= b.left - 0.5 && a.right <= b.right + 0.5 ? 'yes' : 'no';
+  };
+  var card = document.querySelector('.install-row').closest('.card');
+  r.pageWidth = String(document.documentElement.scrollWidth);
+  r.screenWidth = String(screen);
+  r.titleInside = inside(document.querySelector('h1'), document.body);
+  r.installInside = inside(document.querySelector('a.install'), card);
+  r.qrInside = inside(document.querySelector('.qr-inline'), card);
+  var hint = document.querySelector('.hint');
+  r.hintBreak = hint ? getComputedStyle(hint).wordBreak : '';
+  parent.postMessage(r, '*');
+});
+</script>)";
+const char *phoneFrame = R"(<!DOCTYPE html><html><body style="margin:0">
+<script>window.addEventListener('message', function (e) { for (var k in e.data) document.documentElement.dataset[k] = e.data[k]; });</script>
+<iframe src="layout.html" style="border:0;width:430px;height:1100px"></iframe></body></html>)";
+
 } // namespace
 
-TEST(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
+// The pages opened in Debian's Chromium; without it the tests say so and skip.
+class ChromiumInstallPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        browser.executable = chromium();
+        if (browser.executable.isEmpty())
+            GTEST_SKIP() << "Chromium is not installed (scripts/setup-deps.sh installs Debian's chromium); "
+                            "the install pages were not opened in a browser";
+    }
     Browser browser;
-    browser.executable = chromium();
-    if (browser.executable.isEmpty())
-        GTEST_SKIP() << "Chromium is not installed (scripts/setup-deps.sh installs Debian's chromium); "
-                        "the install pages were not opened in a browser";
+};
+
+// A name without spaces, as a company's build often has, wraps in the title and on the install
+// button instead of widening a phone's page; Korean breaks between words only.
+TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
+    QTemporaryDir temp;
+    for (const QString &name : {QStringLiteral("ExampleCorporationInternalQualityAssurance"), QString(300, u'W')}) {
+        OTADistribution::SetRequest request;
+        request.ipaPath = OTATest::makeArtifact(temp.filePath(QStringLiteral("long/App.ipa")));
+        request.bundleID = QStringLiteral("com.example.app");
+        request.version = QStringLiteral("1.2.0");
+        request.build = QStringLiteral("42");
+        request.appName = name;
+        request.config.ipaURL = QStringLiteral("https://host/dl/");
+        const OTADistribution::OTAOutput ios = OTADistribution::write(request);
+        ASSERT_TRUE(ios.htmlPath);
+        QString html = QString::fromUtf8(TestSupport::readFile(*ios.htmlPath));
+        html.replace(QStringLiteral("</body>"), QString::fromUtf8(layoutProbe) + QStringLiteral("</body>"));
+        const QString folder = QFileInfo(*ios.htmlPath).absolutePath();
+        TestSupport::writeFile(folder + QStringLiteral("/layout.html"), html.toUtf8());
+        TestSupport::writeFile(folder + QStringLiteral("/phone.html"), phoneFrame);
+        QByteArray dom;
+        ASSERT_EQ(browser.run({QStringLiteral("--hide-scrollbars"), QStringLiteral("--virtual-time-budget=5000"),
+                               QStringLiteral("--dump-dom"), QUrl::fromLocalFile(folder + QStringLiteral("/phone.html")).toString()},
+                              &dom),
+                  QProcess::NormalExit);
+        QMap<QString, QString> seen;
+        static const QRegularExpression root(QStringLiteral("<html([^>]*)>"));
+        static const QRegularExpression attribute(QStringLiteral("data-([a-z-]+)=\"([^\"]*)\""));
+        for (auto it = attribute.globalMatch(root.match(QString::fromUtf8(dom)).captured(1)); it.hasNext();) {
+            const auto a = it.next();
+            seen.insert(a.captured(1), a.captured(2));
+        }
+        const std::string which = name.left(40).toStdString();
+        ASSERT_FALSE(seen.value(QStringLiteral("screen-width")).isEmpty()) << which << ": the probe did not run";
+        EXPECT_EQ(seen.value(QStringLiteral("page-width")), seen.value(QStringLiteral("screen-width"))) << which;
+        EXPECT_EQ(seen.value(QStringLiteral("title-inside")), QStringLiteral("yes")) << which;
+        EXPECT_EQ(seen.value(QStringLiteral("install-inside")), QStringLiteral("yes")) << which;
+        EXPECT_EQ(seen.value(QStringLiteral("qr-inside")), QStringLiteral("yes")) << which;
+        EXPECT_EQ(seen.value(QStringLiteral("hint-break")), QStringLiteral("keep-all")) << which;
+        // The phone-wide page, for a person to look at.
+        if (const QString shots = qEnvironmentVariable("DOVENRIK_SCREENSHOT_DIR"); !shots.isEmpty())
+            browser.run({QStringLiteral("--screenshot=") + QDir(shots).filePath(QStringLiteral("ota-page-430-%1.png").arg(name.size())),
+                         QStringLiteral("--window-size=500,1100"), QStringLiteral("--hide-scrollbars"),
+                         QStringLiteral("--virtual-time-budget=5000"),
+                         QUrl::fromLocalFile(folder + QStringLiteral("/phone.html")).toString()},
+                        nullptr);
+        QDir(folder).removeRecursively();
+    }
+}
+
+TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
 
     QTemporaryDir temp;
     const QString ipa = OTATest::makeArtifact(temp.filePath(QStringLiteral("My App.ipa")));

@@ -1,3 +1,4 @@
+#include "ota/AndroidOTADistribution.h"
 #include "ota/OTADistribution.h"
 #include "ota/OTAWriteSteps.h"
 #include "OTATestSupport.h"
@@ -276,4 +277,43 @@ TEST(OTAWriteSteps, ASecondWriterOfTheSameFolderWaits) {
     EXPECT_TRUE(second->wait(5000));
     delete second;
     delete other;
+}
+
+// A file name may take 255 bytes. Names of any valid length make a whole set: a stem of 203 or
+// 205 bytes, 75 Korean syllables (225 bytes), and the longest stem the manifest's name allows.
+TEST(OTAWriteSteps, LongValidNamesMakeWholeSets) {
+    const QString korean = QString(75, QChar(0xD14C)); // 테
+    const QString longest = QString(255 - int(qstrlen(".manifest.plist")), u'm');
+    for (const QString &stem : {QString(203, u'a'), QString(205, u'b'), korean, longest}) {
+        QTemporaryDir temp;
+        const std::string which = std::to_string(stem.toUtf8().size()) + " bytes";
+        const QString ipa = OTATest::makeArtifact(QDir(temp.path()).filePath(stem + QStringLiteral(".ipa")));
+        const QString folder = prepareOutputFolder(ipa, temp.path());
+        SetRequest r;
+        r.ipaPath = QDir(folder).filePath(QFileInfo(ipa).fileName());
+        r.bundleID = QStringLiteral("com.example.app");
+        r.version = QStringLiteral("1.2.0");
+        r.build = QStringLiteral("42");
+        r.appName = stem;
+        r.config.ipaURL = QStringLiteral("https://host/dl/");
+        r.outputFolder = folder;
+        EXPECT_NO_THROW(write(r)) << which;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  (QStringList{stem + ".install.html", stem + ".ipa", stem + ".manifest.plist", stem + ".qr.png"}))
+            << which;
+
+        const QString apk = OTATest::makeArtifact(QDir(temp.path()).filePath(QStringLiteral("android/") + stem + ".apk"));
+        AndroidOTADistribution::AppInfo info;
+        info.packageName = QStringLiteral("com.example.ledger");
+        info.versionName = QStringLiteral("3.0");
+        info.versionCode = QStringLiteral("300");
+        info.appName = stem;
+        AndroidOTAConfig config;
+        config.apkURL = QStringLiteral("https://host/dl/");
+        EXPECT_NO_THROW(AndroidOTADistribution::write(apk, info, config, std::nullopt, std::nullopt, QDateTime::currentDateTime()))
+            << which;
+        EXPECT_EQ(QFileInfo(apk).dir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  (QStringList{stem + ".apk", stem + ".install.html", stem + ".qr.png"}))
+            << which;
+    }
 }

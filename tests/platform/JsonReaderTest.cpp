@@ -31,8 +31,8 @@ TEST(JsonReader, StrictReadsNameTheFirstKeyThatFailsAndKeepIt) {
     } cases[] = {
         {R"({"name":"a","count":2,"flag":true})", ""},
         {R"({"name":"a","count":2,"flag":true,"note":null,"tags":null})", ""},
-        {R"({"count":2,"flag":true})", "필수 키 \"name\" 이(가) 없습니다"},
-        {R"({"name":null,"count":2,"flag":true})", "필수 키 \"name\" 이(가) 없습니다"},
+        {R"({"count":2,"flag":true})", "필수 키 \"name\" 이 없습니다"},
+        {R"({"name":null,"count":2,"flag":true})", "필수 키 \"name\" 이 없습니다"},
         {R"({"name":7,"count":2,"flag":true})", "키 \"name\" 의 값 형식이 맞지 않습니다"},
         // Only the first failure is kept, in reading order.
         {R"({"name":7,"count":"two"})", "키 \"name\" 의 값 형식이 맞지 않습니다"},
@@ -87,10 +87,10 @@ TEST(JsonReader, NestedObjectsAndListsDecodeEntryByEntryAndSayWhere) {
     } cases[] = {
         {R"({"items":[{"name":"a"},{"name":"b"}]})", 2, ""},
         {R"({"items":[]})", 0, ""},
-        {R"({})", 0, "필수 키 \"items\" 이(가) 없습니다"},
+        {R"({})", 0, "필수 키 \"items\" 가 없습니다"},
         {R"({"items":{"name":"a"}})", 0, "키 \"items\" 의 값 형식이 맞지 않습니다"},
         {R"({"items":[{"name":"a"},"b"]})", 0, "키 \"items[1]\" 의 값 형식이 맞지 않습니다"},
-        {R"({"items":[{"name":"a"},{"name":"b"},{}]})", 0, "items[2]: 필수 키 \"name\" 이(가) 없습니다"},
+        {R"({"items":[{"name":"a"},{"name":"b"},{}]})", 0, "items[2]: 필수 키 \"name\" 이 없습니다"},
     };
     for (const auto &c : cases) {
         JsonReader r(parse(c.json));

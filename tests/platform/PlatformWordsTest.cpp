@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QTranslator>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -37,6 +39,27 @@ TEST(PlatformWords, TheMacKeepsItsWordsAndSignsAndLinuxUsesItsMenusWords) {
     EXPECT_EQ(PlatformWords::current(), Desktop::other);
     EXPECT_EQ(PlatformWords::revealInFileManager(), QStringLiteral("파일 관리자에서 보기"));
 #endif
+}
+
+// A sentence its catalogue has not translated is still Korean, and a translated name inside it
+// would read "File Manager에서": the name follows the sentence's language.
+TEST(PlatformWords, TheFileManagerIsNamedInTheLanguageOfItsSentence) {
+    struct English : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override {
+            return QByteArray(context) == "PlatformWords" && QString::fromUtf8(source) == QStringLiteral("파일 관리자")
+                       ? QStringLiteral("File Manager")
+                       : QString();
+        }
+    } english;
+    QCoreApplication::installTranslator(&english);
+    EXPECT_EQ(PlatformWords::fileManagerName(Desktop::other), QStringLiteral("File Manager"));
+    EXPECT_EQ(PlatformWords::fileManagerNameIn(QStringLiteral("틀을 누르거나 %1에서 끌어다 놓으세요"), Desktop::other),
+              QStringLiteral("파일 관리자"));
+    EXPECT_EQ(PlatformWords::fileManagerNameIn(QStringLiteral("Click the frame or drag from %1"), Desktop::other),
+              QStringLiteral("File Manager"));
+    EXPECT_EQ(PlatformWords::fileManagerNameIn(QStringLiteral("틀을 누르거나 %1에서"), Desktop::mac), QStringLiteral("Finder"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 // The particle after the machine: joined to the Hangul noun on Linux, set off from the Latin

@@ -313,7 +313,7 @@ TEST(PlayPublish, AFailureAtEveryStepDeletesTheEditAndGivesBackTheGate) {
         {"edit insert refused", [](Rig &r, auto &) { r.api.package = QStringLiteral("com.other"); },
          QStringLiteral("❌ Google Play API 오류 404 NOT_FOUND"), false},
         {"track missing", [](Rig &, auto &in) { in.config.track = QStringLiteral("Beta"); },
-         QStringLiteral("❌ 트랙 ‘Beta’을(를) 찾지 못했습니다."), true},
+         QStringLiteral("❌ 트랙 ‘Beta’ 를 찾지 못했습니다."), true},
         {"edit expired", [](Rig &r, auto &) { r.api.editLifetime = 0; },
          QStringLiteral("❌ Play 편집 세션이 만료되었습니다"), true},
         {"no versionCode", [](Rig &r, auto &) { r.api.versionCodeValue = QJsonValue(QStringLiteral("v1")); },

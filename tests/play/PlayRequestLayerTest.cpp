@@ -326,7 +326,7 @@ TEST(PlayPublisherLog, FailureLinesNameEachCaseOnce) {
               QStringList{QStringLiteral("⏹ 트랙 목록 불러오기를 취소했습니다.")});
     EXPECT_EQ(PlayPublisher::failureLines(PlayAPIError::trackNotFound({QStringLiteral("qa"), QStringLiteral("beta")}),
                                           QStringLiteral("Beta"), FailureMode::publish),
-              (QStringList{QStringLiteral("❌ 트랙 ‘Beta’을(를) 찾지 못했습니다."), QStringLiteral("※ 사용 가능한 트랙: qa, beta")}));
+              (QStringList{QStringLiteral("❌ 트랙 ‘Beta’ 를 찾지 못했습니다."), QStringLiteral("※ 사용 가능한 트랙: qa, beta")}));
     const QStringList api = PlayPublisher::failureLines(
         PlayAPIError::api(403, QStringLiteral("PERMISSION_DENIED"), QStringLiteral("The caller does not have permission")),
         QStringLiteral("qa"), FailureMode::publish);

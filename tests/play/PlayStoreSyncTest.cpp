@@ -87,9 +87,9 @@ TEST(PlayStoreSync, NewListingsNameTheirMissingFields) {
     EXPECT_EQ(plan.newListings[1].texts.value(PlayStoreField::title), QStringLiteral("  "));
     EXPECT_EQ(plan.newListings[1].texts.value(PlayStoreField::shortDescription).size(), 90);
     EXPECT_EQ(plan.problems,
-              (QStringList{QStringLiteral("새 언어 ja-JP: 앱 이름 · 짧은 설명 · 긴 설명 을(를) 채워야 추가할 수 있습니다."),
+              (QStringList{QStringLiteral("새 언어 ja-JP: 앱 이름 · 짧은 설명 · 긴 설명을 채워야 추가할 수 있습니다."),
                            QStringLiteral("fr-FR · 짧은 설명: 90 / 80 자로 한도를 넘었습니다."),
-                           QStringLiteral("새 언어 fr-FR: 앱 이름 을(를) 채워야 추가할 수 있습니다.")}));
+                           QStringLiteral("새 언어 fr-FR: 앱 이름을 채워야 추가할 수 있습니다.")}));
 }
 
 TEST(PlayStoreSync, ImageChangesFollowWhatGooglePlayCanDo) {

@@ -128,8 +128,8 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     rig.c().selectReview(QStringLiteral("r1"));
     QSignalSpy changed(&rig.c(), &PlayStoreReleaseController::changed);
     QSignalSpy drafts(&rig.c(), &PlayStoreReleaseController::replyDraftsChanged);
-    QSignalSpy resets(&section.list()->model(), &QAbstractItemModel::modelReset);
-    QSignalSpy rows(&section.list()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&section.list()->rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy rows(&section.list()->rows(), &QAbstractItemModel::dataChanged);
     section.detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
     EXPECT_EQ(drafts.size(), 1);
     EXPECT_EQ(changed.size(), 0) << "a key typed in the reply is no change of the window";

@@ -7,6 +7,7 @@
 #include "credentials/KeyVault.h"
 #include "platform/AppNotifications.h"
 #include "play/PlayPublishSettings.h"
+#include "support/TestSupport.h"
 #include "ui/VeskForm.h"
 
 #include <QAction>
@@ -45,9 +46,11 @@ TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
 
     // Only a key file chosen by path: the empty field, and the clear button to drop the path.
     ASSERT_TRUE(KeyVault::upsert(appleEntry(), *rig.defaults));
-    EXPECT_EQ(menuTitles(picker), (QStringList{QStringLiteral("—"), QStringLiteral("키 추가…")}))
+    EXPECT_EQ(menuTitles(picker), (QStringList{QStringLiteral("—"), QStringLiteral("JSON 파일에서 키 추가…")}))
         << "App Store Connect keys are not offered";
     EXPECT_TRUE(qobject_cast<FileInputField *>(picker.current()));
+    EXPECT_EQ(qobject_cast<FileInputField *>(picker.current())->text(), QStringLiteral("서비스 계정 JSON 파일 고르기…"))
+        << "with no Play key in the vault a click picks a file, and the field says so";
     EXPECT_TRUE(picker.clearButton()->isVisibleTo(&picker));
 
     // A cancelled panel changes nothing.
@@ -64,7 +67,7 @@ TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
     EXPECT_EQ(picker.selectedEntry()->displayName(), consoleEmail) << "a blank label shows the client e-mail";
     EXPECT_EQ(picker.tagTexts(), (QStringList{QStringLiteral("서비스 계정"), QStringLiteral("원본 파일")}))
         << "no project id; the file it came from is still there";
-    EXPECT_EQ(menuTitles(picker), (QStringList{consoleEmail + QStringLiteral(" ✓"), QStringLiteral("—"), QStringLiteral("키 추가…")}));
+    EXPECT_EQ(menuTitles(picker), (QStringList{consoleEmail + QStringLiteral(" ✓"), QStringLiteral("—"), QStringLiteral("JSON 파일에서 키 추가…")}));
     picker.addKeyFile();
     EXPECT_EQ(picker.serviceAccountEntries().size(), 1) << "the same file again is no second copy";
 
@@ -82,7 +85,15 @@ TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
     EXPECT_TRUE(rig.c().config().serviceAccountPath.isEmpty());
     EXPECT_FALSE(rig.c().config().serviceAccountBookmark.has_value());
     EXPECT_FALSE(picker.clearButton()->isVisibleTo(&picker));
-    EXPECT_TRUE(qobject_cast<FileInputField *>(picker.current()));
+    auto *field = qobject_cast<FileInputField *>(picker.current());
+    ASSERT_TRUE(field);
+    // With the key in the vault, the field offers it first: a click opens the vault's keys.
+    EXPECT_EQ(field->text(), QStringLiteral("키 보관함의 키 1개 중에서 고르세요"));
+    chosen.clear();
+    picker.show();
+    emit field->activated();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return picker.menu()->isVisible(); }));
+    picker.menu()->hide();
 
     // Choosing from the menu picks the vault key again.
     emit picker.menu()->aboutToShow();

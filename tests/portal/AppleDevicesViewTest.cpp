@@ -137,7 +137,7 @@ TEST(AppleDevicesView, RegisteringATypedDeviceSendsItClearsTheFieldsAndHandsItOv
     EXPECT_EQ(pane.registerButton()->toolTip(), QStringLiteral("UDID 를 확인하세요."));
     QTest::keyClicks(pane.udidField(), QStringLiteral("1"));
     EXPECT_EQ(labelText(pane.udidCheckLabel()), QStringLiteral("이미 등록됨 · Ann's iPhone"));
-    EXPECT_EQ(pane.registerButton()->toolTip(), QStringLiteral("이미 「Ann's iPhone」 로 등록된 UDID 입니다."));
+    EXPECT_EQ(pane.registerButton()->toolTip(), QStringLiteral("이미 「Ann's iPhone」 으로 등록된 UDID 입니다."));
     QTest::keyClick(pane.udidField(), Qt::Key_Backspace);
     QTest::keyClicks(pane.udidField(), QStringLiteral("9"));
     EXPECT_EQ(labelText(pane.udidCheckLabel()), QStringLiteral("형식이 맞습니다 · 25자리"));

@@ -207,7 +207,7 @@ TEST(NewProfileController, AfterAFailedInstallOnlyTheProfileAlreadyMadeIsInstall
     SyncWait::run(form->createAndInstall());
     EXPECT_EQ(form->phase(),
               (NewProfileController::Phase{NewProfileController::PhaseKind::failed,
-                                           QStringLiteral("포털에 프로파일 「org.sample.app AdHoc」 을(를) 만들었지만 설치하지 "
+                                           QStringLiteral("포털에 프로파일 「org.sample.app AdHoc」 을 만들었지만 설치하지 "
                                                           "못했습니다: 설치하지 못했습니다.")}));
     EXPECT_FALSE(form->outcome());
     ASSERT_TRUE(form->canInstallAgain());
@@ -253,7 +253,7 @@ TEST(NewProfileController, FailuresLeaveTheirMessageAndEveryChoice) {
         form->setSelectedBundleID(QStringLiteral("B1"));
         SyncWait::run(form->createAndInstall());
         EXPECT_EQ(form->phase().message,
-                  QStringLiteral("포털에 프로파일 「org.sample.app AdHoc」 을(를) 만들었지만 설치하지 못했습니다: 프로파일 "
+                  QStringLiteral("포털에 프로파일 「org.sample.app AdHoc」 을 만들었지만 설치하지 못했습니다: 프로파일 "
                                  "데이터가 비어 있습니다. 포털의 프로파일 목록에서 내려받으세요."));
         EXPECT_TRUE(rig.installs.calls.isEmpty());
         // The same bytes would fail again: there is nothing to install again.

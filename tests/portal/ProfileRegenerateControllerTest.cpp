@@ -310,13 +310,13 @@ TEST(ProfileRegeneration, ACleanupThatFindsNothingSaysItIsNotOnThisComputer) {
 TEST(ProfileRegeneration, ACleanupThatCouldNotRemoveTheOldFilesSaysTheyAreStillThere) {
     RegenRig rig;
     rig.removedFiles = 0;
-    rig.removalFailure = QStringLiteral("Permission denied");
+    rig.removalFailure = QStringLiteral("권한이 없습니다");
     auto regen = rig.controller();
     SyncWait::run(regen->prepare());
     SyncWait::run(regen->run());
     ASSERT_EQ(regen->phase().kind, Regen::PhaseKind::done);
     EXPECT_EQ(regen->stepState(Regen::Step::cleanup),
-              (Regen::StepState{Regen::StepKind::failed, QStringLiteral("예전 파일이 남아 있습니다: Permission denied")}));
+              (Regen::StepState{Regen::StepKind::failed, QStringLiteral("예전 파일이 남아 있습니다: 권한이 없습니다")}));
 }
 
 TEST(ProfileRegeneration, AnAppStoreProfileHasNoDeviceChoices) {

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -276,6 +277,48 @@ TEST(ProfileLibraryView, DropsTakeProfileFilesAndFoldersOnce) {
               1);
 }
 
+// A search hides the rows it leaves out and gives a package the profiles it keeps; it never
+// lists the packages anew.
+TEST(ProfileLibraryView, TheSearchFiltersTheRowsInPlace) {
+    QList<IPAProvisioningProfile> profiles = sixPackages();
+    profiles << dated(QStringLiteral("ffffffff-0000-0000-0000-000000000005"), QStringLiteral("com.acme.app5"),
+                      fixedNow.addDays(200));
+    Screen screen(profiles);
+    ProfilePackageList *list = screen.view->packageList();
+    ProfilePackageModel *model = list->packageModel();
+    ASSERT_EQ(model->rowCount(), 6);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    const auto shown = [list] {
+        QList<std::pair<QString, qsizetype>> rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const ProfilePackageRow *package = ProfilePackageModel::rowAt(list->model()->index(row, 0));
+            rows.append({package->group.id, package->group.profiles.size()});
+        }
+        return rows;
+    };
+    const struct {
+        QString search;
+        QList<std::pair<QString, qsizetype>> rows;
+    } cases[] = {
+        {QStringLiteral("app2"), {{QStringLiteral("ABCDE12345.com.acme.app2"), 1}}},
+        {QStringLiteral("ffffffff"), {{QStringLiteral("ABCDE12345.com.acme.app5"), 1}}},
+        {QStringLiteral("app5"), {{QStringLiteral("ABCDE12345.com.acme.app5"), 2}}},
+        {QString(), {}},
+    };
+    for (const auto &c : cases) {
+        screen.library->setSearchText(c.search);
+        screen.settle();
+        if (c.search.isEmpty())
+            EXPECT_EQ(shown().size(), 6);
+        else
+            EXPECT_EQ(shown(), c.rows) << c.search.toStdString();
+        EXPECT_EQ(model->rowCount(), 6) << c.search.toStdString();
+    }
+    EXPECT_EQ(inserted.size() + removed.size() + resets.size(), 0);
+}
+
 TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
     QList<IPAProvisioningProfile> profiles = sixPackages();
     profiles[0].expirationDate = fixedNow.addDays(-3);
@@ -302,6 +345,37 @@ TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
     const ProfilePackageGroup undated{QStringLiteral("k"), {dated("u", "com.a", std::nullopt)}};
     EXPECT_FALSE(ProfilePackageDelegate::isAllExpired(undated, fixedNow));
     EXPECT_TRUE(ProfilePackageDelegate::summaryText(undated, fixedNow).endsWith(QStringLiteral("만료 —")));
+}
+
+TEST(ProfileLibraryView, OnlyWhatThePackagePaneShowsRemakesIt) {
+    // A package of a few profiles is a pane of many widgets: what only the header shows (the
+    // copied mark, a notice, any other change of the library) leaves them in place.
+    Screen screen(sixPackages());
+    const QString package = keys(screen.library->listState().groups).value(2);
+    screen.library->setSelectedIDs({package});
+    // A new choice reads its profiles' details; the pane shows them once they are in.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.library->isLoadingDetails(); }));
+    screen.settle();
+    ProfilePackagePane &pane = *screen.view->packagePane();
+    ASSERT_EQ(pane.content(), ProfilePackagePane::Content::single);
+    const QString uuid = screen.library->selectedPackage()->profiles.first().uuid;
+    auto *status = pane.findChild<VeskLabel *>(QStringLiteral("paneStatus"));
+    const struct {
+        const char *change;
+        std::function<void()> make;
+        bool remade;
+    } cases[] = {
+        {"copied", [&] { screen.library->copyToPasteboard(QStringLiteral("ABCDE12345")); }, false},
+        {"another change", [&] { Q_EMIT screen.library->changed(); }, false},
+        {"a compare pick", [&] { screen.library->toggleCompare(uuid); }, true},
+    };
+    for (const auto &c : cases) {
+        const QPointer<QWidget> body = pane.contentWidget();
+        c.make();
+        screen.settle();
+        EXPECT_EQ(body.isNull() || body != pane.contentWidget(), c.remade) << c.change;
+    }
+    EXPECT_EQ(status->text(), QStringLiteral("복사됨"));
 }
 
 // With no package chosen the pane lists the signing certificates; when there are none it says

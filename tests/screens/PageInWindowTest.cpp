@@ -8,7 +8,9 @@
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
 #include "support/TestSupport.h"
+#include "ui/FloatingTabBar.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskSelection.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
@@ -166,4 +168,63 @@ TEST(PageInWindowBottomBar, TheProvisioningHistoryRunsUnderTheBar) {
             << bottomBarFindings(window, label).join(u'\n').toStdString();
         savePicture(window, QStringLiteral("window-ios_profiles-history-%1").arg(int(std::round(scale * 100))));
     }
+}
+
+// The round sub-menu style button beside the tab bar stays clear of the bar's capsule on every
+// tab, in both sub-menu styles, at the largest text size in the default and the smallest window.
+// Inline, the sub-menu rides in the tab bar where the window has room for it and floats above it
+// where it has not.
+TEST(PageInWindowBottomBar, TheStyleButtonStaysClearOfTheTabBar) {
+    QStringList failures;
+    for (const QString &style : {QStringLiteral("stacked"), QStringLiteral("inline")}) {
+        ScreenWorld world;
+        world.defaults.setString(VeskSettings::subMenuStyleKey, style);
+        world.defaults.setNumber(VeskSettings::textScaleKey, VeskTextScale::steps.back());
+        for (const PageEntry &row : AppPages::table()) {
+            Shown shown = workspace(world, row.platform, row.tab);
+            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
+            QWidget &window = *shown.windows.front();
+            for (const bool smallest : {false, true}) {
+                window.resize(smallest ? window.minimumSizeHint().expandedTo(window.minimumSize()) : mainWindowSize);
+                QCoreApplication::processEvents();
+                const QString label = QStringLiteral("%1 %2_%3 %4×%5")
+                                          .arg(style, AppPlatforms::rawValue(row.platform), RootTabs::caseName(row.tab))
+                                          .arg(window.width())
+                                          .arg(window.height());
+                Workspace *workspace = nullptr;
+                for (Workspace *candidate : window.findChildren<Workspace *>())
+                    if (candidate->isVisible()) workspace = candidate;
+                VeskSubMenuStyleMenu *button = nullptr;
+                for (VeskSubMenuStyleMenu *candidate : window.findChildren<VeskSubMenuStyleMenu *>())
+                    if (candidate->isVisible()) button = candidate;
+                if (!workspace || !button) {
+                    failures << label + QStringLiteral(": no tab bar or style button shows");
+                    continue;
+                }
+                const FloatingTabBar *bar = workspace->tabBar();
+                const QMarginsF shadow = bar->shadowMargins();
+                const QRect body = QRect(bar->mapTo(&window, QPoint(0, 0)), bar->sizeHint())
+                                       .marginsRemoved(QMargins(int(shadow.left()), int(shadow.top()),
+                                                                int(shadow.right()), int(shadow.bottom())));
+                const QRect circle = QRect(button->mapTo(&window, QPoint(0, 0)), button->size()).adjusted(11, 11, -11, -11);
+                if (bar->width() < bar->sizeHint().width())
+                    failures << label + QStringLiteral(": the tab bar is %1 px wide of the %2 px it draws")
+                                            .arg(bar->width())
+                                            .arg(bar->sizeHint().width());
+                if (circle.left() < body.right() + 8)
+                    failures << label + QStringLiteral(": the style button (x %1) is %2 px after the capsule's end (x %3)")
+                                            .arg(circle.left())
+                                            .arg(circle.left() - body.right())
+                                            .arg(body.right());
+                if (!QRect(QPoint(0, 0), window.size()).contains(circle))
+                    failures << label + QStringLiteral(": the style button lies outside the window");
+                if (style == QStringLiteral("inline") && !smallest && row.tab == RootTab::build && !bar->inlineAccessory())
+                    failures << label + QStringLiteral(": the build group does not ride in the tab bar though it has room");
+                savePicture(window, QStringLiteral("dock-%1-%2_%3-%4")
+                                        .arg(style, AppPlatforms::rawValue(row.platform), RootTabs::caseName(row.tab),
+                                             smallest ? QStringLiteral("smallest") : QStringLiteral("default")));
+            }
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
 }

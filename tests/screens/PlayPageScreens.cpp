@@ -13,6 +13,7 @@
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "storeimages/views/StoreShotList.h"
+#include "support/OwnTools.h"
 #include "support/play/PlayStoreConsoleRig.h"
 
 #include <QDir>
@@ -64,7 +65,8 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     PlayPublishSettings::save(world->console.config, defaults);
     PlaySettings::selectedPackage.write(defaults, api.package);
     world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")),
-                                                  AppleConnectClient::Connection{}, api.baseURL());
+                                                  AppleConnectClient::Connection{}, api.baseURL(),
+                                                  TestSupport::ownTools(QDir(folder).filePath(QStringLiteral("machine"))));
     PlayStoreReleaseController *controller = &world->context->playStoreRelease();
     controller->setSection(kind == PlayPageScreen::Kind::home            ? PlayStoreReleaseController::Section::home
                            : kind == PlayPageScreen::Kind::imagesEmptied ? PlayStoreReleaseController::Section::images

@@ -19,6 +19,7 @@
 #include "provisioning/ProfileLibraryController.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeConnectAPI.h"
+#include "support/OwnTools.h"
 #include "support/TestSupport.h"
 #include "ui/VeskSelection.h"
 
@@ -160,7 +161,8 @@ Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane) {
     AppleConnectStore::saveKeySets({key}, defaults);
     AppleConnectClient::Connection connection{world->portal.fake.baseURL(), &defaults,
                                               std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}};
-    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")), connection);
+    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")), connection,
+                                                  QUrl(), TestSupport::ownTools(QDir(folder).filePath(QStringLiteral("machine"))));
 
     auto window = std::make_unique<MainWindow>(*world->context);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -270,7 +272,7 @@ Opened newProfileInstallAgainSheet() {
         co_return created;
     };
     ProfileInstaller failing = [](QByteArray, QString, std::optional<QString>) -> QCoro::Task<ProfileInstallResult> {
-        throw DovenrikError(QStringLiteral("프로파일 설치 실패: Provisioning Profiles 폴더에 쓰지 못했습니다 (Permission denied)"));
+        throw DovenrikError(QStringLiteral("프로파일 설치 실패: Provisioning Profiles 폴더에 쓰지 못했습니다 (권한이 없습니다)"));
         co_return ProfileInstallResult{};
     };
     auto controller = std::make_shared<NewProfileController>(sampleDevices(), QSet<QString>{QStringLiteral("D4")},

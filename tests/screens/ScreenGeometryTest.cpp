@@ -7,13 +7,18 @@
 // screen on screen in a ScreenWorld and returns the windows (and menus) to check. Set
 // DOVENRIK_SCREENSHOT_DIR to keep a picture of every combination.
 
+#include "support/LayoutWatch.h"
 #include "support/kit/LayoutAudit.h"
 
 #include "PlayPageScreens.h"
 #include "PortalScreens.h"
 
 #include "android/APKFormController.h"
+#include "android/views/APKExportFormView.h"
 #include "app/AppContext.h"
+#include "credentials/KeyVault.h"
+#include "ios/views/ExportFormView.h"
+#include "support/ios/XcodeProjectBuilder.h"
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
 #include "app/RootTabs.h"
@@ -26,6 +31,7 @@
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencyListView.h"
 #include "ios/IPAFormController.h"
+#include "ios/IPAFormSigning.h"
 #include "app/views/ShellStyle.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
@@ -41,6 +47,7 @@
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobQueueFakes.h"
 #include "jobs/views/JobQueueInstallPopover.h"
+#include "jobs/views/BuildPage.h"
 #include "jobs/views/JobQueueView.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "kit/VeskSettings.h"
@@ -60,6 +67,9 @@
 #include "support/inspection/InspectionSamples.h"
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeimages/views/ImageFitSheet.h"
+#include "ota/OTAGeneratorController.h"
+#include "support/inspection/TestZipWriter.h"
+#include "support/ios/ProfileFixtures.h"
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
 #include "screens/TestFlightBuildScreens.h"
@@ -133,6 +143,8 @@ bool checkedInTheSmallestWindow(const QString &name) {
         QStringLiteral("android-library-tree"),
         QStringLiteral("ios-library"),
         QStringLiteral("ios-cleanup"),
+        QStringLiteral("ios-ota-result"),
+        QStringLiteral("ios-profiles-package-kinds"),
     };
     return names.contains(name);
 }
@@ -531,6 +543,61 @@ Shown profileLibrary(ScreenWorld &world, int packages) {
     return shown;
 }
 
+// The iOS profiles tab on an app with a development, an Ad Hoc and an App Store profile, after
+// a folder's add passed over a file that holds no profile: the package shows all three kinds, and
+// the notice names the file. The add installs nothing and makes no folder, so the machine's own
+// profile folders, which the library reads, stay as they were.
+Shown profileKinds(ScreenWorld &world) {
+    ProfileLibraryController *library = &world.context->profileLibrary();
+    const QDateTime now = QDateTime::currentDateTime();
+    QList<IPAProvisioningProfile> profiles;
+    const struct {
+        const char *name;
+        bool development;
+        int devices;
+    } kinds[] = {{"Harbor Wallet Development", true, 3}, {"Harbor Wallet Ad Hoc", false, 3}, {"Harbor Wallet App Store", false, 0}};
+    for (const auto &kind : kinds) {
+        IPAProvisioningProfile p;
+        p.uuid = QStringLiteral("6F1C2B4A-0D3E-4F5A-9B8C-7D6E5F4A3B2%1").arg(profiles.size() + 1);
+        p.name = QString::fromLatin1(kind.name);
+        p.teamID = QStringLiteral("ABCDE12345");
+        p.teamName = QStringLiteral("Harbor Wallet");
+        p.applicationIdentifier = QStringLiteral("ABCDE12345.com.harbor.wallet");
+        p.filePath = QStringLiteral("/nonexistent/profiles/") + p.uuid + QStringLiteral(".mobileprovision");
+        p.expirationDate = now.addDays(200);
+        p.creationDate = now.addDays(-30);
+        p.getTaskAllow = kind.development;
+        p.deviceCount = kind.devices;
+        p.platforms = {QStringLiteral("iOS")};
+        profiles << p;
+    }
+    const QString broken = world.dir.filePath(QStringLiteral("picked/Harbor Wallet Enterprise Distribution (expired copy).mobileprovision"));
+    TestSupport::writeFile(broken, "not a profile");
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::profiles);
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    auto mounted = shown.settled;
+    shown.settled = [w, mounted, library, profiles, broken, step = 0]() mutable {
+        if (!mounted()) return false;
+        ProfilesTabPage *page = profilesPage(*w);
+        if (!page || !page->libraryView() || !page->libraryView()->deferred()->isLoaded() || library->isLoading())
+            return false;
+        if (step == 0) {
+            library->addProfiles({broken});
+            step = 1;
+            return false;
+        }
+        if (step == 1) {
+            if (library->notice().isEmpty()) return false;
+            library->applyProfiles(profiles);
+            library->setSelectedIDs({library->listState().groups.first().id});
+            step = 2;
+            return false;
+        }
+        return !library->isLoading() && !library->isLoadingDetails() && library->selectedPackage().has_value();
+    };
+    return shown;
+}
+
 // The comparison sheet's view for two profiles that differ in devices, certificates and
 // entitlements.
 Shown profileCompare(ScreenWorld &world) {
@@ -583,6 +650,128 @@ Shown profileCompare(ScreenWorld &world) {
     return shown;
 }
 
+// The build tab of `platform` with `project` chosen through its form and a builds folder beside
+// it; once `read` says the project is read, `then` moves the form on.
+template <typename Form>
+Shown chosenOnBuildPage(ScreenWorld &world, AppPlatform platform, Form *(BuildPage::*formOf)() const,
+                        const QString &project, std::function<bool()> read,
+                        std::type_identity_t<std::function<void(Form &)>> then) {
+    const QString output = world.dir.filePath(QStringLiteral("builds"));
+    QDir().mkpath(output);
+    Shown shown = workspace(world, platform, RootTab::build);
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    auto mounted = shown.settled;
+    shown.settled = [w, mounted, platform, formOf, project, output, read, then, step = 0]() mutable {
+        if (!mounted()) return false;
+        auto *page = qobject_cast<BuildPage *>(w->rootView()->page({platform, RootTab::build}));
+        Form *form = page ? (page->*formOf)() : nullptr;
+        if (!form) return false;
+        if (step == 0) {
+            QStringList answers{project, output};
+            form->setFolderChooser([answers](const QString &, const QString &) mutable { return answers.takeFirst(); });
+            form->chooseProject();
+            step = 1;
+            return false;
+        }
+        if (!read()) return false;
+        if (step == 1) {
+            form->chooseOutputFolder();
+            then(*form);
+            step = 2;
+            return false;
+        }
+        return true;
+    };
+    return shown;
+}
+
+// The iOS build tab's signing section for an Xcode project chosen through the page, on a machine
+// without Xcode.
+Shown iosSigning(ScreenWorld &world) {
+    XcodeProjectBuilder::Project project;
+    project.name = QStringLiteral("Mosaic");
+    auto app = XcodeProjectBuilder::target(QStringLiteral("Mosaic"));
+    app.settings = {{QStringLiteral("Release"),
+                     {{QStringLiteral("PRODUCT_BUNDLE_IDENTIFIER"), QStringLiteral("com.acme.mosaic")},
+                      {QStringLiteral("MARKETING_VERSION"), QStringLiteral("2.1")},
+                      {QStringLiteral("CURRENT_PROJECT_VERSION"), QStringLiteral("7")}}}};
+    project.targets << app;
+    const QString folder = world.dir.filePath(QStringLiteral("Mosaic"));
+    QDir().mkpath(folder);
+    XcodeProjectBuilder::writeProject(folder, project);
+    const IPAFormController *model = &world.context->ipaForm();
+    return chosenOnBuildPage(
+        world, AppPlatform::ios, &BuildPage::exportForm, folder,
+        [model] {
+            return !model->state().isLoadingSchemes && !model->state().isResolvingBundleID &&
+                   !model->signing().isLoadingProfiles() && !model->state().selectedConfiguration.isEmpty();
+        },
+        [](ExportFormView &form) { form.selectSection(ExportFormView::Section::signing); });
+}
+
+// The Android build tab's save section for a small Gradle project chosen through the page, with
+// mapping and symbol copies kept: the preview lists the longest file names the build writes.
+Shown androidSave(ScreenWorld &world) {
+    const QString root = world.dir.filePath(QStringLiteral("Sprout"));
+    const auto write = [](const QString &path, const QByteArray &text) { TestSupport::writeFile(path, text); };
+    write(root + QStringLiteral("/settings.gradle"), "rootProject.name = 'Sprout'\ninclude ':app'\n");
+    write(root + QStringLiteral("/build.gradle"), "");
+    write(root + QStringLiteral("/app/build.gradle"),
+          "plugins { id 'com.android.application' }\nandroid {\n    namespace 'com.sprout.app'\n"
+          "    defaultConfig {\n        applicationId \"com.sprout.app\"\n        versionCode 41051\n"
+          "        versionName \"4.11.0\"\n    }\n    buildTypes {\n        release { }\n    }\n}\n");
+    write(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
+          "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n  <application />\n</manifest>\n");
+    APKFormController *model = &world.context->apkForm();
+    return chosenOnBuildPage(
+        world, AppPlatform::android, &BuildPage::apkForm, root,
+        [model] {
+            return !model->isLoadingProject() && !model->isInspectingModule() &&
+                   !model->state().selectedModule.isEmpty() && !model->isLoadingJVMs();
+        },
+        [model](APKExportFormView &form) {
+            model->setOption(&APKFormState::keepDebugArtifacts, true);
+            form.selectSection(APKExportFormView::Section::release);
+        });
+}
+
+// The iOS OTA page after making a set from an Ad Hoc IPA: its result column holds the QR code
+// with its caption, the install address and the buttons beside it.
+Shown otaResult(ScreenWorld &world) {
+    const QString folder = world.dir.filePath(QStringLiteral("builds"));
+    QVariantMap info{{QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.acme.app")},
+                     {QStringLiteral("CFBundleShortVersionString"), QStringLiteral("2.4.0")},
+                     {QStringLiteral("CFBundleVersion"), QStringLiteral("118")},
+                     {QStringLiteral("CFBundleDisplayName"), QStringLiteral("모자이크")},
+                     {QStringLiteral("CFBundleExecutable"), QStringLiteral("App")}};
+    TestZipWriter zip;
+    zip.add(QStringLiteral("Payload/App.app/Info.plist"), ProfileFixtures::binaryPlist(info), true);
+    zip.add(QStringLiteral("Payload/App.app/App"), QByteArray("\xcf\xfa\xed\xfe", 4), true);
+    zip.add(QStringLiteral("Payload/App.app/embedded.mobileprovision"),
+            ProfileFixtures::signedProfile(ProfileFixtures::Profile()));
+    const QString ipa = QDir(folder).filePath(QStringLiteral("Mosaic 2.4.ipa"));
+    TestSupport::writeFile(ipa, zip.finish());
+    OTAGeneratorController &controller = world.context->otaGenerator();
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::ota);
+    auto mounted = shown.settled;
+    shown.settled = [mounted, &controller, ipa, step = 0]() mutable {
+        if (!mounted()) return false;
+        if (step == 0) {
+            controller.accept(ipa);
+            controller.waitForBackgroundWork();
+            OTAConfig config = controller.config();
+            config.ipaURL = QStringLiteral("https://files.example.com/mosaic/");
+            controller.setConfig(config);
+            controller.generate();
+            step = 1;
+            return false;
+        }
+        controller.waitForBackgroundWork();
+        return controller.output().has_value() || !controller.generateError().isEmpty();
+    };
+    return shown;
+}
+
 // The App Store page against a fake App Store Connect (the key notice is its page-table row).
 Shown storePage(ScreenWorld &world, StorePageScreen::Kind kind) {
     return openStorePageScreen(world.defaults, world.dir.path(), kind);
@@ -619,6 +808,8 @@ QList<Screen> screens() {
              world.defaults.setString(VeskSettings::subMenuStyleKey, QStringLiteral("inline"));
              return workspace(world, AppPlatform::android, RootTab::build);
          }},
+        {QStringLiteral("ios-build-signing"), [](ScreenWorld &world) { return iosSigning(world); }},
+        {QStringLiteral("android-build-save"), [](ScreenWorld &world) { return androidSave(world); }},
         {QStringLiteral("android-history"),
          [](ScreenWorld &world) { return history(world, AppPlatform::android, world.androidSelection); }},
         {QStringLiteral("ios-history"),
@@ -627,6 +818,7 @@ QList<Screen> screens() {
         // then several, with a compare pick in the tray.
         {QStringLiteral("ios-profiles-library"), [](ScreenWorld &world) { return profileLibrary(world, 1); }},
         {QStringLiteral("ios-profiles-library-several"), [](ScreenWorld &world) { return profileLibrary(world, 3); }},
+        {QStringLiteral("ios-profiles-package-kinds"), [](ScreenWorld &world) { return profileKinds(world); }},
         {QStringLiteral("ios-profiles-compare"), [](ScreenWorld &world) { return profileCompare(world); }},
         {QStringLiteral("ios-profiles-download"), [](ScreenWorld &world) {
              // Without a stored key the page asks for one and sends nothing.
@@ -662,6 +854,19 @@ QList<Screen> screens() {
         {QStringLiteral("android-store-key"), [](ScreenWorld &world) {
              world.context->playStoreRelease().setPackageName(QStringLiteral("com.demo.app"));
              return workspace(world, AppPlatform::android, RootTab::store);
+         }},
+        // The Google Play key page with one service-account key kept by its file.
+        {QStringLiteral("android-api-keys-one"), [](ScreenWorld &world) {
+             KeyVaultEntry entry;
+             entry.id = QStringLiteral("google.play-publisher@demo-project.iam.gserviceaccount.com");
+             entry.kind = KeyVaultEntry::Kind::googleServiceAccount;
+             entry.googleClientEmail = QStringLiteral("play-publisher@demo-project.iam.gserviceaccount.com");
+             entry.googleProjectID = QStringLiteral("demo-project");
+             entry.originPath = world.dir.filePath(QStringLiteral("keys/demo-project.json"));
+             entry.addedAt = QDateTime::currentDateTimeUtc();
+             TestSupport::writeFile(entry.originPath, "{}");
+             KeyVault::upsert(entry, world.defaults);
+             return workspace(world, AppPlatform::android, RootTab::apiKeys);
          }},
         // The setup section, reachable without a package name or key.
         {QStringLiteral("android-store-setup"), [](ScreenWorld &world) {
@@ -704,6 +909,7 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::library); }},
         {QStringLiteral("ios-ota"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::ota); }},
+        {QStringLiteral("ios-ota-result"), [](ScreenWorld &world) { return otaResult(world); }},
         {QStringLiteral("android-ota"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::ota); }},
         {QStringLiteral("ios-inspect"),
@@ -805,6 +1011,14 @@ QList<Screen> screens() {
         {QStringLiteral("testflight-groups-internal"), [](ScreenWorld &) { return TestFlightGroupScreens::internalGroup(); }},
         {QStringLiteral("testflight-groups-users-unreadable"), [](ScreenWorld &) { return TestFlightGroupScreens::usersUnreadable(); }},
         {QStringLiteral("testflight-new-group"), [](ScreenWorld &) { return TestFlightGroupScreens::newGroupSheet(); }},
+        // What a reveal says on a desktop without a file manager.
+        {QStringLiteral("reveal-failure"), [](ScreenWorld &world) {
+             Shown shown;
+             shown.windows.push_back(MainWindow::revealFailureSheet(
+                 world.dir.filePath(QStringLiteral("builds/Mosaic_2.1/Mosaic_2.1_7.ipa"))));
+             shown.windows.back()->show();
+             return shown;
+         }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(
@@ -865,6 +1079,22 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " findings:\n" << failures.join(u'\n').toStdString();
     EXPECT_TRUE(VeskSymbol::unknownNames().isEmpty())
         << "symbols not in resources/symbols/symbol-map.txt: " << VeskSymbol::unknownNames().join(u' ').toStdString();
+}
+
+// Once on screen and at rest, a screen stays still: a second with nothing asked of it delivers no
+// layout request and takes no processor time. A widget that resizes itself in answer to its own
+// layout request keeps a core busy for good, though nothing on screen moves.
+TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
+    const Screen screen = screens().at(GetParam());
+    ScreenWorld world;
+    LayoutWatch watch;
+    Shown shown = screen.open(world);
+    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << screen.name.toStdString();
+    TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 30000);
+    EXPECT_TRUE(watch.settle()) << "the layouts never came to rest; asked by " << watch.receivers().toStdString();
+    const LayoutWatch::Idle idle = watch.restingSecond();
+    EXPECT_EQ(idle.requests, 0) << "asked by " << idle.receivers.toStdString();
+    EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometry, ::testing::Range(0, int(screens().size())),

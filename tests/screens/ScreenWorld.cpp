@@ -9,6 +9,7 @@
 #include "kit/VeskSettings.h"
 #include "news/NewsDownload.h"
 #include "platform/SyncWait.h"
+#include "support/OwnTools.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -71,7 +72,10 @@ ScreenWorld::ScreenWorld() {
     const quint16 newsPort = newsServer.listen(QHostAddress::LocalHost);
     defaults.setString(QLatin1String(NewsDownload::feedURLKey),
                        QStringLiteral("http://127.0.0.1:%1/news.json").arg(newsPort));
-    context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")));
+    // The tools of a machine of the screens' own: the same JDKs, no Gradle and no device whatever
+    // this computer has installed.
+    context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")), AppleConnectClient::Connection{},
+                                           QUrl(), TestSupport::ownTools(dir.filePath(QStringLiteral("machine"))));
     seedHistory();
 }
 
@@ -87,7 +91,7 @@ void ScreenWorld::seedHistory() {
     BuildHistoryStore &store = context->history();
     SyncWait::run(store.load());
     const QStringList projects{QStringLiteral("Mosaic · app"),        QStringLiteral("Ledger · app"),
-                               QStringLiteral("Harbor Wallet · app"), QStringLiteral("Pocket Atlas · wear"),
+                               QStringLiteral("Harbor Wallet Internal Quality Assurance · app"), QStringLiteral("Pocket Atlas · wear"),
                                QStringLiteral("Tidy · tv"),           QStringLiteral("Orbit Notes · app"),
                                QStringLiteral("Quill · automotive"),  QStringLiteral("Sprout · app")};
     const QStringList variants{QStringLiteral("Release · Google Play"), QStringLiteral("Debug"),

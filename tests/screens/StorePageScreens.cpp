@@ -14,6 +14,7 @@
 #include "releaseeditor/views/StoreTextSection.h"
 #include "store/StoreReleaseController.h"
 #include "storeimages/views/StoreShotList.h"
+#include "support/OwnTools.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
@@ -55,7 +56,8 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
     AppleConnectStore::saveKeySets({key}, defaults);
     AppleConnectClient::Connection connection{world->fake.baseURL(), &defaults,
                                               std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}};
-    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")), connection);
+    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")), connection,
+                                                  QUrl(), TestSupport::ownTools(QDir(folder).filePath(QStringLiteral("machine"))));
     StoreReleaseController *controller = &world->context->storeRelease();
 
     // The application starts it once the window is up.

@@ -1,5 +1,6 @@
 // The Android build page as a new user meets it in the running program: the real context, queue
-// and form services, a Gradle project written by the test, and the machine's own JDKs.
+// and form services, a Gradle project written by the test, and JDKs of the test's own (a java
+// that answers as the real one does), so the page reads the same whatever this machine has.
 
 #include "android/APKFormController.h"
 #include "android/views/APKExportFormView.h"
@@ -15,6 +16,7 @@
 #include "platform/Defaults.h"
 #include "platform/DelayTimer.h"
 #include "support/ManualTimers.h"
+#include "support/OwnTools.h"
 #include "support/TestSupport.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskPrimitives.h"
@@ -65,7 +67,8 @@ struct AndroidPage {
 
     AndroidPage() {
         VeskSettings::instance().use(&defaults);
-        context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")));
+        context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")), AppleConnectClient::Connection{},
+                                               QUrl(), TestSupport::ownTools(dir.filePath(QStringLiteral("machine"))));
         window = std::make_unique<MainWindow>(*context);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->rootView()->navigation().setTimings({40, 10});
@@ -127,7 +130,7 @@ TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobF
         return !model.isLoadingProject() && !model.isInspectingModule() && model.state().selectedModule == QStringLiteral("app") &&
                !model.isLoadingJVMs();
     }, 30000));
-    ASSERT_FALSE(model.state().installedJVMs.isEmpty()) << "the machine's JDK is found";
+    ASSERT_FALSE(model.state().installedJVMs.isEmpty()) << "the JDKs of the test's machine are found";
     page.form->chooseOutputFolder();
     EXPECT_EQ(model.state().outputFolderPath, output);
 

@@ -26,14 +26,19 @@
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
+#include "support/LayoutWatch.h"
 #include "support/ManualTimers.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "ui/PlatformSwitcher.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskPrimitives.h"
 #include "ui/VeskSymbol.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -379,6 +384,24 @@ TEST(SettingsWindow, ClosesFromTheKeyboardAsTheMainWindowDoes) {
     EXPECT_FALSE(settings.isVisible());
 }
 
+// A window that refits on every layout request it gets, and asks for the next one as it refits,
+// kept a core busy for the rest of the session once opened, shown or closed.
+TEST(SettingsWindow, OpenedOrClosedItLeavesTheProgramIdle) {
+    ShellFixture f;
+    AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, f.defaults);
+    SettingsWindow settings(f.defaults, updater);
+    LayoutWatch watch;
+    settings.show();
+    EXPECT_TRUE(watch.settle(10000)) << "asked by " << watch.receivers().toStdString();
+    for (const bool shown : {true, false}) {
+        settings.setVisible(shown);
+        EXPECT_TRUE(watch.settle(10000)) << "asked by " << watch.receivers().toStdString();
+        const LayoutWatch::Idle idle = watch.restingSecond();
+        EXPECT_EQ(idle.requests, 0) << (shown ? "shown" : "closed") << "; asked by " << idle.receivers.toStdString();
+        EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs) << (shown ? "shown" : "closed");
+    }
+}
+
 // A build that names a feed address without its key tells its publisher what is missing.
 TEST(SettingsWindow, UpdateNoticeOnlyForAHalfConfiguredBuild) {
     ShellFixture f;
@@ -408,7 +431,7 @@ TEST(LanguageMenu, AsksBeforeRestartingAndKeepsRunningWhenTheLaunchFails) {
 
     menu.pick(AppLanguage::en);  // cancelled
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("English 로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다."));
+    EXPECT_EQ(messages[0], QStringLiteral("English 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다."));
     EXPECT_FALSE(menu.pendingLanguage());
     EXPECT_FALSE(f.defaults.contains(QStringLiteral("Dovenrik.appLanguage")));
 
@@ -454,6 +477,37 @@ TEST(DeferredContent, BuildsAMomentAfterShowingAndShowsTheGapAgainOnReturn) {
     time.advance(delay);
     ASSERT_TRUE(deferred->isLoaded());
     EXPECT_EQ(builds, 2);
+}
+
+TEST(DeferredContent, ContentAndRevealedPartsFadeInFromUnderAVeilOfTheGround) {
+    // An opacity effect would draw the whole content again into a picture at every step of the
+    // fade: a veil of the window's ground over it thins away instead, and goes when the fade ends.
+    ManualTime time;
+    QWidget host;
+    host.resize(300, 200);
+    auto *deferred = new DeferredContent(1, [](QWidget *parent) { return new QLineEdit(parent); }, &host);
+    deferred->resize(300, 100);
+    auto *part = new QWidget(&host);
+    part->setGeometry(0, 100, 300, 100);
+    VeskReveal::apply(part, 2);
+    host.show();
+    time.advance(std::chrono::milliseconds(DeferredContent::delayMs));
+    ASSERT_TRUE(deferred->isLoaded());
+    const auto veil = [](QWidget *item) { return item->findChild<QWidget *>(QStringLiteral("fadeVeil")); };
+    ASSERT_NE(veil(deferred->content()), nullptr);
+    EXPECT_EQ(veil(deferred->content())->geometry(), deferred->content()->rect());
+    EXPECT_EQ(deferred->content()->graphicsEffect(), nullptr);
+    // A part waits hidden under its veil for its turn.
+    ASSERT_NE(veil(part), nullptr);
+    EXPECT_EQ(part->graphicsEffect(), nullptr);
+    EXPECT_EQ(host.grab().toImage().pixelColor(150, 150), VeskPalette::canvas());
+    time.advance(std::chrono::milliseconds(2 * VeskReveal::staggerMs));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !TestSupport::isFading(host);
+    }));
+    EXPECT_EQ(veil(deferred->content()), nullptr);
+    EXPECT_EQ(veil(part), nullptr);
 }
 
 TEST(ShellPage, OutsideTheRootViewAPageIsActiveWithItsOwnTitle) {
@@ -638,6 +692,23 @@ TEST(ShellStyle, TheToolbarOverflowArrowsAreDrawnFromTheSymbolTable) {
     }
     // Every other standard icon is still the platform style's own.
     EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
+}
+
+// A reveal that found no file manager says so over the window and offers the path to copy.
+TEST(ShellViews, ARevealWithoutAFileManagerOffersThePathToCopy) {
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    const QString path = QStringLiteral("/home/kim/builds/Mosaic_2.1/Mosaic.ipa");
+    QPointer<VeskDialog> dialog = MainWindow::presentRevealFailure(&host, path);
+    ASSERT_TRUE(dialog);
+    const QList<VeskButtonBase *> buttons = dialog->otherButtons();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.first()->text(), QStringLiteral("경로 복사"));
+    QApplication::clipboard()->clear();
+    buttons.first()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), path);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return dialog.isNull() || !dialog->isVisible(); }));
 }
 
 // Both library pages share one controller and stay built once visited: a README asked for on one

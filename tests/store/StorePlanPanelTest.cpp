@@ -3,6 +3,7 @@
 #include "releaseeditor/views/StorePlanTestFlightRows.h"
 #include "releaseeditor/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
 #include "ui/VeskDisplay.h"
@@ -264,6 +265,59 @@ TEST(StorePlanPanel, aChangeRebuildsOnlyTheRowsOfWhatChanged) {
     w.row(longRow)->toggleButton()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && !w.row(longRow)->isExpanded(); }));
     EXPECT_FALSE(w.row(longRow)->newBody()->plainText().contains(QStringLiteral("설명 40번째 줄입니다.")));
+}
+
+TEST(StorePlanPanel, aToastBuildsNothingAndAChangeMakesOnlyTheCardOfWhatChanged) {
+    PanelWorld w;
+    w.c().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
+    w.c().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    const QString ko = QStringLiteral("ko.subtitle");
+    const QString enUS = QStringLiteral("en-US.subtitle");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.row(ko) && w.row(enUS); }));
+    // The card a row stands in: the list's own child above it.
+    const auto cardOf = [&](const QString &id) -> QWidget * {
+        QWidget *widget = w.row(id);
+        while (widget && widget->parentWidget() != w.panel->list())
+            widget = widget->parentWidget();
+        return widget;
+    };
+    const QPointer<QWidget> list = w.panel->list();
+    const QPointer<QWidget> koCard = cardOf(ko);
+    const QPointer<QWidget> enUSCard = cardOf(enUS);
+    ASSERT_TRUE(koCard && enUSCard);
+
+    // Toasts of either side and a draft saved as it was: the content stays whole.
+    w.world.testFlight->setToastMessage(QStringLiteral("저장했습니다"));
+    w.c().clearToast();
+    w.c().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled(); }));
+    EXPECT_EQ(w.panel->list(), list.data());
+    EXPECT_EQ(cardOf(ko), koCard.data());
+    EXPECT_EQ(cardOf(enUS), enUSCard.data());
+
+    // One language's text: its card is made anew, the other's is the same widget in its place.
+    w.c().setText(QStringLiteral("조금 다른 부제"), planEnUS, StoreField::subtitle);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && !enUSCard; }));
+    EXPECT_EQ(cardOf(ko), koCard.data());
+    ASSERT_NE(cardOf(enUS), nullptr);
+    EXPECT_TRUE(w.row(enUS)->newBody()->plainText().contains(QStringLiteral("조금 다른 부제")));
+    EXPECT_LT(koCard->y(), cardOf(enUS)->y()) << "the listing's order stays";
+    EXPECT_TRUE(koCard->isVisibleTo(w.panel.get()));
+    EXPECT_EQ(w.panel->summaryTags(), QStringList{QStringLiteral("문구 2")});
+    TestSupport::keepScreenshot(*w.panel, QStringLiteral("store-plan-one-card-made-anew"));
+
+    // A revert in the card taken over still acts, and the write's gate still reaches it.
+    {
+        const BusyGate::Hold write = w.c().busyGate()->begin(QStringLiteral("적용 중…"));
+        ASSERT_TRUE(write);
+        EXPECT_FALSE(w.row(ko)->revertButton()->isEnabled());
+    }
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(ko)->revertButton()->isEnabled(); }));
+    w.row(ko)->revertButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && !w.row(ko); }));
+    EXPECT_EQ(w.rowIDs(), QStringList{enUS});
 }
 
 TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {

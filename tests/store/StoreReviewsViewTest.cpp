@@ -215,7 +215,7 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     StoreReviewsSection section(*world.controller);
     section.resize(1280, 800);
     section.show();
-    ReviewListModel &model = section.list()->model();
+    ReviewRows &model = section.list()->rows();
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     const auto changedRows = [&] {
@@ -234,7 +234,16 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     world.controller->selectReview(QStringLiteral("R3"));
     EXPECT_EQ(changedRows(), (QList<int>{0, 2})) << "the card chosen before and the one chosen now";
 
-    // Two reviews arrive; once the list holds them, marking all read redraws only those two.
+    // Two reviews arrive: their rows come in among the others, the rest stay where they were;
+    // once the list holds them, marking all read redraws only those two.
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    const auto count = [](const QSignalSpy &spy) {
+        int rows = 0;
+        for (const QList<QVariant> &signal : spy)
+            rows += signal[2].toInt() - signal[1].toInt() + 1;
+        return rows;
+    };
     world.served.prepend(StoreCustomerReview{QStringLiteral("R8"), 4, QStringLiteral("새 글"), QStringLiteral("좋네요"),
                                              QStringLiteral("해"), QDateTime::currentDateTimeUtc(),
                                              QStringLiteral("KOR"), std::nullopt});
@@ -242,14 +251,14 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
                         StoreCustomerReview{QStringLiteral("R7"), 2, QStringLiteral("또 새 글"), QStringLiteral("별로"),
                                             QStringLiteral("달"), std::nullopt, QStringLiteral("USA"), std::nullopt});
     SyncWait::run(world.controller->loadReviews(true));
-    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(count(inserted) - count(removed), 2);
+    EXPECT_LE(count(inserted), 4) << "the rows after the last new review are kept";
     changes.clear();
     world.controller->markAllReviewsSeen();
     const QList<int> marked = changedRows();
     ASSERT_FALSE(marked.isEmpty());
     for (int row = 0; row < model.rowCount(); ++row)
         EXPECT_EQ(marked.contains(row), row == 0 || row == 3) << "row " << row;
-    EXPECT_EQ(resets.size(), 1);
 
     // A posted reply moves its review out of the unanswered ones.
     StoreReviewFilter unanswered;
@@ -259,7 +268,7 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     world.controller->setReplyDraft(QStringLiteral("고쳤습니다."), QStringLiteral("R2"));
     SyncWait::run(world.controller->postReply(QStringLiteral("R2")));
     EXPECT_FALSE(shownIDs(section).contains(QStringLiteral("R2")));
-    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(resets.size(), 0) << "the list is never made anew";
 }
 
 TEST(StoreReviewsView, arrowKeysChooseTheNextCard) {

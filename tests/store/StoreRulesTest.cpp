@@ -84,7 +84,7 @@ TEST(StoreRules, blockersAndVersionNumbers) {
     EXPECT_EQ(StoreRules::submitBlocker(snap, nullptr),
               QStringLiteral("연결된 빌드가 없습니다. 위에서 빌드를 연결하세요."));
     snap.build = build("VALID", true);
-    EXPECT_EQ(StoreRules::submitBlocker(snap, nullptr), QStringLiteral("빌드 12 이 아직 처리 중입니다."));
+    EXPECT_EQ(StoreRules::submitBlocker(snap, nullptr), QStringLiteral("빌드 12 가 아직 처리 중입니다."));
     EXPECT_EQ(StoreRules::attachBlocker(*snap.build, snap), QStringLiteral("만료된 빌드입니다."));
     snap.build = build("VALID");
     snap.screenshots[QStringLiteral("ko")].clear();

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString iphone = QStringLiteral("APP_IPHONE_67");
@@ -541,10 +543,11 @@ TEST(StoreScreenshotsView, reorderingTheGalleryStripKeepsTheShownShotShown) {
     EXPECT_EQ(shown.section->mode(), StoreScreenshotsSection::Mode::gallery);
 }
 
-// The grid asks its surroundings for the height its tiles take at a width, and lays its tiles
-// out for the width it gets. Inside a resizable scroll area both run inside each other's resize:
-// when the height asked for came from the tiles of the last width rather than of the width
-// asked about, the area and the grid passed two sizes back and forth until the stack ran out.
+// The grid's surroundings ask its layout (as any layout asks a widget that has one) for the height
+// its tiles take at a width, and the grid lays its tiles out for the width it gets. Inside a
+// resizable scroll area both run inside each other's resize: when the height asked for came from
+// the tiles of the last width rather than of the width asked about, the area and the grid passed
+// two sizes back and forth until the stack ran out.
 TEST(StoreShotList, TheHeightAskedForAWidthIsTheHeightTheGridTakesThere) {
     StorePreviewImages images;
     QList<StoreShotEntry> entries;
@@ -552,18 +555,36 @@ TEST(StoreShotList, TheHeightAskedForAWidthIsTheHeightTheGridTakesThere) {
         entries << StoreShotEntry{
             QStringLiteral("S%1").arg(i),  std::nullopt, std::nullopt, QStringLiteral("shot-%1.png").arg(i),
             StoreShotEntry::State::staged, false,        std::nullopt};
-    StoreShotList grid(StoreShotList::Style::grid, images);
-    grid.setEntries(entries, 0.46);
-    grid.show();
+    // The grid on a page of its own, as its scroll area holds it.
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new StoreShotList(StoreShotList::Style::grid, images);
+    column->addWidget(grid);
+    column->addStretch(1);
+    grid->setEntries(entries, 0.46);
+    grid->setColumnCount(7);
+    page.show();
+    const auto laidOutHeight = [grid] {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::sendPostedEvents();
+        int bottom = 0;
+        for (StoreShotTile *tile : grid->tiles())
+            bottom = std::max(bottom, tile->parentWidget()->geometry().bottom() + 1);
+        return bottom;
+    };
     // From each width the grid stands at, asked about a slightly narrower and a wider one, as
     // a scroll area asks with and without its scroll bar.
     for (int width = 900; width <= 1400; width += 7) {
         for (const int other : {width - 14, width + 14}) {
-            grid.resize(width, grid.heightForWidth(width));
-            const int asked = grid.heightForWidth(other);
-            grid.resize(other, asked);
-            EXPECT_EQ(grid.heightForWidth(other), asked) << "at " << width << ", asked about " << other;
-            if (grid.heightForWidth(other) != asked) return;
+            page.resize(width, page.heightForWidth(width));
+            laidOutHeight();
+            const int asked = page.heightForWidth(other);
+            EXPECT_EQ(grid->heightForWidth(other), asked) << "at " << width << ", asked about " << other;
+            page.resize(other, asked);
+            EXPECT_EQ(laidOutHeight(), asked) << "at " << width << ", asked about " << other;
+            EXPECT_EQ(page.heightForWidth(other), asked) << "at " << width << ", asked about " << other;
+            if (HasFailure()) return;
         }
     }
 }

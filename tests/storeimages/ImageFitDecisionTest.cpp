@@ -127,7 +127,7 @@ TEST(ImageFitSizeStep, DecidesEachSizeAndAspectAsTheRulesSay) {
          Kind::review,
          {{1024, 500}},
          {1024, 500},
-         "1000×1000 는 특징 그래픽 규격(1024×500)과 비율이 다릅니다."},
+         "1000×1000 은 특징 그래픽 규격(1024×500)과 비율이 다릅니다."},
         {"landscape against turned list",
          phones,
          3000,
@@ -135,7 +135,7 @@ TEST(ImageFitSizeStep, DecidesEachSizeAndAspectAsTheRulesSay) {
          Kind::review,
          {{2796, 1290}, {2868, 1320}},
          {2868, 1320}, // the slightly wider of the two lies nearer 3:1
-         "3000×1000 는 iPhone 6.9 규격(2796×1290 · 2868×1320)과 비율이 다릅니다."},
+         "3000×1000 은 iPhone 6.9 규격(2796×1290 · 2868×1320)과 비율이 다릅니다."},
         {"landscape without turning", phone, 2796, 1290, Kind::review, {{1290, 2796}}, {1290, 2796}, nullptr},
         {"play in range", play, 1080, 1920, Kind::unchanged, {}, {}, ""},
         {"play too long",
@@ -145,7 +145,7 @@ TEST(ImageFitSizeStep, DecidesEachSizeAndAspectAsTheRulesSay) {
          Kind::review,
          {{1080, 2160}, {1080, 1920}},
          {1080, 2160},
-         "휴대전화 스크린샷 는 긴 변이 짧은 변의 2배까지입니다 (지금 1080×2400)."},
+         "휴대전화 스크린샷은 긴 변이 짧은 변의 2배까지입니다 (지금 1080×2400)."},
         {"play too large", play, 4000, 2000, Kind::fit, {{3840, 1920}}, {}, ""},
         {"play slightly small", play, 300, 500, Kind::fit, {{320, 533}}, {}, ""},
         {"play too small",
@@ -155,7 +155,7 @@ TEST(ImageFitSizeStep, DecidesEachSizeAndAspectAsTheRulesSay) {
          Kind::review,
          {{320, 480}},
          {320, 480},
-         "휴대전화 스크린샷 는 짧은 변이 320px 이상이어야 합니다. ×1.6 키우면 흐려질 수 있어 보고 나서 맞춥니다."},
+         "휴대전화 스크린샷은 짧은 변이 320px 이상이어야 합니다. ×1.6 키우면 흐려질 수 있어 보고 나서 맞춥니다."},
         {"play landscape too long",
          play,
          3000,
@@ -172,7 +172,7 @@ TEST(ImageFitSizeStep, DecidesEachSizeAndAspectAsTheRulesSay) {
          Kind::review,
          {{400, 400}},
          {400, 400},
-         "Wear OS 스크린샷 는 정사각형이어야 합니다 (지금 400×500)."},
+         "Wear OS 스크린샷은 정사각형이어야 합니다 (지금 400×500)."},
         {"wear small",
          wear,
          300,
@@ -180,7 +180,7 @@ TEST(ImageFitSizeStep, DecidesEachSizeAndAspectAsTheRulesSay) {
          Kind::review,
          {{384, 384}},
          {384, 384},
-         "Wear OS 스크린샷 는 짧은 변이 384px 이상이어야 합니다. ×1.28 키우면 흐려질 수 있어 보고 나서 맞춥니다."},
+         "Wear OS 스크린샷은 짧은 변이 384px 이상이어야 합니다. ×1.28 키우면 흐려질 수 있어 보고 나서 맞춥니다."},
         {"any", anything, 7, 9000, Kind::unchanged, {}, {}, ""},
     };
     QLocale::setDefault(QLocale::c());
@@ -302,7 +302,7 @@ TEST(ImageFitDecide, TranslucentPicturesUnderAnOpaqueRuleAlwaysGoToReview) {
     EXPECT_EQ(rightSize.edit.suggested, (PixelSize{1290, 2796}));
     EXPECT_EQ(
         rightSize.edit.notes,
-        QStringList{QStringLiteral("투명한 부분이 있습니다. iPhone 6.9 은 투명을 받지 않아 배경색으로 채웁니다.")});
+        QStringList{QStringLiteral("투명한 부분이 있습니다. iPhone 6.9 는 투명을 받지 않아 배경색으로 채웁니다.")});
     EXPECT_TRUE(rightSize.edit.fillsTransparency);
     EXPECT_FALSE(rightSize.edit.keepsAlpha);
     EXPECT_EQ(rightSize.edit.format, ImageFitFormat::png);

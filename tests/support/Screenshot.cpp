@@ -13,21 +13,18 @@
 
 namespace TestSupport {
 
-namespace {
-
-// Items fade in through an opacity effect that stays below full until their fade has run.
 bool isFading(QWidget &widget) {
     const auto fading = [](QWidget *item) {
+        if (!item->isVisible()) return false;
+        if (item->objectName() == QLatin1String("fadeVeil")) return true;
         const auto *effect = qobject_cast<QGraphicsOpacityEffect *>(item->graphicsEffect());
-        return item->isVisible() && effect && effect->opacity() < 1.0;
+        return effect && effect->isEnabled() && effect->opacity() < 1.0;
     };
     if (fading(&widget))
         return true;
     const QList<QWidget *> children = widget.findChildren<QWidget *>();
     return std::any_of(children.begin(), children.end(), fading);
 }
-
-} // namespace
 
 void keepScreenshot(QWidget &widget, const QString &name) {
     const QString folder = qEnvironmentVariable("DOVENRIK_SCREENSHOT_DIR");

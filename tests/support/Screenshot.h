@@ -11,5 +11,8 @@ namespace TestSupport {
 // neither waits nor writes. Before the grab it waits for the widget's fade-ins to end (or for a
 // few seconds at most), so the picture shows the settled screen.
 void keepScreenshot(QWidget &widget, const QString &name);
+// Whether a part of widget (or widget itself) is still fading in: under the veil it fades in
+// from, or drawn through an opacity effect below full.
+bool isFading(QWidget &widget);
 
 } // namespace TestSupport

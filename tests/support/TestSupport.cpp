@@ -11,9 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTextDocument>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -105,6 +108,19 @@ quint16 closedLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
+QString git(const QString &folder, const QStringList &arguments) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("git"), QStringList{QStringLiteral("-c"), QStringLiteral("user.name=Test"),
+                                                     QStringLiteral("-c"), QStringLiteral("user.email=test@example.com"),
+                                                     QStringLiteral("-c"), QStringLiteral("init.defaultBranch=main")} +
+                                             arguments);
+    process.waitForFinished(30'000);
+    EXPECT_TRUE(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << arguments.join(QLatin1Char(' ')).toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
@@ -189,6 +205,42 @@ bool processEnded(const QString &pidFile, int timeoutMs) {
     const pid_t pid = QString::fromLatin1(readFile(pidFile)).trimmed().toInt();
     EXPECT_GT(pid, 0) << pidFile.toStdString();
     return pid > 0 && waitUntil([pid] { return ::kill(pid, 0) != 0; }, timeoutMs);
+}
+
+namespace {
+constexpr char selfChildVariable[] = "DOVENRIK_TEST_SELF_CHILD";
+}
+
+bool inSelfChild() {
+    return qEnvironmentVariableIsSet(selfChildVariable);
+}
+
+void runSelfInChild(int timeoutMs) {
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    ASSERT_NE(test, nullptr);
+    const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(selfChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+    ASSERT_TRUE(child.waitForStarted()) << child.errorString().toStdString();
+    const bool ended = child.waitForFinished(timeoutMs);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QStringList lines = QString::fromUtf8(child.readAll()).split(u'\n');
+    const QString last = lines.mid(std::max<qsizetype>(0, lines.size() - 40)).join(u'\n');
+    if (!ended)
+        ADD_FAILURE() << "still running after " << timeoutMs << " ms; its last lines:\n" << last.toStdString();
+    else if (child.exitStatus() == QProcess::CrashExit)
+        ADD_FAILURE() << "crashed: ended by signal " << child.exitCode() << " (exit " << 128 + child.exitCode()
+                      << " in a shell); its last lines:\n"
+                      << last.toStdString();
+    else if (child.exitCode() != 0)
+        ADD_FAILURE() << "failed (exit " << child.exitCode() << "); its last lines:\n" << last.toStdString();
 }
 
 } // namespace TestSupport

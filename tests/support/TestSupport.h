@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -69,6 +70,10 @@ private:
 // connection to it is refused at once, as to a host that is out of reach.
 quint16 closedLoopbackPort();
 
+// Runs the real git in folder for a test's own setup, as a user named Test whose new
+// repositories start on main; fails the test when git fails. Its standard output, trimmed.
+QString git(const QString &folder, const QStringList &arguments);
+
 // Processes events until condition holds or timeoutMs passes; returns the condition's last value.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
 
@@ -106,5 +111,13 @@ private:
 
 // Whether the process whose pid a fake tool wrote to pidFile has ended (within timeoutMs).
 bool processEnded(const QString &pidFile, int timeoutMs = 10000);
+
+// Whether this process is the child a test started of itself with runSelfInChild.
+bool inSelfChild();
+// Runs the running test once more, alone, in a child process of this executable, and fails it
+// when the child fails, crashes or is still running after timeoutMs, with how it ended and its
+// last lines: a crash (a stack overflow in a layout, say) ends the child, not every test after it.
+// A test calls it unless inSelfChild(), and runs its body only in the child.
+void runSelfInChild(int timeoutMs);
 
 } // namespace TestSupport

@@ -146,6 +146,11 @@ TEST(TFBuildsPage, EmptyStateOnlyWhenNothingIsListedOrRead) {
     EXPECT_TRUE(page.emptyState()->isVisible());
     EXPECT_FALSE(page.list()->isVisible());
     EXPECT_TRUE(buildsPageShows(page.emptyState(), QStringLiteral("아직 올린 빌드가 없습니다.")));
+#ifndef Q_OS_MACOS
+    // Off the Mac the page names the way this program uploads a build, and which machine it needs.
+    EXPECT_TRUE(buildsPageShows(page.emptyState(), QStringLiteral("Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App "
+                                                                  "Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.")));
+#endif
 }
 
 TEST(TFBuildDetail, DatesAndReviewTexts) {

@@ -1,5 +1,6 @@
 #include "TestFlightRig.h"
 
+#include "support/LayoutWatch.h"
 #include "support/Screenshot.h"
 #include "support/testflight/TestFlightFeedbackSamples.h"
 #include "testflight/views/TFFeedbackDetail.h"
@@ -48,6 +49,22 @@ QStringList pickerTitles(const QComboBox &picker) {
     for (int i = 0; i < picker.count(); ++i)
         titles << picker.itemText(i);
     return titles;
+}
+
+// The screenshot item "FS2-LONG-ID" shown in a detail of its own, 900 × 800.
+void showScreenshotItem(TFFeedbackDetail &detail, TestFlightController &c) {
+    detail.resize(900, 800);
+    detail.show();
+    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
+}
+
+// Every picture of the item shown either in or failed.
+bool picturesSettled(const TFFeedbackDetail &detail) {
+    return TestSupport::waitUntil([&] {
+        for (const TFFeedbackPicture *picture : detail.pictures())
+            if (picture->state() == TFFeedbackPicture::State::loading) return false;
+        return true;
+    });
 }
 
 void pick(QComboBox &picker, const QString &title) {
@@ -250,16 +267,10 @@ TEST(TFFeedbackDetail, PicturesComeWithoutTheTokenAndAFailedOneSaysWhy) {
     FeedbackRig rig;
     TestFlightController &c = rig.loaded();
     TFFeedbackDetail detail(c);
-    detail.resize(900, 800);
-    detail.show();
-    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
+    showScreenshotItem(detail, c);
     ASSERT_EQ(detail.pictures().size(), 2);
     EXPECT_EQ(detail.screenshotSaveButtons().size(), 2);
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        for (const TFFeedbackPicture *picture : detail.pictures())
-            if (picture->state() == TFFeedbackPicture::State::loading) return false;
-        return true;
-    }));
+    ASSERT_TRUE(picturesSettled(detail));
     EXPECT_EQ(detail.pictures()[0]->state(), TFFeedbackPicture::State::loaded);
     EXPECT_EQ(detail.pictures()[0]->image().size(), QSize(640, 300));
     EXPECT_EQ(detail.pictures()[0]->heightFor(320), 150); // fitted to the column
@@ -283,6 +294,28 @@ TEST(TFFeedbackDetail, PicturesComeWithoutTheTokenAndAFailedOneSaysWhy) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.pictures()[1]->state() != TFFeedbackPicture::State::loading; }));
     EXPECT_EQ(fetchesOf(QStringLiteral("/wide.png")), 1);
     EXPECT_GT(fetchesOf(QStringLiteral("/expired.png")), expiredFetches);
+}
+
+// A picture is as tall as the width of its column makes it, and the detail scrolls: where the
+// pictures just fit, the scroll bar coming takes width from them, and so height. At every height
+// around there, the detail has to come to rest (run in a child: a layout that never ends fails
+// this test only).
+TEST(TFFeedbackDetail, PicturesComeToRestAtTheHeightsWhereTheyJustFit) {
+    if (!TestSupport::inSelfChild()) return TestSupport::runSelfInChild(280000);
+    FeedbackRig rig;
+    TestFlightController &c = rig.loaded();
+    TFFeedbackDetail detail(c);
+    showScreenshotItem(detail, c);
+    ASSERT_EQ(detail.pictures().size(), 2);
+    ASSERT_TRUE(picturesSettled(detail));
+    LayoutWatch watch;
+    for (const int width : {700, 900, 1100}) {
+        for (int height = 300; height <= 1200; height += 3) {
+            detail.resize(width, height);
+            ASSERT_TRUE(watch.settle(10000)) << width << "×" << height << ": the layouts never came to rest; asked by "
+                                             << watch.receivers().toStdString();
+        }
+    }
 }
 
 TEST(TFFeedbackDetail, SavesScreenshotsAndCrashLogsUnderTheirNamesAndOnlyRealPictures) {

@@ -1,9 +1,11 @@
 #include "support/kit/KitSettingsFixture.h"
 
 #include "platform/PlatformWords.h"
+#include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/ExpiryBadge.h"
 #include "ui/FloatingTabBar.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -49,6 +51,27 @@ TEST_F(KitWidgets, ButtonAndBarHeightsFollowTheTextScale) {
         EXPECT_EQ(row.keyCellWidth(), c.keyCell110) << c.scale;
         FloatingTabBar tabs({{0, QStringLiteral("빌드"), QStringLiteral("folder"), std::nullopt, false}}, 0);
         EXPECT_EQ(tabs.buttonRect(0).height(), c.tabButton) << c.scale;
+    }
+}
+
+// A count on the selected tab stays clear of its title at every text size: at 150 % it touched
+// the first letter of "빌드".
+TEST_F(KitWidgets, FloatingTabBarKeepsABadgeClearOfTheTitle) {
+    for (double scale : VeskTextScale::steps) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        for (const char *count : {"1", "33"}) {
+            FloatingTabBar tabs({{0, QStringLiteral("빌드"), QStringLiteral("hammer"), QString::fromLatin1(count), false},
+                                 {1, QStringLiteral("스토어"), QStringLiteral("folder"), std::nullopt, false}},
+                                0);
+            const QRectF badge = tabs.badgeRect(0);
+            const QRectF title = tabs.titleRect(0);
+            ASSERT_FALSE(badge.isEmpty() || title.isEmpty()) << scale;
+            EXPECT_GE(title.left(), badge.right() + 2) << scale << " " << count;
+            // The capsule still holds the whole title.
+            const double advance = QFontMetricsF(VeskFont::scaled(12.5, QFont::DemiBold)).horizontalAdvance(QStringLiteral("빌드"));
+            EXPECT_GE(title.width(), advance) << scale << " " << count;
+            EXPECT_LE(title.right(), tabs.buttonRect(0).right()) << scale << " " << count;
+        }
     }
 }
 
@@ -178,7 +201,7 @@ TEST_F(KitWidgets, SubMenuBarShortcutsAndStyleMenu) {
     EXPECT_EQ(defaults().string(VeskSettings::subMenuStyleKey), QStringLiteral("inline"));
 }
 
-TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayAndTheAnimationPlays) {
+TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayDimsWithAFillAndTheAnimationPlays) {
     ManualTime time;
     QWidget host;
     auto *content = new QWidget(&host);
@@ -200,6 +223,24 @@ TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayAndTheAnimationPlays) {
     EXPECT_EQ(overlay.geometry(), content->geometry());
     overlay.setActive(false);
     EXPECT_FALSE(overlay.isShowing());
+
+    // The dim is the ground laid over the content at 65 %: the content is never drawn through an
+    // effect, which would render all of it again at every step of the fade.
+    overlay.setActive(true, std::nullopt, 0);
+    time.advance(0ms);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return overlay.dimming() == 1.0; }));
+    EXPECT_EQ(content->graphicsEffect(), nullptr);
+    content->setAutoFillBackground(true);
+    QPalette red = content->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    content->setPalette(red);
+    const QColor ground = VeskPalette::canvas();
+    const QColor dimmed = host.grab().toImage().pixelColor(10, 10);
+    EXPECT_NEAR(dimmed.red(), 0.35 * 255 + 0.65 * ground.red(), 2);
+    EXPECT_NEAR(dimmed.green(), 0.65 * ground.green(), 2);
+    overlay.setActive(false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !overlay.isVisible(); }));
+    EXPECT_EQ(host.grab().toImage().pixelColor(10, 10), QColor(255, 0, 0));
 
     VeskLoadingIndicator mini(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::mini);
     EXPECT_EQ(mini.animationSide(), 12);

@@ -206,7 +206,9 @@ APKEnvironmentCard::APKEnvironmentCard(const APKFormState &state, const Inputs &
                                   tr("%1 의 서명 · 패키지 · 버전을 확인해 <파일명>.inspection.json 으로 남깁니다").arg(word), after));
     afterFlow->addWidget(checkbox(Option::notify, tr("완료 알림"), state.notify, tr("작업이 끝나면 데스크톱 알림을 보냅니다"), after));
     afterFlow->addWidget(checkbox(Option::revealInFinder, tr("파일 관리자에서 보기"), state.revealInFinder,
-                                  tr("성공하면 %1 을(를) 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)").arg(word),
+                                  //: %1 is the kind of file with its particle: "APK 를".
+                                  tr("성공하면 %1 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)")
+                                      .arg(TextRules::withParticle(word, TextRules::Particle::object)),
                                   after));
     addRow(tr("빌드 후"), after, true, false);
 

@@ -8,6 +8,7 @@
 #include "android/views/APKFormPlayPanel.h"
 #include "android/views/APKProjectCard.h"
 #include "android/views/AndroidToolsView.h"
+#include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
 #include "platform/Defaults.h"
 #include "platform/DelayTimer.h"
@@ -171,7 +172,10 @@ void APKExportFormView::chooseProject() {
 }
 
 void APKExportFormView::chooseOutputFolder() {
-    const QString path = askFolder(tr("%1 를 둘 폴더 선택").arg(m_form.artifactLabel()), m_form.state().outputFolderPath);
+    //: %1 is the kind of file with its particle: "APK 를".
+    const QString path = askFolder(
+        tr("%1 둘 폴더 선택").arg(TextRules::withParticle(m_form.artifactLabel(), TextRules::Particle::object)),
+        m_form.state().outputFolderPath);
     if (!path.isEmpty())
         m_form.chooseOutputFolder(path);
 }

@@ -256,7 +256,8 @@ QWidget *APKFormPlayPanel::keyChooser(QWidget *parent) {
         m_form.googlePlay().useChosenServiceAccountFile(path);
     };
     if (entries.isEmpty()) {
-        auto *field = new FileInputField(tr("키 보관함에서 고르세요"), true, holder);
+        // The vault holds no Play key yet: a click picks the JSON file, and the field says so.
+        auto *field = new FileInputField(tr("서비스 계정 JSON 파일 고르기…"), true, holder);
         field->setToolTip(tr("Google Cloud 콘솔 > 서비스 계정 > 키에서 만든 JSON 키"));
         connect(field, &FileInputField::activated, this, importKey);
         line->addWidget(field);
@@ -293,7 +294,7 @@ QWidget *APKFormPlayPanel::keyChooser(QWidget *parent) {
         menu->addAction(tr("옛 방식(경로만 저장됨): %1").arg(legacyName))->setEnabled(false);
     }
     menu->addSeparator();
-    connect(menu->addAction(tr("키 추가…")), &QAction::triggered, this, importKey);
+    connect(menu->addAction(tr("JSON 파일에서 키 추가…")), &QAction::triggered, this, importKey);
     m_keyMenu->setMenu(menu);
     line->addWidget(m_keyMenu);
     if (!play.serviceAccountPath.isEmpty() || selected) {

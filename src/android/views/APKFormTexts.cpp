@@ -74,7 +74,9 @@ QString statusDetail(const HeaderState &state) {
     if (state.canEnqueue) {
         QString ready =
             prefix +
-            APKFormViewTexts::tr("%1으로 내보낼 수 있습니다").arg(buildButtonTitle(state.product, state.variantCount));
+            //: %1 is the build button's title with its particle: "APK 생성으로".
+            APKFormViewTexts::tr("%1 내보낼 수 있습니다")
+                .arg(TextRules::withParticle(buildButtonTitle(state.product, state.variantCount), TextRules::Particle::toward));
         if (state.playUploadActive) ready += APKFormViewTexts::tr(" · Play %1 업로드").arg(trimBlanks(state.track));
         return ready;
     }

@@ -259,7 +259,8 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
     IPAFormController *form = &m_context.ipaForm();
     Defaults *defaults = &m_context.defaults();
     const AppleConnectClient::Connection connection = m_context.appleConnection();
-    m_services.keep(ProfilesTabPage::DownloadScreen([library, form, nav, defaults, connection](QWidget *parent) -> QWidget * {
+    const DeviceInstaller::ToolPaths deviceTools = m_context.tools().devices;
+    m_services.keep(ProfilesTabPage::DownloadScreen([library, form, nav, defaults, connection, deviceTools](QWidget *parent) -> QWidget * {
         PortalProfileBrowser::Environment env;
         env.connection = connection;
         env.connection.defaults = defaults;
@@ -268,9 +269,9 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
         env.formProfileUUID = [form] { return form->signing().selectedProfileUUID(); };
         env.reloadSigningAssets = [form] { form->signing().reloadSigningAssets(); };
         env.setFormProfileUUID = [form](const QString &uuid) { form->signing().setSelectedProfileUUID(uuid); };
-        env.readConnectedDevices = [] {
+        env.readConnectedDevices = [deviceTools] {
             QList<ConnectedDevice> connected;
-            for (const DeviceInstaller::Device &device : DeviceInstaller::listConnectedIOSDevices())
+            for (const DeviceInstaller::Device &device : DeviceInstaller::listConnectedIOSDevices(nullptr, deviceTools))
                 connected << ConnectedDevice{device.name, device.udid};
             return connected;
         };

@@ -89,7 +89,7 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
             QMessageBox box(parent);
             box.setTextFormat(Qt::PlainText);
             box.setWindowTitle(tr("업데이트 확인"));
-            box.setText(tr("새 버전 %1 을 받았습니다.").arg(result.offer->displayVersion));
+            box.setText(tr("새 버전(%1)을 받았습니다.").arg(result.offer->displayVersion));
             box.setInformativeText(tr("서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요."));
             QPushButton *show = box.addButton(tr("폴더에서 보기"), QMessageBox::AcceptRole);
             box.addButton(tr("닫기"), QMessageBox::RejectRole);

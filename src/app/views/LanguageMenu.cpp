@@ -64,7 +64,7 @@ void LanguageMenu::rebuildMenu() {
 }
 
 QString LanguageMenu::confirmationMessage(AppLanguage language) {
-    return tr("%1 로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.").arg(AppLanguages::displayName(language));
+    return tr("%1 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.").arg(AppLanguages::displayName(language));
 }
 
 void LanguageMenu::pick(AppLanguage language) {

@@ -8,8 +8,12 @@
 #include "kit/VeskTextScale.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
+#include "platform/FileReveal.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskDialog.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -56,6 +60,11 @@ void MainWindow::buildContent() {
     // Replacing the placeholder deletes it.
     setCentralWidget(m_root);
     connect(m_root, &RootView::chromeChanged, this, &MainWindow::installChrome);
+    // A reveal that found no file manager would otherwise end without a word (xdg-open only
+    // prints its "no method available" on a terminal).
+    connect(&FileReveal::instance(), &FileReveal::revealFailed, this, [this](const QString &path) {
+        if (isVisible()) presentRevealFailure(this, path);
+    });
     buildMenus(context);
     installChrome(m_root->activePage());
 }
@@ -138,4 +147,24 @@ void MainWindow::refreshTextSizeCommands() {
     m_larger->setEnabled(TextSizeCommands::canEnlarge(defaults));
     m_smaller->setEnabled(TextSizeCommands::canShrink(defaults));
     m_defaultSize->setEnabled(TextSizeCommands::canReset(defaults));
+}
+
+std::unique_ptr<VeskDialog> MainWindow::revealFailureSheet(const QString &path, QWidget *parent) {
+    return std::make_unique<VeskDialog>(
+        tr("파일 관리자를 열지 못했습니다"),
+        tr("이 컴퓨터에서 폴더를 열어 줄 파일 관리자를 찾지 못했습니다. 경로를 복사해 직접 여세요.") + QStringLiteral("\n\n") +
+            path,
+        std::nullopt,
+        QList<VeskDialogAction>{{tr("닫기"), VeskDialogAction::Role::cancel, {}},
+                                {tr("경로 복사"), VeskDialogAction::Role::normal,
+                                 [path] { QGuiApplication::clipboard()->setText(path); }}},
+        parent);
+}
+
+VeskDialog *MainWindow::presentRevealFailure(QWidget *host, const QString &path) {
+    VeskDialog *dialog = revealFailureSheet(path, host ? host->window() : nullptr).release();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    return dialog;
 }

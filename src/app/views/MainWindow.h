@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class AppContext;
 class QAction;
 class QMenu;
@@ -13,6 +15,8 @@ class ShellPage;
 // The main window "main": titled with the product name, 1280×860 when first opened, holding the
 // root view. Its menus carry the application's commands (Ctrl where the Mac uses ⌘); its toolbar
 // shows the active page's items only.
+class VeskDialog;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -40,6 +44,11 @@ public:
     QAction *defaultTextAction() const { return m_defaultSize; }
     QAction *updateCheckAction() const { return m_updateCheck; }
     QAction *toolbarToggleAction() const { return m_toolbarToggle; }
+
+    // The sheet that says nothing could show path in a file manager, with the path to copy:
+    // made, or presented over host's window.
+    static std::unique_ptr<VeskDialog> revealFailureSheet(const QString &path, QWidget *parent = nullptr);
+    static VeskDialog *presentRevealFailure(QWidget *host, const QString &path);
 
 signals:
     void settingsRequested();

@@ -111,7 +111,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     auto *screenRow = new QHBoxLayout(screen);
     // The shortcuts as this desktop's View menu writes them (⌘+ on the Mac, Ctrl++ on Linux).
     screenRow->addWidget(rowLabel(tr("텍스트 크기"),
-                                  tr("앱 화면의 글자 크기입니다. 보기 메뉴의 %1 · %2 · %3 으로도 바꿀 수 있습니다.")
+                                  tr("앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.")
                                       .arg(unbroken(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus))),
                                            unbroken(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus))),
                                            unbroken(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_0)))),
@@ -220,8 +220,10 @@ void SettingsWindow::fitToContent() {
     // As tall as the form needs at the window's width: fixed vertically, free horizontally, so a
     // larger text size or a shown notice never cuts a row and never leaves a gap. On a screen
     // too short for that, the window stops at the screen and the form scrolls.
+    // Laid out as it stands, never invalidated here: an invalidated layout asks for the next
+    // layout request, and this runs on every one, so the window refitted for good, shown or
+    // closed. Whatever changed a row invalidated its layout already.
     QLayout *outer = layout();
-    outer->invalidate();
     outer->activate();
     QWidget *form = m_scroll->widget();
     // What the window adds around the form: its margins, the tab bar and the tab frame; read

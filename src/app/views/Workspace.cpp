@@ -89,12 +89,13 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     row->addStretch();
-    auto *filler = new QWidget(m_bottomBar);
-    filler->setFixedSize(32, 32);
-    row->addWidget(filler);
+    m_rowFiller = new QWidget(m_bottomBar);
+    m_rowFiller->setFixedSize(32, 32);
+    row->addWidget(m_rowFiller);
     m_tabBar = new FloatingTabBar({}, static_cast<int>(RootTab::build), nullptr, m_bottomBar);
     row->addWidget(m_tabBar);
-    row->addWidget(new VeskSubMenuStyleMenu(m_bottomBar));
+    m_styleButton = new VeskSubMenuStyleMenu(m_bottomBar);
+    row->addWidget(m_styleButton);
     row->addStretch();
     m_stack->addLayout(row);
 
@@ -121,7 +122,9 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
             m_navigation.selectTab(m_group[index]);
     });
     connect(&VeskSettings::instance(), &VeskSettings::settingChanged, this, [this](const QString &key) {
-        if (key == VeskSettings::subMenuStyleKey)
+        if (key == VeskSettings::textScaleKey)
+            m_inlineOverflows = false; // the room the inline bar needs is measured again
+        if (key == VeskSettings::subMenuStyleKey || key == VeskSettings::textScaleKey)
             refresh();
     });
     if (platform == AppPlatform::ios) {
@@ -142,7 +145,25 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
 
 int Workspace::bottomBarHeight() const { return m_bottomBar->sizeHint().height(); }
 
+int Workspace::tabRowWidth() const {
+    const QMargins margins = m_stack->contentsMargins();
+    return margins.left() + m_rowFiller->width() + m_tabBar->sizeHint().width() + m_styleButton->width() +
+           margins.right() + 2 * 8;
+}
+
 void Workspace::placeBottomBar() {
+    // A tab bar wider than the window was cut at its end and ran under the style button.
+    if (m_inlineAccessory && tabRowWidth() > width()) {
+        m_inlineNeeds = tabRowWidth();
+        m_inlineOverflows = true;
+        refresh();
+        return;
+    }
+    if (m_inlineOverflows && !m_inlineAccessory && width() >= m_inlineNeeds) {
+        m_inlineOverflows = false;
+        refresh();
+        return;
+    }
     m_pageArea->setGeometry(rect());
     const QSize hint = m_bottomBar->sizeHint();
     const int width = std::min(this->width(), std::max(hint.width(), m_bottomBar->minimumSizeHint().width()));
@@ -170,7 +191,8 @@ void Workspace::refresh() {
     const RootTab sel = m_navigation.selectedTab(m_platform);
     const bool inGroup = m_group.contains(sel);
     const bool isInline = VeskSubMenuStyles::fromStored(m_context.defaults().string(VeskSettings::subMenuStyleKey))
-                          == VeskSubMenuStyle::inline_;
+                              == VeskSubMenuStyle::inline_ &&
+                          !m_inlineOverflows;
     const int unread = m_context.unreadCount(m_platform);
 
     QList<FloatingTabItem> items;

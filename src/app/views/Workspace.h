@@ -52,6 +52,8 @@ protected:
 
 private:
     void placeBottomBar();
+    // How wide the tab row is with the tab bar as it is now, the style button beside it.
+    int tabRowWidth() const;
 
     AppPlatform m_platform;
     RootNavigation &m_navigation;
@@ -68,4 +70,10 @@ private:
     QWidget *m_loading;
     QPointer<QWidget> m_inlineAccessory;
     int m_placedHeight = -1;
+    QWidget *m_rowFiller = nullptr;
+    QWidget *m_styleButton = nullptr;
+    // Inline, the sub-menu widens the tab bar by all its items; where the window has no room for
+    // that, it floats above the bar as stacked until the window is as wide as it needed.
+    bool m_inlineOverflows = false;
+    int m_inlineNeeds = 0;
 };

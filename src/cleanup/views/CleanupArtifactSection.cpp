@@ -57,10 +57,9 @@ void IPACleanupView::fillArtifactTools(QVBoxLayout *layout) {
     const bool busy = isArtifactSectionBusy();
     QWidget *summary = nullptr;
     if (!c.selectedArtifactIDs().isEmpty()) {
-        const QList<Artifact> chosen = c.selectedArtifacts();
-        const qint64 bytes = CleanupArtifacts::trashPlan(chosen, c.artifacts()).totalBytes;
-        summary = text(tr("선택 %1개 · %2").arg(chosen.size()).arg(ByteCountText::file(bytes)), 11.5, VeskColor::ink,
-                       QFont::Medium);
+        const IPACleanupController::ChosenArtifacts chosen = c.chosenArtifacts();
+        summary = text(tr("선택 %1개 · %2").arg(chosen.count).arg(ByteCountText::file(chosen.bytes)), 11.5,
+                       VeskColor::ink, QFont::Medium);
         summary->setObjectName(QStringLiteral("artifactSelection"));
     }
     auto *trash =

@@ -220,6 +220,8 @@ void CleanupArtifactTable::restyle() {
 }
 
 void CleanupArtifactTable::setArtifacts(const QList<Artifact> &artifacts) {
+    if (!artifacts.isEmpty() && m_artifactsShown.isSharedWith(artifacts)) return;
+    m_artifactsShown = artifacts;
     QList<CleanupArtifactRow> rows;
     rows.reserve(artifacts.size());
     for (const Artifact &artifact : artifacts)

@@ -71,4 +71,7 @@ private:
 
     CleanupArtifactModel *m_model;
     bool m_applying = false;
+    // The list the rows were made from: a redraw for another choice or a toast hands the same
+    // list again, and comparing thousands of rows finds nothing.
+    QList<CleanupArtifacts::Artifact> m_artifactsShown;
 };

@@ -186,24 +186,30 @@ void IPACleanupView::fillCaches(QVBoxLayout *layout) {
 
 void IPACleanupView::fillArchives(QVBoxLayout *layout) {
     IPACleanupController &c = m_controller;
+    const bool mac = PlatformWords::current() == PlatformWords::Desktop::mac;
     const QString bundle = m_neighbours.forms().bundleIdentifier;
     layout->addWidget(wrapped(
         bundle.isEmpty()
             ? tr("Xcode Archives 폴더에서 이 앱(Bundle ID)의 .xcarchive 를 찾습니다. 앱 빌드 탭에서 프로젝트를 "
                  "선택하세요.")
-            : tr("Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.")
+            : (mac ? tr("Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 "
+                        "없어집니다.")
+                   : tr("Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다."))
                   .arg(bundle),
         11.5, VeskColor::inkTertiary));
-    VeskLabel *note = text(tr("Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives"),
+    // Xcode's Organizer, which lists these archives, is a Mac's: elsewhere the row says so.
+    VeskLabel *note = text(mac ? tr("Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives")
+                               : tr("이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다"),
                            11, VeskColor::inkTertiary);
     note->setElide(Qt::ElideRight);
     note->setMinimumWidth(40);
     note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    note->setToolTip(tr("Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.").toHtmlEscaped());
-    auto *show = VeskOutlineButton::make(
-        tr("Archives 폴더 보기"), QStringLiteral("folder"), false, 26, true,
-        tr("선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다. Xcode 를 열지는 않습니다.").arg(PlatformWords::fileManagerName()),
-        [this] { revealArchives(); });
+    if (mac) note->setToolTip(tr("Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.").toHtmlEscaped());
+    const QString reveals = mac ? tr("선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다. Xcode 를 열지는 않습니다.")
+                                : tr("선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다.");
+    auto *show = VeskOutlineButton::make(tr("Archives 폴더 보기"), QStringLiteral("folder"), false, 26, true,
+                                         reveals.arg(PlatformWords::fileManagerNameIn(reveals)),
+                                         [this] { revealArchives(); });
     show->setObjectName(QStringLiteral("revealArchives"));
     layout->addWidget(row({show, note}, 8));
 
@@ -272,9 +278,13 @@ void IPACleanupView::fillXcodeAccessory(QVBoxLayout *layout) {
 void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     IPACleanupController &c = m_controller;
     layout->addWidget(wrapped(
-        tr("Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 "
-           "Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 "
-           "선택과 무관하게 항상 조회됩니다."),
+        PlatformWords::current() == PlatformWords::Desktop::mac
+            ? tr("Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 "
+                 "Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 "
+                 "선택과 무관하게 항상 조회됩니다.")
+            : tr("Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 "
+                 "빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 "
+                 "선택과 무관하게 항상 조회됩니다."),
         11.5, VeskColor::inkTertiary));
     const bool known = c.xcodeSizesKnown();
     QList<QWidget *> rows;

@@ -1,5 +1,6 @@
 #include "cleanup/views/IPACleanupView.h"
 
+#include "base/TextRules.h"
 #include "cleanup/CleanupConfirmations.h"
 #include "cleanup/CleanupTexts.h"
 #include "cleanup/views/CleanupArtifactTable.h"
@@ -332,7 +333,9 @@ QWidget *IPACleanupView::buildPanels(QWidget *parent) {
     m_table = new CleanupArtifactTable;
     artifactColumn->addWidget(m_table);
     m_tableCaption = text(
-        tr("삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 로 여러 개를 고를 수 있습니다.").arg(PlatformWords::selectionModifiers()),
+        //: %1 is the modifier keys with their particle: "Ctrl·Shift 로".
+        tr("삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 여러 개를 고를 수 있습니다.")
+            .arg(TextRules::withParticle(PlatformWords::selectionModifiers(), TextRules::Particle::toward)),
         11, VeskColor::inkTertiary);
     m_tableCaption->setWrap(true);
     artifactColumn->addWidget(m_tableCaption);

@@ -1,6 +1,7 @@
 #include "credentials/views/KeyVaultManagerView.h"
 
 #include "base/DateText.h"
+#include "base/TextRules.h"
 #include "credentials/GoogleServiceAccount.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "credentials/PlaySettings.h"
@@ -10,6 +11,7 @@
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/Keychain.h"
+#include "ui/FlowLayout.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
@@ -37,6 +39,8 @@ namespace {
 struct KeyVaultManagerViewTexts {
     Q_DECLARE_TR_FUNCTIONS(KeyVaultManagerView)
 };
+
+QString intoKeychain() { return TextRules::withParticle(Keychain::shortName(), TextRules::Particle::toward); }
 
 VeskColor badgeColor(KeyVault::StorageState state) {
     switch (state) {
@@ -69,13 +73,12 @@ public:
         auto *name = new VeskLabel(entry.displayName(), 12, QFont::Normal, VeskColor::ink, this);
         name->setElide(Qt::ElideRight);
         column->addWidget(name);
-        auto *tags = new QHBoxLayout;
-        tags->setSpacing(6);
+        // The tags go on to a second line when the list's column is too narrow for both.
+        auto *tags = new FlowLayout(6);
         tags->addWidget(new VeskTag(entry.googleProjectID.isEmpty() ? KeyVaultManagerViewTexts::tr("서비스 계정")
                                                                     : entry.googleProjectID,
                                     VeskColor::inkSecondary, std::nullopt, this));
         tags->addWidget(new VeskTag(KeyVault::storageBadgeText(state), badgeColor(state), std::nullopt, this));
-        tags->addStretch(1);
         column->addLayout(tags);
     }
 
@@ -96,7 +99,8 @@ protected:
         if (m_state != KeyVault::StorageState::sourceFile)
             return;
         QMenu menu(this);
-        menu.addAction(KeyVaultManagerViewTexts::tr("%1으로 옮기기").arg(Keychain::shortName()), this,
+        //: %1 is the keyring with its particle: "키링으로".
+        menu.addAction(KeyVaultManagerViewTexts::tr("%1 옮기기").arg(intoKeychain()), this,
                        [this] { m_onMove(); });
         menu.exec(event->globalPos());
     }
@@ -152,21 +156,20 @@ KeyVaultManagerView::KeyVaultManagerView(KeyVaultEntry::Kind kind, Layout layout
     header->setContentsMargins(14, 0, 14, 0);
     header->addWidget(new VeskLabel(tr("키"), 13, QFont::DemiBold, VeskColor::ink, m_listPane));
     header->addStretch(1);
-    auto *menuButton = new QToolButton(m_listPane);
-    menuButton->setAutoRaise(true);
-    menuButton->setPopupMode(QToolButton::InstantPopup);
-    menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0}"));
-    menuButton->setToolTip(tr("키 추가 · 백업"));
-    VeskStyle::follow(menuButton, [menuButton] {
-        menuButton->setIcon(VeskSymbol::icon(QStringLiteral("plus.circle"), VeskPalette::accent(), 18));
-    });
-    auto *menu = new QMenu(menuButton);
+    // Named as the App Store key page names its own: a bare "+" did not say it adds a key.
+    auto *addButton = new VeskOutlineButton(tr("새 키 추가"), false, 28, m_listPane);
+    addButton->setObjectName(QStringLiteral("addKey"));
+    addButton->setSymbol(QStringLiteral("plus"));
+    addButton->setToolTip(tr("파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다"));
+    auto *menu = new QMenu(addButton);
     menu->addAction(tr("파일에서 추가…"), this, &KeyVaultManagerView::addFromFile);
     menu->addAction(tr("폴더에서 찾아 등록…"), this, &KeyVaultManagerView::openFolderImport);
     menu->addSeparator();
     m_exportAction = menu->addAction(tr("백업 내보내기"), this, &KeyVaultManagerView::requestExport);
-    menuButton->setMenu(menu);
-    header->addWidget(menuButton);
+    connect(addButton, &QAbstractButton::clicked, this,
+            [addButton, menu] { menu->popup(addButton->mapToGlobal(QPoint(0, addButton->height() + 2))); });
+    m_addMenu = menu;
+    header->addWidget(addButton);
     list->addLayout(header);
 
     m_status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, m_listPane);
@@ -339,21 +342,30 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     const QString id = entry.id;
 
     auto *info = new VeskSurface(QMargins(20, 18, 20, 18), 10, content);
-    info->addContent(new VeskSectionTitle(entry.displayName(), QStringLiteral("key"),
-                                          new VeskTag(KeyVaultEntry::displayName(entry.kind), VeskColor::accent, std::nullopt),
-                                          info));
+    auto *title = new VeskSectionTitle(entry.displayName(), QStringLiteral("key"),
+                                       new VeskTag(KeyVaultEntry::displayName(entry.kind), VeskColor::accent, std::nullopt),
+                                       info);
+    title->setTitleElide(Qt::ElideMiddle);
+    info->addContent(title);
     const QString added = DateText::shortDateTime(entry.addedAt);
-    const QList<QPair<QString, QString>> rows{{QStringLiteral("Issuer ID"), entry.appleIssuerID},
-                                              {QStringLiteral("client_email"), entry.googleClientEmail},
-                                              {tr("프로젝트 ID"), entry.googleProjectID},
-                                              {QStringLiteral("Key ID"), entry.appleKeyID},
-                                              {tr("붙여 둔 이름"), entry.label},
-                                              {tr("등록일"), added}};
+    // Each kind shows the identities it has: a Google key has no Issuer ID or Key ID, an App
+    // Store key no client_email; a name shows only when one was given.
+    QList<QPair<QString, QString>> rows;
+    if (entry.kind == KeyVaultEntry::Kind::googleServiceAccount)
+        rows << QPair<QString, QString>{QStringLiteral("client_email"), entry.googleClientEmail}
+             << QPair<QString, QString>{tr("프로젝트 ID"), entry.googleProjectID};
+    else
+        rows << QPair<QString, QString>{QStringLiteral("Issuer ID"), entry.appleIssuerID}
+             << QPair<QString, QString>{QStringLiteral("Key ID"), entry.appleKeyID};
+    if (!entry.label.isEmpty())
+        rows << QPair<QString, QString>{tr("붙여 둔 이름"), entry.label};
+    rows << QPair<QString, QString>{tr("등록일"), added};
     for (const auto &row : rows)
         info->addContent(new VeskKeyValueRow(row.first, row.second, std::nullopt, false, 150, nullptr, info));
     info->addContent(new VeskNotice(KeyVault::storageStateText(state), noticeTone(state), info));
     if (state == KeyVault::StorageState::sourceFile) {
-        auto *move = new VeskOutlineButton(tr("%1으로 옮기기").arg(Keychain::shortName()), false, 28, info);
+        //: %1 is the keyring with its particle: "키링으로".
+        auto *move = new VeskOutlineButton(tr("%1 옮기기").arg(intoKeychain()), false, 28, info);
         move->setSymbol(QStringLiteral("lock.rotation"));
         move->setToolTip(tr("키 본문을 %1에 넣어 둡니다").arg(Keychain::storeName()));
         connect(move, &QAbstractButton::clicked, this, [this, id] { moveIntoKeychain(id); });
@@ -482,17 +494,21 @@ void KeyVaultManagerView::exportBackup() {
 
 void KeyVaultManagerView::moveIntoKeychain(const QString &id) {
     if (KeyVault::moveIntoKeychain(id, *m_services.defaults, *m_services.backend))
-        showToast(ToastNote::success(tr("%1으로 옮겼습니다.").arg(Keychain::shortName())));
+        //: %1 is the keyring with its particle: "키링으로".
+        showToast(ToastNote::success(tr("%1 옮겼습니다.").arg(intoKeychain())));
     else
-        setStatus(tr("「%1으로 옮기기」 를 눌러 %2에 넣어 두세요.").arg(Keychain::shortName()).arg(Keychain::storeName()));
+        //: %1 is the keyring with its particle: "키링으로".
+        setStatus(tr("「%1 옮기기」 를 눌러 %2에 넣어 두세요.").arg(intoKeychain(), Keychain::storeName()));
     reload();
 }
 
 void KeyVaultManagerView::requestDelete(const KeyVaultEntry &entry) {
     VeskDialog::present(this, tr("이 키를 지울까요?"),
-                        tr("「%1」 을 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 "
+                        //: %1 is the key's name in brackets with its particle: "「AuthKey」 를".
+                        tr("%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 "
                            "없습니다.")
-                            .arg(entry.displayName()),
+                            .arg(TextRules::withParticle(QStringLiteral("「%1」").arg(entry.displayName()),
+                                                         TextRules::Particle::object)),
                         std::nullopt,
                         {VeskDialogAction{tr("취소"), VeskDialogAction::Role::cancel, {}},
                          VeskDialogAction{tr("삭제"), VeskDialogAction::Role::normal, [this, entry] { deleteEntry(entry); }}});

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMenu;
+
 #include <optional>
 
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
@@ -50,6 +52,7 @@ public:
     QWidget *detailPane() const { return m_detailHost; }
     QWidget *emptyNote() const { return m_emptyNote; }
     QAction *exportMenuAction() const { return m_exportAction; }
+    QMenu *addMenu() const { return m_addMenu; }
     PlayServiceAccountKeyGuide *guide() const { return m_guide; }
     // The rows' widgets by entry id, for tests and screenshots.
     QWidget *rowFor(const QString &id) const;
@@ -78,6 +81,7 @@ private:
     QWidget *m_emptyNote;
     QVBoxLayout *m_rows;
     QAction *m_exportAction;
+    QMenu *m_addMenu = nullptr;
     QWidget *m_detailHost;
     QVBoxLayout *m_detailLayout;
     QPointer<QWidget> m_detail;

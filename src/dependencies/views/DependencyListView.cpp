@@ -505,10 +505,10 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
         }
     }
     const bool scanned = m_platform == AppPlatform::android && !listed.nativeScans.isEmpty();
+    // Each library's archive key is made once for both its facts and its badge.
+    std::optional<QString> key;
     const DependencySidebar::NativeScan nativeScan =
-        [this, scanned](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
-        if (!scanned) return std::nullopt;
-        const std::optional<QString> key = m_controller.nativeScanKey(dependency);
+        [this, &key](const ProjectDependency &) -> std::optional<AndroidNativeScan::Result> {
         if (!key) return std::nullopt;
         const auto result = m_controller.nativeScans().constFind(*key);
         if (result == m_controller.nativeScans().cend()) return std::nullopt;
@@ -520,8 +520,9 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
     listed.facts.reserve(source.size());
     listed.badges.reserve(source.size());
     for (const ProjectDependency &dependency : source) {
+        key = scanned ? m_controller.nativeScanKey(dependency) : std::nullopt;
         listed.facts.append(DependencySidebar::factsOf(dependency, hasNewer, nativeScan));
-        listed.badges.append(scanned ? m_controller.nativePageSizeSummary(dependency) : std::nullopt);
+        listed.badges.append(scanned ? m_controller.nativePageSizeSummary(key) : std::nullopt);
     }
     m_listedFacts = std::move(listed);
     QTimer::singleShot(0, this, [this] { m_controller.prepareSearch(m_platform); });
@@ -809,20 +810,35 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     context.building = isBuildingSameProject();
     context.target = m_port.resolveTarget(m_platform);
     context.allSelected = allSelected;
+    // The table lists every library in name order, and its filter shows those of the search and
+    // the sidebar's choice: a key typed in the search hides and shows rows, it lists none anew.
+    const QList<ProjectDependency> &listed = listedFacts().byName;
+    if (!m_rowsShown.isSharedWith(shot.shown) || !m_rowsListed.isSharedWith(listed)) {
+        std::optional<QSet<QString>> shown;
+        if (!shot.shown.isSharedWith(listed) || shot.shown.size() != listed.size()) {
+            shown.emplace();
+            shown->reserve(shot.shown.size());
+            for (const ProjectDependency &dependency : shot.shown)
+                shown->insert(dependency.id());
+        }
+        m_rowsShown = shot.shown;
+        // Before the rows: rows that come are filtered by what shows now.
+        m_table->setShown(std::move(shown));
+    }
     const bool sameContext = m_rowContext && m_rowContext->sameAs(context);
-    if (!sameContext || !m_rowsShown.isSharedWith(shot.shown)) {
+    if (!sameContext || !m_rowsListed.isSharedWith(listed)) {
         if (!sameContext) {
             ++m_wording;
             m_rowContext = std::move(context);
         }
         QList<DependencyTableEntry> rows;
-        rows.reserve(shot.shown.size());
-        for (const ProjectDependency &dependency : shot.shown) {
+        rows.reserve(listed.size());
+        for (const ProjectDependency &dependency : listed) {
             QString id = dependency.id();
             const bool updating = m_rowContext->updatingKey == id;
             rows.append({m_wording, updating, std::move(id), dependency});
         }
-        m_rowsShown = shot.shown;
+        m_rowsListed = listed;
         m_table->setRows(std::move(rows));
     }
     m_table->setCurrentID(m_selectedID);

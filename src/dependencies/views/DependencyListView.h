@@ -252,6 +252,7 @@ private:
     mutable std::optional<DirectEntries> m_directEntries;
     std::optional<RowContext> m_rowContext;
     QList<ProjectDependency> m_rowsShown;
+    QList<ProjectDependency> m_rowsListed;
     // Bumped with each new row context: the table words its rows again, as they are read.
     quint64 m_wording = 0;
     // The header's lookup counts, taken again when the list or the answers changed: each walks

@@ -1,5 +1,6 @@
 #include "dependencies/views/DependencyRelationsPanel.h"
 
+#include "base/TextRules.h"
 #include "dependencies/views/PaneFill.h"
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
@@ -92,7 +93,9 @@ QString DependencyRelationsPanel::pathSummary(const QList<QStringList> &paths) {
 QString DependencyRelationsPanel::pulledInLine(const QString &key, qsizetype rows) {
     if (rows == 0)
         return tr("딸려오는 라이브러리가 없습니다.");
-    return tr("%1 를 넣으면 함께 들어오는 라이브러리입니다.").arg(DependencyGraph::shortName(key));
+    //: %1 is the library with its particle: "retrofit 을".
+    return tr("%1 넣으면 함께 들어오는 라이브러리입니다.")
+        .arg(TextRules::withParticle(DependencyGraph::shortName(key), TextRules::Particle::object));
 }
 
 DependencyRelationsPanel::Chip DependencyRelationsPanel::pathChip(const DependencyGraph &graph, const QString &key,

@@ -1,6 +1,7 @@
 #include "dependencies/views/DependencyTable.h"
 
 #include "kit/KitText.h"
+#include "kit/RowFilterProxy.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -71,9 +72,9 @@ const DependencyTableRow &DependencyTableModel::worded(int row) const {
 }
 
 const DependencyTableRow *DependencyTableModel::wordedAt(const QModelIndex &index) {
-    const auto *model = dynamic_cast<const DependencyTableModel *>(index.model());
-    if (!model || !index.isValid() || index.row() >= model->rowCount()) return nullptr;
-    return &model->worded(index.row());
+    const auto [model, row] = KeyedRows::sourceRow<DependencyTableModel>(index);
+    if (!model || row < 0 || row >= model->rowCount()) return nullptr;
+    return &model->worded(row);
 }
 
 void DependencyTableModel::setTitles(const QStringList &titles) {
@@ -169,8 +170,10 @@ bool DependencyTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *vi
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
-DependencyTable::DependencyTable(QWidget *parent) : QTreeView(parent), m_model(new DependencyTableModel(this)) {
-    setModel(m_model);
+DependencyTable::DependencyTable(QWidget *parent)
+    : QTreeView(parent), m_model(new DependencyTableModel(this)), m_filter(new RowFilterProxy(this)) {
+    m_filter->setSourceModel(m_model);
+    setModel(m_filter);
     setItemDelegate(new DependencyTableDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -182,8 +185,17 @@ DependencyTable::DependencyTable(QWidget *parent) : QTreeView(parent), m_model(n
     setMouseTracking(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
         if (m_applying) return;
-        emit currentIDChanged(current.isValid() ? std::optional<QString>(m_model->at(current.row()).id) : std::nullopt);
+        emit currentIDChanged(current.isValid() ? std::optional<QString>(m_model->at(sourceRow(current)).id)
+                                                : std::nullopt);
     });
+}
+
+int DependencyTable::sourceRow(const QModelIndex &index) const {
+    return m_filter->mapToSource(index).row();
+}
+
+QModelIndex DependencyTable::shownIndex(int row, int column) const {
+    return row < 0 ? QModelIndex() : m_filter->mapFromSource(m_model->index(row, column));
 }
 
 void DependencyTable::setRows(QList<DependencyTableEntry> rows) {
@@ -193,10 +205,19 @@ void DependencyTable::setRows(QList<DependencyTableEntry> rows) {
     showUpdatingMark();
 }
 
+void DependencyTable::setShown(std::optional<QSet<QString>> shown) {
+    if (shown == m_shown) return;
+    m_applying = true;
+    m_shown = std::move(shown);
+    m_filter->setTest(m_shown ? [this](int row) { return m_shown->contains(m_model->at(row).id); }
+                              : std::function<bool(int)>());
+    m_applying = false;
+    showUpdatingMark();
+}
+
 void DependencyTable::setCurrentID(const std::optional<QString> &id) {
-    const int row = id ? m_model->rowOf(*id) : -1;
-    const QModelIndex index = row < 0 ? QModelIndex() : m_model->index(row, 0);
-    if (index == currentIndex() && (!index.isValid() || selectionModel()->isRowSelected(row, {}))) return;
+    const QModelIndex index = shownIndex(id ? m_model->rowOf(*id) : -1, 0);
+    if (index == currentIndex() && (!index.isValid() || selectionModel()->isRowSelected(index.row(), {}))) return;
     m_applying = true;
     if (index.isValid())
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -207,8 +228,9 @@ void DependencyTable::setCurrentID(const std::optional<QString> &id) {
 
 QRect DependencyTable::updateButtonRect(const QString &id) const {
     const int row = m_model->rowOf(id);
-    if (row < 0) return {};
-    const QRect cell = visualRect(m_model->index(row, DependencyTableModel::remarksColumn));
+    const QModelIndex index = shownIndex(row, DependencyTableModel::remarksColumn);
+    if (!index.isValid()) return {};
+    const QRect cell = visualRect(index);
     return DependencyTableDelegate::buttonRect(cell, m_model->worded(row)).toAlignedRect();
 }
 
@@ -218,8 +240,7 @@ void DependencyTable::showUpdatingMark() {
     int updating = -1;
     for (int row = 0; row < m_model->rowCount() && updating < 0; ++row)
         if (m_model->at(row).updating) updating = row;
-    const QModelIndex index =
-        updating < 0 ? QModelIndex() : m_model->index(updating, DependencyTableModel::remarksColumn);
+    const QModelIndex index = shownIndex(updating, DependencyTableModel::remarksColumn);
     if (index == m_markedIndex && (m_mark != nullptr) == index.isValid()) return;
     if (m_markedIndex.isValid()) setIndexWidget(m_markedIndex, nullptr);
     m_markedIndex = index;
@@ -247,7 +268,7 @@ void DependencyTable::mousePressEvent(QMouseEvent *event) {
     m_pressedButton = QPersistentModelIndex();
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid() && index.column() == DependencyTableModel::remarksColumn) {
-        const DependencyTableRow &row = m_model->worded(index.row());
+        const DependencyTableRow &row = m_model->worded(sourceRow(index));
         if (row.offersUpdate &&
             DependencyTableDelegate::buttonRect(visualRect(index), row).contains(event->position())) {
             // A press on the button picks no row.
@@ -265,7 +286,7 @@ void DependencyTable::mouseReleaseEvent(QMouseEvent *event) {
     if (pressed.isValid()) {
         event->accept();
         if (index != pressed || event->button() != Qt::LeftButton) return;
-        const DependencyTableRow &row = m_model->worded(index.row());
+        const DependencyTableRow &row = m_model->worded(sourceRow(index));
         if (row.offersUpdate && row.updateEnabled && !row.updating &&
             DependencyTableDelegate::buttonRect(visualRect(index), row).contains(event->position()))
             emit updateClicked(row.id);
@@ -273,6 +294,6 @@ void DependencyTable::mouseReleaseEvent(QMouseEvent *event) {
     }
     QTreeView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && index.isValid() && index.column() == DependencyTableModel::locationColumn)
-        if (const std::optional<QUrl> &url = m_model->worded(index.row()).url; url && url->isValid())
+        if (const std::optional<QUrl> &url = m_model->worded(sourceRow(index)).url; url && url->isValid())
             emit locationClicked(*url);
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QUrl>
@@ -13,6 +14,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+
+class RowFilterProxy;
 
 // One library as its table row shows it: the six cells and the row's own update button.
 struct DependencyTableRow {
@@ -84,15 +87,19 @@ public:
     static QRectF buttonRect(const QRect &cell, const DependencyTableRow &row);
 };
 
-// The library table: the rows a change touched are redrawn, the others stay. A click on a row's
-// update button or its location reports it; the one row that updates shows the loading mark in
-// its button.
+// The library table: the rows a change touched are redrawn, the others stay, and the rows not
+// shown are filtered out. A click on a row's update button or its location reports it; the one
+// row that updates shows the loading mark in its button.
 class DependencyTable : public QTreeView {
     Q_OBJECT
 public:
     explicit DependencyTable(QWidget *parent = nullptr);
     DependencyTableModel *tableModel() const { return m_model; }
+    // Every listed library, in the order shown.
     void setRows(QList<DependencyTableEntry> rows);
+    // The ids of the libraries shown (none: all of them). A search or another choice in the
+    // sidebar hides rows through the table's filter; the rows stay, with their wording.
+    void setShown(std::optional<QSet<QString>> shown);
     // Makes the row of id current without reporting it; none clears it.
     void setCurrentID(const std::optional<QString> &id);
     // Where a row's update button is, in the viewport; empty when it has none.
@@ -109,8 +116,13 @@ protected:
 
 private:
     void showUpdatingMark();
+    int sourceRow(const QModelIndex &index) const;
+    // The shown index of a row of the model; invalid for -1 or a row the filter hides.
+    QModelIndex shownIndex(int row, int column) const;
 
     DependencyTableModel *m_model;
+    RowFilterProxy *m_filter;
+    std::optional<QSet<QString>> m_shown;
     bool m_applying = false;
     QPersistentModelIndex m_pressedButton;
     QPersistentModelIndex m_markedIndex;

@@ -1,5 +1,6 @@
 #include "dependencies/views/DependencyTreeRows.h"
 
+#include "base/TextRules.h"
 #include "dependencies/views/PaneFill.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -205,15 +206,17 @@ QString DirectDependencyTreeView::sharedLabel(const QString &directKey, const QH
 }
 
 QString DirectDependencyTreeView::countsText(qsizetype brought, qsizetype shared) {
-    return tr("를 넣으면 함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개").arg(brought).arg(shared);
+    return tr("함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개").arg(brought).arg(shared);
 }
 
 QString DirectDependencyTreeView::footerText(const QStringList &unsupported, const QString &directKey) {
     if (unsupported.isEmpty())
         return tr("「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 "
                   "상세로 이동합니다.");
-    return tr("16KB 미지원인 %1 는 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.")
-        .arg(unsupported.join(QStringLiteral(", ")), DependencyGraph::shortName(directKey));
+    //: %1 is the libraries with their particle: "libfoo.so 는".
+    return tr("16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.")
+        .arg(TextRules::withParticle(unsupported.join(QStringLiteral(", ")), TextRules::Particle::topic),
+             DependencyGraph::shortName(directKey));
 }
 
 namespace {

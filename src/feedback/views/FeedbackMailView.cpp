@@ -394,9 +394,10 @@ void FeedbackMailView::showConfirmation(MailClient client) {
     const QList<VeskDialogAction> actions{
         {tr("%1 열기").arg(name), VeskDialogAction::Role::normal, [this, client] { openMail(client); }}};
     m_confirmation = VeskDialog::present(this, tr("본문을 클립보드에 복사합니다"),
+                                         //: %2 is the paste shortcut with its particle: "Ctrl+V 로".
                                          tr("%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, "
-                                            "창이 열리면 본문 칸을 누르고 %2 로 붙여 넣으세요.")
-                                             .arg(name, pasteKeys()),
+                                            "창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.")
+                                             .arg(name, pasteKeysToward()),
                                          std::nullopt, actions);
     connect(m_confirmation, &QDialog::finished, this, [this] { m_pendingWebClient.reset(); });
 }
@@ -449,8 +450,9 @@ QString FeedbackMailView::statusText() const {
         return m_openResult->droppedImages ? tr("기본 메일 앱에는 글만 넘어갔습니다. 이미지는 「복사」로 복사해 메일 본문에 붙여 넣어 주세요.")
                                            : QString();
     case OpenResult::Kind::openedWebCompose:
-        return tr("%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 로 붙여 넣으세요.")
-            .arg(label(m_openResult->client), pasteKeys());
+        //: %2 is the paste shortcut with its particle: "Ctrl+V 로".
+        return tr("%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.")
+            .arg(label(m_openResult->client), pasteKeysToward());
     case OpenResult::Kind::failed:
         return tr("메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.");
     }
@@ -472,8 +474,9 @@ void FeedbackMailView::refresh() {
 
     const auto &message = m_editor->message();
     m_hint->setText(message.value_or(
-        tr("스크린샷은 %1 로 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.")
-            .arg(pasteKeys())));
+        //: %1 is the paste shortcut with its particle: "Ctrl+V 로".
+        tr("스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.")
+            .arg(pasteKeysToward())));
     m_hint->setColor(message ? VeskColor::bad : VeskColor::inkTertiary);
 
     if (m_status)

@@ -23,6 +23,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -146,6 +148,8 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
         if (state == Qt::ApplicationActive)
             bumpFileCheck();
     });
+    m_fileWatch = new QFileSystemWatcher(this);
+    connect(m_fileWatch, &QFileSystemWatcher::directoryChanged, this, [this] { bumpFileCheck(); });
 
     m_loadingOverlay = new VeskLoadingOverlay(m_content);
     VeskStyle::follow(this, [this] {
@@ -467,6 +471,7 @@ void BuildHistoryView::startFileCheck() {
     if (m_runningCheck == check)
         return;
     m_runningCheck = check;
+    watchFolders(check.key);
     // An older check runs to its end; its result is dropped.
     const ResultGuard guard = ResultGuard(this).whileSelected([this] { return m_runningCheck; }, std::optional(check));
     runOffThread([key = check.key] { return DetailFileFlags::check(key); })
@@ -477,6 +482,21 @@ void BuildHistoryView::startFileCheck() {
             refreshDetail();
             Q_EMIT stateChanged();
         });
+}
+
+void BuildHistoryView::watchFolders(const DetailFileKey &key) {
+    if (key == m_watchedKey)
+        return;
+    m_watchedKey = key;
+    if (const QStringList watched = m_fileWatch->directories(); !watched.isEmpty())
+        m_fileWatch->removePaths(watched);
+    QStringList folders;
+    for (const QString &path : {key.artifactPath, key.metadataPath, key.logPath, key.archivePath})
+        if (!path.isEmpty()) folders << QFileInfo(path).absolutePath();
+    folders.removeDuplicates();
+    folders.removeIf([](const QString &folder) { return !QFileInfo(folder).isDir(); });
+    if (!folders.isEmpty())
+        m_fileWatch->addPaths(folders);
 }
 
 void BuildHistoryView::bumpFileCheck() {

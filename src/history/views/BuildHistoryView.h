@@ -20,6 +20,7 @@ class HistoryCapsuleLabel;
 class HistoryChip;
 class HistoryDetailPane;
 
+class QFileSystemWatcher;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -112,6 +113,7 @@ private:
     void refreshBody(bool recordsChanged);
     void refreshDetail();
     void startFileCheck();
+    void watchFolders(const DetailFileKey &key);
     void presentDeleteDialog();
     void restyle();
     std::optional<BuildRecord> selectedRecord() const;
@@ -133,6 +135,10 @@ private:
     std::optional<DetailFileFlags> m_detailFileFlags;
     Generation m_fileCheckGeneration;
     std::optional<DetailFileCheck> m_runningCheck;
+    // The folders that hold the selected build's files: a file moved out of one (to the Trash,
+    // by the cleanup or by hand) is checked again at once.
+    QFileSystemWatcher *m_fileWatch = nullptr;
+    DetailFileKey m_watchedKey;
 
     HistoryListing m_listing;
     // The store's records the listing was taken from.

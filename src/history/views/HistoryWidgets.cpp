@@ -1,6 +1,7 @@
 #include "history/views/HistoryWidgets.h"
 
 #include "history/views/HistoryStyle.h"
+#include "kit/VeskTextScale.h"
 #include "ui/VeskStyle.h"
 
 #include <QFontMetrics>
@@ -48,10 +49,18 @@ void HistoryChip::setSelected(bool selected) {
     update();
 }
 
+QFont HistoryChip::titleFont() const { return HistoryStyle::font(11.5, m_selected ? QFont::DemiBold : QFont::Medium); }
+
+QString HistoryChip::shownTitle() const {
+    // A chip holds at most 180 points of title: one long project title would otherwise push the
+    // chips after it out of view. The chip's tool tip names the whole project.
+    return QFontMetrics(titleFont()).elidedText(text(), Qt::ElideMiddle, VeskTextScale::scaledHeight(180));
+}
+
 QSize HistoryChip::sizeHint() const {
-    const QFontMetrics title(HistoryStyle::font(11.5, m_selected ? QFont::DemiBold : QFont::Medium));
+    const QFontMetrics title(titleFont());
     const QFontMetrics count(HistoryStyle::font(10.5, QFont::Medium, true));
-    const int width = 10 + title.horizontalAdvance(text()) + 4 + count.horizontalAdvance(QString::number(m_count)) + 10;
+    const int width = 10 + title.horizontalAdvance(shownTitle()) + 4 + count.horizontalAdvance(QString::number(m_count)) + 10;
     return {width, std::max(title.height(), count.height()) + 10};
 }
 
@@ -63,14 +72,14 @@ void HistoryChip::paintEvent(QPaintEvent *) {
     painter.setBrush(m_selected ? HistoryStyle::accent() : HistoryStyle::surfaceSunken());
     painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
 
-    const QFont titleFont = HistoryStyle::font(11.5, m_selected ? QFont::DemiBold : QFont::Medium);
     const QFont countFont = HistoryStyle::font(10.5, QFont::Medium, true);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(text());
+    const QString title = shownTitle();
+    const int titleWidth = QFontMetrics(titleFont()).horizontalAdvance(title);
     QRect titleRect = rect().adjusted(10, 0, 0, 0);
     titleRect.setWidth(titleWidth);
-    painter.setFont(titleFont);
+    painter.setFont(titleFont());
     painter.setPen(m_selected ? HistoryStyle::onAccent() : HistoryStyle::textSecondary());
-    painter.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft, text());
+    painter.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft, title);
     QColor countColor = m_selected ? HistoryStyle::onAccent() : HistoryStyle::textTertiary();
     if (m_selected)
         countColor.setAlphaF(0.85);

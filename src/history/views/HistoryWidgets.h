@@ -25,11 +25,14 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     QSize sizeHint() const override;
+    // The title as the chip draws it: a long project title shortened in its middle.
+    QString shownTitle() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QFont titleFont() const;
     int m_count = 0;
     bool m_selected = false;
 };

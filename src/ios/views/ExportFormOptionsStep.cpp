@@ -107,9 +107,12 @@ QWidget *ExportFormView::optionsPanel() {
     auto *archive = row(content, 4, {new VeskSymbolView(QStringLiteral("archivebox"), 12, QFont::Normal, VeskColor::inkSecondary),
                                      text(tr("아카이브는 항상 보관"), 12, VeskColor::inkSecondary, nullptr)},
                         false);
-    archive->setToolTip(tr(".xcarchive 는 서명 결과와 상관없이 %1/<yyyy-MM-dd>/ 에 남아 Xcode Organizer 에서도 보입니다. "
-                           "서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.")
-                            .arg(m_form.xcodeArchivesDisplayPath()));
+    archive->setToolTip(m_form.canArchiveHere()
+                            ? tr(".xcarchive 는 서명 결과와 상관없이 %1/<yyyy-MM-dd>/ 에 남아 Xcode Organizer 에서도 보입니다. "
+                                 "서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.")
+                                  .arg(m_form.xcodeArchivesDisplayPath())
+                            : tr(".xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives "
+                                 "폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다."));
     rows->addWidget(new FormRow(tr("보관"), flow(content, 18, {dsym, archive}), true, false));
 
     auto *inspect = checkbox(tr("빌드 후 산출물 검사"), m_form.state().inspectAfterBuild, content,

@@ -37,13 +37,31 @@ using Section = IPAFormSections::Section;
 
 int scaled(double points) { return static_cast<int>(std::lround(points * VeskTextScale::factor())); }
 
-// A wide picker (profiles, teams, identities): up to 420 points, narrower when the room is short;
-// its text is cut rather than pushing the panel past the window.
+// A wide picker (profiles, teams, identities): as wide as its longest item where the step has
+// the room (Xcode's automatic profile names pass 420 points), narrower when the room is short;
+// its text is cut then rather than pushing the panel past the window.
 void fitPicker(PickerChrome *chrome) {
-    chrome->picker()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    chrome->picker()->setMinimumContentsLength(14);
+    QComboBox *picker = chrome->picker();
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    picker->setMinimumContentsLength(14);
     chrome->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    VeskStyle::follow(chrome, [chrome] { chrome->setMaximumWidth(scaled(420)); });
+    VeskStyle::follow(chrome, [chrome, picker] {
+        // What the style needs for the longest item, padding and chevrons included, asked of the
+        // picker as it would size itself to its contents.
+        picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        const int whole = picker->sizeHint().width();
+        picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        const QMargins margins = chrome->layout()->contentsMargins();
+        chrome->setMaximumWidth(std::max(scaled(420), whole + margins.left() + margins.right()));
+    });
+}
+
+// A fitted picker and what follows it: the picker takes the row's spare room first, up to its
+// longest item, before the space after the row's items does.
+QWidget *pickerRow(QWidget *parent, int spacing, const QList<QWidget *> &widgets) {
+    QWidget *line = row(parent, spacing, widgets);
+    static_cast<QBoxLayout *>(line->layout())->setStretchFactor(widgets.first(), 1);
+    return line;
 }
 
 std::optional<VeskTint> expiryBorder(ExpiryStatus status) {
@@ -162,7 +180,7 @@ QWidget *ExportFormView::profileRow(const QString &bundleID, int index) {
     else
         help = hint.isEmpty() ? tr("설치된 프로파일이 없습니다") : tr("설치된 프로파일이 없습니다") + QLatin1Char('\n') + hint;
     chrome->setToolTip(help);
-    QWidget *line = row(content, 8, {chrome, new ExpiryBadge(chosen ? chosen->expirationDate : std::nullopt, now)});
+    QWidget *line = pickerRow(content, 8, {chrome, new ExpiryBadge(chosen ? chosen->expirationDate : std::nullopt, now)});
     ring(line, isProfileRowFlagged(bundleID));
     stack->addWidget(line);
 
@@ -251,7 +269,7 @@ QWidget *ExportFormView::signingSection() {
             });
             auto *chrome = new PickerChrome(teamPicker, 420, std::nullopt, section);
             fitPicker(chrome);
-            teamContent = row(section, 0, {chrome});
+            teamContent = pickerRow(section, 0, {chrome});
         }
         ring(teamContent, m_highlighted == FormFocusTarget::team);
         m_anchors.insert(FormFocusTarget::team, teamContent);
@@ -279,7 +297,7 @@ QWidget *ExportFormView::signingSection() {
         const auto detail = m_form.signing().identityDetails().constFind(m_form.signing().selectedIdentity());
         const std::optional<QDateTime> expiry =
             detail == m_form.signing().identityDetails().constEnd() ? std::nullopt : detail->expiry;
-        QWidget *identityRow = row(section, 8, {chrome, new ExpiryBadge(expiry, now)});
+        QWidget *identityRow = pickerRow(section, 8, {chrome, new ExpiryBadge(expiry, now)});
         ring(identityRow, m_highlighted == FormFocusTarget::identity);
         m_anchors.insert(FormFocusTarget::identity, identityRow);
         QList<QWidget *> parts{identityRow};

@@ -29,6 +29,10 @@ namespace {
 using OTAField = IPAFormOTA::OTAField;
 using Section = IPAFormSections::Section;
 
+// What the form says in place of "ready" where no xcodebuild can archive: the build would be
+// refused at once. One short sentence, as the status box shows one line.
+QString archiveNeedsAMac() { return ExportFormView::tr("아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다."); }
+
 const QList<Section> &steps() {
     static const QList<Section> all = IPAFormSections::all();
     return all;
@@ -291,6 +295,8 @@ QString ExportFormView::statusTitle() const {
         return tr("대기 %1개").arg(queued);
     if (const int failed = failedJobs(); failed > 0)
         return tr("작업 %1개 실패").arg(failed);
+    if (!m_form.state().projectFilePath.isEmpty() && !m_form.canArchiveHere())
+        return tr("Mac 필요");
     if (!m_form.state().projectFilePath.isEmpty())
         return m_form.validationMessage(true) ? tr("확인 필요") : tr("준비됨");
     return tr("대기");
@@ -321,6 +327,8 @@ QString ExportFormView::statusDetail() const {
     if (m_form.state().isResolvingBundleID) return tr("번들 ID · 버전을 읽고 있습니다");
     if (running + queued >= 1)
         return tr("실행 %1 · 대기 %2").arg(running).arg(queued);
+    if (!m_form.state().projectFilePath.isEmpty() && !m_form.canArchiveHere())
+        return archiveNeedsAMac();
     if (problem)
         return problem->message;
     QString ready = warning ? tr("내보낼 수 있습니다 · %1").arg(*warning) : tr("IPA 생성으로 내보낼 수 있습니다");
@@ -337,7 +345,9 @@ VeskColor ExportFormView::statusDotColor() const {
     if (failedJobs() > 0 && (!m_queue.queuedJobs || m_queue.queuedJobs() == 0))
         return VeskColor::bad;
     if (!m_form.state().projectFilePath.isEmpty())
-        return m_form.validationMessage(true) || m_form.signing().expiryWarning() ? VeskColor::warn : VeskColor::ok;
+        return m_form.validationMessage(true) || m_form.signing().expiryWarning() || !m_form.canArchiveHere()
+                   ? VeskColor::warn
+                   : VeskColor::ok;
     return VeskColor::inkTertiary;
 }
 

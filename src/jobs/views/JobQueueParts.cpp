@@ -1,5 +1,6 @@
 #include "jobs/views/JobQueueParts.h"
 
+#include "base/TextRules.h"
 #include "inspection/ArtifactCheckController.h"
 #include "inspection/views/InspectionMessageLine.h"
 #include "jobs/IPAJobQueue.h"
@@ -244,7 +245,8 @@ QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QStrin
             [artifact, platform] { ArtifactCheckController::postOpenInInspector(artifact, platform); });
     buttons->addWidget(inspect);
     auto *finder = outlineButton(PlatformWords::revealInFileManager(), QStringLiteral("folder"), false, w);
-    finder->setToolTip(tr("산출물과 함께 남긴 파일을 모두 %1에서 선택합니다").arg(PlatformWords::fileManagerName()));
+    const QString selects = tr("산출물과 함께 남긴 파일을 모두 %1에서 선택합니다");
+    finder->setToolTip(selects.arg(PlatformWords::fileManagerNameIn(selects)));
     connect(finder, &QAbstractButton::clicked, this, [this, id = m_job.id] { m_queue.revealJobFiles(id); });
     buttons->addWidget(finder);
     return w;
@@ -437,8 +439,10 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
         b->setEnabled(!job.isInspecting && !reuse);
         b->setToolTip(job.isInspecting ? tr("검사가 진행 중입니다")
                       : reuse          ? *reuse
-                                       : tr("산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 를 새로 씁니다")
-                                             .arg(QStringLiteral("inspection.json")));
+                                       //: %1 is the file with its particle: "inspection.json 을".
+                                       : tr("산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다")
+                                             .arg(TextRules::withParticle(QStringLiteral("inspection.json"),
+                                                                          TextRules::Particle::object)));
         connect(b, &QAbstractButton::clicked, this, [this, id = job.id] { m_queue.reinspect(id); });
         hl->addWidget(b);
     };
@@ -447,7 +451,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
         const QStringList tools = display.inspection->rawOutputs.keys(); // QMap keys come sorted
         copy->setEnabled(!tools.isEmpty());
         copy->setToolTip(tools.isEmpty() ? tr("복사할 도구 원문이 없습니다")
-                                         : tr("검사 도구 원문 (%1) 을 복사합니다").arg(tools.join(QStringLiteral(" · "))));
+                                         : tr("검사 도구 원문(%1)을 복사합니다").arg(tools.join(QStringLiteral(" · "))));
         connect(copy, &QAbstractButton::clicked, this, [this, id = job.id] { m_queue.copyRawOutput(id); });
         hl->addWidget(copy);
         reinspectButton(tr("다시 검사"));

@@ -145,8 +145,12 @@ VeskColor JobQueueView::lineColor(const QString &line) {
         return VeskColor::bad;
     if (line.startsWith(QStringLiteral("✅")) || lower.contains(tr("성공").toLower()) || lower.contains(tr("완료").toLower()))
         return VeskColor::ok;
-    if (line.startsWith(QStringLiteral("⚠️")) || line.startsWith(QStringLiteral("※")) || line.startsWith(QStringLiteral("⏹")))
+    if (line.startsWith(QStringLiteral("⚠️")) || line.startsWith(QStringLiteral("⏹")))
         return VeskColor::warn;
+    // "※" marks a note (an optional file that was not made, a step taken again), not a warning:
+    // in the warning's red it read as a fault on a job that succeeded.
+    if (line.startsWith(QStringLiteral("※")))
+        return VeskColor::inkTertiary;
     return VeskColor::accent;
 }
 

@@ -365,8 +365,23 @@ OTAResultPanel::OTAResultPanel(std::function<void()> copy, std::function<void()>
     : QWidget(parent), m_copy(std::move(copy)), m_reveal(std::move(reveal)) {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    setFixedWidth(360);
+    // The column keeps its width, but a larger text size widens it to what its caption and its
+    // two buttons need side by side: a fixed 360 cut them at 150 %.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     rebuild();
+}
+
+namespace {
+constexpr int resultColumnWidth = 360;
+} // namespace
+
+QSize OTAResultPanel::minimumSizeHint() const {
+    const QSize needed = QWidget::minimumSizeHint();
+    return {std::max(resultColumnWidth, needed.width()), needed.height()};
+}
+
+QSize OTAResultPanel::sizeHint() const {
+    return {minimumSizeHint().width(), QWidget::sizeHint().height()};
 }
 
 void OTAResultPanel::setContent(const std::optional<OTAResultContent> &content) {
@@ -411,6 +426,7 @@ void OTAResultPanel::rebuild() {
         column->addWidget(new QRThumbnail(*c.qrPath, 168, qr), 0, Qt::AlignHCenter);
         auto *caption = new VeskLabel(c.qrCaption, 11.5, QFont::Normal, VeskColor::inkSecondary, qr);
         caption->setAlignment(Qt::AlignCenter);
+        caption->setWrap(true);
         column->addWidget(caption, 0, Qt::AlignHCenter);
         qr->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         items->addWidget(qr);

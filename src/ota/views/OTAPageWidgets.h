@@ -155,6 +155,10 @@ public:
     void setContent(const std::optional<OTAResultContent> &content);
     const std::optional<OTAResultContent> &content() const { return m_content; }
 
+    // The column's own width, or what its texts and buttons need when that is more.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
     void rebuild();
 

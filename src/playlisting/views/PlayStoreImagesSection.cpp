@@ -568,9 +568,8 @@ void PlayStoreImagesSection::refreshHeader() {
     m_revert->setVisible(canRevertImages());
     m_removeAll->setEnabled(canAddImages() && count > 0);
     m_add->setEnabled(canAddImages() && count < limit);
-    m_add->setToolTip(tr("%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.")
-                          .arg(playStoreImageTypeTitle(type), PlatformWords::fileManagerName())
-                          .toHtmlEscaped());
+    const QString addTip = tr("%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.");
+    m_add->setToolTip(addTip.arg(playStoreImageTypeTitle(type), PlatformWords::fileManagerNameIn(addTip)).toHtmlEscaped());
 
     QList<StoreLocaleChipRow::Chip> chips;
     if (const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot())
@@ -632,10 +631,9 @@ QWidget *PlayStoreImagesSection::buildEmptyState() {
         playStoreImageTypeSizeHint(type), canAddImages(), [self] {
             if (self) self->chooseImageFiles();
         }));
-    auto *text = new VeskLabel(tr("이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — "
-                                  "크기가 다르면 맞춰서 담습니다.")
-                                   .arg(PlatformWords::fileManagerName()),
-                               12, QFont::Normal, VeskColor::inkSecondary);
+    const QString none = tr("이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — "
+                            "크기가 다르면 맞춰서 담습니다.");
+    auto *text = new VeskLabel(none.arg(PlatformWords::fileManagerNameIn(none)), 12, QFont::Normal, VeskColor::inkSecondary);
     text->setWrap(true);
     column->addWidget(padded(text, imagesSide));
     QList<StoreImportChoice> choices;

@@ -475,7 +475,10 @@ QWidget *PlayStoreReleaseView::makeNotYetRead() {
     auto *read = new VeskFilledButton(tr("Google Play 에서 읽기"), 32, area);
     read->setSymbol(QStringLiteral("arrow.clockwise"));
     read->setObjectName(QStringLiteral("readButton"));
-    read->setToolTip(tr("툴바의 ↻ 버튼이나 %1 과 같습니다").arg(QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText)));
+    //: %1 is the shortcut with its particle: "Ctrl+R 과".
+    read->setToolTip(tr("툴바의 ↻ 버튼이나 %1 같습니다")
+                         .arg(TextRules::withParticle(QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText),
+                                                      TextRules::Particle::with)));
     read->setEnabled(!m_controller.isLoading());
     connect(read, &QAbstractButton::clicked, this, &PlayStoreReleaseView::reload);
     column->addWidget(read, 0, Qt::AlignLeft);

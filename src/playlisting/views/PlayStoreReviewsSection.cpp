@@ -180,7 +180,9 @@ QWidget *PlayStoreReviewsSection::buildList() {
 
     m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."),
                             [this](const QString &id) { m_controller.selectReview(id); });
-    m_rows = std::make_unique<ReviewListState<PlayStoreReview, PlayStoreReviewFilter>>(*m_list);
+    m_rows = std::make_unique<ReviewListState<PlayStoreReview, PlayStoreReviewFilter>>(
+        *m_list, [](const PlayStoreReview &r) { return r.reviewId; },
+        [this](const PlayStoreReview &r) { return m_controller.isUnseen(r); }, &playReviewCardContent);
     column->addWidget(m_list, 1);
     return list;
 }
@@ -220,9 +222,7 @@ void PlayStoreReviewsSection::refresh() {
     // chosen card leaves the other rows, the summary and the languages as they are.
     const bool reviewsChanged = m_rows->update(
         m_controller.reviews(), {m_controller.seenReviews(), m_controller.trimmedPackageName()},
-        m_controller.reviewFilter(), m_controller.selectedReviewID(),
-        [](const PlayStoreReview &r) { return r.reviewId; },
-        [this](const PlayStoreReview &r) { return m_controller.isUnseen(r); }, &playReviewCardContent);
+        m_controller.reviewFilter(), m_controller.selectedReviewID());
     if (reviewsChanged || !m_summarized) refreshSummary();
     refreshFilters();
     const int unseen = m_rows->unseenCount([this] { return m_controller.unseenReviewCount(); });

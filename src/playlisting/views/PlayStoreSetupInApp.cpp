@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "kit/VeskTextScale.h"
 #include "platform/OffThreadTask.h"
 #include "platform/OutsideFile.h"
 #include "playlisting/PlayStoreReleaseController.h"
@@ -162,7 +163,11 @@ void PlayStoreSetupInApp::rebuildBody() {
 void PlayStoreSetupInApp::buildConnection(QVBoxLayout *box) {
     box->addWidget(inAppLabel(tr("패키지 이름")));
     m_packageField = new PlayPackageNameField;
-    m_packageField->setMaximumWidth(440);
+    // The fields grow with the text size, so the words they show at 150 % are not cut.
+    const auto widest = [](QWidget *field) {
+        VeskStyle::follow(field, [field] { field->setMaximumWidth(VeskTextScale::scaledHeight(440)); });
+    };
+    widest(m_packageField);
     m_packageField->setCommittedText(m_controller.packageName());
     connect(m_packageField, &PlayPackageNameField::committed, this, [this](const QString &text) {
         const auto commit = m_commitPackageName;
@@ -173,7 +178,7 @@ void PlayStoreSetupInApp::buildConnection(QVBoxLayout *box) {
     // The key this window reads and writes with; the contact step sends the user here for it.
     box->addWidget(inAppLabel(tr("서비스 계정 키")));
     auto *picker = new ServiceAccountPicker(m_controller);
-    picker->setMaximumWidth(440);
+    widest(picker);
     m_keyPicker = picker;
     box->addWidget(picker);
     if (connected()) {

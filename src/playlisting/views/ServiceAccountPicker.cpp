@@ -153,15 +153,21 @@ void ServiceAccountPicker::rebuild() {
             connect(action, &QAction::triggered, this, [this, id] { m_controller.useServiceAccount(id); });
         }
         m_menu->addSeparator();
-        connect(m_menu->addAction(tr("키 추가…")), &QAction::triggered, this, &ServiceAccountPicker::addKeyFile);
+        connect(m_menu->addAction(tr("JSON 파일에서 키 추가…")), &QAction::triggered, this, &ServiceAccountPicker::addKeyFile);
     }
 
     QStringList tags;
     if (selected)
         tags << (selected->googleProjectID.isEmpty() ? tr("서비스 계정") : selected->googleProjectID)
              << storageLabel(*selected).first;
+    // Without a choice the field says what a click does: the vault's keys come first, a file only
+    // when the vault holds none.
+    const QString fieldText = selected ? QString()
+                              : entries.isEmpty() ? tr("서비스 계정 JSON 파일 고르기…")
+                                                  : tr("키 보관함의 키 %1개 중에서 고르세요").arg(entries.size());
     const bool sameCurrent = m_current && tags == m_tagTexts && (selected.has_value() == !m_tagTexts.isEmpty())
-                             && (!selected || m_current->property("entryName").toString() == selected->displayName());
+                             && (!selected || m_current->property("entryName").toString() == selected->displayName())
+                             && m_current->property("fieldText").toString() == fieldText;
     if (!sameCurrent) {
         m_tagTexts = tags;
         delete m_current;
@@ -185,8 +191,14 @@ void ServiceAccountPicker::rebuild() {
             lines->addLayout(tagRow);
             m_current = box;
         } else {
-            auto *field = new FileInputField(tr("키 보관함에서 고르세요"), true, this);
-            connect(field, &FileInputField::activated, this, &ServiceAccountPicker::addKeyFile);
+            auto *field = new FileInputField(fieldText, true, this);
+            field->setProperty("fieldText", fieldText);
+            if (entries.isEmpty()) {
+                connect(field, &FileInputField::activated, this, &ServiceAccountPicker::addKeyFile);
+            } else {
+                connect(field, &FileInputField::activated, this,
+                        [this, field] { m_menu->popup(field->mapToGlobal(QPoint(0, field->height() + 2))); });
+            }
             m_current = field;
         }
         m_current->setObjectName(QStringLiteral("serviceAccountCurrent"));

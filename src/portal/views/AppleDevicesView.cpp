@@ -142,13 +142,31 @@ class DeviceRowDelegate : public VeskRowDelegate {
 public:
     using VeskRowDelegate::VeskRowDelegate;
 
+    // A list relayouts every row it shows when a search or filter changes: each row's height comes
+    // from the card heights kept for that width, and only a row of texts not seen before wraps its
+    // name again.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
         if (!row) return {};
         const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
         const int width = view ? view->viewport()->width() : 600;
-        return {0, DeviceRowLayout(*row, QRect(0, 0, width, 0), index.row() == 0, isLast(index)).height};
+        if (width != m_heightsWidth) {
+            m_heights.clear();
+            m_heightsWidth = width;
+        }
+        const QString key = heightKey(*row);
+        auto card = m_heights.constFind(key);
+        if (card == m_heights.constEnd()) {
+            // Laid out as a middle row: no end above it, the gap below.
+            const int middle = DeviceRowLayout(*row, QRect(0, 0, width, 0), false, false).height;
+            card = m_heights.insert(key, middle - deviceRowGap);
+        }
+        const bool first = index.row() == 0;
+        const bool last = isLast(index);
+        return {0, (first ? deviceListEnds : 0) + *card + (last ? deviceListEnds : deviceRowGap)};
     }
+    // The text size changed: every card is measured again.
+    void forgetHeights() { m_heights.clear(); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
@@ -189,6 +207,14 @@ public:
 
 private:
     static bool isLast(const QModelIndex &index) { return index.row() + 1 == index.model()->rowCount(); }
+    // Everything a card's height follows but the width.
+    static QString heightKey(const DeviceListRow &row) {
+        return row.device.name + QChar(0x1f) + row.device.deviceClassName() + QChar(0x1f) +
+               deviceStatusText(row.device) + QChar(0x1f) + deviceDateText(row.device) + (row.fresh ? u'+' : u'-');
+    }
+
+    mutable QHash<QString, int> m_heights; // card heights by heightKey, at m_heightsWidth
+    mutable int m_heightsWidth = -1;
 };
 
 QWidget *slotCapsule(const DeviceSlots::Usage &usage, QWidget *parent) {
@@ -284,7 +310,8 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
         [this](int row) { return PortalDeviceList::matches(m_model->at(row).device, m_filter, m_search->text()); });
     m_rows = new VeskRowList(bodyBox);
     m_rows->setObjectName(QStringLiteral("portalDeviceRows"));
-    m_rows->setItemDelegate(new DeviceRowDelegate(m_rows));
+    auto *delegate = new DeviceRowDelegate(m_rows);
+    m_rows->setItemDelegate(delegate);
     m_rows->setModel(m_shown);
     m_rows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_rows->viewport()->setCursor(Qt::ArrowCursor);
@@ -296,7 +323,10 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
                        [udid = row->device.udid] { QGuiApplication::clipboard()->setText(udid); });
         menu.exec(at);
     });
-    VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
+    VeskStyle::follow(m_rows, [this, delegate] {
+        delegate->forgetHeights();
+        m_rows->reset();
+    });
     m_stack->addWidget(m_rows);
     cardLayout->addWidget(bodyBox, 1);
     cardLayout->addWidget(LibraryParts::divider(card));

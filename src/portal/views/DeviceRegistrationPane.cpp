@@ -28,16 +28,16 @@
 
 namespace {
 
-// Where the UDID of a device is found. The Mac shows it in Finder; elsewhere only the
-// connected-device reader and Xcode on a Mac know it.
+// Where the UDID of a device is found. The Mac shows it in Finder; elsewhere the connected-device
+// reader asks libimobiledevice, whose idevice_id prints it too.
 QString udidHelp() {
     if (PlatformWords::current() == PlatformWords::Desktop::mac)
         return DeviceRegistrationPane::tr(
                    "Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. "
                    "Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.")
             .arg(PlatformWords::fileManagerName());
-    return DeviceRegistrationPane::tr("기기를 USB 로 연결한 뒤 아래 버튼으로 읽거나, Mac 의 Xcode › Window › Devices "
-                                      "and Simulators 에서 Identifier 를 복사해 붙여넣으세요.");
+    return DeviceRegistrationPane::tr("기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 "
+                                      "채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "portal/views/NewProfileSheet.h"
 
 #include "base/DateText.h"
+#include "base/TextRules.h"
 #include "platform/FileReveal.h"
 #include "platform/Keychain.h"
 #include "platform/PlatformWords.h"
@@ -401,11 +402,15 @@ void NewProfileSheet::refreshBasics() {
 void NewProfileSheet::refreshCertificates() {
     const ProvisioningKind kind = m_controller.kind();
     const QString word = certificateWord(kind);
-    m_certificateRule->setText(tr("%1 은 %2 인증서만 넣을 수 있습니다").arg(NewProfileController::kindLabel(kind), word));
+    //: %1 is the kind of profile with its particle: "App Store 는".
+    m_certificateRule->setText(tr("%1 %2 인증서만 넣을 수 있습니다")
+                                   .arg(TextRules::withParticle(NewProfileController::kindLabel(kind), TextRules::Particle::topic), word));
     m_certificateHelp->setVisible(!m_controller.hasUsableCertificate());
     m_certificateHelpTitle->setText(tr("쓸 수 있는 %1 인증서가 없습니다").arg(word));
     m_certificateHelpText->setText(
-        tr("Xcode › 설정 › 계정 › 인증서 관리에서 「Apple %1」 를 새로 만든 뒤 「인증서 새로고침」 하세요.").arg(word));
+        //: %1 is the certificate's name in brackets with its particle: "「Apple Distribution」 을".
+        tr("Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.")
+            .arg(TextRules::withParticle(QStringLiteral("「Apple %1」").arg(word), TextRules::Particle::object)));
 
     PortalViewParts::clear(m_certificateList->layout());
     const QList<RemoteProfileCertificate> eligible = m_controller.eligibleCertificates();

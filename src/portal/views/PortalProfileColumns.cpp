@@ -438,7 +438,7 @@ void PortalProfileDetail::refresh() {
          active ? VeskColor::ink : VeskColor::bad},
         {tr("패키지"), orDash(profile.bundleIdentifier), true, VeskColor::ink},
         {QStringLiteral("UUID"), orDash(profile.uuid), true, VeskColor::ink},
-        {tr("플랫폼"), orDash(profile.platform), false, VeskColor::ink},
+        {tr("플랫폼"), profile.platformTitle(), false, VeskColor::ink},
         {tr("만료일"), profile.expiryText(), false, VeskColor::ink},
         {tr("로컬"), installed ? tr("설치됨") : tr("없음"), false, VeskColor::ink},
     };

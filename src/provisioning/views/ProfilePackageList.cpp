@@ -1,6 +1,7 @@
 #include "provisioning/views/ProfilePackageList.h"
 
 #include "base/TextRules.h"
+#include "kit/RowFilterProxy.h"
 #include "ui/ExpiryBadge.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "ui/VeskFont.h"
@@ -157,9 +158,11 @@ void ProfilePackageDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 // ---- list -----------------------------------------------------------------------------------------
 
 ProfilePackageList::ProfilePackageList(ProfileLibraryController &library, QWidget *parent)
-    : QListView(parent), m_library(library), m_model(new ProfilePackageModel(this)) {
+    : QListView(parent), m_library(library), m_model(new ProfilePackageModel(this)), m_filter(new RowFilterProxy(this)) {
     setObjectName(QStringLiteral("packageList"));
-    setModel(m_model);
+    m_filter->setSourceModel(m_model);
+    m_filter->setTest([this](int row) { return m_visible.contains(m_model->at(row).group.id); });
+    setModel(m_filter);
     setItemDelegate(new ProfilePackageDelegate(library, this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
@@ -192,12 +195,28 @@ void ProfilePackageList::refresh() {
     if (m_shown && m_shown->first == state.key && m_shown->second == selected)
         return;
     m_shown.emplace(state.key, selected);
-    const QList<ProfilePackageGroup> &groups = state.groups;
+    // Every package the choices keep is a row, holding the profiles the search leaves it when it
+    // leaves any: a key typed in the search changes the rows whose profiles it changed and hides
+    // the others, instead of listing the packages anew.
+    const QList<ProfilePackageGroup> &groups = state.filteredGroups;
     QList<ProfilePackageRow> rows;
     rows.reserve(groups.size());
-    for (const ProfilePackageGroup &group : groups)
-        rows.append({group, selected.contains(group.id)});
+    QSet<QString> visible;
+    visible.reserve(state.groups.size());
+    qsizetype next = 0;
+    for (const ProfilePackageGroup &group : groups) {
+        // Both lists are in key order, and the visible packages are among the filtered ones.
+        const bool shown = next < state.groups.size() && state.groups.at(next).id == group.id;
+        // A package the search leaves whole keeps the filtered group, whose list the row shown
+        // before shares, so comparing the two costs nothing.
+        const bool narrowed = shown && state.groups.at(next).profiles.size() != group.profiles.size();
+        rows.append({narrowed ? state.groups.at(next) : group, selected.contains(group.id)});
+        if (shown) visible.insert(state.groups.at(next++).id);
+    }
+    const bool refilter = visible != m_visible;
+    m_visible = std::move(visible);
     m_model->setRows(std::move(rows));
+    if (refilter) m_filter->refilter();
     // The rows in sight judge expiry by the library's clock when painted.
     viewport()->update();
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 class ProfileLibraryController;
+class RowFilterProxy;
 
 // Which packages a click on a row selects: ⌘ (Ctrl here) toggles the row and moves the anchor,
 // ⇧ selects the range from the anchor among the visible rows (a lost anchor makes it a plain
@@ -33,8 +34,9 @@ struct ProfilePackageRow {
     friend bool operator==(const ProfilePackageRow &, const ProfilePackageRow &) = default;
 };
 
-// The visible packages as rows of a list: a change of the list or the selection redraws only the
-// rows it touched.
+// The packages that pass the team, kind and status choices as rows of a list, each with the
+// profiles the search leaves it: a change of the list or the selection redraws only the rows it
+// touched, and the search hides rows through the list's filter.
 class ProfilePackageModel : public KeyedListModel<ProfilePackageRow> {
 public:
     using KeyedListModel::KeyedListModel;
@@ -82,6 +84,9 @@ protected:
 private:
     ProfileLibraryController &m_library;
     ProfilePackageModel *m_model;
+    RowFilterProxy *m_filter;
+    // The packages the search leaves; the filter shows only their rows.
+    QSet<QString> m_visible;
     std::optional<QString> m_anchor;
     // The list and the selection the rows were made of.
     std::optional<std::pair<ListCacheKey, QSet<QString>>> m_shown;

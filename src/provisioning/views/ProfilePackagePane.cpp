@@ -1,8 +1,9 @@
 #include "provisioning/views/ProfilePackagePane.h"
 
-#include "base/TextRules.h"
 #include "base/CodeSignIdentity.h"
+#include "base/TextRules.h"
 #include "ui/ExpiryBadge.h"
+#include "ui/FlowLayout.h"
 #include "kit/VeskKindColor.h"
 #include "kit/VeskTextScale.h"
 #include "platform/Keychain.h"
@@ -47,7 +48,72 @@ private:
     ProfileCertKind m_kind;
 };
 
-QWidget *statTile(const QString &title, const QString &value, VeskTint color, QWidget *parent) {
+// The package's stat tiles: all of them side by side, or two by two, or one above another, as
+// many to a row as fit without a tile narrower than its value, the row's tiles sharing its width.
+class StatTilesLayout : public QLayout {
+public:
+    explicit StatTilesLayout(int spacing) { setSpacing(spacing); }
+    ~StatTilesLayout() override { qDeleteAll(m_items); }
+
+    void addItem(QLayoutItem *item) override { m_items.append(item); }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem *takeAt(int index) override { return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr; }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arranged(width, nullptr); }
+    QSize minimumSize() const override { return {widest(), 0}; }
+    QSize sizeHint() const override {
+        int width = 0;
+        for (const QLayoutItem *item : m_items)
+            width = std::max(width, item->sizeHint().width());
+        width = int(m_items.size()) * width + std::max<int>(0, int(m_items.size()) - 1) * spacing();
+        return {width, arranged(width, nullptr)};
+    }
+    void setGeometry(const QRect &rect) override {
+        QLayout::setGeometry(rect);
+        arranged(rect.width(), &rect);
+    }
+
+private:
+    int widest() const {
+        int widest = 0;
+        for (const QLayoutItem *item : m_items)
+            widest = std::max(widest, item->minimumSize().width());
+        return widest;
+    }
+    // Tiles to a row at this width: the most that divide the tiles evenly and fit.
+    int columns(int width) const {
+        const int n = int(m_items.size());
+        for (int c = n; c > 1; --c)
+            if (n % c == 0 && c * widest() + (c - 1) * spacing() <= width) return c;
+        return 1;
+    }
+    // The height at this width; with a rectangle, the tiles are put in it.
+    int arranged(int width, const QRect *rect) const {
+        if (m_items.isEmpty()) return 0;
+        const int c = columns(width);
+        const int tile = std::max(1, (width - (c - 1) * spacing()) / c);
+        int y = 0;
+        for (qsizetype start = 0; start < m_items.size(); start += c) {
+            int row = 0;
+            for (qsizetype i = start; i < std::min<qsizetype>(start + c, m_items.size()); ++i) {
+                const QLayoutItem *item = m_items[i];
+                row = std::max(row, item->hasHeightForWidth() ? item->heightForWidth(tile) : item->sizeHint().height());
+            }
+            if (rect)
+                for (qsizetype i = start; i < std::min<qsizetype>(start + c, m_items.size()); ++i)
+                    m_items[i]->setGeometry(
+                        QRect(rect->x() + int(i - start) * (tile + spacing()), rect->y() + y, tile, row));
+            y += row + spacing();
+        }
+        return y - spacing();
+    }
+
+    QList<QLayoutItem *> m_items;
+};
+
+QWidget *statTile(const QString &title, const QStringList &values, VeskTint color, QWidget *parent) {
     auto *tile = new LibraryFill(VeskColor::surface, parent);
     tile->setShape(10, VeskTint(VeskColor::hairline));
     tile->setObjectName(QStringLiteral("statTile"));
@@ -56,32 +122,32 @@ QWidget *statTile(const QString &title, const QString &value, VeskTint color, QW
     auto *caption = new VeskLabel(title, 11, QFont::Normal, VeskColor::inkSecondary, tile);
     caption->setWrap(true);
     layout->addWidget(caption);
-    auto *shown = new VeskLabel(value, 15, QFont::DemiBold, color, tile);
-    // Four tiles share a narrow column at large text sizes: a value wraps rather than losing
-    // its end ("Ad Hoc", "Developer, Ad Hoc").
-    shown->setWrap(true);
-    shown->setToolTip(value.toHtmlEscaped());
-    layout->addWidget(shown);
-    tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Each value keeps its words whole, a line of its own when there are several ("Developer",
+    // "Ad Hoc"): the tiles go two by two before a word would break.
+    for (const QString &value : values) {
+        auto *shown = new VeskLabel(value, 15, QFont::DemiBold, color, tile);
+        shown->setToolTip(value.toHtmlEscaped());
+        layout->addWidget(shown);
+    }
+    layout->addStretch(1);
     return tile;
 }
 
 QWidget *kindBadges(const ProfilePackageGroup &group, QWidget *parent) {
     auto *badges = new QWidget(parent);
-    auto *row = new QHBoxLayout(badges);
+    // Badges go on to a second line rather than widening the card past its column.
+    auto *row = new FlowLayout(5, badges);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
     for (ProfileCertKind kind : group.certKinds())
         row->addWidget(new ProfileKindBadge(kind, group.count(kind), badges));
-    row->addStretch();
     return badges;
 }
 
-QString packageKindNames(const ProfilePackageGroup &group) {
+QStringList packageKindNames(const ProfilePackageGroup &group) {
     QStringList names;
     for (ProfileCertKind kind : group.certKinds())
         names << ProfileCertKinds::displayName(kind);
-    return names.join(QStringLiteral(" · "));
+    return names;
 }
 
 } // namespace
@@ -96,10 +162,6 @@ ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, Profil
     QHBoxLayout *headerRow = LibraryParts::headerBar(this, QStringLiteral("packagePaneHeader"), 10, &header);
     headerRow->addWidget(new VeskOverline(tr("상세"), header));
     headerRow->addStretch();
-    m_status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::accent, header);
-    m_status->setObjectName(QStringLiteral("paneStatus"));
-    m_status->setElide(Qt::ElideMiddle);
-    headerRow->addWidget(m_status, 1);
     m_progress = new QWidget(header);
     auto *progressRow = new QHBoxLayout(m_progress);
     progressRow->setContentsMargins(0, 0, 0, 0);
@@ -109,6 +171,16 @@ ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, Profil
     progressRow->addWidget(m_progressText);
     headerRow->addWidget(m_progress);
     layout->addWidget(header);
+    // The notice goes under the bar, wrapped over the pane's width: the file a folder's add
+    // passed over is named at the end of it, where a cut in the middle of one line lost it.
+    m_statusLine = new LibraryFill(VeskColor::surface, this);
+    auto *statusRow = LibraryParts::column(m_statusLine, 0);
+    statusRow->setContentsMargins(16, 0, 16, 10);
+    m_status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::accent, m_statusLine);
+    m_status->setObjectName(QStringLiteral("paneStatus"));
+    m_status->setWrap(true);
+    statusRow->addWidget(m_status);
+    layout->addWidget(m_statusLine);
     layout->addWidget(LibraryParts::divider(this));
 
     m_scroll = new QScrollArea(this);
@@ -130,6 +202,7 @@ void ProfilePackagePane::refreshHeader() {
         m_status->setFontSpec(11.5, QFont::Normal);
     }
     m_status->setToolTip(m_status->text().toHtmlEscaped());
+    m_statusLine->setVisible(!m_status->text().isEmpty());
     const auto &progress = m_library.detailsProgress();
     m_progress->setVisible(progress.has_value());
     if (progress) {
@@ -139,20 +212,44 @@ void ProfilePackagePane::refreshHeader() {
     }
 }
 
+ProfilePackagePane::Shown ProfilePackagePane::shownNow() {
+    Shown shown;
+    shown.selected = m_library.selectedIDs();
+    shown.compare = m_library.compareUUIDs();
+    shown.minute = ProfileLibraryModel::minuteOf(m_library.now());
+    if (shown.selected.size() >= 2) {
+        shown.content = Content::multiple;
+        shown.selectedProfiles = int(m_library.selectedPackageProfiles().size());
+    } else if ((shown.group = m_library.selectedPackage())) {
+        shown.content = Content::single;
+        shown.detailsRevision = m_library.detailsRevision();
+        for (const IPAProvisioningProfile &profile : shown.group->profiles) {
+            shown.reading << m_library.isReadingDetails(profile.uuid);
+            shown.open << (m_expansion.isOpen && m_expansion.isOpen(profile.uuid));
+        }
+    } else {
+        shown.identities = m_library.identities();
+        shown.identitiesLoaded = m_library.identitiesLoaded();
+        shown.loadingIdentities = m_library.isLoadingIdentities();
+        shown.canReadIdentities = m_library.canReadIdentities();
+    }
+    return shown;
+}
+
 void ProfilePackagePane::refresh() {
     refreshHeader();
+    Shown shown = shownNow();
+    if (m_shown == shown) return;
     const int scrolled = m_scroll->verticalScrollBar()->value();
+    m_content = shown.content;
     QWidget *body = nullptr;
-    if (m_library.selectedIDs().size() >= 2) {
-        m_content = Content::multiple;
+    if (m_content == Content::multiple)
         body = buildMultiple();
-    } else if (const std::optional<ProfilePackageGroup> group = m_library.selectedPackage()) {
-        m_content = Content::single;
-        body = buildSingle(*group);
-    } else {
-        m_content = Content::placeholder;
+    else if (m_content == Content::single)
+        body = buildSingle(*shown.group);
+    else
         body = buildPlaceholder();
-    }
+    m_shown = std::move(shown);
     auto *page = new LibraryFill(VeskColor::canvas);
     auto *pageLayout = LibraryParts::column(page, 0);
     pageLayout->addWidget(body);
@@ -180,7 +277,10 @@ QWidget *ProfilePackagePane::buildMultiple() {
     const QString keys = PlatformWords::current() == PlatformWords::Desktop::mac
                              ? QString(QChar(0x2318)) + QStringLiteral("클릭 · ") + QChar(0x21E7) + QStringLiteral("클릭")
                              : QStringLiteral("Ctrl+클릭 · Shift+클릭");
-    const QString hintText = tr("프로파일 %1개 · %2으로 여러 개를 고를 수 있습니다.").arg(m_library.selectedPackageProfiles().size()).arg(keys);
+    //: %2 is the clicks with their particle: "Ctrl+클릭 · Shift+클릭으로".
+    const QString hintText = tr("프로파일 %1개 · %2 여러 개를 고를 수 있습니다.")
+                                 .arg(m_library.selectedPackageProfiles().size())
+                                 .arg(TextRules::withParticle(keys, TextRules::Particle::toward));
     auto *hint = new VeskLabel(hintText,
                                12, QFont::Normal, VeskColor::inkTertiary, summary);
     hint->setWrap(true);
@@ -204,15 +304,14 @@ QWidget *ProfilePackagePane::buildSingle(const ProfilePackageGroup &group) {
     auto *layout = LibraryParts::column(view, 16, 20);
 
     // Stat tiles.
-    auto *tiles = LibraryParts::row(10);
+    auto *tiles = new StatTilesLayout(10);
     const int days = nearest ? LibraryTexts::daysBetween(now, *nearest) : 0;
     const auto [daysText, daysColor] = LibraryTexts::daysLeftText(days, !nearest, group.profiles, now);
-    tiles->addWidget(statTile(tr("가장 빠른 만료까지"), daysText, daysColor, view), 1);
-    tiles->addWidget(statTile(tr("프로파일"), tr("%1개").arg(group.profiles.size()), VeskColor::ink, view), 1);
-    tiles->addWidget(statTile(tr("종류"), packageKindNames(group), VeskColor::ink, view), 1);
-    tiles->addWidget(statTile(tr("상태"), allExpired ? tr("모두 만료") : tr("유효"), allExpired ? VeskColor::bad : VeskColor::ink,
-                              view),
-                     1);
+    tiles->addWidget(statTile(tr("가장 빠른 만료까지"), {daysText}, daysColor, view));
+    tiles->addWidget(statTile(tr("프로파일"), {tr("%1개").arg(group.profiles.size())}, VeskColor::ink, view));
+    tiles->addWidget(statTile(tr("종류"), packageKindNames(group), VeskColor::ink, view));
+    tiles->addWidget(statTile(tr("상태"), {allExpired ? tr("모두 만료") : tr("유효")}, allExpired ? VeskColor::bad : VeskColor::ink,
+                              view));
     layout->addLayout(tiles);
 
     // Info card.
@@ -281,7 +380,9 @@ QWidget *ProfilePackagePane::buildPlaceholder() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
         row->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, loading));
-        row->addWidget(new VeskLabel(tr("%1을 읽는 중…").arg(Keychain::shortName()), 12, QFont::Normal, VeskColor::inkTertiary, loading));
+        //: %1 is the keychain with its particle: "키체인을".
+        row->addWidget(new VeskLabel(tr("%1 읽는 중…").arg(TextRules::withParticle(Keychain::shortName(), TextRules::Particle::object)),
+                                     12, QFont::Normal, VeskColor::inkTertiary, loading));
         row->addStretch();
         card->addContent(loading);
     } else if (identities.isEmpty()) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "base/CodeSignIdentity.h"
 #include "provisioning/ProfileLibraryModel.h"
 #include "provisioning/views/ProfileDetailPane.h"
 
+#include <QSet>
 #include <QWidget>
+
+#include <optional>
 
 class ProfileLibraryController;
 class QHBoxLayout;
@@ -29,6 +33,25 @@ public:
                                QWidget *owner);
 
 private:
+    // Everything the body below the header shows: it is built again only when this changes, so a
+    // toast or a notice, which only the header shows, leaves the body's widgets in place.
+    struct Shown {
+        Content content = Content::placeholder;
+        QSet<QString> selected;
+        std::optional<ProfilePackageGroup> group;
+        int selectedProfiles = 0;
+        qint64 detailsRevision = 0;
+        QList<bool> reading; // per profile of the group
+        QList<bool> open;
+        QStringList compare;
+        QList<CodeSignIdentity> identities;
+        bool identitiesLoaded = false;
+        bool loadingIdentities = false;
+        bool canReadIdentities = false;
+        qint64 minute = 0;
+        bool operator==(const Shown &) const = default;
+    };
+    Shown shownNow();
     QWidget *buildSingle(const ProfilePackageGroup &group);
     QWidget *buildMultiple();
     QWidget *buildPlaceholder();
@@ -36,10 +59,12 @@ private:
 
     ProfileLibraryController &m_library;
     ProfileDetailPane::Expansion m_expansion;
+    QWidget *m_statusLine;
     VeskLabel *m_status;
     QWidget *m_progress;
     VeskLabel *m_progressText;
     QScrollArea *m_scroll;
     QWidget *m_body = nullptr;
     Content m_content = Content::placeholder;
+    std::optional<Shown> m_shown;
 };

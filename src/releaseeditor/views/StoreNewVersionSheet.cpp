@@ -1,6 +1,7 @@
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 
 #include "kit/VeskPalette.h"
+#include "platform/PlatformWords.h"
 #include "platform/ResultGuard.h"
 #include "store/StoreReleaseController.h"
 #include "ui/VeskDisplay.h"
@@ -40,7 +41,9 @@ StoreNewVersionSheet::StoreNewVersionSheet(StoreReleaseController &controller, Q
     lines->setSpacing(6);
     for (const QString &text : {tr("이전 버전의 언어별 문구와 스크린샷을 그대로 이어받습니다."),
                                 tr("「새로운 기능」은 비어 있습니다. 만든 뒤 바로 채우는 화면으로 갑니다."),
-                                tr("빌드는 Xcode 에서 올린 뒤 연결합니다.")}) {
+                                PlatformWords::current() == PlatformWords::Desktop::mac
+                                    ? tr("빌드는 Xcode 에서 올린 뒤 연결합니다.")
+                                    : tr("빌드는 Xcode 가 설치된 Mac 의 「IPA 생성」에서 App Store Connect 로 올린 뒤 연결합니다.")}) {
         auto *line = new QHBoxLayout;
         line->setSpacing(6);
         line->addWidget(new VeskSymbolView(QStringLiteral("checkmark"), 12, QFont::Normal, VeskColor::inkSecondary), 0,

@@ -34,6 +34,7 @@ public:
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidget(content);
+        content->installEventFilter(this);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
         setMaximumHeight(limit);
         viewport()->setAutoFillBackground(false);
@@ -48,6 +49,11 @@ public:
     static constexpr int limit = 520;
 
 protected:
+    // Cards come and go in place: the list's height follows its content's.
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
     void resizeEvent(QResizeEvent *event) override {
         QScrollArea::resizeEvent(event);
         if (event->oldSize().width() != event->size().width())
@@ -126,42 +132,235 @@ void StorePlanPanel::scheduleRebuild() {
 
 void StorePlanPanel::rebuild() {
     m_rebuildQueued = false;
-    // Rows that may be shown again wait aside while the old content goes; the cards not built at
-    // once take them over in later turns.
-    for (const KeptRow &kept : std::as_const(m_keptRows))
-        if (kept.row) kept.row->setParent(m_keep);
-    for (const QPointer<StorePlanInfoList> &list : std::as_const(m_infoLists))
-        if (list) list->setParent(m_keep);
-    if (m_content) {
-        m_body->removeWidget(m_content);
-        m_content->hide();
-        m_content->deleteLater();
-    }
-    m_shownRows.clear();
-    m_shownInfoLists.clear();
-    m_apply = nullptr;
-    m_discard = nullptr;
-    m_listContent = nullptr;
-    m_reverts.clear();
     const StoreSync::Plan plan = currentPlan();
     const QStringList blockers = plan.problems + m_testFlight.draftProblems();
     const bool empty = !plan.hasPendingItems() && m_testFlight.draft().changeCount() == 0;
-    m_showsEmpty = empty && blockers.isEmpty();
-    m_planReady = !empty && blockers.isEmpty();
-    QList<std::function<void()>> later;
-    if (m_showsEmpty) {
-        m_content = wrapped(tr("고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다."), 12, VeskColor::inkTertiary);
-    } else {
-        m_content = buildContent(plan, later);
+    const bool showsEmpty = empty && blockers.isEmpty();
+    Frame frame{showsEmpty, !empty && blockers.isEmpty(), {}, 0, blockers};
+    QList<CardShape> shapes;
+    if (!showsEmpty) {
+        for (const auto &item : summaryItems(plan))
+            frame.tags << item.first;
+        shapes = cardShapes(plan, m_testFlight.planSections());
+        frame.languages = int(std::count_if(shapes.cbegin(), shapes.cend(), [](const CardShape &shape) {
+            return !shape.testFlight && !shape.notes;
+        }));
     }
-    m_body->insertWidget(1, m_content);
+    // Nothing it shows has changed (a toast, a TestFlight change no card shows, a draft saved as
+    // it was): the content stays as it is, cards, folding and scroll position alike.
+    const bool foldingKept = std::all_of(m_shownCards.cbegin(), m_shownCards.cend(), [this](const QString &key) {
+        const KeptCard card = m_cards.value(key);
+        return std::all_of(card.rowIDs.cbegin(), card.rowIDs.cend(), [&](const QString &id) {
+            return m_expanded.contains(id) == card.expandedRows.contains(id);
+        });
+    });
+    if (m_content && m_frame == frame && m_shapes == shapes && foldingKept) {
+        refreshBusy();
+        return;
+    }
+    // While there is a plan to show, the content stays and only what changed in it is made anew.
+    const bool inPlace = m_content && m_frame && !m_frame->empty && !frame.empty;
+    const std::optional<Frame> before = m_frame;
+    m_frame = frame;
+    m_shapes = shapes;
+    // Cards whose items did not change stay where they stand, with their rows; the rows and lists
+    // of the others wait aside while their cards go, for the cards made anew to take them over.
+    QList<QWidget *> keptCards;
+    if (inPlace)
+        for (const CardShape &shape : std::as_const(shapes))
+            if (const KeptCard *kept = reusable(shape)) keptCards << kept->card;
+    const auto inKeptCard = [&](const QWidget *widget) {
+        return std::any_of(keptCards.cbegin(), keptCards.cend(),
+                           [widget](const QWidget *card) { return card->isAncestorOf(widget); });
+    };
+    for (const KeptRow &kept : std::as_const(m_keptRows))
+        if (kept.row && !inKeptCard(kept.row)) kept.row->setParent(m_keep);
+    for (const QPointer<StorePlanInfoList> &list : std::as_const(m_infoLists))
+        if (list && !inKeptCard(list)) list->setParent(m_keep);
+    for (auto card = m_cards.begin(); card != m_cards.end();) {
+        if (card->card && keptCards.contains(card->card)) {
+            ++card;
+            continue;
+        }
+        if (card->card && inPlace) {
+            m_cardsLayout->removeWidget(card->card);
+            card->card->hide();
+            card->card->deleteLater();
+        }
+        card = m_cards.erase(card);
+    }
+    m_shownRows.clear();
+    m_shownInfoLists.clear();
+    m_shownCards.clear();
+    m_reverts.clear();
+    m_showsEmpty = showsEmpty;
+    m_planReady = frame.planReady;
+    QList<std::function<void()>> later;
+    if (inPlace) {
+        if (before->tags != frame.tags || before->languages != frame.languages) {
+            QWidget *made = summary(plan, frame.languages);
+            delete m_column->replaceWidget(m_summary, made);
+            delete m_summary;
+            m_summary = made;
+        }
+        if (before->problems != frame.problems) fillProblems(frame.problems);
+        later = placeCards(shapes, plan);
+    } else {
+        if (m_content) {
+            m_body->removeWidget(m_content);
+            m_content->hide();
+            m_content->deleteLater();
+        }
+        m_apply = nullptr;
+        m_discard = nullptr;
+        m_listContent = nullptr;
+        m_cardsLayout = nullptr;
+        m_column = nullptr;
+        m_summary = nullptr;
+        m_problems = nullptr;
+        if (m_showsEmpty) {
+            m_summaryTags.clear();
+            m_content =
+                wrapped(tr("고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다."), 12, VeskColor::inkTertiary);
+        } else {
+            m_content = buildContent(plan, shapes, later);
+        }
+        m_body->insertWidget(1, m_content);
+    }
     refreshBusy();
     m_batches->start(
         later, 1, 1, [this] { refreshBusy(); }, [this] { forgetUnshownRows(); });
 }
 
+QList<std::function<void()>> StorePlanPanel::placeCards(const QList<CardShape> &shapes, const StoreSync::Plan &plan) {
+    // The cards kept take their places in order now; the ones made anew come one per turn.
+    QList<std::function<void()>> pieces;
+    int at = 0;
+    for (const CardShape &shape : shapes) {
+        if (!reusable(shape)) {
+            pieces << [this, shape, plan] { insertCard(shape, plan); };
+            continue;
+        }
+        QWidget *card = makeCard(shape, plan);
+        if (m_cardsLayout->indexOf(card) != at) {
+            m_cardsLayout->removeWidget(card);
+            m_cardsLayout->insertWidget(at, card);
+        }
+        ++at;
+    }
+    return pieces;
+}
+
+void StorePlanPanel::insertCard(const CardShape &shape, const StoreSync::Plan &plan) {
+    // After the cards of the items before it that stand in the list already.
+    int at = 0;
+    for (const CardShape &earlier : std::as_const(m_shapes)) {
+        if (earlier.key == shape.key) break;
+        const QWidget *card = m_cards.value(earlier.key).card;
+        if (card && m_cardsLayout->indexOf(card) >= 0) ++at;
+    }
+    m_cardsLayout->insertWidget(at, makeCard(shape, plan));
+}
+
+void StorePlanPanel::fillProblems(const QStringList &problems) {
+    while (QLayoutItem *item = m_problems->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QString &problem : problems)
+        m_problems->addWidget(new VeskNotice(problem, VeskTone::bad));
+    // Without problems the box takes no room, nor the spacing around it.
+    m_problems->parentWidget()->setVisible(!problems.isEmpty());
+}
+
+QList<StorePlanPanel::CardShape> StorePlanPanel::cardShapes(const StoreSync::Plan &plan,
+                                                            const QList<TFPlanSection> &sections) const {
+    QList<CardShape> shapes;
+    const StoreSnapshot *snapshot = m_controller.snapshot() ? &*m_controller.snapshot() : nullptr;
+    for (const QString &locale : planLocales(plan, snapshot)) {
+        CardShape shape;
+        shape.key = QStringLiteral("locale:") + locale;
+        for (const StoreSync::NewLocale &entry : plan.newLocales)
+            if (entry.locale == locale) {
+                shape.added = entry;
+                break;
+            }
+        for (const StoreSync::Change &change : plan.changes)
+            if (change.locale == locale) shape.changes << change;
+        for (const StoreSync::ShotChange &change : plan.shotChanges)
+            if (change.locale == locale) {
+                shape.shotChanges << change;
+                shape.remoteShots << (snapshot ? m_controller.remoteShots(change.locale, change.displayType)
+                                               : QList<StoreScreenshot>());
+            }
+        shapes << shape;
+    }
+    if (plan.notes) {
+        CardShape shape;
+        shape.key = QStringLiteral("notes");
+        shape.oldNotes = snapshot ? snapshot->reviewNotes() : QString();
+        shape.notes = plan.notes;
+        shapes << shape;
+    }
+    for (const TFPlanSection &section : sections) {
+        CardShape shape;
+        shape.key = QStringLiteral("testflight:") + section.id;
+        shape.testFlight = section;
+        shapes << shape;
+    }
+    return shapes;
+}
+
+const StorePlanPanel::KeptCard *StorePlanPanel::reusable(const CardShape &shape) const {
+    const auto kept = m_cards.constFind(shape.key);
+    if (kept == m_cards.constEnd() || !kept->card || !(kept->shape == shape)) return nullptr;
+    for (const QString &id : kept->rowIDs)
+        if (m_expanded.contains(id) != kept->expandedRows.contains(id)) return nullptr;
+    return &*kept;
+}
+
+QWidget *StorePlanPanel::makeCard(const CardShape &shape, const StoreSync::Plan &plan) {
+    m_shownCards << shape.key;
+    if (const KeptCard *kept = reusable(shape)) {
+        // The same items as last time: the card is taken over whole, and what the panel keeps
+        // of its rows stays theirs.
+        for (const QString &id : kept->rowIDs)
+            m_shownRows.insert(id);
+        m_shownInfoLists << kept->infoLists;
+        m_reverts << kept->reverts;
+        return kept->card;
+    }
+    KeptCard made;
+    made.shape = shape;
+    m_building = &made;
+    QWidget *built = nullptr;
+    if (shape.testFlight) {
+        built = testFlightCard(*shape.testFlight);
+    } else if (shape.notes) {
+        built = card(tr("심사 노트"), std::nullopt,
+                     {comparisonRow(QStringLiteral("notes"), tr("심사 노트"), shape.oldNotes.value_or(QString()),
+                                    *shape.notes, [this] { revertNotes(); })});
+    } else {
+        built = languageCard(shape.key.mid(int(qstrlen("locale:"))), plan);
+    }
+    m_building = nullptr;
+    made.card = built;
+    for (const QString &id : std::as_const(made.rowIDs))
+        if (m_expanded.contains(id)) made.expandedRows.insert(id);
+    m_cards.insert(shape.key, made);
+    return built;
+}
+
 void StorePlanPanel::forgetUnshownRows() {
-    // Rows and pairs of items that are gone are not kept.
+    // Cards, rows and pairs of items that are gone are not kept.
+    for (auto kept = m_cards.begin(); kept != m_cards.end();) {
+        if (m_shownCards.contains(kept.key()) && kept->card) {
+            ++kept;
+            continue;
+        }
+        if (kept->card && kept->card->parentWidget() == m_keep) kept->card->deleteLater();
+        kept = m_cards.erase(kept);
+    }
     for (auto kept = m_keptRows.begin(); kept != m_keptRows.end();) {
         if (m_shownRows.contains(kept.key()) && kept->row) {
             ++kept;
@@ -191,33 +390,25 @@ QList<StorePlanInfoList *> StorePlanPanel::testFlightLists() const {
     return lists;
 }
 
-QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan, QList<std::function<void()>> &later) {
+QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan, const QList<CardShape> &shapes,
+                                      QList<std::function<void()>> &later) {
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
+    m_column = new QVBoxLayout(content);
+    QVBoxLayout *column = m_column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const StoreSnapshot *snapshot = m_controller.snapshot() ? &*m_controller.snapshot() : nullptr;
-    const QStringList locales = planLocales(plan, snapshot);
-    column->addWidget(summary(plan, int(locales.size())));
+    m_summary = summary(plan, m_frame ? m_frame->languages : 0);
+    column->addWidget(m_summary);
 
     m_listContent = new QWidget;
-    auto *cards = new QVBoxLayout(m_listContent);
-    cards->setContentsMargins(0, 0, 4, 0);
-    cards->setSpacing(14);
-    cards->addStretch(1);
+    m_cardsLayout = new QVBoxLayout(m_listContent);
+    m_cardsLayout->setContentsMargins(0, 0, 4, 0);
+    m_cardsLayout->setSpacing(14);
+    m_cardsLayout->addStretch(1);
     // Each card before the stretch, in order.
     QList<std::function<void()>> pieces;
-    for (const QString &locale : locales)
-        pieces << [this, cards, locale, plan] { cards->insertWidget(cards->count() - 1, languageCard(locale, plan)); };
-    if (plan.notes) {
-        const QString old = snapshot ? snapshot->reviewNotes() : QString();
-        pieces << [this, cards, old, notes = *plan.notes] {
-            cards->insertWidget(cards->count() - 1, card(tr("심사 노트"), std::nullopt,
-                                                         {comparisonRow(QStringLiteral("notes"), tr("심사 노트"), old,
-                                                                        notes, [this] { revertNotes(); })}));
-        };
-    }
-    pieces << [this, cards] { testFlightCards(cards); };
+    for (const CardShape &shape : shapes)
+        pieces << [this, shape, plan] { insertCard(shape, plan); };
     // The cards the list shows without scrolling are made now; the others, one per turn.
     int height = 0;
     while (!pieces.isEmpty() && height <= StorePlanList::limit) {
@@ -227,8 +418,12 @@ QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan, QList<std::fu
     later = pieces;
     column->addWidget(new StorePlanList(m_listContent));
 
-    for (const QString &problem : plan.problems + m_testFlight.draftProblems())
-        column->addWidget(new VeskNotice(problem, VeskTone::bad));
+    auto *problems = new QWidget;
+    m_problems = new QVBoxLayout(problems);
+    m_problems->setContentsMargins(0, 0, 0, 0);
+    m_problems->setSpacing(12);
+    fillProblems(plan.problems + m_testFlight.draftProblems());
+    column->addWidget(problems);
 
     m_apply = new VeskFilledButton(tr("적용"), 36);
     connect(m_apply, &QAbstractButton::clicked, this, &StorePlanPanel::applyAll);
@@ -248,7 +443,7 @@ QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan, QList<std::fu
     return content;
 }
 
-QWidget *StorePlanPanel::summary(const StoreSync::Plan &plan, int languages) {
+QList<std::pair<QString, VeskColor>> StorePlanPanel::summaryItems(const StoreSync::Plan &plan) const {
     int deletions = 0;
     int uploads = 0;
     int reorders = 0;
@@ -272,6 +467,11 @@ QWidget *StorePlanPanel::summary(const StoreSync::Plan &plan, int languages) {
         items.append({tr("순서 변경 %1").arg(reorders), VeskColor::inkSecondary});
     if (plan.notes)
         items.append({tr("심사 노트"), VeskColor::accent});
+    return items;
+}
+
+QWidget *StorePlanPanel::summary(const StoreSync::Plan &plan, int languages) {
+    const QList<std::pair<QString, VeskColor>> items = summaryItems(plan);
     m_summaryTags.clear();
     QList<QWidget *> tags;
     for (const auto &[text, color] : std::as_const(items)) {
@@ -410,6 +610,7 @@ QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, 
                                        const QString &newText, std::function<void()> revert) {
     const bool expanded = m_expanded.contains(id);
     m_shownRows.insert(id);
+    if (m_building) m_building->rowIDs << id;
     // A text compared before is not compared again: folding or unfolding a row keeps its pair.
     auto compared = m_comparisons.find(id);
     const bool known = compared != m_comparisons.end() && compared->oldText == oldText && compared->newText == newText;
@@ -426,6 +627,7 @@ QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, 
     // its revert and toggle act on its id, which names the same item.
     if (const auto kept = m_keptRows.constFind(id); kept != m_keptRows.constEnd() && kept->row && *kept == shape) {
         m_reverts << kept->row->revertButton();
+        if (m_building) m_building->reverts << kept->row->revertButton();
         return kept->row;
     }
     // A long rewritten text is compared off the GUI thread; its row shows the texts unmarked
@@ -441,6 +643,7 @@ QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, 
         replaced->row->deleteLater();
     m_keptRows.insert(id, made);
     m_reverts << row->revertButton();
+    if (m_building) m_building->reverts << row->revertButton();
     return row;
 }
 
@@ -472,45 +675,45 @@ void StorePlanPanel::compareLater(const QString &id, const QString &oldText, con
 QWidget *StorePlanPanel::revertButton(std::function<void()> action) {
     StorePlainButton *button = storePlanRevertButton(!isBusy(), std::move(action));
     m_reverts << button;
+    if (m_building) m_building->reverts << button;
     return button;
 }
 
-void StorePlanPanel::testFlightCards(QVBoxLayout *into) {
-    for (const TFPlanSection &section : m_testFlight.planSections()) {
-        QList<QWidget *> rows;
-        QList<TFPlanSection::Info> infos;
-        int runs = 0;
-        // Each run of one-line changes (a group's testers: thousands of them) is one list of
-        // painted rows, kept from the last build; a text change is a comparison row.
-        const auto endRun = [&] {
-            if (infos.isEmpty()) return;
-            const QString key = section.id + QLatin1Char('#') + QString::number(runs++);
-            QPointer<StorePlanInfoList> &list = m_infoLists[key];
-            if (!list) {
-                list = new StorePlanInfoList;
-                connect(list, &StorePlanInfoList::revertRequested, this, [this](const QString &planKey) {
-                    if (!isBusy()) m_testFlight.discardPlanItems(planKey);
-                });
-            }
-            list->rows()->setRows(infos);
-            list->rows()->setRevertsEnabled(!isBusy());
-            m_shownInfoLists << key;
-            rows << list;
-            infos.clear();
-        };
-        for (const TFPlanSection::Item &item : section.items) {
-            if (const auto *info = std::get_if<TFPlanSection::Info>(&item)) {
-                infos << *info;
-                continue;
-            }
-            endRun();
-            const auto &change = std::get<TFPlanSection::Change>(item);
-            rows << comparisonRow(change.id, change.label, change.from, change.to,
-                                  [this, id = change.id] { m_testFlight.discardPlanItems(id); });
+QWidget *StorePlanPanel::testFlightCard(const TFPlanSection &section) {
+    QList<QWidget *> rows;
+    QList<TFPlanSection::Info> infos;
+    int runs = 0;
+    // Each run of one-line changes (a group's testers: thousands of them) is one list of
+    // painted rows, kept from the last build; a text change is a comparison row.
+    const auto endRun = [&] {
+        if (infos.isEmpty()) return;
+        const QString key = section.id + QLatin1Char('#') + QString::number(runs++);
+        QPointer<StorePlanInfoList> &list = m_infoLists[key];
+        if (!list) {
+            list = new StorePlanInfoList;
+            connect(list, &StorePlanInfoList::revertRequested, this, [this](const QString &planKey) {
+                if (!isBusy()) m_testFlight.discardPlanItems(planKey);
+            });
+        }
+        list->rows()->setRows(infos);
+        list->rows()->setRevertsEnabled(!isBusy());
+        m_shownInfoLists << key;
+        if (m_building) m_building->infoLists << key;
+        rows << list;
+        infos.clear();
+    };
+    for (const TFPlanSection::Item &item : section.items) {
+        if (const auto *info = std::get_if<TFPlanSection::Info>(&item)) {
+            infos << *info;
+            continue;
         }
         endRun();
-        into->insertWidget(into->count() - 1, card(section.title, section.subtitle, rows));
+        const auto &change = std::get<TFPlanSection::Change>(item);
+        rows << comparisonRow(change.id, change.label, change.from, change.to,
+                              [this, id = change.id] { m_testFlight.discardPlanItems(id); });
     }
+    endRun();
+    return card(section.title, section.subtitle, rows);
 }
 
 void StorePlanPanel::refreshBusy() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "kit/VeskPalette.h"
 #include "platform/ResultGuard.h"
 #include "releaseeditor/views/StoreWordDiff.h"
 #include "store/StoreSync.h"
+#include "testflight/TFPlanSection.h"
 
 #include <QHash>
 #include <QPointer>
@@ -31,8 +33,8 @@ class VeskOutlineButton;
 // screenshots and new languages of the draft against the last listing read, then the pending
 // TestFlight changes, with what blocks them; one button sends it all (the store first, then
 // TestFlight only once nothing of the store is left), each item can be reverted on its own.
-// It reads both controllers and redraws from them; the only state it keeps is which long rows
-// are unfolded.
+// It reads both controllers and redraws from them, making anew only the cards whose items
+// changed; the only state of its own it keeps is which long rows are unfolded.
 class StorePlanPanel : public QWidget {
     Q_OBJECT
 public:
@@ -92,8 +94,49 @@ private:
     void scheduleRebuild();
     void rebuild();
     void refreshBusy();
+    // What one card shows, as far as its items decide it: a card whose items are the same as at
+    // the last build is the same widget again, with its rows.
+    struct CardShape {
+        QString key;
+        std::optional<StoreSync::NewLocale> added;
+        QList<StoreSync::Change> changes;
+        QList<StoreSync::ShotChange> shotChanges;
+        QList<QList<StoreScreenshot>> remoteShots; // each shot change's set as the listing has it
+        std::optional<QString> oldNotes;
+        std::optional<QString> notes;
+        std::optional<TFPlanSection> testFlight;
+        friend bool operator==(const CardShape &, const CardShape &) = default;
+    };
+    // A card as built, and what of it the panel must know again when it takes the card over.
+    struct KeptCard {
+        CardShape shape;
+        QPointer<QWidget> card;
+        QStringList rowIDs;
+        QSet<QString> expandedRows; // which of rowIDs were unfolded
+        QStringList infoLists;
+        QList<QPointer<QAbstractButton>> reverts;
+    };
+    // Everything outside the cards that a rebuild shows.
+    struct Frame {
+        bool empty = false;
+        bool planReady = false;
+        QStringList tags;
+        int languages = 0;
+        QStringList problems;
+        friend bool operator==(const Frame &, const Frame &) = default;
+    };
+    QList<CardShape> cardShapes(const StoreSync::Plan &plan, const QList<TFPlanSection> &sections) const;
+    // Whether the card kept for shape's key shows the same items and the same folding.
+    const KeptCard *reusable(const CardShape &shape) const;
+    QWidget *makeCard(const CardShape &shape, const StoreSync::Plan &plan);
+    // Puts the kept cards in order in the list and returns what makes the others.
+    QList<std::function<void()>> placeCards(const QList<CardShape> &shapes, const StoreSync::Plan &plan);
+    void insertCard(const CardShape &shape, const StoreSync::Plan &plan);
+    void fillProblems(const QStringList &problems);
+    QList<std::pair<QString, VeskColor>> summaryItems(const StoreSync::Plan &plan) const;
     // The content; the cards it leaves for later turns go to later.
-    QWidget *buildContent(const StoreSync::Plan &plan, QList<std::function<void()>> &later);
+    QWidget *buildContent(const StoreSync::Plan &plan, const QList<CardShape> &shapes,
+                          QList<std::function<void()>> &later);
     void forgetUnshownRows();
     QWidget *summary(const StoreSync::Plan &plan, int languages);
     QWidget *card(const QString &title, const std::optional<QString> &detail, const QList<QWidget *> &rows);
@@ -104,7 +147,7 @@ private:
     QWidget *shotChangeRow(const StoreSync::ShotChange &change);
     QWidget *comparisonRow(const QString &id, const QString &title, const QString &oldText, const QString &newText,
                            std::function<void()> revert);
-    void testFlightCards(QVBoxLayout *into);
+    QWidget *testFlightCard(const TFPlanSection &section);
     QWidget *revertButton(std::function<void()> action);
     void compareLater(const QString &id, const QString &oldText, const QString &newText);
 
@@ -115,6 +158,10 @@ private:
     QVBoxLayout *m_body = nullptr;
     QWidget *m_content = nullptr;
     QWidget *m_listContent = nullptr;
+    QVBoxLayout *m_column = nullptr;
+    QWidget *m_summary = nullptr;
+    QVBoxLayout *m_cardsLayout = nullptr;
+    QVBoxLayout *m_problems = nullptr;
     VeskFilledButton *m_apply = nullptr;
     VeskOutlineButton *m_discard = nullptr;
     QList<QPointer<QAbstractButton>> m_reverts;
@@ -154,4 +201,13 @@ private:
     bool m_planReady = false;
     QStringList m_summaryTags;
     bool m_rebuildQueued = false;
+    // The cards of the last build by key, and the card being built now (its rows and buttons are
+    // noted to it).
+    QHash<QString, KeptCard> m_cards;
+    QStringList m_shownCards;
+    KeptCard *m_building = nullptr;
+    // What the last build showed: a change of neither (a toast, a change elsewhere in TestFlight)
+    // builds nothing.
+    std::optional<Frame> m_frame;
+    QList<CardShape> m_shapes;
 };

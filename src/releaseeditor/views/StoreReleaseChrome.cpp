@@ -4,6 +4,7 @@
 
 #include "releaseeditor/views/StoreReleaseView.h"
 
+#include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
@@ -184,8 +185,10 @@ QString StoreReleaseView::submitActionTitle() const {
 
 QString StoreReleaseView::releaseMessage() const {
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
-    return tr("%1 %2 을 바로 판매합니다. 되돌릴 수 없습니다.")
-        .arg(snapshot ? snapshot->app.name : QString(), snapshot ? snapshot->version.versionString : QString());
+    //: %2 is the version with its particle: "1.2 를".
+    return tr("%1 %2 바로 판매합니다. 되돌릴 수 없습니다.")
+        .arg(snapshot ? snapshot->app.name : QString(),
+             TextRules::withParticle(snapshot ? snapshot->version.versionString : QString(), TextRules::Particle::object));
 }
 
 void StoreReleaseView::confirmSubmit() {

@@ -159,7 +159,9 @@ QWidget *StoreReviewsSection::buildList() {
 
     m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."),
                             [this](const QString &id) { m_controller.selectReview(id); });
-    m_rows = std::make_unique<ReviewListState<StoreCustomerReview, StoreReviewFilter>>(*m_list);
+    m_rows = std::make_unique<ReviewListState<StoreCustomerReview, StoreReviewFilter>>(
+        *m_list, [](const StoreCustomerReview &r) { return r.id; },
+        [this](const StoreCustomerReview &r) { return m_controller.isNew(r); }, &storeReviewCardContent);
     column->addWidget(m_list, 1);
     return list;
 }
@@ -188,8 +190,7 @@ void StoreReviewsSection::refresh() {
     m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
     const bool reviewsChanged = m_rows->update(
         m_controller.reviews(), {m_controller.seenReviews(), m_controller.selectedAppID().value_or(QString())},
-        m_controller.reviewFilter(), m_controller.selectedReviewID(), [](const StoreCustomerReview &r) { return r.id; },
-        [this](const StoreCustomerReview &r) { return m_controller.isNew(r); }, &storeReviewCardContent);
+        m_controller.reviewFilter(), m_controller.selectedReviewID());
     if (reviewsChanged || !m_summarized) refreshSummary();
     refreshFilters();
     const int unseen = m_rows->unseenCount([this] { return m_controller.unseenReviewCount(); });

@@ -515,9 +515,8 @@ void StoreScreenshotsSection::refreshVersionRow() {
     m_revert->setEnabled(!m_controller.isBusy());
     m_removeAll->setEnabled(canEditShots() && count > 0);
     m_add->setEnabled(canEditShots() && count <= shotsLimit - 1);
-    m_add->setToolTip(tr("%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.")
-                          .arg(described.title, PlatformWords::fileManagerName())
-                          .toHtmlEscaped());
+    const QString addTip = tr("%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.");
+    m_add->setToolTip(addTip.arg(described.title, PlatformWords::fileManagerNameIn(addTip)).toHtmlEscaped());
 }
 
 void StoreScreenshotsSection::refreshListRow() {
@@ -584,9 +583,8 @@ void StoreScreenshotsSection::refreshContent() {
             canAddShots(), [self] {
                 if (self) self->openFilePanel();
             }));
-        auto *text = new VeskLabel(tr("이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.")
-                                       .arg(PlatformWords::fileManagerName()),
-                                   12, QFont::Normal, VeskColor::inkSecondary);
+        const QString none = tr("이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.");
+        auto *text = new VeskLabel(none.arg(PlatformWords::fileManagerNameIn(none)), 12, QFont::Normal, VeskColor::inkSecondary);
         text->setWrap(true);
         auto *padded = new QWidget;
         auto *pad = new QVBoxLayout(padded);

@@ -111,7 +111,11 @@ OutputPanel::OutputPanel(const ReleaseFormModel &model, const QString &folderPat
     folder->setSpacing(4);
     folder->addWidget(new VeskLabel(tr("저장 폴더"), 11, QFont::Medium, VeskColor::inkSecondary, content));
     const bool empty = folderPath.isEmpty();
-    m_field = new FileInputField(empty ? tr("%1 를 둘 폴더…").arg(model.artifactLabel()) : folderPath, empty, content);
+    //: %1 is the kind of file with its particle: "APK 를".
+    m_field = new FileInputField(
+        empty ? tr("%1 둘 폴더…").arg(TextRules::withParticle(model.artifactLabel(), TextRules::Particle::object))
+              : folderPath,
+        empty, content);
     connect(m_field, &FileInputField::activated, this, [chooseFolder] {
         if (chooseFolder)
             chooseFolder();
@@ -155,7 +159,9 @@ OutputPanel::OutputPanel(const ReleaseFormModel &model, const QString &folderPat
                                             line.isEllipsis ? VeskColor::inkTertiary : VeskColor::ink, box);
         if (!line.isEllipsis)
             name->setFontSpec(12, QFont::Normal, true);
-        name->setMaxLines(1);
+        // A long name gives way in its middle, keeping its end ("….native-debug-symbols.zip"):
+        // wrapped and cut to one line, it ended at its first hyphen.
+        name->setElide(Qt::ElideMiddle);
         name->setToolTip(line.note.isEmpty() ? line.name : line.name + QLatin1Char(' ') + line.note);
         row->addWidget(name);
         if (!line.note.isEmpty())

@@ -1,5 +1,6 @@
 #include "storeimages/views/ImageFitSheet.h"
 
+#include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "platform/OffThreadTask.h"
 #include "storeimages/ImageFit.h"
@@ -301,7 +302,9 @@ QWidget *ImageFitSheet::group(const QString &caption, QVBoxLayout **content) {
 
 void ImageFitSheet::refresh() {
     const PixelSize target = m_state.targetSize();
-    m_caption->setText(target.text() + tr(" 로 만듭니다 — 틀 밖은 잘려 나갑니다"));
+    //: %1 is the size with its particle: "1024×500 으로".
+    m_caption->setText(tr("%1 만듭니다 — 틀 밖은 잘려 나갑니다")
+                           .arg(TextRules::withParticle(target.text(), TextRules::Particle::toward)));
     if (m_sizeText) m_sizeText->setText(target.text());
     m_zoomGroup->setVisible(m_state.showsZoom());
     {

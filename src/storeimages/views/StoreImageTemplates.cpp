@@ -23,8 +23,10 @@ StoreImageTemplate::StoreImageTemplate(QSizeF size, double cornerRadius, QString
     setEnabled(enabled);
     setFixedSize(sizeHint());
     setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (enabled)
-        setToolTip(tr("눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다").arg(PlatformWords::fileManagerName()));
+    if (enabled) {
+        const QString tip = tr("눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다");
+        setToolTip(tip.arg(PlatformWords::fileManagerNameIn(tip)));
+    }
     setAccessibleName(m_title);
     VeskStyle::follow(this, [this] { update(); });
 }

@@ -21,6 +21,21 @@ namespace {
 // A press moves this far (in points) before it becomes a drag.
 constexpr double shotDragThreshold = 4;
 constexpr int shotGridSpacing = 18;
+
+// The grid's flow. Whoever lays the grid out asks its layout, not the grid, how tall it is at a
+// width; the flow's own answer would come from the tiles as they stand, sized for the width the
+// grid had last, and a scroll area asking about the width with and without its bar then got two
+// answers that sent it back and forth between them. This one is the grid's: the tiles as they
+// will be at the width asked about.
+class ShotGridFlow : public FlowLayout {
+public:
+    ShotGridFlow(std::function<int(int)> heightAt, QWidget *parent)
+        : FlowLayout(shotGridSpacing, parent), m_heightAt(std::move(heightAt)) {}
+    int heightForWidth(int width) const override { return m_heightAt(width); }
+
+private:
+    std::function<int(int)> m_heightAt;
+};
 } // namespace
 
 StoreShotList::StoreShotList(Style style, StorePreviewImages &images, QWidget *parent)
@@ -28,7 +43,7 @@ StoreShotList::StoreShotList(Style style, StorePreviewImages &images, QWidget *p
       m_token(QUuid::createUuid().toByteArray(QUuid::WithoutBraces)) {
     setAcceptDrops(true);
     if (style == Style::grid) {
-        m_layout = new FlowLayout(shotGridSpacing, this);
+        m_layout = new ShotGridFlow([this](int width) { return heightForWidth(width); }, this);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);

@@ -30,6 +30,10 @@ StoreShotPages::StoreShotPages(StorePreviewImages &images, int side, QWidget *pa
     m_emptyHolder->setAutoFillBackground(false);
     addWidget(m_emptyScroll);
 
+    // Its bar comes when the grid's height at the width calls for it, and takes width from the
+    // tiles, which then stand lower. The grid answers its height for any width asked, from the
+    // tiles as they will be there, so the area finds the widest width that leaves the bar's room
+    // when the tiles fit without it, and the bar never comes and goes under its own resize.
     m_gridScroll = new QScrollArea(this);
     m_gridScroll->setWidgetResizable(true);
     m_gridScroll->setFrameShape(QFrame::NoFrame);

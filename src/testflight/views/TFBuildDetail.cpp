@@ -1,6 +1,7 @@
 #include "testflight/views/TFBuildDetail.h"
 
 #include "base/DateText.h"
+#include "base/TextRules.h"
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
@@ -390,7 +391,8 @@ void TFBuildDetail::confirmExpire() {
     const std::optional<TFBuild> build = m_controller.selectedBuild();
     if (!build || m_dialog) return;
     TestFlightController *controller = &m_controller;
-    m_dialog = VeskDialog::present(this, tr("%1 을 만료시킬까요?").arg(build->displayTitle()),
+    //: %1 is the build with its particle: "1.2 (45) 를".
+    m_dialog = VeskDialog::present(this, tr("%1 만료시킬까요?").arg(TextRules::withParticle(build->displayTitle(), TextRules::Particle::object)),
                                    tr("테스터가 더 이상 이 빌드를 설치하거나 열 수 없습니다. 되돌릴 수 없습니다."), std::nullopt,
                                    {{tr("빌드 만료시키기"), VeskDialogAction::Role::destructive,
                                      [controller, b = *build] { controller->expireBuild(b); }}});
@@ -402,8 +404,9 @@ void TFBuildDetail::confirmCompliance() {
     TestFlightController *controller = &m_controller;
     m_dialog = VeskDialog::present(
         this, tr("암호화를 쓰지 않는다고 답할까요?"),
-        tr("%1 은 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.")
-            .arg(build->displayTitle()),
+        //: %1 is the build with its particle: "1.2 (45) 는".
+        tr("%1 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.")
+            .arg(TextRules::withParticle(build->displayTitle(), TextRules::Particle::topic)),
         std::nullopt,
         {{tr("암호화 안 씀으로 답하기"), VeskDialogAction::Role::normal,
           [controller, b = *build] { controller->answerExportCompliance(b); }}});
@@ -415,8 +418,9 @@ void TFBuildDetail::confirmSubmit() {
     TestFlightController *controller = &m_controller;
     m_dialog = VeskDialog::present(
         this, tr("베타 앱 심사에 제출할까요?"),
-        tr("%1 을 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.")
-            .arg(build->displayTitle()),
+        //: %1 is the build with its particle: "1.2 (45) 를".
+        tr("%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.")
+            .arg(TextRules::withParticle(build->displayTitle(), TextRules::Particle::object)),
         std::nullopt,
         {{tr("베타 심사에 제출"), VeskDialogAction::Role::normal,
           [controller, b = *build] { controller->submitForBetaReview(b); }}});

@@ -3,6 +3,7 @@
 #include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "platform/PlatformWords.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFBuildDetail.h"
 #include "testflight/views/TFBuildRows.h"
@@ -303,8 +304,12 @@ TFBuildsPage::TFBuildsPage(TestFlightController &controller, StoreReleaseControl
     first->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(first, 0, Qt::AlignHCenter);
     emptyColumn->addSpacing(8);
-    auto *second = new VeskLabel(tr("Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다."), 12,
-                                 QFont::Normal, VeskColor::inkTertiary);
+    // Builds reach App Store Connect only from a Mac with Xcode: elsewhere the page says which one.
+    auto *second = new VeskLabel(PlatformWords::current() == PlatformWords::Desktop::mac
+                                     ? tr("Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다.")
+                                     : tr("Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 "
+                                          "켜고 빌드하면 여기 나타납니다."),
+                                 12, QFont::Normal, VeskColor::inkTertiary);
     second->setAlignment(Qt::AlignCenter);
     second->setWrap(true);
     emptyColumn->addWidget(second);

@@ -29,6 +29,9 @@
 
 namespace {
 
+// The room between a picture's edge and the text of a failed one.
+constexpr int pictureInset = 12;
+
 // A rounded shape behind its content: a fill and, when given, a one-point outline.
 class TFFeedbackBox : public QWidget {
 public:
@@ -76,18 +79,20 @@ QString tfFeedbackOrDash(const QString &text) { return text.isEmpty() ? QStringL
 } // namespace
 
 TFFeedbackPicture::TFFeedbackPicture(QWidget *parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
-    m_indicator = new VeskLoadingIndicator(std::nullopt, 36.0);
-    column->addWidget(m_indicator, 0, Qt::AlignCenter);
+    // As tall as the width it is given makes it, answered to the layout around it, which asks
+    // about widths it has not given yet (a scroll area, with and without its bar). A height fixed
+    // from its own resize answered with the last width's height: where the pictures just fit, the
+    // detail's bar and the pictures' height chased each other for good.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    m_indicator = new VeskLoadingIndicator(std::nullopt, 36.0, VeskLoadingIndicator::ControlSize::regular, this);
     m_failure = new VeskLabel(tr("이미지를 불러오지 못했습니다 (링크가 만료되었을 수 있습니다 — 다시 읽기)."), 12, QFont::Normal,
-                              VeskColor::inkTertiary);
+                              VeskColor::inkTertiary, this);
     m_failure->setWrap(true);
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->hide();
-    column->addWidget(m_failure);
-    VeskStyle::follow(this, [this] { fitHeight(); });
+    VeskStyle::follow(this, [this] { place(); });
 }
 
 void TFFeedbackPicture::showImage(const QImage &image) {
@@ -95,7 +100,7 @@ void TFFeedbackPicture::showImage(const QImage &image) {
     m_image = image;
     m_indicator->hide();
     m_failure->hide();
-    fitHeight();
+    updateGeometry();
     update();
 }
 
@@ -103,24 +108,26 @@ void TFFeedbackPicture::showFailure() {
     m_state = State::failed;
     m_indicator->hide();
     m_failure->show();
-    fitHeight();
+    updateGeometry();
+    place();
     update();
 }
 
-QSize TFFeedbackPicture::sizeHint() const { return {300, heightFor(std::max(width(), 300))}; }
+QSize TFFeedbackPicture::sizeHint() const { return {300, heightFor(300)}; }
 
-QSize TFFeedbackPicture::minimumSizeHint() const { return {120, heightFor(std::max(width(), 120))}; }
+QSize TFFeedbackPicture::minimumSizeHint() const { return {120, heightFor(120)}; }
+
+int TFFeedbackPicture::heightForWidth(int width) const { return heightFor(std::max(width, 120)); }
 
 void TFFeedbackPicture::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    fitHeight();
+    place();
 }
 
-// The height follows the width the column gives (never the other way round), so setting it
-// here settles after one more layout pass.
-void TFFeedbackPicture::fitHeight() {
-    const int height = heightFor(std::max(width(), 120));
-    if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+void TFFeedbackPicture::place() {
+    const QSize indicator = m_indicator->sizeHint();
+    m_indicator->setGeometry(QRect(QPoint((width() - indicator.width()) / 2, (height() - indicator.height()) / 2), indicator));
+    m_failure->setGeometry(rect().marginsRemoved(QMargins(pictureInset, pictureInset, pictureInset, pictureInset)));
 }
 
 int TFFeedbackPicture::heightFor(int width) const {
@@ -128,7 +135,7 @@ int TFFeedbackPicture::heightFor(int width) const {
         const double fitted = double(width) * m_image.height() / m_image.width();
         return std::clamp(int(std::ceil(fitted)), 1, 640);
     }
-    const int text = m_state == State::failed ? layout()->totalHeightForWidth(width) : 0;
+    const int text = m_state == State::failed ? m_failure->heightForWidth(width - 2 * pictureInset) + 2 * pictureInset : 0;
     return std::max(200, text);
 }
 

@@ -34,6 +34,8 @@ public:
     void showFailure();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
     // The height shown at a width: the fitted picture (at most 640), else at least 200.
     int heightFor(int width) const;
 
@@ -42,7 +44,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void fitHeight();
+    // The indicator in the middle, the failure's text inside the picture's inset.
+    void place();
 
     State m_state = State::loading;
     QImage m_image;

@@ -381,7 +381,12 @@ void TFFeedbackPage::refresh() {
 }
 
 void TFFeedbackPage::refreshHeader() {
-    m_title->setText(tr("피드백 %1").arg(m_controller.filteredFeedback().size()));
+    const Made inputs{m_controller.feedback(), {}, {}, {}, m_controller.feedbackFilter()};
+    if (!m_countMade || !m_countMade->sameAs(inputs)) {
+        m_countMade = inputs;
+        m_filteredCount = m_controller.filteredFeedback().size();
+    }
+    m_title->setText(tr("피드백 %1").arg(m_filteredCount));
     const TFFeedbackFilter &filter = m_controller.feedbackFilter();
     for (int i = 0; i < m_chips.size(); ++i)
         m_chips.at(i)->setSelected(filter.kind == tfFeedbackChipKinds.at(i));
@@ -417,7 +422,22 @@ void TFFeedbackPage::refreshPicker() {
 }
 
 void TFFeedbackPage::refreshList() {
-    m_model->setRows(TFFeedbackRowModel::rows(m_controller));
+    const Made inputs{m_controller.feedback(), m_controller.builds(), m_controller.seenFeedback(),
+                      m_controller.selectedFeedbackID(), {}};
+    if (!m_rowsMade || !m_rowsMade->sameAs(inputs)) {
+        Made otherChoice = inputs;
+        otherChoice.selected = m_rowsMade ? m_rowsMade->selected : std::nullopt;
+        if (m_rowsMade && m_rowsMade->sameAs(otherChoice)) {
+            // Only the choice moved: the rows stay as they were made, two of them marked anew.
+            QList<TFFeedbackRowModel> rows = m_model->rows();
+            for (TFFeedbackRowModel &row : rows)
+                row.selected = inputs.selected && *inputs.selected == row.id;
+            m_model->setRows(std::move(rows));
+        } else {
+            m_model->setRows(TFFeedbackRowModel::rows(m_controller));
+        }
+        m_rowsMade = inputs;
+    }
     const TFFeedbackFilter &filter = m_controller.feedbackFilter();
     if (m_filterShown != filter) {
         m_filterShown = filter;

@@ -126,6 +126,22 @@ private:
     TFFeedbackListModel *m_model = nullptr;
     RowFilterProxy *m_filter = nullptr;
     std::optional<TFFeedbackFilter> m_filterShown;
+    // What the count and the rows were made from: a change elsewhere (a toast, a tester) sorts
+    // and words a thousand items again for nothing.
+    struct Made {
+        QList<TFFeedback> feedback;
+        QList<TFBuild> builds;
+        QSet<QString> seen;
+        std::optional<QString> selected;
+        TFFeedbackFilter filter;
+        bool sameAs(const Made &other) const {
+            return feedback.isSharedWith(other.feedback) && builds.isSharedWith(other.builds) && seen == other.seen &&
+                   selected == other.selected && filter == other.filter;
+        }
+    };
+    std::optional<Made> m_rowsMade;
+    std::optional<Made> m_countMade;
+    qsizetype m_filteredCount = 0;
     VeskLabel *m_empty = nullptr;
     TFFeedbackDetail *m_detail = nullptr;
 };

@@ -16,7 +16,6 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskRowList.h"
 
-#include <QAbstractProxyModel>
 #include <QAbstractScrollArea>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -91,12 +90,8 @@ struct TesterRowGeometry {
 enum TesterControl { noControl, rowControl };
 
 // The row behind an index of the table's filter.
-std::optional<TFTesterListRow> testerRowAt(const QModelIndex &index) {
-    const auto *filter = qobject_cast<const QAbstractProxyModel *>(index.model());
-    const QModelIndex source = filter ? filter->mapToSource(index) : index;
-    const auto *model = qobject_cast<const TFTesterListModel *>(source.model());
-    if (!model || !source.isValid()) return std::nullopt;
-    return model->rowAt(source.row());
+const TFTesterListRow *testerRowAt(const QModelIndex &index) {
+    return TFTesterListModel::rowAt(index);
 }
 
 // Paints a tester or an invitation as the table's columns, with the rule under it.
@@ -113,7 +108,7 @@ public:
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        const std::optional<TFTesterListRow> row = testerRowAt(index);
+        const TFTesterListRow *row = testerRowAt(index);
         if (!row) return;
         const TesterRowGeometry at(option.rect);
         painter->save();
@@ -161,7 +156,7 @@ public:
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override {
-        const std::optional<TFTesterListRow> row = testerRowAt(index);
+        const TFTesterListRow *row = testerRowAt(index);
         if (row && row->isPendingAdd() && TesterRowGeometry(option.rect).control.contains(event->pos())) {
             QToolTip::showText(event->globalPos(), TFGroupTesters::tr("초대 취소"), view);
             return true;
@@ -222,51 +217,50 @@ QString tfInviteMethod(const TFTester &tester) {
                                                                        : TFGroupTesters::tr("이메일");
 }
 
+TFTesterListModel::TFTesterListModel(QObject *parent)
+    : LazyKeyedListModel([](const TestFlightController::TesterRow &row) { return row.id(); }, &TFTesterListRow::of,
+                         parent) {
+    spokenText = [](const TFTesterListRow &row) { return row.name + QLatin1Char(' ') + row.email; };
+}
+
 void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers,
                                   const QSet<QString> &removing) {
-    const bool sameTesters = testers.isSharedWith(m_testers);
-    if (!sameTesters || adds.size() != m_adds.size()) {
-        beginResetModel();
-        m_adds = adds;
-        m_testers = testers;
-        m_removing = removing;
-        m_addSearch.clear();
-        // An invitation more or less leaves the testers, and what was made from them, as they were.
-        if (!sameTesters) {
-            m_testerRows.clear();
-            m_testerSearch.clear();
-        }
-        endResetModel();
-        if (!sameTesters) prepareTesterSearch();
+    const bool sameTesters = testers.isSharedWith(m_testers) && testers.size() == m_testers.size();
+    if (sameTesters && adds == m_adds && rowCount() == adds.size() + testers.size()) {
+        // Only testers marked or unmarked for removal: their rows alone, without going over the
+        // ten thousand others.
+        const QSet<QString> before = std::exchange(m_removing, removing);
+        for (const QSet<QString> &marks : {before, removing})
+            for (const QString &id : marks)
+                if (const int row = rowOf(id); row >= adds.size())
+                    setSourceAt(row, {std::pair(testers.at(row - adds.size()), removing.contains(id))});
         return;
     }
-    const auto announce = [this](int row) { Q_EMIT dataChanged(index(row), index(row)); };
-    if (adds != m_adds) {
-        const QList<TFTesterAddDraft> before = std::exchange(m_adds, adds);
-        m_addSearch.clear();
-        for (int i = 0; i < adds.size(); ++i)
-            if (!(before.at(i) == adds.at(i))) announce(i);
+    m_removing = removing;
+    if (!(adds == m_adds)) m_addSearch.clear();
+    m_adds = adds;
+    if (!sameTesters) {
+        m_testers = testers;
+        m_testerSearch.clear();
     }
-    if (removing != m_removing) {
-        const QSet<QString> before = std::exchange(m_removing, removing);
-        for (const QString &id : before)
-            if (!removing.contains(id) && rowOf(id) >= 0) announce(rowOf(id));
-        for (const QString &id : removing)
-            if (!before.contains(id) && rowOf(id) >= 0) announce(rowOf(id));
-    }
+    QList<TestFlightController::TesterRow> rows;
+    rows.reserve(adds.size() + testers.size());
+    for (const TFTesterAddDraft &add : adds)
+        rows.append({add});
+    for (const TFTester &tester : testers)
+        rows.append({std::pair(tester, removing.contains(tester.id))});
+    setSources(std::move(rows));
+    if (!sameTesters) prepareTesterSearch();
 }
 
 void TFTesterListModel::clear() {
-    if (m_adds.isEmpty() && m_testers.isEmpty()) return;
-    beginResetModel();
     m_adds.clear();
     m_testers.clear();
     m_removing.clear();
-    m_testerRows.clear();
     m_addSearch.clear();
     m_testerSearch.clear();
     m_testerSearchWording.invalidate();
-    endResetModel();
+    setSources({});
 }
 
 void TFTesterListModel::prepareTesterSearch() {
@@ -283,39 +277,6 @@ void TFTesterListModel::prepareTesterSearch() {
         if (!guard.stillCurrent() || !texts || !m_testerSearch.isEmpty()) return;
         m_testerSearch = std::move(texts).value();
     });
-}
-
-int TFTesterListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_adds.size() + m_testers.size());
-}
-
-QVariant TFTesterListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::AccessibleTextRole) return {};
-    const TFTesterListRow row = rowAt(index.row());
-    return row.name + QLatin1Char(' ') + row.email;
-}
-
-TFTesterListRow TFTesterListModel::rowAt(int row) const {
-    if (row < m_adds.size()) return TFTesterListRow::of(TestFlightController::TesterRow{m_adds.at(row)});
-    const TFTester &tester = m_testers.at(row - m_adds.size());
-    return TFTesterListRow::of(TestFlightController::TesterRow{std::pair(tester, m_removing.contains(tester.id))});
-}
-
-QString TFTesterListModel::idAt(int row) const {
-    if (row < m_adds.size()) return TestFlightController::TesterRow{m_adds.at(row)}.id();
-    return m_testers.at(row - m_adds.size()).id;
-}
-
-int TFTesterListModel::rowOf(const QString &id) const {
-    for (int i = 0; i < m_adds.size(); ++i)
-        if (idAt(i) == id) return i;
-    if (m_testerRows.isEmpty() && !m_testers.isEmpty()) {
-        m_testerRows.reserve(m_testers.size());
-        for (int i = 0; i < m_testers.size(); ++i)
-            m_testerRows.insert(m_testers.at(i).id, i);
-    }
-    const auto found = m_testerRows.constFind(id);
-    return found == m_testerRows.constEnd() ? -1 : int(m_adds.size()) + *found;
 }
 
 bool TFTesterListModel::matches(int row, const QString &query) const {
@@ -478,7 +439,7 @@ QStringList TFGroupTesters::shownRowIDs() const {
     QStringList ids;
     if (m_content != Content::table) return ids;
     for (int row = 0; row < m_filter->rowCount(); ++row)
-        ids << m_model->idAt(m_filter->mapToSource(m_filter->index(row, 0)).row());
+        ids << m_model->sourceAt(m_filter->mapToSource(m_filter->index(row, 0)).row()).id();
     return ids;
 }
 
@@ -490,7 +451,7 @@ QModelIndex shownIndex(const TFTesterListModel &model, const RowFilterProxy &fil
 } // namespace
 
 QStringList TFGroupTesters::rowTexts(const QString &id) const {
-    const std::optional<TFTesterListRow> row = testerRowAt(shownIndex(*m_model, *m_filter, id));
+    const TFTesterListRow *row = testerRowAt(shownIndex(*m_model, *m_filter, id));
     if (!row) return {};
     if (const auto *tester = std::get_if<std::pair<TFTester, bool>>(&row->row.value))
         return {row->name, row->email, row->isRemoving() ? tr("뺄 예정") : tester->first.stateTitle(),
@@ -506,13 +467,13 @@ QRect TFGroupTesters::controlRect(const QString &id) const {
 }
 
 QString TFGroupTesters::controlLabel(const QString &id) const {
-    const std::optional<TFTesterListRow> row = testerRowAt(shownIndex(*m_model, *m_filter, id));
+    const TFTesterListRow *row = testerRowAt(shownIndex(*m_model, *m_filter, id));
     if (!row) return {};
     return row->isPendingAdd() ? tr("%1 초대 취소").arg(row->email) : tr("%1 더 보기").arg(row->name);
 }
 
 QMenu *TFGroupTesters::menu(const QString &id) {
-    const std::optional<TFTesterListRow> row = testerRowAt(shownIndex(*m_model, *m_filter, id));
+    const TFTesterListRow *row = testerRowAt(shownIndex(*m_model, *m_filter, id));
     if (!row || row->isPendingAdd()) return nullptr;
     const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);
     return testerMenu(tester.first, tester.second);
@@ -524,10 +485,12 @@ void TFGroupTesters::controlClicked(const QModelIndex &index) {
 }
 
 void TFGroupTesters::actOnRow(const QModelIndex &index, const QPoint &menuAt) {
-    const std::optional<TFTesterListRow> row = testerRowAt(index);
+    const TFTesterListRow *row = testerRowAt(index);
     if (!row) return;
     if (row->isPendingAdd()) {
-        m_controller.removePendingAdd(std::get<TFTesterAddDraft>(row->row.value));
+        // A copy: the removal makes the rows anew while it runs.
+        const TFTesterAddDraft add = std::get<TFTesterAddDraft>(row->row.value);
+        m_controller.removePendingAdd(add);
         return;
     }
     const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);

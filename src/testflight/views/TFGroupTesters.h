@@ -1,11 +1,11 @@
 #pragma once
 
+#include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
 #include "platform/ResultGuard.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -40,25 +40,17 @@ struct TFTesterListRow {
     static QString searchText(const QString &name, const QString &email);
 };
 
-// The testers of a group and its pending invitations as a list model. It keeps the controller's
-// list of testers as it is (shared, not copied) and words a row only when the row is asked for,
-// so a group of ten thousand testers opens, and a removal is marked, without going over all of
-// them: a change of the draft announces the rows it touched.
-class TFTesterListModel : public QAbstractListModel {
-    Q_OBJECT
+// The testers of a group and its pending invitations as a keyed list, each row worded only when
+// it is asked for, so a group of ten thousand testers opens, and a removal is marked, without
+// wording all of them: a change of the draft announces the rows it touched.
+class TFTesterListModel : public LazyKeyedListModel<TestFlightController::TesterRow, TFTesterListRow> {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit TFTesterListModel(QObject *parent = nullptr);
 
     // The group's invitations (in list order), its loaded testers and the ids of those to be
-    // removed. A list of testers shared with the one shown is taken as the same list.
+    // removed; invitations come first.
     void setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers, const QSet<QString> &removing);
     void clear();
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    TFTesterListRow rowAt(int row) const;
-    QString idAt(int row) const;
-    int rowOf(const QString &id) const;
     // Whether a row's name or address, lower-cased, holds the query.
     bool matches(int row, const QString &query) const;
 
@@ -68,8 +60,6 @@ private:
     QList<TFTesterAddDraft> m_adds;
     QList<TFTester> m_testers;
     QSet<QString> m_removing;
-    // Made when first needed, for the list of testers they were made from.
-    mutable QHash<QString, int> m_testerRows;
     mutable QList<QString> m_addSearch;
     // Worded on a worker as soon as a list of testers arrives, so the first key of a search in
     // a group of ten thousand only looks through them; a search that comes first words them here.

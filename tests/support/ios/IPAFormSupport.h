@@ -47,6 +47,8 @@ protected:
     std::optional<QString> settingsBundle = bundle;
     QString projectPath;
     std::optional<AppleConnectCredentials> teamKey;
+    // Whether xcodebuild is here to archive and sign.
+    bool archiveTools = true;
     QTemporaryDir folder;
 
     IPAFormController::Services services() {
@@ -81,6 +83,7 @@ protected:
         };
         s.checkout = [](const QString &, const QString &) {};
         s.archivesDirectory = [] { return QDir::homePath() + QStringLiteral("/Library/Developer/Xcode/Archives"); };
+        s.archiveToolsPresent = [this] { return archiveTools; };
         return s;
     }
 

@@ -90,6 +90,8 @@ inline Seeded addPanelJobs(IPAJobQueue &queue, const QString &folder) {
         j.uploadSucceeded = false;
         j.installAvailability = InstallAvailability::unavailable(QStringLiteral("연결된 Android 기기가 없습니다"));
         j.progressLines = {QStringLiteral("· bundleRelease"), QStringLiteral("✅ AAB 생성 완료"),
+                           QStringLiteral("※ native-debug-symbols.zip 없음: app/build/outputs/native-debug-symbols/release/"
+                                          "native-debug-symbols.zip"),
                            QStringLiteral("⚠️ Play 업로드 실패: 403")};
         j.logText = QStringLiteral("BUILD SUCCESSFUL\n");
         ArtifactInspection inspection = ArtifactInspection::create(AppPlatform::android, aab, 48'213'004);

@@ -1,0 +1,123 @@
+// Both stores' screenshot pages with 40 languages of ten phone screenshots each (and a tenth of
+// the languages), served by the stores' fakes on this machine: opening the page, choosing another
+// language's chip and a toast, each until the page is quiet. The pictures point where nothing
+// answers, so the tiles stay empty: what is measured is the page, not the network. Run by hand
+// ("appstore" or "play" runs one store alone):
+//   build/test/bench/bench_screen_ScreenshotSections
+
+#include "ScreenBench.h"
+
+#include "playlisting/PlayStoreControllerRig.h"
+#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreTextSection.h"
+#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreTextSection.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
+#include "storeimages/StorePreviewImages.h"
+#include "support/store/StoreListingWorld.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+
+#include <memory>
+
+namespace {
+
+constexpr int shotsPerLanguage = 10;
+
+// The App Store's own languages, then made-up ones past its 39.
+QString appStoreLocale(int i) {
+    const QStringList codes = StoreTextSection::appStoreLocales();
+    return i < codes.size() ? codes[i] : QStringLiteral("x-%1").arg(i);
+}
+
+// Chooses the chip of the language after the one shown (the first again after the last).
+void nextChip(const QList<QAbstractButton *> &chips, int round) {
+    if (!chips.isEmpty()) chips[(round + 1) % chips.size()]->click();
+}
+
+void appStore(int languages) {
+    StoreListingWorld world([languages](FakeListingAPI &fake) {
+        fake.localizations.clear();
+        fake.infoLocalizations.clear();
+        fake.sets.clear();
+        fake.screenshots.clear();
+        for (int l = 0; l < languages; ++l) {
+            const QString code = appStoreLocale(l);
+            fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code,
+                                                               QJsonObject{{QStringLiteral("locale"), code}}};
+            fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, QString()};
+            QStringList ids;
+            for (int s = 0; s < shotsPerLanguage; ++s) {
+                const QString id = QStringLiteral("S%1-%2").arg(l).arg(s);
+                fake.screenshots.insert(
+                    id, FakeListingAPI::Screenshot{id, id.toLower() + QStringLiteral(".png"), 3, "abc", true, {}});
+                ids << id;
+            }
+            fake.sets << FakeListingAPI::ScreenshotSet{QStringLiteral("SET-") + code, QStringLiteral("L-") + code,
+                                                       QStringLiteral("APP_IPHONE_67"), ids};
+        }
+    });
+    world.load();
+    StorePreviewImages images;
+    const QString screen = QStringLiteral("App Store screenshots");
+    const int size = languages * shotsPerLanguage;
+    std::unique_ptr<StoreScreenshotsSection> section;
+    ScreenBench::open<StoreScreenshotsSection>(screen, size, section, [&] {
+        auto shown = std::make_unique<StoreScreenshotsSection>(*world.controller, images);
+        shown->resize(1280, 860);
+        shown->show();
+        return shown;
+    });
+    ScreenBench::measure(screen, QStringLiteral("a language chip"), size,
+                         [&](int round) { nextChip(section->localeChips(), round); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { world.controller->clearToast(); });
+}
+
+void googlePlay(int languages) {
+    ControllerRig rig;
+    QJsonArray listings;
+    const QStringList codes = PlayStoreTextSection::listingLanguageCatalogue();
+    rig.console.api.images.clear();
+    for (int l = 0; l < languages && l < codes.size(); ++l) {
+        listings.append(QJsonObject{{QStringLiteral("language"), codes[l]},
+                                    {QStringLiteral("title"), codes[l] + QStringLiteral(" 데모")},
+                                    {QStringLiteral("shortDescription"), QStringLiteral("짧은 설명")},
+                                    {QStringLiteral("fullDescription"), QStringLiteral("설명")}});
+        QJsonArray shots;
+        for (int s = 0; s < shotsPerLanguage; ++s)
+            shots.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("g%1-%2").arg(l).arg(s)},
+                                     {QStringLiteral("sha256"), QStringLiteral("s")}});
+        rig.console.api.images[codes[l]][QStringLiteral("phoneScreenshots")] = shots;
+    }
+    rig.console.api.listings = listings;
+    rig.load();
+    rig.c().setImageType(PlayStoreImageType::phoneScreenshots);
+    StorePreviewImages images;
+    const QString screen = QStringLiteral("Google Play images");
+    const int size = languages * shotsPerLanguage;
+    std::unique_ptr<PlayStoreImagesSection> section;
+    ScreenBench::open<PlayStoreImagesSection>(screen, size, section, [&] {
+        auto shown = std::make_unique<PlayStoreImagesSection>(rig.c(), images);
+        shown->resize(1280, 860);
+        shown->show();
+        return shown;
+    });
+    ScreenBench::measure(screen, QStringLiteral("a language chip"), size,
+                         [&](int round) { nextChip(section->languageChips(), round); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { rig.c().clearToastMessage(); });
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    ScreenBench::prepare();
+    QApplication app(argc, argv);
+    ScreenBench::started();
+    for (const int languages : {4, 40}) {
+        if (FreezeProbe::runs("appstore")) appStore(languages);
+        if (FreezeProbe::runs("play")) googlePlay(languages);
+    }
+    return ScreenBench::finish();
+}
