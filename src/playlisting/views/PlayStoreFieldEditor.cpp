@@ -197,7 +197,7 @@ void PlayStoreFieldEditor::typed(const QString &text) {
 
 void PlayStoreFieldEditor::refresh() {
     const std::optional<PlayStoreDraft> &draft = m_controller.draft();
-    Seen seen;
+    StoreFieldSeen seen;
     seen.hasDraft = draft.has_value();
     if (draft) {
         seen.text = draft->value(m_language, m_field).value_or(QString());

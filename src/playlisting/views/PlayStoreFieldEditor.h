@@ -4,6 +4,8 @@
 #include "play/PlayStoreDraft.h"
 #include "play/PlayStoreModel.h"
 
+#include "storeediting/views/StoreTextParts.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -13,8 +15,6 @@ class QAbstractButton;
 class QLineEdit;
 class QPlainTextEdit;
 class PlayStoreReleaseController;
-class StoreDeferredText;
-class StoreLengthCounter;
 class VeskLabel;
 class VeskSelectableText;
 
@@ -52,22 +52,12 @@ public:
     VeskTint frameColor() const;
 
 private:
-    // What the editor showed at its last refresh: while it is the same, a refresh has nothing to do
-    // (a key typed into another language's editor).
-    struct Seen {
-        bool hasDraft = false;
-        QString text;
-        bool edited = false;
-        QString base;
-        std::optional<QString> remote;
-        friend bool operator==(const Seen &, const Seen &) = default;
-    };
     void typed(const QString &text);
 
     PlayStoreReleaseController &m_controller;
     QString m_language;
     PlayStoreField m_field;
-    std::optional<Seen> m_seen;
+    std::optional<StoreFieldSeen> m_seen;
     bool m_updating = false;
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_edit = nullptr;

@@ -220,20 +220,25 @@ void StoreFieldEditor::typed(const QString &text) {
 void StoreFieldEditor::refresh() {
     const std::optional<StoreDraft> draft = m_controller.currentDraft();
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
-    Seen seen;
+    StoreFieldSeen seen;
     seen.hasDraft = draft.has_value();
     if (draft) {
         seen.text = draft->text(m_locale, m_field);
         seen.edited = draft->edits.value(m_locale).contains(m_field);
         seen.base = draft->base.value(m_locale).value(m_field);
-        if (m_keywords)
-            seen.subtitle = draft->text(m_locale, StoreField::subtitle);
     }
+    QString subtitle;
+    QString appName;
     if (snapshot) {
         if (const StoreLocale *remote = snapshot->localization(m_locale))
             seen.remote = remote->fields.value(m_field);
         if (m_keywords)
-            seen.appName = snapshot->app.name;
+            appName = snapshot->app.name;
+    }
+    if (m_keywords) {
+        if (draft)
+            subtitle = draft->text(m_locale, StoreField::subtitle);
+        seen.others = {subtitle, appName};
     }
     const QString &text = seen.text;
     // Only a text that really differs is put in: the text the user just typed stays as it is,
@@ -286,7 +291,7 @@ void StoreFieldEditor::refresh() {
         m_conflictText->setText(tr("App Store Connect 에서도 바뀌었습니다: %1").arg(conflict->remoteText));
 
     if (m_keywords) {
-        const QStringList overlap = keywordOverlap(shownText(), seen.subtitle, seen.appName);
+        const QStringList overlap = keywordOverlap(shownText(), subtitle, appName);
         m_keywords->setText(overlap.isEmpty() ? QString() : tr("이름 · 부제와 겹침: %1").arg(overlap.join(QStringLiteral(", "))));
         m_keywords->setVisible(!overlap.isEmpty());
     }

@@ -2,6 +2,8 @@
 
 #include "store/StoreListing.h"
 
+#include "storeediting/views/StoreTextParts.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -10,8 +12,6 @@ class QAbstractButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
-class StoreDeferredText;
-class StoreLengthCounter;
 class StoreReleaseController;
 class VeskLabel;
 class VeskSelectableText;
@@ -76,18 +76,6 @@ public:
     static int defaultHeight(StoreField field, bool expanded);
 
 private:
-    // What the editor showed at its last refresh: while it is the same, a refresh has nothing to do
-    // (a key typed into another language's editor).
-    struct Seen {
-        bool hasDraft = false;
-        QString text;
-        bool edited = false;
-        QString base;
-        std::optional<QString> remote;
-        QString subtitle;
-        QString appName;
-        friend bool operator==(const Seen &, const Seen &) = default;
-    };
     void typed(const QString &text);
     int textHeight() const;
 
@@ -95,7 +83,7 @@ private:
     QString m_locale;
     StoreField m_field;
     Options m_options;
-    std::optional<Seen> m_seen;
+    std::optional<StoreFieldSeen> m_seen;
     bool m_updating = false;
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_edit = nullptr;

@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -42,6 +45,19 @@ private:
     bool m_pending = false;
     bool m_setting = false;
     bool m_watching = false;
+};
+
+// What a listing text's editor showed at its last refresh: while it is the same, a refresh has
+// nothing to do (a key typed into another language's editor).
+struct StoreFieldSeen {
+    bool hasDraft = false;
+    QString text;
+    bool edited = false;
+    QString base;
+    std::optional<QString> remote;
+    // Other texts the editor's notes read (the keywords: the subtitle and the app name).
+    QStringList others;
+    friend bool operator==(const StoreFieldSeen &, const StoreFieldSeen &) = default;
 };
 
 // A listing text's "n / limit" counter, in the over colour past the limit. It counts again only
