@@ -17,7 +17,9 @@ bool sameText(const QString &a, const QString &b) {
 }
 
 std::optional<int> lengthOverLimit(const QString &text, std::optional<int> limit) {
-    if (!limit) return std::nullopt;
+    // A grapheme takes at least one UTF-16 unit: a text no longer than the limit in units is within
+    // it, and a few thousand characters need not be counted on every key.
+    if (!limit || text.size() <= *limit) return std::nullopt;
     const int length = TextRules::graphemeCount(text);
     return length > *limit ? std::optional<int>(length) : std::nullopt;
 }

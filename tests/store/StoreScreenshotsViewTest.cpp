@@ -5,6 +5,7 @@
 #include "storeimages/views/StoreShotDropArea.h"
 #include "releaseeditor/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
+#include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotReorder.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "support/TestSupport.h"
@@ -586,4 +587,28 @@ TEST(StoreShotList, TheHeightAskedForAWidthIsTheHeightTheGridTakesThere) {
             if (HasFailure()) return;
         }
     }
+}
+
+TEST(StoreScreenshotsView, aToastOrAShotTakenOutLeavesTheChipsAndTheOtherTilesInPlace) {
+    ShownSection shown;
+    StoreReleaseController &c = *shown.world.controller;
+    const QList<QAbstractButton *> chips = shown.section->localeChips();
+    const QList<StoreShotTile *> tiles = shown.section->grid()->tiles();
+    ASSERT_GE(tiles.size(), 2);
+    c.clearToast();
+    EXPECT_EQ(shown.section->localeChips(), chips);
+    EXPECT_EQ(shown.section->grid()->tiles(), tiles);
+
+    // One shot out: its language's chip counts one fewer in place, the other tiles stay as they are.
+    StoreShotLocaleChip *current = nullptr;
+    for (QAbstractButton *chip : chips)
+        if (chip->accessibleName() == shown.section->locale()) current = static_cast<StoreShotLocaleChip *>(chip);
+    ASSERT_NE(current, nullptr);
+    const int count = current->count();
+    shown.section->removeShot(tiles.first()->entry().key);
+    EXPECT_EQ(shown.section->localeChips(), chips);
+    EXPECT_EQ(current->count(), count - 1);
+    EXPECT_TRUE(current->isEdited());
+    EXPECT_EQ(shown.section->grid()->tiles(), tiles.mid(1));
+    EXPECT_EQ(shown.section->grid()->tiles().first()->number(), 1);
 }

@@ -151,6 +151,13 @@ TEST(StoreTextSection, keywordsThatTheNameOrSubtitleHoldAreNamed) {
     SectionWorld w;
     w.c().setText(QStringLiteral("부제,사진"), textKo, StoreField::keywords);
     EXPECT_EQ(w.editor(textKo, StoreField::keywords)->keywordWarning(), QStringLiteral("이름 · 부제와 겹침: 부제"));
+    // A key typed into the subtitle reaches the keywords' editor beside it, which holds none of it.
+    StoreFieldEditor *subtitle = w.editor(textKo, StoreField::subtitle);
+    subtitle->lineEdit()->setFocus();
+    subtitle->lineEdit()->end(false);
+    w.c().setText(QStringLiteral("부제,photo"), textKo, StoreField::keywords);
+    QTest::keyClicks(subtitle->lineEdit(), QStringLiteral(" photo"));
+    EXPECT_EQ(w.editor(textKo, StoreField::keywords)->keywordWarning(), QStringLiteral("이름 · 부제와 겹침: 부제, photo"));
 }
 
 TEST(StoreTextSection, aLockedStateLeavesOnlyThePromotionalText) {
@@ -328,4 +335,49 @@ TEST(StoreTextSection, editorsMadeLaterLeaveTheEarlierOnesTheirHeight) {
     qApp->removeEventFilter(&watch);
     EXPECT_TRUE(watch.squeezed.isEmpty())
         << watch.squeezed.size() << " times, first " << watch.squeezed.value(0).toStdString();
+}
+
+TEST(StoreTextSection, aLongTextOffThePageWaitsUntilItIsScrolledToOrFocused) {
+    StoreListingWorld world([](FakeListingAPI &fake) {
+        for (const QString &code : StoreTextSection::appStoreLocales())
+            if (code != textKo && code != textEnUS)
+                fake.localizations << FakeListingAPI::Localization{
+                    QStringLiteral("L-") + code, code,
+                    QJsonObject{{QStringLiteral("locale"), code},
+                                {QStringLiteral("description"), code + QStringLiteral(": 설명")}}};
+    });
+    world.load();
+    const int languages = int(world.controller->snapshot()->localizations.size());
+    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
+    world.controller->setSelectedField(StoreField::description);
+    StoreTextSection section(*world.controller);
+    section.resize(1280, 800);
+    section.show();
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return section.editors().size() == languages && section.editors().last()->isVisible(); }));
+    StoreFieldEditor *first = section.editors().first();
+    StoreFieldEditor *last = section.editors().last();
+    const QString lastText = last->locale() + QStringLiteral(": 설명");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !first->textEdit()->toPlainText().isEmpty(); }));
+    EXPECT_EQ(first->textEdit()->toPlainText(), first->shownText());
+    // Off the page the box is empty, but the editor reads and counts the text it is to show.
+    EXPECT_TRUE(last->textEdit()->toPlainText().isEmpty());
+    EXPECT_EQ(last->shownText(), lastText);
+    EXPECT_EQ(last->counterText(), QStringLiteral("%1 / 4000").arg(lastText.size()));
+
+    auto *scroll = qobject_cast<QScrollArea *>(first->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_EQ(last->textEdit()->toPlainText(), lastText) << "in view as it is scrolled to";
+
+    // A text changed elsewhere while the box is off the page waits as well; a Tab into it puts it in.
+    scroll->verticalScrollBar()->setValue(0);
+    world.controller->setText(QStringLiteral("새 설명"), last->locale(), StoreField::description);
+    EXPECT_EQ(last->shownText(), QStringLiteral("새 설명"));
+    EXPECT_TRUE(last->textEdit()->toPlainText().isEmpty()) << "not what it held before";
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(last->textEdit(), &tab);
+    EXPECT_EQ(last->textEdit()->toPlainText(), QStringLiteral("새 설명"));
+    EXPECT_EQ(world.controller->currentDraft()->text(last->locale(), StoreField::description), QStringLiteral("새 설명"))
+        << "putting the text in is not typing";
 }

@@ -1,10 +1,10 @@
 #include "playlisting/views/PlayStoreFieldEditor.h"
 
-#include "base/TextRules.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreListingParts.h"
+#include "storeediting/views/StoreTextParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -100,9 +100,8 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
     tagRow->setContentsMargins(0, 0, 0, 0);
     header->addWidget(m_tagHolder);
     header->addStretch(1);
-    if (playStoreFieldLimit(m_field)) {
-        m_counter = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary);
-        m_counter->setFontSpec(11.5, QFont::Normal, true);
+    if (const std::optional<int> limit = playStoreFieldLimit(m_field)) {
+        m_counter = new StoreLengthCounter(*limit, darkRed());
         header->addWidget(m_counter);
     }
     m_undo = new StorePlainButton(tr("되돌리기"), QString(), 12, QFont::Normal, VeskColor::accent);
@@ -118,7 +117,12 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
         m_edit->setAccessibleName(playStoreFieldTitle(m_field));
         clearTextEditChrome(m_edit);
         m_edit->viewport()->setAutoFillBackground(false);
-        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { typed(m_edit->toPlainText()); });
+        // By field, a box for every language: only those in view take their texts.
+        m_deferred = new StoreDeferredText(m_edit, showsLanguage);
+        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
+            if (!m_deferred->isSetting())
+                typed(m_deferred->text());
+        });
         auto *frame = new FieldFrame(m_edit);
         frame->layout()->setContentsMargins(6, 6, 6, 6);
         m_frame = frame;
@@ -171,7 +175,9 @@ void PlayStoreFieldEditor::setMinHeight(int height) {
         m_edit->setMinimumHeight(std::max({0, height - 12, m_edit->sizeHint().height()}));
 }
 
-QString PlayStoreFieldEditor::shownText() const { return m_line ? m_line->text() : m_edit->toPlainText(); }
+QString PlayStoreFieldEditor::shownText() const { return m_line ? m_line->text() : m_deferred->text(); }
+
+bool PlayStoreFieldEditor::isCounterOver() const { return m_counter && m_counter->isOver(); }
 
 QWidget *PlayStoreFieldEditor::control() const {
     if (m_line)
@@ -191,15 +197,28 @@ void PlayStoreFieldEditor::typed(const QString &text) {
 
 void PlayStoreFieldEditor::refresh() {
     const std::optional<PlayStoreDraft> &draft = m_controller.draft();
-    const QString text = draft ? draft->value(m_language, m_field).value_or(QString()) : QString();
+    StoreFieldSeen seen;
+    seen.hasDraft = draft.has_value();
+    if (draft) {
+        seen.text = draft->value(m_language, m_field).value_or(QString());
+        seen.edited = draft->edits.value(m_language).contains(m_field);
+        seen.base = draft->base.value(m_language).value(m_field);
+    }
+    if (const PlayStoreListing *listing = m_controller.snapshot() ? m_controller.snapshot()->listing(m_language) : nullptr)
+        seen.remote = listing->texts.value(m_field);
+    const QString &text = seen.text;
     // Only a text that really differs is put in: what the user just typed stays as it is, with its
     // cursor and undo history.
-    if (shownText() != text) {
+    const bool sameText = shownText() == text;
+    if (sameText && m_seen == seen)
+        return;
+    m_seen = seen;
+    if (!sameText) {
         m_updating = true;
         if (m_line)
             m_line->setText(text);
         else
-            m_edit->setPlainText(text);
+            m_deferred->setText(text);
         m_updating = false;
     }
     m_frame->setEnabled(draft.has_value());
@@ -224,14 +243,9 @@ void PlayStoreFieldEditor::refresh() {
         outline = VeskColor::orange;
     static_cast<FieldFrame *>(m_frame)->setOutline(outline);
 
-    if (m_counter) {
-        const int limit = *playStoreFieldLimit(m_field);
-        const int count = TextRules::graphemeCount(shownText());
-        m_over = count > limit;
-        m_counter->setText(QStringLiteral("%1 / %2").arg(count).arg(limit));
-        m_counter->setColor(m_over ? VeskTint(darkRed()) : VeskTint(VeskColor::inkTertiary));
-    }
-    m_undo->setVisible(draft && draft->edits.value(m_language).contains(m_field));
+    if (m_counter)
+        m_counter->count(shownText());
+    m_undo->setVisible(seen.edited);
 
     const auto *conflict = std::get_if<PlayStoreFieldState::Conflict>(&state.value);
     m_conflict->setVisible(conflict != nullptr);

@@ -4,6 +4,8 @@
 #include "play/PlayStoreDraft.h"
 #include "play/PlayStoreModel.h"
 
+#include "storeediting/views/StoreTextParts.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -42,7 +44,7 @@ public:
     QPlainTextEdit *textEdit() const { return m_edit; }
     QString stateTagText() const { return m_tagText; }
     QString counterText() const;
-    bool isCounterOver() const { return m_over; }
+    bool isCounterOver() const;
     QAbstractButton *undoButton() const { return m_undo; }
     QWidget *conflictBox() const { return m_conflict; }
     QAbstractButton *useGooglePlayButton() const { return m_useRemote; }
@@ -55,14 +57,15 @@ private:
     PlayStoreReleaseController &m_controller;
     QString m_language;
     PlayStoreField m_field;
+    std::optional<StoreFieldSeen> m_seen;
     bool m_updating = false;
-    bool m_over = false;
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_edit = nullptr;
+    StoreDeferredText *m_deferred = nullptr;
     QWidget *m_frame = nullptr;
     QWidget *m_tagHolder = nullptr;
     QString m_tagText;
-    VeskLabel *m_counter = nullptr;
+    StoreLengthCounter *m_counter = nullptr;
     QAbstractButton *m_undo = nullptr;
     QWidget *m_conflict = nullptr;
     VeskSelectableText *m_conflictText = nullptr;

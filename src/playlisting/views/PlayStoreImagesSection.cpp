@@ -11,7 +11,6 @@
 #include "storeimages/views/StoreShotDropArea.h"
 #include "storeimages/views/StoreShotList.h"
 #include "storeimages/views/StoreShotPages.h"
-#include "ui/LayoutEmptying.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -32,14 +31,6 @@
 namespace {
 
 constexpr int imagesSide = 22;
-
-// Widgets taken out of a row are deleted later: one of them may be the button whose click led here.
-void dropLater(QWidget *widget) {
-    if (!widget) return;
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-}
 
 QWidget *padded(QWidget *content, int side) {
     auto *holder = new QWidget;
@@ -151,9 +142,10 @@ PlayStoreImagesSection::PlayStoreImagesSection(PlayStoreReleaseController &contr
     content->addWidget(buildHeader());
 
     auto *notices = new QWidget(column);
-    m_notices = new QVBoxLayout(notices);
-    m_notices->setContentsMargins(imagesSide, 0, imagesSide, 0);
-    m_notices->setSpacing(6);
+    auto *noticeList = new QVBoxLayout(notices);
+    noticeList->setContentsMargins(imagesSide, 0, imagesSide, 0);
+    noticeList->setSpacing(6);
+    m_notices = new StoreImageNotices(noticeList);
     content->addWidget(notices);
 
     m_dropArea = new StoreShotDropArea([this] { return canAddImages() && !isFull(); },
@@ -506,6 +498,8 @@ QWidget *PlayStoreImagesSection::buildHeader() {
     m_chipRow = new QHBoxLayout(chips);
     m_chipRow->setContentsMargins(0, 0, 0, 0);
     m_chipRow->setSpacing(10);
+    m_chips = new StoreLocaleChipRow(m_chipRow, tr("적용하지 않은 이미지 변경이 있습니다"),
+                                     [this](const QString &code) { m_controller.setSelectedLanguage(code); });
     second->addWidget(chips);
     m_chipRule = new StoreShotRule(header);
     second->addWidget(m_chipRule);
@@ -525,12 +519,17 @@ QWidget *PlayStoreImagesSection::buildHeader() {
     m_reorderHint = hint;
     second->addWidget(hint);
     second->addStretch(1);
-    m_importHolder = new QHBoxLayout;
-    m_importHolder->setContentsMargins(0, 0, 0, 0);
-    second->addLayout(m_importHolder);
+    auto *importHolder = new QHBoxLayout;
+    importHolder->setContentsMargins(0, 0, 0, 0);
+    second->addLayout(importHolder);
+    m_importMenu = new StoreImportMenuHolder(importHolder);
     column->addLayout(second);
     return header;
 }
+
+QList<QAbstractButton *> PlayStoreImagesSection::languageChips() const { return m_chips->chips(); }
+QWidget *PlayStoreImagesSection::importMenu() const { return m_importMenu->menu(); }
+QStringList PlayStoreImagesSection::noticeTexts() const { return m_notices->texts(); }
 
 // ---- Refresh ------------------------------------------------------------------------------------
 
@@ -572,60 +571,47 @@ void PlayStoreImagesSection::refreshHeader() {
     const QString addTip = tr("%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.");
     m_add->setToolTip(addTip.arg(playStoreImageTypeTitle(type), PlatformWords::fileManagerNameIn(addTip)).toHtmlEscaped());
 
-    for (QAbstractButton *chip : std::as_const(m_chips))
-        dropLater(chip);
-    m_chips.clear();
-    if (const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot()) {
-        for (const QString &code : snapshot->languages()) {
-            const bool edited = m_controller.hasImageEdits(code, type);
-            auto *chip = new StoreShotLocaleChip(code, int(m_controller.imageRows(code, type).size()), edited,
-                                                 code == language);
-            if (edited) chip->setToolTip(tr("적용하지 않은 이미지 변경이 있습니다"));
-            connect(chip, &QAbstractButton::clicked, this, [this, code] { m_controller.setSelectedLanguage(code); });
-            m_chipRow->addWidget(chip);
-            m_chips << chip;
-        }
-    }
-    m_chipRow->parentWidget()->setVisible(!m_chips.isEmpty());
+    QList<StoreLocaleChipRow::Chip> chips;
+    if (const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot())
+        for (const QString &code : snapshot->languages())
+            chips << StoreLocaleChipRow::Chip{code, int(m_controller.imageRows(code, type).size()),
+                                              m_controller.hasImageEdits(code, type)};
+    m_chips->show(chips, language);
+    m_chipRow->parentWidget()->setVisible(!chips.isEmpty());
     m_modeTabs->setSelection(m_mode == Mode::gallery ? 1 : 0);
     m_sizeTabs->setVisible(m_mode == Mode::grid);
     m_sizeTabs->setSelection(std::clamp(5 - m_gridColumns, 0, 2));
     m_reorderHint->setVisible(showReorderHint());
 
-    dropLater(m_importMenu);
     QList<StoreImportChoice> choices;
     for (const auto &[code, images] : m_controller.imageLanguageRows(language, type))
         choices << StoreImportChoice{code, images};
     QPointer<PlayStoreImagesSection> self(this);
-    m_importMenu = new StoreImageImportMenu(choices, language, count, limit, canAddImages(),
-                                            [self](const QString &source, bool replacing) {
-                                                if (self) self->importFromLanguage(source, replacing);
-                                            });
-    m_importHolder->addWidget(m_importMenu);
+    m_importMenu->show(choices, language, count, limit, canAddImages(), [self](const QString &source, bool replacing) {
+        if (self) self->importFromLanguage(source, replacing);
+    });
 }
 
 void PlayStoreImagesSection::refreshNotices() {
-    LayoutEmptying::empty(m_notices, LayoutEmptying::Disposal::detached);
-    m_noticeTexts.clear();
     const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
-    if (!snapshot || snapshot->listings.isEmpty()) {
-        m_noticeTexts << tr("이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 "
-                            "먼저 만들어 주세요.");
-        m_notices->addWidget(new VeskNotice(m_noticeTexts.last(), VeskTone::warn));
-    } else if (canRevertImages()) {
-        m_noticeTexts << tr("이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 "
-                            "반영됩니다.");
-        m_notices->addWidget(new VeskNotice(m_noticeTexts.last(), VeskTone::neutral));
-    }
+    std::optional<StoreImageNotices::Notice> page;
+    if (!snapshot || snapshot->listings.isEmpty())
+        page = StoreImageNotices::Notice{
+            tr("이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 "
+               "먼저 만들어 주세요."),
+            VeskTone::warn};
+    else if (canRevertImages())
+        page = StoreImageNotices::Notice{
+            tr("이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 "
+               "반영됩니다."),
+            VeskTone::neutral};
     const std::optional<StoreImportNotice> &notice = m_controller.importNotice();
-    if (notice && notice->locale == currentLanguage() && notice->kind == playStoreImageTypeKey(currentType())) {
-        m_noticeTexts << notice->message;
-        QPointer<PlayStoreReleaseController> controller(&m_controller);
-        m_notices->addWidget(new StoreImportNoticeView(notice->message, [controller] {
-            if (controller) controller->clearImportNotice();
-        }));
-    }
-    m_notices->parentWidget()->setVisible(!m_noticeTexts.isEmpty());
+    const bool importShown =
+        notice && notice->locale == currentLanguage() && notice->kind == playStoreImageTypeKey(currentType());
+    QPointer<PlayStoreReleaseController> controller(&m_controller);
+    m_notices->show(page, importShown ? std::optional<QString>(notice->message) : std::nullopt, [controller] {
+        if (controller) controller->clearImportNotice();
+    });
 }
 
 QWidget *PlayStoreImagesSection::buildEmptyState() {

@@ -14,6 +14,9 @@ class PlayStoreImageGallery;
 class StorePreviewImages;
 class StoreShotDropArea;
 class StoreShotList;
+class StoreImageNotices;
+class StoreImportMenuHolder;
+class StoreLocaleChipRow;
 class StoreShotPages;
 class VeskCapsuleTabs;
 class VeskFilledButton;
@@ -117,20 +120,20 @@ public:
 
     // ---- Parts, for tests --------------------------------------------------------------------
     QList<PlayImageTypeTile *> typeTiles() const { return m_typeTiles; }
-    QList<QAbstractButton *> languageChips() const { return m_chips; }
+    QList<QAbstractButton *> languageChips() const;
     VeskFilledButton *addButton() const { return m_add; }
     VeskOutlineButton *removeAllButton() const { return m_removeAll; }
     VeskOutlineButton *revertButton() const { return m_revert; }
     VeskCapsuleTabs *modeTabs() const { return m_modeTabs; }
     VeskCapsuleTabs *sizeTabs() const { return m_sizeTabs; }
     QWidget *reorderHint() const { return m_reorderHint; }
-    QWidget *importMenu() const { return m_importMenu; }
+    QWidget *importMenu() const;
     StoreShotList *grid() const { return m_grid; }
     PlayStoreImageGallery *gallery() const { return m_gallery; }
     StoreShotDropArea *dropArea() const { return m_dropArea; }
     QWidget *emptyState() const;
     QWidget *shownContent() const;
-    QStringList noticeTexts() const { return m_noticeTexts; }
+    QStringList noticeTexts() const;
 
 private:
     QWidget *buildTypeColumn();
@@ -158,15 +161,14 @@ private:
     VeskOutlineButton *m_removeAll = nullptr;
     VeskFilledButton *m_add = nullptr;
     QHBoxLayout *m_chipRow = nullptr;
-    QList<QAbstractButton *> m_chips;
+    StoreLocaleChipRow *m_chips = nullptr;
     QWidget *m_chipRule = nullptr;
     VeskCapsuleTabs *m_modeTabs = nullptr;
     VeskCapsuleTabs *m_sizeTabs = nullptr;
     QWidget *m_reorderHint = nullptr;
-    QHBoxLayout *m_importHolder = nullptr;
-    QPointer<QWidget> m_importMenu;
-    QVBoxLayout *m_notices = nullptr;
-    QStringList m_noticeTexts;
+    StoreImportMenuHolder *m_importMenu = nullptr;
+    StoreImageNotices *m_notices = nullptr;
+
     StoreShotDropArea *m_dropArea = nullptr;
     StoreShotPages *m_content = nullptr;
     StoreShotList *m_grid = nullptr;

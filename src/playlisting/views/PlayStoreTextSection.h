@@ -122,9 +122,9 @@ private:
     bool m_twoColumns = false;
     int m_gridColumns = 1;
     QPointer<StoreAddLanguageSheet> m_sheet;
-    // The by-field editors of every language are made a few at a time: the first two rows with
-    // the click, the rows below them a turn later.
+    // The by-field editors of every language are made one a turn after the first row with the
+    // click; each takes its long text only once it is in view.
     StoreBatches *m_batches = nullptr;
-    static constexpr int editorsAtOnce = 4;
-    static constexpr int editorsPerTurn = 4;
+    static constexpr int editorsAtOnce = 2;
+    static constexpr int editorsPerTurn = 1;
 };

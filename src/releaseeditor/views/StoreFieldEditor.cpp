@@ -4,6 +4,7 @@
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StorePlanParts.h"
 #include "storeediting/LanguageChoice.h"
+#include "storeediting/views/StoreTextParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -92,9 +93,8 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
         header->addWidget(m_tagHolder);
     }
     header->addStretch(1);
-    if (storeFieldLimit(m_field)) {
-        m_counter = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary);
-        m_counter->setFontSpec(11.5, QFont::Normal, true);
+    if (const std::optional<int> limit = storeFieldLimit(m_field)) {
+        m_counter = new StoreLengthCounter(*limit, VeskColor::bad);
         header->addWidget(m_counter);
     }
     if (!m_options.locked) {
@@ -121,7 +121,12 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
         m_edit->setFrameShape(QFrame::NoFrame);
         m_edit->setTabChangesFocus(true);
         m_edit->setFixedHeight(textHeight());
-        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { typed(m_edit->toPlainText()); });
+        // By field, a box for every language: only those in view take their texts.
+        m_deferred = new StoreDeferredText(m_edit, m_options.showsLanguage);
+        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
+            if (!m_deferred->isSetting())
+                typed(m_deferred->text());
+        });
         m_frame = new VeskFieldChrome(m_edit);
         column->addWidget(m_frame);
         VeskStyle::follow(m_edit, [this] { m_edit->setFont(VeskFont::scaled(12.5)); });
@@ -189,9 +194,11 @@ QString StoreFieldEditor::shownText() const {
     if (m_line)
         return m_line->text();
     if (m_edit)
-        return m_edit->toPlainText();
+        return m_deferred->text();
     return m_readOnly->text();
 }
+
+bool StoreFieldEditor::isCounterOver() const { return m_counter && m_counter->isOver(); }
 
 QWidget *StoreFieldEditor::control() const {
     if (m_line)
@@ -212,15 +219,40 @@ void StoreFieldEditor::typed(const QString &text) {
 
 void StoreFieldEditor::refresh() {
     const std::optional<StoreDraft> draft = m_controller.currentDraft();
-    const QString text = draft ? draft->text(m_locale, m_field) : QString();
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    StoreFieldSeen seen;
+    seen.hasDraft = draft.has_value();
+    if (draft) {
+        seen.text = draft->text(m_locale, m_field);
+        seen.edited = draft->edits.value(m_locale).contains(m_field);
+        seen.base = draft->base.value(m_locale).value(m_field);
+    }
+    QString subtitle;
+    QString appName;
+    if (snapshot) {
+        if (const StoreLocale *remote = snapshot->localization(m_locale))
+            seen.remote = remote->fields.value(m_field);
+        if (m_keywords)
+            appName = snapshot->app.name;
+    }
+    if (m_keywords) {
+        if (draft)
+            subtitle = draft->text(m_locale, StoreField::subtitle);
+        seen.others = {subtitle, appName};
+    }
+    const QString &text = seen.text;
     // Only a text that really differs is put in: the text the user just typed stays as it is,
     // with its cursor and undo history.
-    if (!storeTextsEqual(shownText(), text)) {
+    const bool sameText = storeTextsEqual(shownText(), text);
+    if (sameText && m_seen == seen)
+        return;
+    m_seen = seen;
+    if (!sameText) {
         m_updating = true;
         if (m_line)
             m_line->setText(text);
         else if (m_edit)
-            m_edit->setPlainText(text);
+            m_deferred->setText(text);
         else
             m_readOnly->setText(text);
         m_updating = false;
@@ -248,13 +280,8 @@ void StoreFieldEditor::refresh() {
     if (m_tagHolder && !tag)
         m_tagHolder->setVisible(false);
 
-    if (m_counter) {
-        const int limit = *storeFieldLimit(m_field);
-        const int count = TextRules::graphemeCount(shownText());
-        m_over = count > limit;
-        m_counter->setText(QStringLiteral("%1 / %2").arg(count).arg(limit));
-        m_counter->setColor(m_over ? VeskColor::bad : VeskColor::inkTertiary);
-    }
+    if (m_counter)
+        m_counter->count(shownText());
     if (m_revert)
         m_revert->setVisible(edited);
 
@@ -264,8 +291,6 @@ void StoreFieldEditor::refresh() {
         m_conflictText->setText(tr("App Store Connect 에서도 바뀌었습니다: %1").arg(conflict->remoteText));
 
     if (m_keywords) {
-        const QString subtitle = draft ? draft->text(m_locale, StoreField::subtitle) : QString();
-        const QString appName = m_controller.snapshot() ? m_controller.snapshot()->app.name : QString();
         const QStringList overlap = keywordOverlap(shownText(), subtitle, appName);
         m_keywords->setText(overlap.isEmpty() ? QString() : tr("이름 · 부제와 겹침: %1").arg(overlap.join(QStringLiteral(", "))));
         m_keywords->setVisible(!overlap.isEmpty());

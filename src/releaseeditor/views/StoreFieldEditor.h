@@ -2,6 +2,8 @@
 
 #include "store/StoreListing.h"
 
+#include "storeediting/views/StoreTextParts.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -63,7 +65,7 @@ public:
     StoreReadOnlyTextBox *readOnlyBox() const { return m_readOnly; }
     QString stateTag() const;
     QString counterText() const;
-    bool isCounterOver() const { return m_over; }
+    bool isCounterOver() const;
     QAbstractButton *revertButton() const { return m_revert; }
     QWidget *conflictBox() const { return m_conflict; }
     QString keywordWarning() const;
@@ -81,15 +83,16 @@ private:
     QString m_locale;
     StoreField m_field;
     Options m_options;
+    std::optional<StoreFieldSeen> m_seen;
     bool m_updating = false;
-    bool m_over = false;
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_edit = nullptr;
+    StoreDeferredText *m_deferred = nullptr;
     StoreReadOnlyTextBox *m_readOnly = nullptr;
     QWidget *m_frame = nullptr;
     QWidget *m_tagHolder = nullptr;
     QString m_tagText;
-    VeskLabel *m_counter = nullptr;
+    StoreLengthCounter *m_counter = nullptr;
     QAbstractButton *m_revert = nullptr;
     QWidget *m_conflict = nullptr;
     VeskSelectableText *m_conflictText = nullptr;

@@ -15,7 +15,6 @@
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "ui/BusyWait.h"
-#include "ui/LayoutEmptying.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -43,14 +42,6 @@ VeskLabel *shotsCaption(const QString &text, QWidget *parent = nullptr) {
     return new VeskLabel(text, 12, QFont::DemiBold, VeskColor::inkSecondary, parent);
 }
 
-// Widgets taken out of a row are deleted later: one of them may be the button whose click led here.
-void dropLater(QWidget *widget) {
-    if (!widget) return;
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-}
-
 } // namespace
 
 StoreScreenshotsSection::StoreScreenshotsSection(StoreReleaseController &controller, StorePreviewImages &images,
@@ -69,9 +60,10 @@ StoreScreenshotsSection::StoreScreenshotsSection(StoreReleaseController &control
     outer->addWidget(controls);
 
     auto *notices = new QWidget(this);
-    m_notices = new QVBoxLayout(notices);
-    m_notices->setContentsMargins(shotsSide, 0, shotsSide, 0);
-    m_notices->setSpacing(8);
+    auto *noticeList = new QVBoxLayout(notices);
+    noticeList->setContentsMargins(shotsSide, 0, shotsSide, 0);
+    noticeList->setSpacing(8);
+    m_notices = new StoreImageNotices(noticeList);
     outer->addWidget(notices);
 
     m_dropArea = new StoreShotDropArea([this] { return canAddShots(); },
@@ -246,6 +238,8 @@ QList<StoreShotCompareColumn> StoreScreenshotsSection::compareColumns(const QStr
 }
 
 QWidget *StoreScreenshotsSection::emptyState() const { return m_content->emptyState(); }
+QList<QAbstractButton *> StoreScreenshotsSection::localeChips() const { return m_chips->chips(); }
+QStringList StoreScreenshotsSection::noticeTexts() const { return m_notices->texts(); }
 QAbstractButton *StoreScreenshotsSection::addButton() const { return m_add; }
 QAbstractButton *StoreScreenshotsSection::removeAllButton() const { return m_removeAll; }
 QAbstractButton *StoreScreenshotsSection::revertButton() const { return m_revert; }
@@ -438,6 +432,8 @@ QWidget *StoreScreenshotsSection::buildListRow() {
     m_chipRow = new QHBoxLayout(chips);
     m_chipRow->setContentsMargins(0, 0, 0, 0);
     m_chipRow->setSpacing(6);
+    m_chips = new StoreLocaleChipRow(m_chipRow, tr("적용하지 않은 스크린샷 변경이 있습니다"),
+                                     [this](const QString &code) { m_controller.setSelectedLocale(code); });
     line->addWidget(chips);
     line->addWidget(new StoreShotRule(row));
     m_modeTabs = new VeskCapsuleTabs({tr("격자"), tr("갤러리")}, 0, row);
@@ -452,9 +448,10 @@ QWidget *StoreScreenshotsSection::buildListRow() {
     m_reorderHint = storeShotReorderHint(tr("끌어서 순서 바꾸기"), row);
     line->addWidget(m_reorderHint);
     line->addStretch(1);
-    m_importHolder = new QHBoxLayout;
-    m_importHolder->setContentsMargins(0, 0, 0, 0);
-    line->addLayout(m_importHolder);
+    auto *importHolder = new QHBoxLayout;
+    importHolder->setContentsMargins(0, 0, 0, 0);
+    line->addLayout(importHolder);
+    m_importMenu = new StoreImportMenuHolder(importHolder);
     return row;
 }
 
@@ -523,62 +520,50 @@ void StoreScreenshotsSection::refreshVersionRow() {
 }
 
 void StoreScreenshotsSection::refreshListRow() {
-    for (QAbstractButton *chip : std::as_const(m_chips))
-        dropLater(chip);
-    m_chips.clear();
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
     const QString shown = locale();
     const QString type = displayType();
-    if (snapshot) {
+    // Each language's shots counted once, for its chip and for the import menu.
+    QList<StoreLocaleChipRow::Chip> chips;
+    QList<StoreImportChoice> choices;
+    if (snapshot)
         for (const StoreLocale &localization : snapshot->localizations) {
-            const QString code = localization.locale;
-            const bool edited = m_controller.hasShotEdit(code, type);
-            auto *chip = new StoreShotLocaleChip(code, int(m_controller.shotRows(code, type).size()), edited,
-                                                  code == shown);
-            if (edited) chip->setToolTip(tr("적용하지 않은 스크린샷 변경이 있습니다"));
-            connect(chip, &QAbstractButton::clicked, this, [this, code] { m_controller.setSelectedLocale(code); });
-            m_chipRow->addWidget(chip);
-            m_chips << chip;
+            const QString &code = localization.locale;
+            const int count = int(m_controller.shotRows(code, type).size());
+            chips << StoreLocaleChipRow::Chip{code, count, m_controller.hasShotEdit(code, type)};
+            if (code != shown && count > 0)
+                choices << StoreImportChoice{code, count};
         }
-    }
+    m_chips->show(chips, shown);
     m_modeTabs->setSelection(m_mode == Mode::gallery ? 1 : 0);
     m_sizeTabs->setVisible(m_mode == Mode::grid);
     m_sizeTabs->setSelection(std::clamp(5 - m_thumbnailColumns, 0, 2));
     m_reorderHint->setVisible(canReorder());
 
-    dropLater(m_importMenu);
-    QList<StoreImportChoice> choices;
-    for (const auto &[code, count] : m_controller.shotCountsByLocale(shown, type))
-        choices << StoreImportChoice{code, count};
     QPointer<StoreScreenshotsSection> self(this);
-    m_importMenu = new StoreImageImportMenu(choices, shown, int(rows().size()), shotsLimit, canEditShots(),
-                                            [self](const QString &source, bool replace) {
-                                                if (self) self->importFrom(source, replace);
-                                            });
-    m_importHolder->addWidget(m_importMenu);
+    m_importMenu->show(choices, shown, int(rows().size()), shotsLimit, canEditShots(),
+                       [self](const QString &source, bool replace) {
+                           if (self) self->importFrom(source, replace);
+                       });
 }
 
 void StoreScreenshotsSection::refreshNotices() {
-    LayoutEmptying::empty(m_notices, LayoutEmptying::Disposal::detached);
-    m_noticeTexts.clear();
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
-    if (!snapshot || !StoreRules::isSubmittable(snapshot->version.state)) {
-        const QString state = snapshot ? snapshot->version.state.title() : QString();
-        m_noticeTexts << tr("%1 상태에서는 스크린샷을 바꿀 수 없습니다.").arg(state);
-        m_notices->addWidget(new VeskNotice(m_noticeTexts.last(), VeskTone::warn));
-    } else if (hasUnappliedEdit()) {
-        m_noticeTexts << tr("이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.");
-        m_notices->addWidget(new VeskNotice(m_noticeTexts.last(), VeskTone::neutral));
-    }
+    std::optional<StoreImageNotices::Notice> page;
+    if (!snapshot || !StoreRules::isSubmittable(snapshot->version.state))
+        page = StoreImageNotices::Notice{
+            tr("%1 상태에서는 스크린샷을 바꿀 수 없습니다.").arg(snapshot ? snapshot->version.state.title() : QString()),
+            VeskTone::warn};
+    else if (hasUnappliedEdit())
+        page = StoreImageNotices::Notice{
+            tr("이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다."),
+            VeskTone::neutral};
     const std::optional<StoreImportNotice> &notice = m_controller.importNotice();
-    if (notice && notice->locale == locale() && notice->kind == displayType()) {
-        m_noticeTexts << notice->message;
-        QPointer<StoreReleaseController> controller(&m_controller);
-        m_notices->addWidget(new StoreImportNoticeView(notice->message, [controller] {
-            if (controller) controller->clearImportNotice();
-        }));
-    }
-    m_notices->parentWidget()->setVisible(!m_noticeTexts.isEmpty());
+    const bool importShown = notice && notice->locale == locale() && notice->kind == displayType();
+    QPointer<StoreReleaseController> controller(&m_controller);
+    m_notices->show(page, importShown ? std::optional<QString>(notice->message) : std::nullopt, [controller] {
+        if (controller) controller->clearImportNotice();
+    });
 }
 
 void StoreScreenshotsSection::refreshContent() {

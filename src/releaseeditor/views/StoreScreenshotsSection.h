@@ -18,6 +18,9 @@ class StoreShotDropArea;
 class StoreShotGallery;
 class StoreShotList;
 class StoreShotPages;
+class StoreImageNotices;
+class StoreImportMenuHolder;
+class StoreLocaleChipRow;
 class VeskCapsuleTabs;
 class VeskLabel;
 class VeskOutlineButton;
@@ -106,12 +109,12 @@ public:
     QWidget *emptyState() const;
     QComboBox *displayTypePicker() const { return m_typePicker; }
     VeskCapsuleTabs *platformTabs() const { return m_platformTabs; }
-    QList<QAbstractButton *> localeChips() const { return m_chips; }
+    QList<QAbstractButton *> localeChips() const;
     QAbstractButton *addButton() const;
     QAbstractButton *removeAllButton() const;
     QAbstractButton *revertButton() const;
     // The texts of the notices shown above the shots.
-    QStringList noticeTexts() const { return m_noticeTexts; }
+    QStringList noticeTexts() const;
 
 private:
     QWidget *buildVersionRow();
@@ -141,14 +144,12 @@ private:
     VeskOutlineButton *m_removeAll = nullptr;
     VeskFilledButton *m_add = nullptr;
     QHBoxLayout *m_chipRow = nullptr;
-    QList<QAbstractButton *> m_chips;
+    StoreLocaleChipRow *m_chips = nullptr;
     VeskCapsuleTabs *m_modeTabs = nullptr;
     VeskCapsuleTabs *m_sizeTabs = nullptr;
     QWidget *m_reorderHint = nullptr;
-    QHBoxLayout *m_importHolder = nullptr;
-    QWidget *m_importMenu = nullptr;
-    QVBoxLayout *m_notices = nullptr;
-    QStringList m_noticeTexts;
+    StoreImportMenuHolder *m_importMenu = nullptr;
+    StoreImageNotices *m_notices = nullptr;
     StoreShotDropArea *m_dropArea = nullptr;
     StoreShotPages *m_content = nullptr;
     StoreShotList *m_grid = nullptr;

@@ -102,8 +102,9 @@ private:
     bool m_twoColumns = false;
     int m_gridColumns = 1;
     QPointer<StoreAddLanguageSheet> m_sheet;
-    // The by-field editors of every language are made a few at a time.
+    // The by-field editors of every language are made one a turn after the first row; each takes its
+    // long text only once it is in view.
     StoreBatches *m_batches = nullptr;
-    static constexpr int editorsAtOnce = 6;
-    static constexpr int editorsPerTurn = 4;
+    static constexpr int editorsAtOnce = 2;
+    static constexpr int editorsPerTurn = 1;
 };

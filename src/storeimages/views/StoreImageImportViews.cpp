@@ -4,6 +4,7 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/FlowLayout.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -197,4 +198,47 @@ StoreImportNoticeView::StoreImportNoticeView(const QString &message, std::functi
     closeColumn->addStretch(1);
     row->addLayout(closeColumn);
     m_close = close;
+}
+
+// ---- Import menu holder -------------------------------------------------------------------------
+
+StoreImportMenuHolder::StoreImportMenuHolder(QHBoxLayout *holder) : QObject(holder), m_holder(holder) {}
+
+void StoreImportMenuHolder::show(const QList<StoreImportChoice> &choices, const QString &targetName, int existingCount,
+                                 int maxCount, bool isEnabled, const StoreImageImportMenu::ImportAction &onImport) {
+    Shown shown{choices, targetName, existingCount, maxCount, isEnabled};
+    if (m_menu && m_shown == shown)
+        return;
+    m_shown = shown;
+    if (m_menu) {
+        // Deleted later: its own confirmation may be what led here.
+        m_menu->hide();
+        m_menu->setParent(nullptr);
+        m_menu->deleteLater();
+    }
+    m_menu = new StoreImageImportMenu(choices, targetName, existingCount, maxCount, isEnabled, onImport);
+    m_holder->addWidget(m_menu);
+}
+
+// ---- Notices ------------------------------------------------------------------------------------
+
+StoreImageNotices::StoreImageNotices(QVBoxLayout *list) : QObject(list), m_list(list) {}
+
+void StoreImageNotices::show(const std::optional<Notice> &page, const std::optional<QString> &import,
+                             std::function<void()> closeImport) {
+    QStringList texts;
+    if (page)
+        texts << page->text;
+    if (import)
+        texts << *import;
+    m_list->parentWidget()->setVisible(!texts.isEmpty());
+    if (m_shown && texts == m_texts)
+        return;
+    m_shown = true;
+    m_texts = texts;
+    LayoutEmptying::empty(m_list, LayoutEmptying::Disposal::detached);
+    if (page)
+        m_list->addWidget(new VeskNotice(page->text, page->tone));
+    if (import)
+        m_list->addWidget(new StoreImportNoticeView(*import, std::move(closeImport)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/FindingTone.h"
+
 #include <QAbstractButton>
 #include <QList>
 #include <QPointer>
@@ -9,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
+class QVBoxLayout;
 class VeskDialog;
 
 // Another language that has pictures of the kind shown, and how many.
@@ -63,6 +67,30 @@ private:
     QPointer<VeskDialog> m_confirmation;
 };
 
+// Where a page keeps its import menu: made anew only when what it offers changes, so that a toast
+// or a busy state that comes and goes leaves it (and a confirmation it has open) in place.
+class StoreImportMenuHolder : public QObject {
+public:
+    // Lives as long as holder.
+    explicit StoreImportMenuHolder(QHBoxLayout *holder);
+    void show(const QList<StoreImportChoice> &choices, const QString &targetName, int existingCount, int maxCount,
+              bool isEnabled, const StoreImageImportMenu::ImportAction &onImport);
+    StoreImageImportMenu *menu() const { return m_menu; }
+
+private:
+    struct Shown {
+        QList<StoreImportChoice> choices;
+        QString targetName;
+        int existingCount = 0;
+        int maxCount = 0;
+        bool isEnabled = false;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+    QHBoxLayout *m_holder;
+    QPointer<StoreImageImportMenu> m_menu;
+    std::optional<Shown> m_shown;
+};
+
 // A banner offering the same languages as plain buttons, without confirmation.
 class StoreImageImportSuggestion : public QWidget {
     Q_OBJECT
@@ -87,4 +115,24 @@ public:
 
 private:
     QAbstractButton *m_close;
+};
+
+// The notices above a store's image list, shown in its own layout: the page's own (its state, a
+// change not yet sent) and what an import did, with its close. Made anew only when their texts
+// change, and the layout's widget hidden while there are none.
+class StoreImageNotices : public QObject {
+public:
+    struct Notice {
+        QString text;
+        FindingTone tone = FindingTone::neutral;
+    };
+    // Lives as long as list.
+    explicit StoreImageNotices(QVBoxLayout *list);
+    void show(const std::optional<Notice> &page, const std::optional<QString> &import, std::function<void()> closeImport);
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QVBoxLayout *m_list;
+    QStringList m_texts;
+    bool m_shown = false;
 };

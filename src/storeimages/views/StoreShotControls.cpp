@@ -16,6 +16,18 @@ StoreShotLocaleChip::StoreShotLocaleChip(QString code, int count, bool edited, b
     VeskStyle::follow(this);
 }
 
+void StoreShotLocaleChip::setState(int count, bool edited, bool current) {
+    if (count == m_count && edited == m_edited && current == m_current)
+        return;
+    const bool wider = count != m_count || edited != m_edited;
+    m_count = count;
+    m_edited = edited;
+    m_current = current;
+    if (wider)
+        updateGeometry();
+    update();
+}
+
 QSize StoreShotLocaleChip::sizeHint() const {
     const QFontMetrics metrics(VeskFont::scaled(12, QFont::DemiBold));
     int width = 20 + metrics.horizontalAdvance(m_code) + 5 + metrics.horizontalAdvance(QString::number(m_count));
@@ -69,4 +81,42 @@ QWidget *storeShotReorderHint(const QString &text, QWidget *parent) {
                                        1.15, hint));
     line->addWidget(new VeskLabel(text, 11.5, QFont::Normal, VeskColor::inkTertiary, hint));
     return hint;
+}
+
+// ---- Language chip row --------------------------------------------------------------------------
+
+StoreLocaleChipRow::StoreLocaleChipRow(QHBoxLayout *row, QString editedHelp,
+                                       std::function<void(const QString &code)> chosen)
+    : QObject(row), m_row(row), m_editedHelp(std::move(editedHelp)), m_chosen(std::move(chosen)) {}
+
+void StoreLocaleChipRow::show(const QList<Chip> &chips, const QString &current) {
+    bool sameLanguages = chips.size() == m_chips.size();
+    for (int i = 0; sameLanguages && i < chips.size(); ++i)
+        sameLanguages = chips.at(i).code == m_chips.at(i)->code();
+    if (!sameLanguages) {
+        // Deleted later: one of them may be the chip whose click led here.
+        for (StoreShotLocaleChip *chip : std::as_const(m_chips)) {
+            chip->hide();
+            chip->setParent(nullptr);
+            chip->deleteLater();
+        }
+        m_chips.clear();
+        m_buttons.clear();
+        for (const Chip &wanted : chips) {
+            auto *chip = new StoreShotLocaleChip(wanted.code, wanted.count, wanted.edited, wanted.code == current);
+            const QString code = wanted.code;
+            connect(chip, &QAbstractButton::clicked, this, [this, code] { m_chosen(code); });
+            m_row->addWidget(chip);
+            m_chips << chip;
+            m_buttons << chip;
+        }
+    }
+    for (int i = 0; i < chips.size(); ++i) {
+        const Chip &wanted = chips.at(i);
+        StoreShotLocaleChip *chip = m_chips.at(i);
+        chip->setState(wanted.count, wanted.edited, wanted.code == current);
+        const QString help = wanted.edited ? m_editedHelp : QString();
+        if (chip->toolTip() != help)
+            chip->setToolTip(help);
+    }
 }

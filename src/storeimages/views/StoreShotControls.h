@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
 
 // One language of a listing above a shot list: its code, how many shots it has of the kind shown
 // and an orange dot for a change not yet sent; filled with the accent colour when it is the
@@ -15,6 +20,7 @@ public:
     int count() const { return m_count; }
     bool isEdited() const { return m_edited; }
     bool isCurrent() const { return m_current; }
+    void setState(int count, bool edited, bool current);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -40,3 +46,26 @@ protected:
 
 // The hint of a list that can be reordered: a hand symbol before the text.
 QWidget *storeShotReorderHint(const QString &text, QWidget *parent);
+
+// The language chips above a store's image list, one a language in the listing's order. They are
+// kept by language and take a new count, mark or choice in place: a toast or a shot added does not
+// make forty chips anew, and a chip whose click led here stays until the click is over.
+class StoreLocaleChipRow : public QObject {
+public:
+    struct Chip {
+        QString code;
+        int count = 0;
+        bool edited = false;
+    };
+    // Lives as long as row. editedHelp is the tooltip of a chip with a change not yet sent.
+    StoreLocaleChipRow(QHBoxLayout *row, QString editedHelp, std::function<void(const QString &code)> chosen);
+    void show(const QList<Chip> &chips, const QString &current);
+    const QList<QAbstractButton *> &chips() const { return m_buttons; }
+
+private:
+    QHBoxLayout *m_row;
+    QString m_editedHelp;
+    std::function<void(const QString &)> m_chosen;
+    QList<StoreShotLocaleChip *> m_chips;
+    QList<QAbstractButton *> m_buttons;
+};

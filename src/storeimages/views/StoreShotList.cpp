@@ -63,9 +63,10 @@ QString StoreShotList::mimeType() {
 void StoreShotList::setEntries(const QList<StoreShotEntry> &entries, double aspect) {
     aspect = aspect > 0 ? aspect : 1.6;
     if (entries == m_entries && aspect == m_aspect && m_cells.size() == entries.size()) return;
+    const bool sameShape = aspect == m_aspect;
     m_entries = entries;
     m_aspect = aspect;
-    rebuild();
+    rebuild(sameShape);
 }
 
 void StoreShotList::setColumnCount(int columns) {
@@ -133,38 +134,51 @@ std::optional<QString> StoreShotList::keyAt(const QPoint &pos) const {
     return std::nullopt;
 }
 
-void StoreShotList::rebuild() {
-    for (const Cell &cell : m_cells) {
-        m_layout->removeWidget(cell.widget);
-        cell.widget->hide();
-        cell.widget->deleteLater();
-    }
+void StoreShotList::rebuild(bool keep) {
+    QList<Cell> old = m_cells;
     m_cells.clear();
     for (int i = 0; i < m_entries.size(); ++i) {
         const StoreShotEntry &entry = m_entries.at(i);
-        Cell cell;
-        cell.key = entry.key;
-        cell.widget = new QWidget(this);
-        auto *column = new QVBoxLayout(cell.widget);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(6);
-        cell.tile = new StoreShotTile(entry, i + 1, m_aspect, m_images, cell.widget);
-        column->addWidget(cell.tile);
-        if (m_removeShown) {
-            cell.remove = new StoreShotRemoveButton(m_style == Style::strip);
-            cell.remove->setEnabled(m_removeEnabled);
-            if (m_removeHelp) cell.remove->setToolTip(m_removeHelp(entry).toHtmlEscaped());
-            const QString key = entry.key;
-            connect(cell.remove, &QAbstractButton::clicked, this, [this, key] { emit removeRequested(key); });
-            cell.tile->setCornerButton(cell.remove, m_style == Style::strip ? 5 : 7);
+        const auto same = std::find_if(old.begin(), old.end(), [&](const Cell &cell) {
+            return keep && cell.key == entry.key && cell.tile->entry() == entry;
+        });
+        if (same != old.end()) {
+            m_cells << *same;
+            old.erase(same);
+        } else {
+            m_cells << makeCell(entry, i + 1);
         }
-        if (m_style == Style::grid) column->addWidget(new StoreShotCaption(entry, cell.widget));
-        m_cells << cell;
+    }
+    for (const Cell &cell : std::as_const(old)) {
+        m_layout->removeWidget(cell.widget);
+        cell.widget->hide();
+        cell.widget->deleteLater();
     }
     m_tilesUnsized = true;
     place();
     resizeTiles();
     restyleCells();
+}
+
+StoreShotList::Cell StoreShotList::makeCell(const StoreShotEntry &entry, int number) {
+    Cell cell;
+    cell.key = entry.key;
+    cell.widget = new QWidget(this);
+    auto *column = new QVBoxLayout(cell.widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    cell.tile = new StoreShotTile(entry, number, m_aspect, m_images, cell.widget);
+    column->addWidget(cell.tile);
+    if (m_removeShown) {
+        cell.remove = new StoreShotRemoveButton(m_style == Style::strip);
+        cell.remove->setEnabled(m_removeEnabled);
+        if (m_removeHelp) cell.remove->setToolTip(m_removeHelp(entry).toHtmlEscaped());
+        const QString key = entry.key;
+        connect(cell.remove, &QAbstractButton::clicked, this, [this, key] { emit removeRequested(key); });
+        cell.tile->setCornerButton(cell.remove, m_style == Style::strip ? 5 : 7);
+    }
+    if (m_style == Style::grid) column->addWidget(new StoreShotCaption(entry, cell.widget));
+    return cell;
 }
 
 // Lays the cells out in the order shown, numbered by their place.

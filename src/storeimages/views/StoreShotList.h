@@ -83,7 +83,10 @@ private:
         StoreShotTile *tile = nullptr;
         StoreShotRemoveButton *remove = nullptr;
     };
-    void rebuild();
+    // Cells for the entries; keep holds on to the cells of entries that are still the same, a
+    // shot added or taken away leaving the others' tiles (and their pictures) in place.
+    void rebuild(bool keep = false);
+    Cell makeCell(const StoreShotEntry &entry, int number);
     void place();
     void resizeTiles();
     // A tile's width in a grid of the given width.

@@ -1,0 +1,116 @@
+#include "storeediting/views/StoreTextParts.h"
+
+#include "base/TextRules.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+// ---- Deferred text ------------------------------------------------------------------------------
+
+StoreDeferredText::StoreDeferredText(QPlainTextEdit *edit, bool waits) : QObject(edit), m_edit(edit), m_waits(waits) {
+    m_edit->installEventFilter(this);
+    m_edit->viewport()->installEventFilter(this);
+    // Before the editor's own handler, which reads what was typed from here.
+    connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_setting)
+            m_text = m_edit->toPlainText();
+    });
+}
+
+void StoreDeferredText::setText(const QString &text) {
+    if (!m_waits || isInView() || m_edit->hasFocus()) {
+        m_pending = false;
+        put(text);
+        return;
+    }
+    // What the box held before is not to be seen for a turn before the new text comes in.
+    if (!m_pending && !m_edit->document()->isEmpty())
+        put(QString());
+    m_pending = true;
+    m_text = text;
+}
+
+void StoreDeferredText::put(const QString &text) {
+    m_setting = true;
+    m_edit->setPlainText(text);
+    m_setting = false;
+    m_text = text.isEmpty() ? text : m_edit->toPlainText();
+}
+
+bool StoreDeferredText::isInView() const {
+    // Clipped by every scroll area above it: off the page the region is empty.
+    return m_edit->isVisible() && !m_edit->visibleRegion().isEmpty();
+}
+
+void StoreDeferredText::fill() {
+    if (!m_pending)
+        return;
+    m_pending = false;
+    put(QString(m_text));
+}
+
+void StoreDeferredText::fillIfInView() {
+    if (m_pending && isInView())
+        fill();
+}
+
+void StoreDeferredText::watchScrolling() {
+    if (m_watching)
+        return;
+    // The page's scroll area, not the box's own: found once the box is in its page.
+    for (QWidget *up = m_edit->parentWidget(); up; up = up->parentWidget())
+        if (auto *scroll = qobject_cast<QAbstractScrollArea *>(up)) {
+            m_watching = true;
+            // After the area has moved its content, so the box's place is the new one.
+            connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &StoreDeferredText::fillIfInView);
+            return;
+        }
+}
+
+bool StoreDeferredText::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            fill();
+            break;
+        case QEvent::Show:
+            watchScrolling();
+            // Shown boxes are placed by their layouts in the turn after: looked at then.
+            if (m_pending)
+                QTimer::singleShot(0, this, &StoreDeferredText::fillIfInView);
+            break;
+        case QEvent::Resize:
+            if (m_pending)
+                QTimer::singleShot(0, this, &StoreDeferredText::fillIfInView);
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::Paint && m_pending) {
+        // Come into view some other way (the editors above it taken away, the window made
+        // taller): in the turn after this paint, not inside it.
+        QTimer::singleShot(0, this, &StoreDeferredText::fillIfInView);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- Length counter -----------------------------------------------------------------------------
+
+StoreLengthCounter::StoreLengthCounter(int limit, VeskTint overColor, QWidget *parent)
+    : VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary, parent), m_limit(limit),
+      m_overColor(overColor) {
+    setFontSpec(11.5, QFont::Normal, true);
+    count(QString());
+}
+
+void StoreLengthCounter::count(const QString &text) {
+    if (m_count >= 0 && text == m_counted)
+        return;
+    m_counted = text;
+    m_count = TextRules::graphemeCount(text);
+    setText(QStringLiteral("%1 / %2").arg(m_count).arg(m_limit));
+    setColor(isOver() ? m_overColor : VeskTint(VeskColor::inkTertiary));
+}

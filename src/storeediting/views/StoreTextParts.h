@@ -1,0 +1,77 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+#include "ui/VeskLabel.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPlainTextEdit;
+
+// A long listing text's box that takes its text once it is in view. Forty descriptions of a few
+// thousand characters, each laid out as it is set, would hold the window for every field, app or
+// language chosen; off screen the text waits, and what the editor reads of it is the text it is
+// to show, set or not. It is put in as the box scrolls or grows into view, is shown, or takes the
+// focus (a Tab into it, before any scrolling).
+class StoreDeferredText : public QObject {
+public:
+    // Lives as long as edit. A box that does not wait (one of a language's few fields, on a page
+    // that shows them all) takes every text at once.
+    StoreDeferredText(QPlainTextEdit *edit, bool waits);
+    // Puts text in now when the box is in view, otherwise once it is.
+    void setText(const QString &text);
+    // The text the box shows or is to show; kept, so reading it costs nothing.
+    const QString &text() const { return m_text; }
+    bool isPending() const { return m_pending; }
+    // Whether the box's text is being put in from here rather than typed.
+    bool isSetting() const { return m_setting; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool isInView() const;
+    void put(const QString &text);
+    void fill();
+    void fillIfInView();
+    void watchScrolling();
+
+    QPlainTextEdit *m_edit;
+    QString m_text;
+    bool m_waits;
+    bool m_pending = false;
+    bool m_setting = false;
+    bool m_watching = false;
+};
+
+// What a listing text's editor showed at its last refresh: while it is the same, a refresh has
+// nothing to do (a key typed into another language's editor).
+struct StoreFieldSeen {
+    bool hasDraft = false;
+    QString text;
+    bool edited = false;
+    QString base;
+    std::optional<QString> remote;
+    // Other texts the editor's notes read (the keywords: the subtitle and the app name).
+    QStringList others;
+    friend bool operator==(const StoreFieldSeen &, const StoreFieldSeen &) = default;
+};
+
+// A listing text's "n / limit" counter, in the over colour past the limit. It counts again only
+// when its text changes: a key typed in one editor does not count the texts of the others.
+class StoreLengthCounter : public VeskLabel {
+    Q_OBJECT
+public:
+    StoreLengthCounter(int limit, VeskTint overColor, QWidget *parent = nullptr);
+    void count(const QString &text);
+    bool isOver() const { return m_count > m_limit; }
+
+private:
+    int m_limit;
+    VeskTint m_overColor;
+    QString m_counted;
+    int m_count = -1;
+};
