@@ -63,6 +63,8 @@ void appSwitch(int reviews, int languages) {
     });
     world.load();
     StoreReleaseController &c = *world.controller;
+    // The page shows the section the controller holds, not the one the section bar reports.
+    c.setSection(StoreReleaseController::Section::text);
     c.setTextMode(StoreReleaseController::TextMode::byField);
     c.setSelectedField(StoreField::description);
     PageContext context;
