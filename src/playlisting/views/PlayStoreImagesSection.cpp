@@ -605,12 +605,12 @@ void PlayStoreImagesSection::refreshNotices() {
             tr("이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 "
                "반영됩니다."),
             VeskTone::neutral};
-    const std::optional<StoreImportNotice> &notice = m_controller.importNotice();
+    const std::optional<StoreImportNotice> &notice = m_controller.images().importNotice();
     const bool importShown =
         notice && notice->locale == currentLanguage() && notice->kind == playStoreImageTypeKey(currentType());
     QPointer<PlayStoreReleaseController> controller(&m_controller);
     m_notices->show(page, importShown ? std::optional<QString>(notice->message) : std::nullopt, [controller] {
-        if (controller) controller->clearImportNotice();
+        if (controller) controller->images().clearImportNotice();
     });
 }
 

@@ -124,7 +124,7 @@ QList<StoreShotRow> StoreScreenshotsSection::rows() const {
 QList<StoreShotEntry> StoreScreenshotsSection::entries() const {
     QList<StoreShotEntry> list;
     for (const StoreShotRow &row : rows())
-        list << entryFor(row, m_controller.fitNotes());
+        list << entryFor(row, m_controller.images().fitNotes());
     return list;
 }
 
@@ -231,7 +231,7 @@ QList<StoreShotCompareColumn> StoreScreenshotsSection::compareColumns(const QStr
         const QString name = LanguageChoice::displayName(localization.locale);
         column.name = name == localization.locale ? QString() : name;
         for (const StoreShotRow &row : m_controller.shotRows(localization.locale, type))
-            column.shots << entryFor(row, m_controller.fitNotes());
+            column.shots << entryFor(row, m_controller.images().fitNotes());
         columns << column;
     }
     return columns;
@@ -558,11 +558,11 @@ void StoreScreenshotsSection::refreshNotices() {
         page = StoreImageNotices::Notice{
             tr("이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다."),
             VeskTone::neutral};
-    const std::optional<StoreImportNotice> &notice = m_controller.importNotice();
+    const std::optional<StoreImportNotice> &notice = m_controller.images().importNotice();
     const bool importShown = notice && notice->locale == locale() && notice->kind == displayType();
     QPointer<StoreReleaseController> controller(&m_controller);
     m_notices->show(page, importShown ? std::optional<QString>(notice->message) : std::nullopt, [controller] {
-        if (controller) controller->clearImportNotice();
+        if (controller) controller->images().clearImportNotice();
     });
 }
 
