@@ -7,6 +7,7 @@
 #include "storeimages/views/StoreShotDropArea.h"
 #include "releaseeditor/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
+#include "storeimages/views/StoreShotListBar.h"
 #include "storeimages/views/StoreShotPages.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/StagingFolder.h"
@@ -25,7 +26,6 @@
 #include "ui/VeskStyle.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -238,7 +238,7 @@ QList<StoreShotCompareColumn> StoreScreenshotsSection::compareColumns(const QStr
 }
 
 QWidget *StoreScreenshotsSection::emptyState() const { return m_content->emptyState(); }
-QList<QAbstractButton *> StoreScreenshotsSection::localeChips() const { return m_chips->chips(); }
+QList<QAbstractButton *> StoreScreenshotsSection::localeChips() const { return m_listBar->chips(); }
 QStringList StoreScreenshotsSection::noticeTexts() const { return m_notices->texts(); }
 QAbstractButton *StoreScreenshotsSection::addButton() const { return m_add; }
 QAbstractButton *StoreScreenshotsSection::removeAllButton() const { return m_removeAll; }
@@ -311,19 +311,14 @@ void StoreScreenshotsSection::choosePlatform(const QString &platform) {
 
 void StoreScreenshotsSection::openFilePanel() {
     if (!canAddShots()) return;
-    auto *panel = new QFileDialog(this, tr("%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)")
-                                            .arg(locale(), StoreDisplayType::lookup(displayType()).title));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setFileMode(QFileDialog::ExistingFiles);
-    panel->setNameFilter(tr("PNG · JPEG 이미지 (*.png *.jpg *.jpeg)"));
     const QString targetLocale = locale();
     const QString targetType = displayType();
-    QPointer<StoreScreenshotsSection> self(this);
-    connect(panel, &QFileDialog::filesSelected, this, [self, targetLocale, targetType](const QStringList &paths) {
-        if (!self || paths.isEmpty()) return;
-        self->m_controller.addShotFiles(sortedByName(paths), targetLocale, targetType, false);
-    });
-    panel->open();
+    StoreShotDropArea::openFilePanel(this,
+                                     tr("%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)")
+                                         .arg(targetLocale, StoreDisplayType::lookup(targetType).title),
+                                     true, [this, targetLocale, targetType](const QStringList &paths) {
+                                         m_controller.addShotFiles(sortedByName(paths), targetLocale, targetType, false);
+                                     });
 }
 
 void StoreScreenshotsSection::addFiles(const QStringList &paths) {
@@ -428,30 +423,13 @@ QWidget *StoreScreenshotsSection::buildListRow() {
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(10);
-    auto *chips = new QWidget(row);
-    m_chipRow = new QHBoxLayout(chips);
-    m_chipRow->setContentsMargins(0, 0, 0, 0);
-    m_chipRow->setSpacing(6);
-    m_chips = new StoreLocaleChipRow(m_chipRow, tr("적용하지 않은 스크린샷 변경이 있습니다"),
-                                     [this](const QString &code) { m_controller.setSelectedLocale(code); });
-    line->addWidget(chips);
-    line->addWidget(new StoreShotRule(row));
-    m_modeTabs = new VeskCapsuleTabs({tr("격자"), tr("갤러리")}, 0, row);
-    connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this,
-            [this](int index) { setMode(index == 1 ? Mode::gallery : Mode::grid); });
-    line->addWidget(m_modeTabs);
-    m_sizeTabs = new VeskCapsuleTabs({QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")}, 1, row);
-    m_sizeTabs->setToolTip(tr("썸네일 크기"));
-    connect(m_sizeTabs, &VeskCapsuleTabs::selectionChanged, this,
-            [this](int index) { setThumbnailColumns(5 - std::clamp(index, 0, 2)); });
-    line->addWidget(m_sizeTabs);
-    m_reorderHint = storeShotReorderHint(tr("끌어서 순서 바꾸기"), row);
-    line->addWidget(m_reorderHint);
-    line->addStretch(1);
-    auto *importHolder = new QHBoxLayout;
-    importHolder->setContentsMargins(0, 0, 0, 0);
-    line->addLayout(importHolder);
-    m_importMenu = new StoreImportMenuHolder(importHolder);
+    StoreShotListBar::Setup setup;
+    setup.chipSpacing = 6;
+    setup.editedHelp = tr("적용하지 않은 스크린샷 변경이 있습니다");
+    setup.languageChosen = [this](const QString &code) { m_controller.setSelectedLocale(code); };
+    setup.galleryChosen = [this](bool gallery) { setMode(gallery ? Mode::gallery : Mode::grid); };
+    setup.columnsChosen = [this](int columns) { setThumbnailColumns(columns); };
+    m_listBar = new StoreShotListBar(line, row, std::move(setup));
     return row;
 }
 
@@ -534,14 +512,10 @@ void StoreScreenshotsSection::refreshListRow() {
             if (code != shown && count > 0)
                 choices << StoreImportChoice{code, count};
         }
-    m_chips->show(chips, shown);
-    m_modeTabs->setSelection(m_mode == Mode::gallery ? 1 : 0);
-    m_sizeTabs->setVisible(m_mode == Mode::grid);
-    m_sizeTabs->setSelection(std::clamp(5 - m_thumbnailColumns, 0, 2));
-    m_reorderHint->setVisible(canReorder());
+    m_listBar->show({chips, shown, m_mode == Mode::gallery, m_thumbnailColumns, canReorder()});
 
     QPointer<StoreScreenshotsSection> self(this);
-    m_importMenu->show(choices, shown, int(rows().size()), shotsLimit, canEditShots(),
+    m_listBar->importMenu()->show(choices, shown, int(rows().size()), shotsLimit, canEditShots(),
                        [self](const QString &source, bool replace) {
                            if (self) self->importFrom(source, replace);
                        });
