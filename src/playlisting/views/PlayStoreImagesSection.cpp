@@ -10,9 +10,9 @@
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
 #include "storeimages/views/StoreShotList.h"
+#include "storeimages/views/StoreShotReorder.h"
 #include "storeimages/views/StoreShotListBar.h"
 #include "storeimages/views/StoreShotPages.h"
-#include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -353,15 +353,13 @@ void PlayStoreImagesSection::importFromLanguage(const QString &source, bool repl
 void PlayStoreImagesSection::confirmRemoveAll() {
     const QString language = currentLanguage();
     const PlayStoreImageType type = currentType();
-    QPointer<PlayStoreImagesSection> self(this);
-    VeskDialog::present(this, removeAllTitle(),
-                        tr("「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."),
-                        std::nullopt,
-                        {{tr("전체 삭제"), VeskDialogAction::Role::destructive, [self, language, type] {
-                              if (!self) return;
-                              self->m_controller.removeAllImages(language, type);
-                              self->setSelectedIndex(0);
-                          }}});
+    confirmStoreShotRemoveAll(
+        this, removeAllTitle(),
+        tr("「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."),
+        [this, language, type] {
+            m_controller.removeAllImages(language, type);
+            setSelectedIndex(0);
+        });
 }
 
 void PlayStoreImagesSection::removeImage(const QString &key) {
@@ -389,18 +387,8 @@ void PlayStoreImagesSection::reuploadWith(const QString &key, const QString &pat
 void PlayStoreImagesSection::commitOrder(const QStringList &order) {
     // The rows as they stand now: one added or removed meanwhile leaves the order short and
     // nothing is written.
-    const QList<PlayStoreImageRow> current = rows();
-    QMap<QString, PlayStoreImageItem> byKey;
-    QList<PlayStoreImageItem> before;
-    for (const PlayStoreImageRow &row : current) {
-        if (!byKey.contains(row.id())) byKey.insert(row.id(), row.item);
-        before << row.item;
-    }
-    QList<PlayStoreImageItem> items;
-    for (const QString &key : order)
-        if (byKey.contains(key)) items << byKey.value(key);
-    if (items.size() == current.size() && items != before)
-        m_controller.setImageItems(items, currentLanguage(), currentType());
+    if (const std::optional<QList<PlayStoreImageItem>> items = StoreShotReorder::reordered(rows(), order))
+        m_controller.setImageItems(*items, currentLanguage(), currentType());
     else
         refresh();
 }

@@ -7,6 +7,7 @@
 #include "storeimages/views/StoreShotDropArea.h"
 #include "releaseeditor/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
+#include "storeimages/views/StoreShotReorder.h"
 #include "storeimages/views/StoreShotListBar.h"
 #include "storeimages/views/StoreShotPages.h"
 #include "storeediting/LanguageChoice.h"
@@ -16,7 +17,6 @@
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "ui/BusyWait.h"
-#include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -329,19 +329,16 @@ void StoreScreenshotsSection::addFiles(const QStringList &paths) {
 void StoreScreenshotsSection::confirmRemoveAll() {
     const QString targetLocale = locale();
     const QString targetType = displayType();
-    QPointer<StoreScreenshotsSection> self(this);
-    VeskDialog::present(
+    confirmStoreShotRemoveAll(
         this,
         tr("%1 · %2 스크린샷 %3장을 모두 뺄까요?")
             .arg(targetLocale, StoreDisplayType::lookup(targetType).title)
             .arg(rows().size()),
         tr("「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."),
-        std::nullopt,
-        {{tr("전체 삭제"), VeskDialogAction::Role::destructive, [self, targetLocale, targetType] {
-              if (!self) return;
-              self->m_controller.removeAllShots(targetLocale, targetType);
-              self->setSelectedIndex(0);
-          }}});
+        [this, targetLocale, targetType] {
+            m_controller.removeAllShots(targetLocale, targetType);
+            setSelectedIndex(0);
+        });
 }
 
 void StoreScreenshotsSection::removeShot(const QString &key) {
@@ -354,22 +351,8 @@ void StoreScreenshotsSection::removeShot(const QString &key) {
 
 void StoreScreenshotsSection::commitOrder(const QStringList &order) {
     // The list as it stands now: a shot added meanwhile leaves the order short and writes nothing.
-    const QList<StoreShotRow> current = rows();
-    QMap<QString, StoreShotItem> byKey;
-    QList<StoreShotItem> before;
-    for (const StoreShotRow &row : current) {
-        byKey.insert(row.id(), row.item);
-        before << row.item;
-    }
-    QList<StoreShotItem> items;
-    QSet<QString> taken;
-    for (const QString &key : order) {
-        if (!byKey.contains(key) || taken.contains(key)) continue;
-        taken.insert(key);
-        items << byKey.value(key);
-    }
-    if (items.size() == current.size() && items != before)
-        m_controller.setShotRows(items, locale(), displayType());
+    if (const std::optional<QList<StoreShotItem>> items = StoreShotReorder::reordered(rows(), order))
+        m_controller.setShotRows(*items, locale(), displayType());
     else
         refresh();
 }
