@@ -50,3 +50,13 @@ struct PlayStoreRatingSummary {
     friend bool operator==(const PlayStoreRatingSummary &, const PlayStoreRatingSummary &) = default;
 };
 PlayStoreRatingSummary ratingSummary(const QList<PlayStoreReview> &reviews);
+
+// What the window's reviews desk needs to know of Google Play reviews: they are grouped by the
+// reviewer's language.
+struct PlayStoreReviewKind {
+    using Review = PlayStoreReview;
+    using Filter = PlayStoreReviewFilter;
+    static QString id(const Review &review) { return review.reviewId; }
+    static QString group(const Review &review) { return review.reviewerLanguage; }
+    static QString groupName(const QString &code);
+};

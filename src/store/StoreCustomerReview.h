@@ -106,3 +106,12 @@ QString reviewMetaLine(const StoreCustomerReview &review);
 
 // A developer response holds at most this many user-perceived characters.
 inline constexpr int storeReviewResponseLimit = 5970;
+
+// What the editor's reviews desk needs to know of App Store reviews: they are grouped by territory.
+struct StoreReviewKind {
+    using Review = StoreCustomerReview;
+    using Filter = StoreReviewFilter;
+    static QString id(const Review &review) { return review.id; }
+    static QString group(const Review &review) { return review.territory; }
+    static QString groupName(const QString &code) { return StoreCustomerReview::territoryName(code); }
+};

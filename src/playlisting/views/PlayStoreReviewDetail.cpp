@@ -141,7 +141,7 @@ PlayStoreReviewDetail::PlayStoreReviewDetail(PlayStoreReleaseController &control
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_refreshing || !m_shownReviewID)
             return;
-        m_controller.setReplyDraft(m_editor->toPlainText(), *m_shownReviewID);
+        m_controller.reviewDesk().setReplyDraft(m_editor->toPlainText(), *m_shownReviewID);
     });
     editorColumn->addWidget(m_editorBox);
     auto *bottom = new QHBoxLayout;
@@ -187,7 +187,7 @@ QStringList PlayStoreReviewDetail::shownTexts() const {
 }
 
 void PlayStoreReviewDetail::refresh() {
-    const std::optional<PlayStoreReview> review = m_controller.selectedReview();
+    const std::optional<PlayStoreReview> review = m_controller.reviewDesk().selected();
     if (!review) {
         m_pages->setCurrentIndex(0);
         m_shownReviewID.reset();
@@ -196,7 +196,7 @@ void PlayStoreReviewDetail::refresh() {
     m_pages->setCurrentIndex(1);
     m_refreshing = true;
     m_shownReviewID = review->reviewId;
-    const bool isNew = m_controller.isUnseen(*review);
+    const bool isNew = m_controller.reviewDesk().isUnseen(*review);
     // The review's own part is built again only when what it shows changed.
     if (m_shownPart != std::make_pair(*review, isNew)) {
         m_shownPart = std::make_pair(*review, isNew);
@@ -235,7 +235,7 @@ void PlayStoreReviewDetail::refresh() {
     m_editorPart->setVisible(editor);
     if (reply)
         m_replyText->setText(reply->text);
-    const QString draft = m_controller.replyDrafts().value(review->reviewId);
+    const QString draft = m_controller.reviewDesk().replyDrafts().value(review->reviewId);
     if (m_editor->toPlainText() != draft)
         m_editor->setPlainText(draft);
     m_cancel->setVisible(editing);
@@ -246,10 +246,10 @@ void PlayStoreReviewDetail::refresh() {
 }
 
 void PlayStoreReviewDetail::refreshEditorState() {
-    const std::optional<PlayStoreReview> review = m_controller.selectedReview();
+    const std::optional<PlayStoreReview> review = m_controller.reviewDesk().selected();
     if (!review)
         return;
-    const QString draft = m_controller.replyDrafts().value(review->reviewId);
+    const QString draft = m_controller.reviewDesk().replyDrafts().value(review->reviewId);
     const int count = PlayStoreClient::visibleLength(draft);
     const bool over = count > PlayStoreClient::replyLimit;
     const bool blank = TextRules::trimmed(draft).isEmpty();
@@ -262,26 +262,26 @@ void PlayStoreReviewDetail::refreshEditorState() {
 }
 
 void PlayStoreReviewDetail::startEditing() {
-    const std::optional<PlayStoreReview> review = m_controller.selectedReview();
+    const std::optional<PlayStoreReview> review = m_controller.reviewDesk().selected();
     if (!review || !review->reply)
         return;
     m_editingReplyID = review->reviewId;
-    if (m_controller.replyDrafts().value(review->reviewId).isEmpty())
-        m_controller.setReplyDraft(review->reply->text, review->reviewId);
+    if (m_controller.reviewDesk().replyDrafts().value(review->reviewId).isEmpty())
+        m_controller.reviewDesk().setReplyDraft(review->reply->text, review->reviewId);
     refresh();
 }
 
 void PlayStoreReviewDetail::cancelEditing() {
-    const std::optional<PlayStoreReview> review = m_controller.selectedReview();
+    const std::optional<PlayStoreReview> review = m_controller.reviewDesk().selected();
     if (!review)
         return;
     m_editingReplyID.reset();
-    m_controller.setReplyDraft(QString(), review->reviewId);
+    m_controller.reviewDesk().setReplyDraft(QString(), review->reviewId);
     refresh();
 }
 
 void PlayStoreReviewDetail::post() {
-    const std::optional<PlayStoreReview> review = m_controller.selectedReview();
+    const std::optional<PlayStoreReview> review = m_controller.reviewDesk().selected();
     if (!review)
         return;
     // The editor closes only once the controller took the draft away: a refused or failed post
@@ -293,7 +293,7 @@ void PlayStoreReviewDetail::post() {
         co_await controller->sendReply(id);
         if (!guard.stillCurrent())
             co_return;
-        if (controller->replyDrafts().value(id).isEmpty()) {
+        if (controller->reviewDesk().replyDrafts().value(id).isEmpty()) {
             self->m_editingReplyID.reset();
             self->refresh();
         }

@@ -103,9 +103,9 @@ QWidget *PlayStoreReviewsSection::buildSummary() {
     m_starChips = new ReviewChipRow({tr("전체"), QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"),
                                      QStringLiteral("2"), QStringLiteral("1")},
                                     [this](int index) {
-                                        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+                                        PlayStoreReviewFilter filter = m_controller.reviewDesk().filter();
                                         filter.stars = index == 0 ? std::nullopt : std::optional<int>(6 - index);
-                                        m_controller.setReviewFilter(filter);
+                                        m_controller.reviewDesk().setFilter(filter);
                                     });
     column->addWidget(m_starChips);
 
@@ -114,9 +114,9 @@ QWidget *PlayStoreReviewsSection::buildSummary() {
     for (PlayStoreReviewFilter::Reply reply : replies)
         replyTitles << PlayStoreReviewFilter::replyTitle(reply);
     m_replyChips = new ReviewChipRow(replyTitles, [this](int index) {
-        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+        PlayStoreReviewFilter filter = m_controller.reviewDesk().filter();
         filter.reply = replies[index];
-        m_controller.setReviewFilter(filter);
+        m_controller.reviewDesk().setFilter(filter);
     });
     column->addWidget(m_replyChips);
 
@@ -124,10 +124,10 @@ QWidget *PlayStoreReviewsSection::buildSummary() {
     m_language = new QComboBox;
     m_language->setAccessibleName(tr("언어"));
     connect(m_language, &QComboBox::activated, this, [this](int index) {
-        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+        PlayStoreReviewFilter filter = m_controller.reviewDesk().filter();
         const QString code = m_language->itemData(index).toString();
         filter.language = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
-        m_controller.setReviewFilter(filter);
+        m_controller.reviewDesk().setFilter(filter);
     });
     column->addWidget(m_language);
 
@@ -137,9 +137,9 @@ QWidget *PlayStoreReviewsSection::buildSummary() {
     for (PlayStoreReviewFilter::Sort sort : sorts)
         m_sort->addItem(PlayStoreReviewFilter::sortTitle(sort), PlayStoreReviewFilter::sortKey(sort));
     connect(m_sort, &QComboBox::activated, this, [this](int index) {
-        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+        PlayStoreReviewFilter filter = m_controller.reviewDesk().filter();
         filter.sort = sorts.value(index, PlayStoreReviewFilter::Sort::newest);
-        m_controller.setReviewFilter(filter);
+        m_controller.reviewDesk().setFilter(filter);
     });
     column->addWidget(m_sort);
     for (QComboBox *box : {m_language, m_sort})
@@ -168,21 +168,21 @@ QWidget *PlayStoreReviewsSection::buildList() {
     look.reloadIconSize = 12;
     look.accentMarkAll = true;
     m_toolbar = new ReviewListToolbar(look);
-    connect(m_toolbar->markAll(), &QToolButton::clicked, this, [this] { m_controller.markAllReviewsSeen(); });
+    connect(m_toolbar->markAll(), &QToolButton::clicked, this, [this] { m_controller.reviewDesk().markAllSeen(); });
     connect(m_toolbar->reload(), &QToolButton::clicked, this, &PlayStoreReviewsSection::readAgain);
     connect(m_toolbar->search(), &QLineEdit::textEdited, this, [this](const QString &text) {
-        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+        PlayStoreReviewFilter filter = m_controller.reviewDesk().filter();
         filter.searchText = text;
-        m_controller.setReviewFilter(filter);
+        m_controller.reviewDesk().setFilter(filter);
     });
     column->addWidget(m_toolbar);
     column->addWidget(reviewsHairline(Qt::Horizontal));
 
     m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."),
-                            [this](const QString &id) { m_controller.selectReview(id); });
+                            [this](const QString &id) { m_controller.reviewDesk().select(id); });
     m_rows = std::make_unique<ReviewListState<PlayStoreReview, PlayStoreReviewFilter>>(
         *m_list, [](const PlayStoreReview &r) { return r.reviewId; },
-        [this](const PlayStoreReview &r) { return m_controller.isUnseen(r); }, &playReviewCardContent);
+        [this](const PlayStoreReview &r) { return m_controller.reviewDesk().isUnseen(r); }, &playReviewCardContent);
     column->addWidget(m_list, 1);
     return list;
 }
@@ -193,9 +193,9 @@ QToolButton *PlayStoreReviewsSection::reloadButton() const { return m_toolbar->r
 VeskLabel *PlayStoreReviewsSection::listCount() const { return m_toolbar->count(); }
 
 PlayStoreReviewsSection::State PlayStoreReviewsSection::state() const {
-    if (!m_controller.reviewsError().isEmpty() && m_controller.reviews().isEmpty())
+    if (!m_controller.reviewDesk().error().isEmpty() && m_controller.reviewDesk().reviews().isEmpty())
         return State::error;
-    if (!m_controller.reviews().isEmpty())
+    if (!m_controller.reviewDesk().reviews().isEmpty())
         return State::reviews;
     return State::empty;
 }
@@ -214,29 +214,29 @@ void PlayStoreReviewsSection::refresh() {
         return;
     m_refreshing = true;
     m_pages->setCurrentIndex(int(state()));
-    m_errorPage->setError(m_controller.reviewsError());
-    m_emptyLoading->setVisible(m_controller.isLoadingReviews());
-    m_emptyIdle->setVisible(!m_controller.isLoadingReviews());
-    m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
+    m_errorPage->setError(m_controller.reviewDesk().error());
+    m_emptyLoading->setVisible(m_controller.reviewDesk().isLoading());
+    m_emptyIdle->setVisible(!m_controller.reviewDesk().isLoading());
+    m_overlay->setActive(m_controller.reviewDesk().isLoading(), tr("리뷰를 읽는 중…"), 250);
     // The controller tells every change at once: only what changed is redrawn, so a toast or a
     // chosen card leaves the other rows, the summary and the languages as they are.
     const bool reviewsChanged = m_rows->update(
-        m_controller.reviews(), {m_controller.seenReviews(), m_controller.trimmedPackageName()},
-        m_controller.reviewFilter(), m_controller.selectedReviewID());
+        m_controller.reviewDesk().reviews(), {m_controller.reviewDesk().seen(), m_controller.trimmedPackageName()},
+        m_controller.reviewDesk().filter(), m_controller.reviewDesk().selectedID());
     if (reviewsChanged || !m_summarized) refreshSummary();
     refreshFilters();
-    const int unseen = m_rows->unseenCount([this] { return m_controller.unseenReviewCount(); });
+    const int unseen = m_rows->unseenCount([this] { return m_controller.reviewDesk().unseenCount(); });
     m_toolbar->refresh(tr("리뷰 %1").arg(m_list->shownCount()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
-                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
+                       m_controller.reviewDesk().isLoading(), m_controller.reviewDesk().filter().searchText);
     m_refreshing = false;
 }
 
 void PlayStoreReviewsSection::refreshSummary() {
     m_summarized = true;
-    const PlayStoreRatingSummary summary = ratingSummary(m_controller.reviews());
+    const PlayStoreRatingSummary summary = ratingSummary(m_controller.reviewDesk().reviews());
     m_summary->setSummary(summary.mean, summary.count, summary.byStars,
                           tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
-    const QStringList languages = m_controller.reviewLanguages();
+    const QStringList languages = m_controller.reviewDesk().groups();
     if (languages == m_languages && m_language->count() > 0) return;
     m_languages = languages;
     m_language->clear();
@@ -249,7 +249,7 @@ void PlayStoreReviewsSection::refreshSummary() {
 }
 
 void PlayStoreReviewsSection::refreshFilters() {
-    const PlayStoreReviewFilter &filter = m_controller.reviewFilter();
+    const PlayStoreReviewFilter &filter = m_controller.reviewDesk().filter();
     // A chip for each of five stars down to one, after "전체".
     m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
     m_replyChips->setChosen(int(replies.indexOf(filter.reply)));

@@ -92,7 +92,7 @@ StoreCustomerReviewDetail::StoreCustomerReviewDetail(StoreReleaseController &con
     editorBox->setObjectName(QStringLiteral("replyEditorBox"));
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_refreshing || !m_shownReviewID) return;
-        m_controller.setReplyDraft(m_editor->toPlainText(), *m_shownReviewID);
+        m_controller.reviewDesk().setReplyDraft(m_editor->toPlainText(), *m_shownReviewID);
     });
     editorColumn->addWidget(editorBox);
     auto *bottom = new QHBoxLayout;
@@ -133,7 +133,7 @@ QStringList StoreCustomerReviewDetail::shownTexts() const {
 }
 
 void StoreCustomerReviewDetail::refresh() {
-    const std::optional<StoreCustomerReview> review = m_controller.selectedReview();
+    const std::optional<StoreCustomerReview> review = m_controller.reviewDesk().selected();
     if (!review) {
         m_pages->setCurrentIndex(0);
         m_shownReviewID.reset();
@@ -150,7 +150,7 @@ void StoreCustomerReviewDetail::refresh() {
     auto *part = new QVBoxLayout(fresh);
     part->setContentsMargins(0, 0, 0, 0);
     part->setSpacing(16);
-    addReviewDetailHead(part, review->rating, m_controller.isNew(*review) ? tr("새 리뷰") : QString(), storeReviewTitle(*review),
+    addReviewDetailHead(part, review->rating, m_controller.reviewDesk().isUnseen(*review) ? tr("새 리뷰") : QString(), storeReviewTitle(*review),
                         review->body);
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
@@ -181,7 +181,7 @@ void StoreCustomerReviewDetail::refresh() {
     m_responseActions->setVisible(!editor);
     m_editorPart->setVisible(editor);
     if (response) m_responseText->setText(response->responseBody);
-    const QString draft = m_controller.replyDrafts().value(review->id);
+    const QString draft = m_controller.reviewDesk().replyDrafts().value(review->id);
     if (m_editor->toPlainText() != draft) m_editor->setPlainText(draft);
     m_cancel->setVisible(editing);
     m_send->setText(editing ? tr("수정한 답변 게시") : tr("답변 게시"));
@@ -192,9 +192,9 @@ void StoreCustomerReviewDetail::refresh() {
 }
 
 void StoreCustomerReviewDetail::refreshEditorState() {
-    const std::optional<StoreCustomerReview> review = m_controller.selectedReview();
+    const std::optional<StoreCustomerReview> review = m_controller.reviewDesk().selected();
     if (!review) return;
-    const QString draft = m_controller.replyDrafts().value(review->id);
+    const QString draft = m_controller.reviewDesk().replyDrafts().value(review->id);
     const int count = TextRules::graphemeCount(draft);
     const bool over = count > storeReviewResponseLimit;
     const bool blank = TextRules::trimmed(draft).isEmpty();
@@ -209,31 +209,31 @@ void StoreCustomerReviewDetail::refreshEditorState() {
 }
 
 void StoreCustomerReviewDetail::startRewrite() {
-    const std::optional<StoreCustomerReview> review = m_controller.selectedReview();
+    const std::optional<StoreCustomerReview> review = m_controller.reviewDesk().selected();
     if (!review || !review->response) return;
-    if (m_controller.replyDrafts().value(review->id).isEmpty())
-        m_controller.setReplyDraft(review->response->responseBody, review->id);
+    if (m_controller.reviewDesk().replyDrafts().value(review->id).isEmpty())
+        m_controller.reviewDesk().setReplyDraft(review->response->responseBody, review->id);
     m_editingReviewID = review->id;
     refresh();
 }
 
 void StoreCustomerReviewDetail::cancelRewrite() {
-    const std::optional<StoreCustomerReview> review = m_controller.selectedReview();
+    const std::optional<StoreCustomerReview> review = m_controller.reviewDesk().selected();
     if (!review) return;
-    m_controller.setReplyDraft(QString(), review->id);
+    m_controller.reviewDesk().setReplyDraft(QString(), review->id);
     m_editingReviewID.reset();
     refresh();
 }
 
 void StoreCustomerReviewDetail::send() {
-    const std::optional<StoreCustomerReview> review = m_controller.selectedReview();
+    const std::optional<StoreCustomerReview> review = m_controller.reviewDesk().selected();
     if (!review) return;
     // The editor closes once the reply went out, if it still edits that review's reply.
     const ResultGuard guard = ResultGuard(this).whileSelected([this] { return m_editingReviewID; }, std::optional(review->id));
     [](StoreCustomerReviewDetail *self, ResultGuard guard, QString id) -> QCoro::Task<void> {
         co_await self->m_controller.postReply(id);
         if (!guard.stillCurrent()) co_return;
-        if (self->m_controller.replyDrafts().value(id).isEmpty()) {
+        if (self->m_controller.reviewDesk().replyDrafts().value(id).isEmpty()) {
             self->m_editingReviewID.reset();
             self->refresh();
         }
@@ -241,7 +241,7 @@ void StoreCustomerReviewDetail::send() {
 }
 
 void StoreCustomerReviewDetail::confirmDelete() {
-    const std::optional<StoreCustomerReview> review = m_controller.selectedReview();
+    const std::optional<StoreCustomerReview> review = m_controller.reviewDesk().selected();
     if (!review) return;
     const QString id = review->id;
     QPointer<StoreCustomerReviewDetail> self(this);

@@ -87,9 +87,9 @@ QWidget *StoreReviewsSection::buildSidebar() {
     m_starChips = new ReviewChipRow({tr("전체"), QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"),
                                      QStringLiteral("2"), QStringLiteral("1")},
                                     [this](int index) {
-                                        StoreReviewFilter filter = m_controller.reviewFilter();
+                                        StoreReviewFilter filter = m_controller.reviewDesk().filter();
                                         filter.stars = index == 0 ? std::nullopt : std::optional<int>(6 - index);
-                                        m_controller.setReviewFilter(filter);
+                                        m_controller.reviewDesk().setFilter(filter);
                                     });
     column->addWidget(m_starChips);
 
@@ -98,9 +98,9 @@ QWidget *StoreReviewsSection::buildSidebar() {
     for (StoreReviewFilter::Reply reply : StoreReviewFilter::allReplies())
         replyTitles << StoreReviewFilter::replyTitle(reply);
     m_replyChips = new ReviewChipRow(replyTitles, [this](int index) {
-        StoreReviewFilter filter = m_controller.reviewFilter();
+        StoreReviewFilter filter = m_controller.reviewDesk().filter();
         filter.reply = StoreReviewFilter::allReplies()[index];
-        m_controller.setReviewFilter(filter);
+        m_controller.reviewDesk().setFilter(filter);
     });
     column->addWidget(m_replyChips);
 
@@ -108,10 +108,10 @@ QWidget *StoreReviewsSection::buildSidebar() {
     m_territory = new QComboBox;
     m_territory->setAccessibleName(tr("국가"));
     connect(m_territory, &QComboBox::activated, this, [this](int index) {
-        StoreReviewFilter filter = m_controller.reviewFilter();
+        StoreReviewFilter filter = m_controller.reviewDesk().filter();
         const QString code = m_territory->itemData(index).toString();
         filter.territory = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
-        m_controller.setReviewFilter(filter);
+        m_controller.reviewDesk().setFilter(filter);
     });
     column->addWidget(m_territory);
 
@@ -121,9 +121,9 @@ QWidget *StoreReviewsSection::buildSidebar() {
     for (StoreReviewFilter::Sort sort : StoreReviewFilter::allSorts())
         m_sort->addItem(StoreReviewFilter::sortTitle(sort), StoreReviewFilter::sortName(sort));
     connect(m_sort, &QComboBox::activated, this, [this](int index) {
-        StoreReviewFilter filter = m_controller.reviewFilter();
+        StoreReviewFilter filter = m_controller.reviewDesk().filter();
         filter.sort = StoreReviewFilter::allSorts()[index];
-        m_controller.setReviewFilter(filter);
+        m_controller.reviewDesk().setFilter(filter);
     });
     column->addWidget(m_sort);
     for (QComboBox *box : {m_territory, m_sort})
@@ -147,28 +147,28 @@ QWidget *StoreReviewsSection::buildList() {
     look.clearButton = true;
     look.tagSpacing = 8;
     m_toolbar = new ReviewListToolbar(look);
-    connect(m_toolbar->markAll(), &QToolButton::clicked, this, [this] { m_controller.markAllReviewsSeen(); });
+    connect(m_toolbar->markAll(), &QToolButton::clicked, this, [this] { m_controller.reviewDesk().markAllSeen(); });
     connect(m_toolbar->reload(), &QToolButton::clicked, this, &StoreReviewsSection::reloadReviews);
     connect(m_toolbar->search(), &QLineEdit::textEdited, this, [this](const QString &text) {
-        StoreReviewFilter filter = m_controller.reviewFilter();
+        StoreReviewFilter filter = m_controller.reviewDesk().filter();
         filter.searchText = text;
-        m_controller.setReviewFilter(filter);
+        m_controller.reviewDesk().setFilter(filter);
     });
     column->addWidget(m_toolbar);
     column->addWidget(reviewsHairline(Qt::Horizontal));
 
     m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."),
-                            [this](const QString &id) { m_controller.selectReview(id); });
+                            [this](const QString &id) { m_controller.reviewDesk().select(id); });
     m_rows = std::make_unique<ReviewListState<StoreCustomerReview, StoreReviewFilter>>(
         *m_list, [](const StoreCustomerReview &r) { return r.id; },
-        [this](const StoreCustomerReview &r) { return m_controller.isNew(r); }, &storeReviewCardContent);
+        [this](const StoreCustomerReview &r) { return m_controller.reviewDesk().isUnseen(r); }, &storeReviewCardContent);
     column->addWidget(m_list, 1);
     return list;
 }
 
 StoreReviewsSection::State StoreReviewsSection::state() const {
-    if (!m_controller.reviewsError().isEmpty() && m_controller.reviews().isEmpty()) return State::error;
-    if (!m_controller.reviews().isEmpty()) return State::reviews;
+    if (!m_controller.reviewDesk().error().isEmpty() && m_controller.reviewDesk().reviews().isEmpty()) return State::error;
+    if (!m_controller.reviewDesk().reviews().isEmpty()) return State::reviews;
     return State::empty;
 }
 
@@ -184,27 +184,27 @@ void StoreReviewsSection::refresh() {
     m_refreshing = true;
     const State shown = state();
     m_pages->setCurrentIndex(static_cast<int>(shown));
-    m_errorPage->setError(m_controller.reviewsError());
-    m_emptyLoading->setVisible(m_controller.isLoadingReviews());
-    m_emptyIdle->setVisible(!m_controller.isLoadingReviews());
-    m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
+    m_errorPage->setError(m_controller.reviewDesk().error());
+    m_emptyLoading->setVisible(m_controller.reviewDesk().isLoading());
+    m_emptyIdle->setVisible(!m_controller.reviewDesk().isLoading());
+    m_overlay->setActive(m_controller.reviewDesk().isLoading(), tr("리뷰를 읽는 중…"), 250);
     const bool reviewsChanged = m_rows->update(
-        m_controller.reviews(), {m_controller.seenReviews(), m_controller.selectedAppID().value_or(QString())},
-        m_controller.reviewFilter(), m_controller.selectedReviewID());
+        m_controller.reviewDesk().reviews(), {m_controller.reviewDesk().seen(), m_controller.selectedAppID().value_or(QString())},
+        m_controller.reviewDesk().filter(), m_controller.reviewDesk().selectedID());
     if (reviewsChanged || !m_summarized) refreshSummary();
     refreshFilters();
-    const int unseen = m_rows->unseenCount([this] { return m_controller.unseenReviewCount(); });
+    const int unseen = m_rows->unseenCount([this] { return m_controller.reviewDesk().unseenCount(); });
     m_toolbar->refresh(tr("리뷰 %1").arg(m_list->shownCount()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
-                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
+                       m_controller.reviewDesk().isLoading(), m_controller.reviewDesk().filter().searchText);
     m_refreshing = false;
 }
 
 void StoreReviewsSection::refreshSummary() {
     m_summarized = true;
-    const StoreReviewSummary summary = reviewSummary(m_controller.reviews());
+    const StoreReviewSummary summary = reviewSummary(m_controller.reviewDesk().reviews());
     m_summary->setSummary(summary.average, summary.count, summary.ratingCounts,
                           tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
-    const QStringList territories = m_controller.reviewTerritories();
+    const QStringList territories = m_controller.reviewDesk().groups();
     if (territories == m_territories && m_territory->count() > 0) return;
     m_territories = territories;
     m_territory->clear();
@@ -214,7 +214,7 @@ void StoreReviewsSection::refreshSummary() {
 }
 
 void StoreReviewsSection::refreshFilters() {
-    const StoreReviewFilter &filter = m_controller.reviewFilter();
+    const StoreReviewFilter &filter = m_controller.reviewDesk().filter();
     // A chip for each of five stars down to one, after "전체".
     m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
     m_replyChips->setChosen(int(StoreReviewFilter::allReplies().indexOf(filter.reply)));
