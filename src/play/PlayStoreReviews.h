@@ -58,5 +58,7 @@ struct PlayStoreReviewKind {
     using Filter = PlayStoreReviewFilter;
     static QString id(const Review &review) { return review.reviewId; }
     static QString group(const Review &review) { return review.reviewerLanguage; }
+    static std::optional<QString> &groupOf(Filter &filter) { return filter.language; }
+    static const std::optional<QString> &groupOf(const Filter &filter) { return filter.language; }
     static QString groupName(const QString &code);
 };

@@ -113,5 +113,7 @@ struct StoreReviewKind {
     using Filter = StoreReviewFilter;
     static QString id(const Review &review) { return review.id; }
     static QString group(const Review &review) { return review.territory; }
+    static std::optional<QString> &groupOf(Filter &filter) { return filter.territory; }
+    static const std::optional<QString> &groupOf(const Filter &filter) { return filter.territory; }
     static QString groupName(const QString &code) { return StoreCustomerReview::territoryName(code); }
 };

@@ -71,6 +71,8 @@ public:
     const QMap<QString, QSet<QString>> &known() const { return m_known; }
     // The app the list was read for; none before a read landed.
     const std::optional<QString> &loadedOwner() const { return m_loadedOwner; }
+    // The app whose reviews are meant now.
+    std::optional<QString> owner() const { return m_owner(); }
     // The list belongs to the app open now.
     bool isLoadedForOwner() const { return m_loadedOwner && m_loadedOwner == m_owner(); }
 
