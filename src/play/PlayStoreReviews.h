@@ -56,7 +56,11 @@ PlayStoreRatingSummary ratingSummary(const QList<PlayStoreReview> &reviews);
 struct PlayStoreReviewKind {
     using Review = PlayStoreReview;
     using Filter = PlayStoreReviewFilter;
+    using Reply = PlayStoreReviewReply;
     static QString id(const Review &review) { return review.reviewId; }
+    static int rating(const Review &review) { return review.starRating; }
+    static const std::optional<Reply> &replyOf(const Review &review) { return review.reply; }
+    static QString replyText(const Reply &reply) { return reply.text; }
     static QString group(const Review &review) { return review.reviewerLanguage; }
     static std::optional<QString> &groupOf(Filter &filter) { return filter.language; }
     static const std::optional<QString> &groupOf(const Filter &filter) { return filter.language; }

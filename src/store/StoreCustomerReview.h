@@ -111,7 +111,11 @@ inline constexpr int storeReviewResponseLimit = 5970;
 struct StoreReviewKind {
     using Review = StoreCustomerReview;
     using Filter = StoreReviewFilter;
+    using Reply = StoreReviewResponse;
     static QString id(const Review &review) { return review.id; }
+    static int rating(const Review &review) { return review.rating; }
+    static const std::optional<Reply> &replyOf(const Review &review) { return review.response; }
+    static QString replyText(const Reply &reply) { return reply.responseBody; }
     static QString group(const Review &review) { return review.territory; }
     static std::optional<QString> &groupOf(Filter &filter) { return filter.territory; }
     static const std::optional<QString> &groupOf(const Filter &filter) { return filter.territory; }

@@ -5,22 +5,22 @@
 
 namespace {
 
-struct Texts {
+struct PlaySectionTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreReviewsSection)
 };
 
 ReviewsSection<PlayStoreReviewKind>::Look playReviewsLook(PlayStoreReleaseController &controller) {
     using Filter = PlayStoreReviewFilter;
     ReviewsSection<PlayStoreReviewKind>::Look look;
-    look.groupCaption = Texts::tr("언어");
-    look.allGroups = Texts::tr("모든 언어 (%1)");
-    look.emptyText = Texts::tr("최근 1주 동안 글이 달린 리뷰가 없습니다.");
-    look.emptyWhy = Texts::tr("Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 "
+    look.groupCaption = PlaySectionTexts::tr("언어");
+    look.allGroups = PlaySectionTexts::tr("모든 언어 (%1)");
+    look.emptyText = PlaySectionTexts::tr("최근 1주 동안 글이 달린 리뷰가 없습니다.");
+    look.emptyWhy = PlaySectionTexts::tr("Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 "
                               "API 에 나오지 않습니다.");
-    look.sidebarNotice = Texts::tr("Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.");
-    look.toolbar.markAllText = Texts::tr("모두 읽음");
-    look.toolbar.reloadText = Texts::tr("리뷰 다시 읽기");
-    look.toolbar.searchPlaceholder = Texts::tr("본문 · 닉네임 검색");
+    look.sidebarNotice = PlaySectionTexts::tr("Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.");
+    look.toolbar.markAllText = PlaySectionTexts::tr("모두 읽음");
+    look.toolbar.reloadText = PlaySectionTexts::tr("리뷰 다시 읽기");
+    look.toolbar.searchPlaceholder = PlaySectionTexts::tr("본문 · 닉네임 검색");
     look.toolbar.reloadIconSize = 12;
     look.toolbar.accentMarkAll = true;
     look.replies = {Filter::Reply::all, Filter::Reply::unanswered, Filter::Reply::answered};

@@ -6,18 +6,18 @@
 
 namespace {
 
-struct Texts {
+struct StoreSectionTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreReviewsSection)
 };
 
 ReviewsSection<StoreReviewKind>::Look storeReviewsLook(StoreReleaseController &controller) {
     ReviewsSection<StoreReviewKind>::Look look;
-    look.groupCaption = Texts::tr("국가");
-    look.allGroups = Texts::tr("모든 국가 (%1)");
-    look.emptyText = Texts::tr("아직 글이 있는 리뷰가 없습니다.");
-    look.toolbar.markAllText = Texts::tr("모두 읽음");
-    look.toolbar.reloadText = Texts::tr("리뷰 다시 읽기");
-    look.toolbar.searchPlaceholder = Texts::tr("제목 · 내용 · 닉네임 검색");
+    look.groupCaption = StoreSectionTexts::tr("국가");
+    look.allGroups = StoreSectionTexts::tr("모든 국가 (%1)");
+    look.emptyText = StoreSectionTexts::tr("아직 글이 있는 리뷰가 없습니다.");
+    look.toolbar.markAllText = StoreSectionTexts::tr("모두 읽음");
+    look.toolbar.reloadText = StoreSectionTexts::tr("리뷰 다시 읽기");
+    look.toolbar.searchPlaceholder = StoreSectionTexts::tr("제목 · 내용 · 닉네임 검색");
     look.toolbar.clearButton = true;
     look.toolbar.tagSpacing = 8;
     look.replies = StoreReviewFilter::allReplies();
