@@ -92,7 +92,7 @@ struct StoreShotRow {
 // activity history; applying a draft, attaching a build, submitting, releasing and starting a
 // new version; and the app's customer reviews with a check for new ones every five minutes and
 // the developer's replies. Views read its state, redraw on its signals and call its operations;
-// failures become Korean texts in errorText (review loads in reviewsError), never exceptions.
+// failures become Korean texts in errorText (review loads in the reviews desk's error), never exceptions.
 class StoreReleaseController : public QObject {
     Q_OBJECT
 public:
