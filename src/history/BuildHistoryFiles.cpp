@@ -22,6 +22,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <numeric>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,18 +170,31 @@ std::pair<QList<BuildRecord>, QList<BuildRecord>> BuildHistoryStore::splitNewest
     return {sorted.mid(0, keep), sorted.mid(keep)};
 }
 
-QList<BuildRecord> BuildHistoryStore::keepNewest(const QList<BuildRecord> &records, int limit) {
-    if (records.size() <= limit)
+QList<BuildRecord> BuildHistoryStore::keepNewest(QList<BuildRecord> records, int limit) {
+    const qsizetype keep = std::max(0, limit);
+    if (records.size() <= keep)
         return records;
-    QSet<QUuid> kept;
-    for (const BuildRecord &record : splitNewest(records, limit).first)
-        kept.insert(record.id);
-    QList<BuildRecord> result;
-    for (const BuildRecord &record : records) {
-        if (kept.contains(record.id))
-            result.append(record);
+    // The records splitNewest keeps, found without sorting or copying them: a build that finishes
+    // with the history full drops one record of thousands, on the GUI thread.
+    QList<qsizetype> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::nth_element(order.begin(), order.begin() + keep, order.end(), [&](qsizetype a, qsizetype b) {
+        const IsoDate::Micros ta = records[a].finishedAt, tb = records[b].finishedAt;
+        return ta != tb ? ta > tb : a > b;
+    });
+    std::vector<char> dropped(size_t(records.size()), 0);
+    for (qsizetype i = keep; i < order.size(); ++i)
+        dropped[size_t(order[i])] = 1;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (dropped[size_t(i)])
+            continue;
+        if (kept != i)
+            records[kept] = std::move(records[i]);
+        ++kept;
     }
-    return result;
+    records.resize(kept);
+    return records;
 }
 
 // ---- File operations ------------------------------------------------------------------------

@@ -144,10 +144,15 @@ void BuildHistoryStore::add(BuildRecord record) {
     const bool settled = m_hasLoaded && !m_isLoading;
     if (m_isLoading)
         m_mutatedWhileLoading = true;
-    m_records.removeIf([&](const BuildRecord &r) { return r.id == record.id; });
-    m_records.prepend(record);
-    const qsizetype count = m_records.size();
-    m_records = keepNewest(m_records, recordLimit);
+    // One new list, taken apart from the one the screens hold: the records are copied once.
+    QList<BuildRecord> records;
+    records.reserve(m_records.size() + 1);
+    records.append(record);
+    for (const BuildRecord &r : std::as_const(m_records))
+        if (r.id != record.id)
+            records.append(r);
+    const qsizetype count = records.size();
+    m_records = keepNewest(std::move(records), recordLimit);
     ++m_unreadCount;
     ++m_unreadByPlatform[record.platform];
     Q_EMIT recordsChanged();
@@ -195,7 +200,7 @@ void BuildHistoryStore::update(BuildRecord record) {
         auto at = std::find_if(m_records.begin(), m_records.end(),
                                [&](const BuildRecord &r) { return !(r.finishedAt > record.finishedAt); });
         m_records.insert(at, record);
-        m_records = keepNewest(m_records, recordLimit);
+        m_records = keepNewest(std::move(m_records), recordLimit);
     }
     Q_EMIT recordsChanged();
 

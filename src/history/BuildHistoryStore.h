@@ -114,7 +114,7 @@ public:
     // ---- Ordering ---------------------------------------------------------------------------
     static QList<BuildRecord> sortedByFinish(const QList<BuildRecord> &records, bool newestFirst);
     static std::pair<QList<BuildRecord>, QList<BuildRecord>> splitNewest(const QList<BuildRecord> &records, int limit);
-    static QList<BuildRecord> keepNewest(const QList<BuildRecord> &records, int limit);
+    static QList<BuildRecord> keepNewest(QList<BuildRecord> records, int limit);
 
     // ---- File operations; they run on the file queue (or in another process) only ----------
     // The newest records up to limit, newest first; nothing when the file exists but cannot be

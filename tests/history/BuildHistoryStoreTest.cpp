@@ -169,6 +169,26 @@ TEST_F(HistoryStoreTest, TheTwoThousandAndFirstRecordDropsTheOldestAndItsLog) {
     EXPECT_TRUE(QFileInfo::exists(logOf(records[1])));
 }
 
+// Trimming in memory keeps the records the file trimming keeps, ties of finish time included,
+// and leaves them in the list's own order.
+TEST(HistoryTrimming, KeepsWhatTheFileKeepsInTheListsOrder) {
+    const QList<QList<int>> cases{{5, 1, 4, 2, 3}, {3, 3, 1, 3, 2, 3}, {1, 1, 1, 1}, {9, 2, 9, 0, 2}};
+    for (const QList<int> &minutes : cases) {
+        QList<BuildRecord> records;
+        for (int i = 0; i < minutes.size(); ++i)
+            records << record(minutes[i], QStringLiteral("R%1").arg(i));
+        for (int limit = 0; limit <= int(records.size()); ++limit) {
+            QSet<QUuid> expected;
+            for (const BuildRecord &r : BuildHistoryStore::splitNewest(records, limit).first)
+                expected.insert(r.id);
+            QList<BuildRecord> inOrder;
+            for (const BuildRecord &r : records)
+                if (expected.contains(r.id)) inOrder << r;
+            EXPECT_EQ(BuildHistoryStore::keepNewest(records, limit), inOrder) << minutes.size() << " limit " << limit;
+        }
+    }
+}
+
 TEST_F(HistoryStoreTest, LoadTrimsAnOversizedFile) {
     QList<BuildRecord> records;
     for (int i = 0; i < BuildHistoryStore::recordLimit + 3; ++i)

@@ -270,6 +270,51 @@ TEST_F(HistoryViewTest, OpeningTheLogHandsOnlyThisHistorysOwnLogsToTheDesktop) {
               QFileInfo(store.logFileURL(own)).canonicalFilePath());
 }
 
+// With the history full a finished build comes in at the top and the oldest goes at the bottom:
+// the table moves those two rows only, shows what the filter passes and keeps the selection.
+TEST_F(HistoryViewTest, ABuildAddedToAFullHistoryMovesOneRowInAndOneOut) {
+    QList<BuildRecord> records;
+    for (int i = BuildHistoryStore::recordLimit; i > 0; --i)
+        records << ios(i, QStringLiteral("P%1").arg(i % 7), i % 3 == 0 ? Result::failed : Result::succeeded);
+    ASSERT_TRUE(BuildHistoryStore::rewrite(records, {}, store.historyFilePath()));
+    loadStore();
+    ASSERT_EQ(store.records().size(), BuildHistoryStore::recordLimit);
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.setResultFilter(Result::failed);
+    const QUuid chosen = records.at(299).id; // a failed one, which the filter shows
+    view.selectRecord(chosen);
+    ASSERT_EQ(view.table()->selectionModel()->selectedRows().size(), 1);
+    QAbstractItemModel *source = view.table()->historyModel();
+    QSignalSpy removed(source, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(source, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(source, &QAbstractItemModel::modelReset);
+
+    const BuildRecord added = ios(BuildHistoryStore::recordLimit + 1, QStringLiteral("New"), Result::failed);
+    store.add(added);
+
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), removed.at(0).at(2).toInt());
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 0);
+    EXPECT_EQ(reset.size(), 0);
+    QList<QUuid> shown;
+    const QAbstractItemModel *table = view.table()->model();
+    for (int row = 0; row < table->rowCount(); ++row)
+        shown << table->index(row, 0).data(BuildHistoryTableModel::RecordIdRole).toUuid();
+    QList<QUuid> expected;
+    for (const int row : view.listing().visibleRows)
+        expected << view.listing().platformRecords.at(row).id;
+    EXPECT_EQ(shown, expected);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.first(), added.id);
+    EXPECT_FALSE(shown.contains(records.last().id));
+    EXPECT_EQ(view.selectedRecordID(), std::optional(chosen));
+    const QModelIndexList selected = view.table()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().data(BuildHistoryTableModel::RecordIdRole).toUuid(), chosen);
+}
+
 TEST_F(HistoryViewTest, ASearchThatHidesTheSelectedRowKeepsItsDetails) {
     const BuildRecord a = record(1, QStringLiteral("Alpha"));
     store.add(a);

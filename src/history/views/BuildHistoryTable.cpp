@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QSet>
 #include <QToolTip>
 
 #include "kit/RowFilterProxy.h"
@@ -330,6 +331,16 @@ void BuildHistoryTable::setRecords(const QList<BuildRecord> &records, const QHas
     // The rows that come are tested against the filter for the new list as they arrive.
     m_isShown = shownFlags(shownRows, int(rows.size()));
     m_applying = true;
+    // The rows that went are taken out first: with the history full a finished build is one row
+    // in at the top and the oldest out at the bottom, which laid over the list in one go would
+    // replace every row.
+    QSet<QUuid> listed;
+    listed.reserve(rows.size());
+    for (const BuildHistoryRow &row : std::as_const(rows))
+        listed.insert(row.key());
+    QList<BuildHistoryRow> kept = m_model->rows();
+    if (kept.removeIf([&](const BuildHistoryRow &row) { return !listed.contains(row.key()); }) > 0 && !kept.isEmpty())
+        m_model->setRows(std::move(kept));
     m_model->setRows(std::move(rows));
     // Rows kept may have moved in or out of the filter.
     m_shown->refilter();

@@ -334,7 +334,7 @@ void BuildHistoryView::recompute(bool restyled) {
     refreshHeader();
     refreshChips();
     refreshBody(!sameRecords);
-    refreshDetail();
+    refreshDetail(restyled);
     Q_EMIT stateChanged();
 }
 
@@ -435,7 +435,7 @@ std::optional<DetailFileFlags> BuildHistoryView::effectiveFileFlags() const {
     return DetailFileFlags::effective(DetailFileKey::of(*record, m_store.logFileURL(*record)), m_detailFileFlags);
 }
 
-void BuildHistoryView::refreshDetail() {
+void BuildHistoryView::refreshDetail(bool restyled) {
     const auto record = selectedRecord();
     const bool appearing = record.has_value() && m_detailPane->isHidden();
     m_detailDivider->setVisible(record.has_value());
@@ -457,7 +457,10 @@ void BuildHistoryView::refreshDetail() {
     content.logPath = logPath;
     content.previousBuild = m_store.previousBuild(*record);
     content.averageDuration = BuildRecord::averageDuration(record->projectIdentity, record->target, m_store.records());
-    m_detailPane->setContent(content);
+    // A build of another project finishing leaves the pane as it is: making it anew would lay out
+    // all of its rows again for nothing.
+    if (restyled || !m_detailPane->content() || !(*m_detailPane->content() == content))
+        m_detailPane->setContent(content);
     fitDetailHeight();
     startFileCheck();
 }

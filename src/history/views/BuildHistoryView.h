@@ -111,7 +111,8 @@ private:
     void refreshHeader();
     void refreshChips();
     void refreshBody(bool recordsChanged);
-    void refreshDetail();
+    // restyled: another text size or look, which the pane is made anew for.
+    void refreshDetail(bool restyled = false);
     void startFileCheck();
     void watchFolders(const DetailFileKey &key);
     void presentDeleteDialog();

@@ -25,6 +25,7 @@ public:
         QString logPath;
         std::optional<BuildRecord> previousBuild;
         std::optional<double> averageDuration;
+        friend bool operator==(const Content &, const Content &) = default;
     };
 
     explicit HistoryDetailPane(QWidget *parent = nullptr);

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSet>
@@ -85,10 +86,17 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
         const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
         if (!row) return {};
+        // Every row of a kind is as tall as the others: the list lays out a thousand builds at
+        // once, and making their fonts for each would cost more than the layout itself.
+        if (m_heightsScale != VeskTextScale::factor() || m_heightsFont != QGuiApplication::font()) {
+            m_heightsScale = VeskTextScale::factor();
+            m_heightsFont = QGuiApplication::font();
+            m_headingHeight = int(VeskLabel::lineHeight(buildHeadingFont()));
+            m_buildHeight = 10 + firstLine() + 5 + int(VeskLabel::lineHeight(buildDetailFont())) + 10;
+        }
         const int top = row->first ? listPadding : 0;
-        if (row->heading)
-            return {0, top + (row->first ? 0 : 8) + int(VeskLabel::lineHeight(buildHeadingFont())) + rowGap};
-        return {0, top + 10 + firstLine() + 5 + int(VeskLabel::lineHeight(buildDetailFont())) + 10 + rowGap};
+        if (row->heading) return {0, top + (row->first ? 0 : 8) + m_headingHeight + rowGap};
+        return {0, top + m_buildHeight + rowGap};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
@@ -132,6 +140,12 @@ public:
             texts.at(3), buildDetailFont(), VeskPalette::inkSecondary());
         painter->restore();
     }
+
+private:
+    mutable double m_heightsScale = 0;
+    mutable QFont m_heightsFont;
+    mutable int m_headingHeight = 0;
+    mutable int m_buildHeight = 0;
 };
 } // namespace
 

@@ -425,13 +425,17 @@ void TFFeedbackPage::refreshList() {
     const Made inputs{m_controller.feedback(), m_controller.builds(), m_controller.seenFeedback(),
                       m_controller.selectedFeedbackID(), {}};
     if (!m_rowsMade || !m_rowsMade->sameAs(inputs)) {
-        Made otherChoice = inputs;
-        otherChoice.selected = m_rowsMade ? m_rowsMade->selected : std::nullopt;
-        if (m_rowsMade && m_rowsMade->sameAs(otherChoice)) {
-            // Only the choice moved: the rows stay as they were made, two of them marked anew.
+        Made otherMarks = inputs;
+        otherMarks.selected = m_rowsMade ? m_rowsMade->selected : std::nullopt;
+        otherMarks.seen = m_rowsMade ? m_rowsMade->seen : QSet<QString>();
+        if (m_rowsMade && m_rowsMade->sameAs(otherMarks)) {
+            // Only the choice moved, and with it a seen mark: the rows stay as they were made,
+            // the few whose marks changed marked anew.
             QList<TFFeedbackRowModel> rows = m_model->rows();
-            for (TFFeedbackRowModel &row : rows)
+            for (TFFeedbackRowModel &row : rows) {
                 row.selected = inputs.selected && *inputs.selected == row.id;
+                row.unseen = !inputs.seen.contains(row.id);
+            }
             m_model->setRows(std::move(rows));
         } else {
             m_model->setRows(TFFeedbackRowModel::rows(m_controller));
