@@ -477,6 +477,9 @@ QCoro::Task<void> StoreReleaseController::selectApp(QString appID) {
     m_reviewsAppID.reset();
     m_selectedReviewID.reset();
     m_appIcon = m_iconCache.cachedImage(appID);
+    // The versions are on their way: until they come this is an app being read, not one without
+    // versions, whose home page would show for a moment between two sections.
+    if (selectedKeySet()) m_isLoading = true;
     emit snapshotChanged();
     emit reviewsChanged();
     co_await loadVersions();
