@@ -455,6 +455,9 @@ QCoro::Task<void> StoreReleaseController::selectApp(QString appID) {
     m_session.dropReads();
     m_reviewDesk.clear();
     m_appIcon = m_iconCache.cachedImage(appID);
+    // The versions are on their way: until they come this is an app being read, not one without
+    // versions, whose home page would show for a moment between two sections.
+    if (selectedKeySet()) m_isLoading = true;
     emit snapshotChanged();
     emit reviewsChanged();
     co_await loadVersions();

@@ -558,3 +558,60 @@ TEST(StoreReleaseView, anAmpersandInAnAppOrKeyNameStaysInItsMenu) {
                             [](const QString &text) { return text.startsWith(QStringLiteral("R&D 키")); }))
         << texts.join(QLatin1Char('|')).toStdString();
 }
+
+// A switch of app goes from the section shown to the loading page and back to it; the home page,
+// which is a version-less app's, never shows in between.
+TEST(StoreReleaseView, anAppSwitchNeverShowsTheHomePageInBetween) {
+    PageRig rig;
+    rig.withApps({appResource(QStringLiteral("A1"), QStringLiteral("앱")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
+    rig.fake.api().lists.insert(QStringLiteral("/v1/apps/A2/appStoreVersions"), QJsonArray{rig.fake.version});
+    rig.defaults.setString(StoreReleaseSettings::selectedAppID, QStringLiteral("A1"));
+    StoreReleaseController &c = rig.started();
+    rig.settle(c);
+    c.setSection(StoreReleaseController::Section::submit);
+    StoreReleaseView &view = rig.open(c);
+    ASSERT_NE(qobject_cast<StoreSubmitSection *>(view.currentSection()), nullptr);
+    QStringList seen;
+    QObject::connect(&c, &StoreReleaseController::snapshotChanged, &view, [&] {
+        QWidget *section = view.currentSection();
+        seen << (qobject_cast<StoreHomeSection *>(section) ? QStringLiteral("home")
+                 : section                                 ? QStringLiteral("section")
+                                                           : QStringLiteral("loading"));
+    });
+    rig.fake.app = appResource(QStringLiteral("A2"), QStringLiteral("둘째"));
+    SyncWait::run(c.selectApp(QStringLiteral("A2")));
+    rig.settle(c);
+    EXPECT_FALSE(seen.contains(QStringLiteral("home"))) << seen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(seen.value(0), QStringLiteral("loading"));
+    EXPECT_NE(qobject_cast<StoreSubmitSection *>(view.currentSection()), nullptr);
+    EXPECT_EQ(c.snapshot()->app.id, QStringLiteral("A2"));
+}
+
+// The home page waits behind another section without redrawing, and shows what changed meanwhile
+// when it comes back; a changed promotional text is set in its line, which stays.
+TEST(StoreReleaseView, theHomePageShowsWhatChangedWhileItWasHidden) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    rig.settle(c);
+    StoreReleaseView &view = rig.open(c);
+    auto *home = qobject_cast<StoreHomeSection *>(view.currentSection());
+    ASSERT_NE(home, nullptr);
+    const auto labelWith = [&](const QString &text) -> VeskLabel * {
+        for (VeskLabel *label : home->findChildren<VeskLabel *>())
+            if (label->text() == text) return label;
+        return nullptr;
+    };
+    c.setText(QStringLiteral("첫 홍보 문구"), QStringLiteral("ko"), StoreField::promotionalText);
+    VeskLabel *line = labelWith(QStringLiteral("첫 홍보 문구"));
+    ASSERT_NE(line, nullptr);
+
+    c.setSection(StoreReleaseController::Section::submit);
+    ASSERT_FALSE(home->isVisible());
+    c.setText(QStringLiteral("바뀐 홍보 문구"), QStringLiteral("ko"), StoreField::promotionalText);
+    EXPECT_EQ(line->text(), QStringLiteral("첫 홍보 문구")) << "a hidden home page is not redrawn";
+
+    c.setSection(StoreReleaseController::Section::home);
+    EXPECT_EQ(view.currentSection(), home);
+    EXPECT_EQ(labelWith(QStringLiteral("바뀐 홍보 문구")), line);
+    EXPECT_EQ(labelWith(QStringLiteral("첫 홍보 문구")), nullptr);
+}

@@ -13,6 +13,7 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/RefreshWhenShown.h"
 #include "ui/VeskStyle.h"
 
 #include <QCheckBox>
@@ -151,16 +152,23 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
     });
     promo->addContent(editAll);
     promo->contentLayout()->setAlignment(editAll, Qt::AlignLeft);
+    VeskStyle::follow(promo, [this] { fitPromoCodes(); });
     m_cardsLayout->addWidget(promo, 1, Qt::AlignTop);
     column->addWidget(m_cards);
     column->addStretch(1);
 
     row->addWidget(buildActivity());
 
-    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreHomeSection::refresh);
-    connect(&controller, &StoreReleaseController::draftsChanged, this, &StoreHomeSection::refresh);
-    connect(&controller, &StoreReleaseController::statusChanged, this, &StoreHomeSection::refresh);
-    connect(&controller, &StoreReleaseController::historyChanged, this, &StoreHomeSection::refreshHistory);
+    // Hidden behind another section, the page redraws once it is shown again, not at every signal
+    // of a switch.
+    m_refresh = new RefreshWhenShown(this, [this] { refresh(); });
+    for (auto changed : {&StoreReleaseController::snapshotChanged, &StoreReleaseController::draftsChanged,
+                         &StoreReleaseController::statusChanged, &StoreReleaseController::historyChanged})
+        connect(&controller, changed, m_refresh, &RefreshWhenShown::request);
+    // The version picker is cheap and answers the one-action gate even while hidden.
+    for (auto changed : {&StoreReleaseController::snapshotChanged, &StoreReleaseController::draftsChanged,
+                         &StoreReleaseController::statusChanged})
+        connect(&controller, changed, m_versionMenu, &StoreVersionMenu::refresh);
     refresh();
 }
 
@@ -261,36 +269,57 @@ void StoreHomeSection::refreshCards() {
     m_cards->setVisible(snapshot.has_value());
     m_versionMenu->refresh();
     if (!snapshot) return;
-    StoreEditorParts::clear(m_stateTagRow);
-    m_stateTagRow->addWidget(new VeskTag(snapshot->version.state.title(), stateColor(snapshot->version.state)));
-    m_progress->setState(snapshot->version.state);
+    if (!m_shownState || !(*m_shownState == snapshot->version.state)) {
+        m_shownState = snapshot->version.state;
+        StoreEditorParts::clear(m_stateTagRow);
+        m_stateTagRow->addWidget(new VeskTag(snapshot->version.state.title(), stateColor(snapshot->version.state)));
+        m_progress->setState(snapshot->version.state);
+    }
 
     const std::optional<StoreDraft> draft = m_controller.currentDraft();
-    StoreEditorParts::clear(m_checkRows);
-    for (const StoreSync::Check &check : StoreRules::checklist(*snapshot, draft ? &*draft : nullptr))
-        m_checkRows->addWidget(StoreEditorParts::checkRow(check, 16, 12.5, 11.5, 10));
-    StoreEditorParts::clear(m_promoRows);
-    QStringList codes;
+    const QList<StoreSync::Check> checks = StoreRules::checklist(*snapshot, draft ? &*draft : nullptr);
+    if (!m_checksShown || checks != m_shownChecks) {
+        m_checksShown = true;
+        m_shownChecks = checks;
+        StoreEditorParts::clear(m_checkRows);
+        for (const StoreSync::Check &check : checks)
+            m_checkRows->addWidget(StoreEditorParts::checkRow(check, 16, 12.5, 11.5, 10));
+    }
+
+    QList<std::pair<QString, QString>> promos;
     for (const StoreLocale &locale : snapshot->localizations)
-        codes << locale.locale;
-    for (const StoreLocale &locale : snapshot->localizations) {
-        const QString text = draft ? draft->text(locale.locale, StoreField::promotionalText)
-                                   : locale.fields.value(StoreField::promotionalText);
+        promos.append({locale.locale, draft ? draft->text(locale.locale, StoreField::promotionalText)
+                                            : locale.fields.value(StoreField::promotionalText)});
+    if (m_promosShown && promos == m_shownPromos) return;
+    const bool sameLanguages =
+        m_promosShown && promos.size() == m_shownPromos.size() &&
+        std::equal(promos.cbegin(), promos.cend(), m_shownPromos.cbegin(),
+                   [](const auto &a, const auto &b) { return a.first == b.first; });
+    if (!sameLanguages) {
+        rebuildPromoRows(promos);
+    } else {
+        // The same languages: only the texts that changed are set again.
+        for (qsizetype i = 0; i < promos.size(); ++i) {
+            if (promos[i].second == m_shownPromos[i].second) continue;
+            const QString &text = promos[i].second;
+            m_promoLabels[i].text->setText(text.isEmpty() ? QStringLiteral("-") : text);
+            m_promoLabels[i].counter->setText(tr("%1/170").arg(TextRules::graphemeCount(text)));
+        }
+    }
+    m_promosShown = true;
+    m_shownPromos = promos;
+}
+
+void StoreHomeSection::rebuildPromoRows(const QList<std::pair<QString, QString>> &promos) {
+    StoreEditorParts::clear(m_promoRows);
+    m_promoLabels.clear();
+    for (const auto &[locale, text] : promos) {
         auto *line = new QWidget;
         auto *lineRow = new QHBoxLayout(line);
         lineRow->setContentsMargins(0, 0, 0, 0);
         lineRow->setSpacing(10);
-        auto *code = new VeskLabel(locale.locale, 11.5, QFont::Normal, VeskColor::inkSecondary);
+        auto *code = new VeskLabel(locale, 11.5, QFont::Normal, VeskColor::inkSecondary);
         code->setFontSpec(11.5, QFont::Normal, true);
-        // 64 wide as drawn, wider where the longest code of the listing in the label's font needs
-        // it: the texts stay in line and no code is cut.
-        VeskStyle::follow(code, [code, codes] {
-            const QFontMetricsF metrics(code->currentFont());
-            double longest = 0;
-            for (const QString &other : codes)
-                longest = std::max(longest, metrics.horizontalAdvance(other));
-            code->setFixedWidth(std::max(64, int(std::ceil(longest)) + 1));
-        });
         lineRow->addWidget(code);
         auto *shown = new VeskLabel(text.isEmpty() ? QStringLiteral("-") : text, 12.5, QFont::Normal, VeskColor::ink);
         shown->setElide(Qt::ElideRight);
@@ -302,7 +331,22 @@ void StoreHomeSection::refreshCards() {
         counter->setFontSpec(11, QFont::Normal, true);
         lineRow->addWidget(counter);
         m_promoRows->addWidget(line);
+        m_promoLabels.append({code, shown, counter});
     }
+    fitPromoCodes();
+}
+
+void StoreHomeSection::fitPromoCodes() {
+    // 64 wide as drawn, wider where the longest code of the listing in the labels' font needs it:
+    // the texts stay in line and no code is cut. The codes share one font, so it is measured once.
+    if (m_promoLabels.isEmpty()) return;
+    const QFontMetricsF metrics(m_promoLabels.first().code->currentFont());
+    double longest = 0;
+    for (const PromoRow &row : std::as_const(m_promoLabels))
+        longest = std::max(longest, metrics.horizontalAdvance(row.code->text()));
+    const int width = std::max(64, int(std::ceil(longest)) + 1);
+    for (const PromoRow &row : std::as_const(m_promoLabels))
+        row.code->setFixedWidth(width);
 }
 
 void StoreHomeSection::refreshHistory() {

@@ -7,9 +7,13 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 class QBoxLayout;
 class QCheckBox;
 class QVBoxLayout;
+class RefreshWhenShown;
 class StoreProgressBar;
 class StoreReleaseController;
 class StoreVersionMenu;
@@ -42,6 +46,8 @@ private:
     void refreshNext();
     void refreshCards();
     void refreshHistory();
+    void rebuildPromoRows(const QList<std::pair<QString, QString>> &promos);
+    void fitPromoCodes();
 
     StoreReleaseController &m_controller;
     VeskLabel *m_nextTitle = nullptr;
@@ -62,4 +68,17 @@ private:
     QCheckBox *m_autoCheck = nullptr;
     QList<QString> m_historyTitles;
     QList<StoreHistoryEntry> m_shownHistory;
+    // What the cards last drew, so a signal that changed none of it redraws nothing.
+    RefreshWhenShown *m_refresh = nullptr;
+    std::optional<StoreVersionState> m_shownState;
+    QList<StoreSync::Check> m_shownChecks;
+    bool m_checksShown = false;
+    QList<std::pair<QString, QString>> m_shownPromos; // each language's code and promotional text
+    bool m_promosShown = false;
+    struct PromoRow {
+        VeskLabel *code;
+        VeskLabel *text;
+        VeskLabel *counter;
+    };
+    QList<PromoRow> m_promoLabels;
 };

@@ -7,6 +7,7 @@
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeediting/views/StoreLanguageSidebar.h"
 #include "storeediting/views/StoreListingParts.h"
+#include "ui/RefreshWhenShown.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -45,9 +46,11 @@ StoreTextSection::StoreTextSection(StoreReleaseController &controller, QWidget *
     row->setSpacing(0);
     row->addWidget(buildSidebar(), 0);
     row->addWidget(buildPane(), 1);
-    connect(&controller, &StoreReleaseController::draftsChanged, this, &StoreTextSection::redraw);
-    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreTextSection::redraw);
-    connect(&controller, &StoreReleaseController::sectionChanged, this, &StoreTextSection::redraw);
+    // Behind another section it redraws once shown again, not at every signal of a switch.
+    auto *redrawShown = new RefreshWhenShown(this, [this] { redraw(); });
+    for (auto changed : {&StoreReleaseController::draftsChanged, &StoreReleaseController::snapshotChanged,
+                         &StoreReleaseController::sectionChanged})
+        connect(&controller, changed, redrawShown, &RefreshWhenShown::request);
     redraw();
 }
 
