@@ -163,7 +163,14 @@ QSize DependencySidebarDelegate::sizeHint(const QStyleOptionViewItem &option, co
     if (!row) return {};
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     const int width = view ? view->viewport()->width() : 250;
-    return {0, DependencySidebarRow::layout(*row, QRect(0, 0, width, 0)).height};
+    const double scale = VeskTextScale::factor();
+    QString key = row->key();
+    if (const auto known = m_heights.constFind(key);
+        known != m_heights.cend() && known->width == width && known->scale == scale && known->row == *row)
+        return {0, known->height};
+    const int height = DependencySidebarRow::layout(*row, QRect(0, 0, width, 0)).height;
+    m_heights.insert(std::move(key), {*row, width, scale, height});
+    return {0, height};
 }
 
 void DependencySidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
