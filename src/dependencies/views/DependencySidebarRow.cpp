@@ -169,6 +169,8 @@ QSize DependencySidebarDelegate::sizeHint(const QStyleOptionViewItem &option, co
         known != m_heights.cend() && known->width == width && known->scale == scale && known->row == *row)
         return {0, known->height};
     const int height = DependencySidebarRow::layout(*row, QRect(0, 0, width, 0)).height;
+    // Entries of lists shown long ago are let go now and then.
+    if (m_heights.size() > 4 * std::max(1, index.model()->rowCount()) + 64) m_heights.clear();
     m_heights.insert(std::move(key), {*row, width, scale, height});
     return {0, height};
 }
