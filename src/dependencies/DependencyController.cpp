@@ -197,21 +197,20 @@ DependencyController::LookupTally DependencyController::lookupTally(AppPlatform 
     // them after every Gradle run of two thousand libraries, from the keys its lists were read
     // with.
     LookupTally tally;
-    QSet<QString> seen;
-    const auto count = [&](const DependencyListIndex &index) {
-        for (const std::optional<QString> &key : index.lookupKeys) {
-            if (!key || seen.contains(*key)) continue;
-            seen.insert(*key);
+    const auto count = [&](const DependencyListIndex &index, const QSet<QString> *counted) {
+        for (const QString &key : index.distinctLookupKeys) {
+            if (counted && counted->contains(key)) continue;
             ++tally.candidates;
-            const auto answer = m_latest.constFind(*key);
+            const auto answer = m_latest.constFind(key);
             if (answer == m_latest.cend())
                 ++tally.unchecked;
             else if (answer->unreachable)
                 ++tally.unreachable;
         }
     };
-    count(declaredIndex(platform));
-    if (platform == AppPlatform::android && current.hasResolved) count(listedIndex(platform));
+    const DependencyListIndex &declared = declaredIndex(platform);
+    count(declared, nullptr);
+    if (platform == AppPlatform::android && current.hasResolved) count(listedIndex(platform), &declared.lookupKeySet);
     return tally;
 }
 
@@ -576,7 +575,12 @@ DependencyListIndex DependencyListIndex::of(const QList<ProjectDependency> &list
     index.nativeKeys.reserve(list.size());
     for (const ProjectDependency &dependency : list) {
         index.ids.append(dependency.id());
-        index.lookupKeys.append(dependency.lookupKey());
+        const std::optional<QString> key = dependency.lookupKey();
+        index.lookupKeys.append(key);
+        if (key && !index.lookupKeySet.contains(*key)) {
+            index.lookupKeySet.insert(*key);
+            index.distinctLookupKeys.append(*key);
+        }
         index.nativeKeys.append(AndroidNativeScan::dependencyFiles(dependency));
     }
     return index;

@@ -55,6 +55,8 @@ struct DependencyListIndex {
     QList<qsizetype> nameOrder;      // the places in the list sorted by name, equal names in list order
     QStringList ids;
     QList<std::optional<QString>> lookupKeys;
+    QStringList distinctLookupKeys; // each look-up key once, where it first comes
+    QSet<QString> lookupKeySet;
     QList<std::optional<QString>> nativeKeys; // the archives the native scan reads for each
     // Whether it was made of this very list (a list read again is another, however alike).
     bool indexes(const QList<ProjectDependency> &list) const {

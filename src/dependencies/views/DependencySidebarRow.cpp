@@ -169,8 +169,9 @@ QSize DependencySidebarDelegate::sizeHint(const QStyleOptionViewItem &option, co
         known != m_heights.cend() && known->width == width && known->scale == scale && known->row == *row)
         return {0, known->height};
     const int height = DependencySidebarRow::layout(*row, QRect(0, 0, width, 0)).height;
-    // Entries of lists shown long ago are let go now and then.
-    if (m_heights.size() > 4 * std::max(1, index.model()->rowCount()) + 64) m_heights.clear();
+    // Entries of lists shown long ago are let go now and then; the entries of the lists shown
+    // in turn (the declarations, the Gradle tree) stay.
+    if (m_heights.size() >= 8192) m_heights.clear();
     m_heights.insert(std::move(key), {*row, width, scale, height});
     return {0, height};
 }
