@@ -251,7 +251,7 @@ TEST(DependencyControllerScan, AGradleRunEndingAfterAProjectSwitchStaysWithItsMo
 
 // The order and keys the screen reads of each listed library are those of the list it shows:
 // worked out with a scan or a Gradle run, they land only with the list they were worked out for.
-void expectIndexesShownList(const DependencyController &controller) {
+static void expectIndexesShownList(const DependencyController &controller) {
     const QList<ProjectDependency> &listed = controller.listedDependencies(AppPlatform::android);
     const DependencyListIndex &index = controller.listedIndex(AppPlatform::android);
     EXPECT_EQ(index.source, listed);
@@ -278,10 +278,12 @@ TEST(DependencyControllerScan, TheListedIndexLandsWithTheListItWasWorkedOutFor) 
     GradleProject first;
     GradleProject second;
     first.heldGradlew(recordedReport);
-    auto controller = fixture.make();
-    const auto settled = [&] {
-        return TestSupport::waitUntil(
-            [&] { return !controller->android().isLoading && !controller->isScanningNative(); }, 30000);
+    std::unique_ptr<DependencyController> controller = fixture.make();
+    // The list read and its native scan over.
+    const auto settled = [&controller] {
+        const DependencyController &shown = *controller;
+        return TestSupport::waitUntil([&shown] { return !shown.isScanningNative() && !shown.android().isLoading; },
+                                      30000);
     };
     controller->scanAndroid(first.root(), qs("app"));
     ASSERT_TRUE(settled());
