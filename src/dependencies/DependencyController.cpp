@@ -41,6 +41,7 @@ struct NativeScanOutcome {
 
 struct GradleRunOutcome {
     QList<ProjectDependency> entries;
+    DependencyListIndex index;
     DependencyGraph graph;
     QString output;
 };
@@ -193,20 +194,23 @@ QList<ProjectDependency> DependencyController::lookupDependencies(const QList<Pr
 DependencyController::LookupTally DependencyController::lookupTally(AppPlatform platform) const {
     const DependencyPlatformState &current = platform == AppPlatform::ios ? m_ios : m_android;
     // The same candidates as lookupCandidates(), counted where they stand: the header counts
-    // them after every Gradle run of two thousand libraries.
+    // them after every Gradle run of two thousand libraries, from the keys its lists were read
+    // with.
     LookupTally tally;
-    const auto count = [&](const QString &key, const ProjectDependency &) {
-        ++tally.candidates;
-        const auto answer = m_latest.constFind(key);
-        if (answer == m_latest.cend())
-            ++tally.unchecked;
-        else if (answer->unreachable)
-            ++tally.unreachable;
+    const auto count = [&](const DependencyListIndex &index, const QSet<QString> *counted) {
+        for (const QString &key : index.distinctLookupKeys) {
+            if (counted && counted->contains(key)) continue;
+            ++tally.candidates;
+            const auto answer = m_latest.constFind(key);
+            if (answer == m_latest.cend())
+                ++tally.unchecked;
+            else if (answer->unreachable)
+                ++tally.unreachable;
+        }
     };
-    QSet<QString> seen;
-    takeNewLookups(current.dependencies, seen, count);
-    if (platform == AppPlatform::android && current.hasResolved)
-        takeNewLookups(current.resolvedEntries, seen, count);
+    const DependencyListIndex &declared = declaredIndex(platform);
+    count(declared, nullptr);
+    if (platform == AppPlatform::android && current.hasResolved) count(listedIndex(platform), &declared.lookupKeySet);
     return tally;
 }
 
@@ -235,16 +239,19 @@ void DependencyController::scanIOS(const QString &projectPath, bool isWorkspace)
     Q_EMIT changed();
     struct Scanned {
         QList<ProjectDependency> dependencies;
+        DependencyListIndex index;
         QStringList refusals;
     };
     runOffThread([scan = m_services.scanIOS, projectPath, isWorkspace] {
         Scanned scanned;
         scanned.dependencies = scan(projectPath, isWorkspace, &scanned.refusals);
+        scanned.index = DependencyListIndex::of(scanned.dependencies);
         return scanned;
     }).then(this, [this, guard, projectPath](const Outcome<Scanned> &outcome) {
             if (!guard.stillCurrent())
                 return;
             m_ios.dependencies = outcome ? outcome->dependencies : QList<ProjectDependency>();
+            if (outcome) m_declaredIndexes[AppPlatform::ios] = outcome->index;
             m_ios.refusedFiles = outcome ? outcome->refusals : QStringList();
             m_ios.projectLabel = QFileInfo(projectPath).fileName();
             m_ios.isLoading = false;
@@ -277,11 +284,13 @@ void DependencyController::scanAndroid(const QString &projectPath, const QString
     m_android.isLoading = true;
     m_android.errorText.clear();
     Q_EMIT changed();
-    runOffThread([scan = m_services.scanAndroid, projectPath, module] { return scan(projectPath, module); })
-        .then(this, [this, guard, projectPath, module](const Outcome<QList<ProjectDependency>> &outcome) {
+    runOffThread([scan = m_services.scanAndroid, projectPath, module] {
+        return DependencyListIndex::of(scan(projectPath, module));
+    }).then(this, [this, guard, projectPath, module](const Outcome<DependencyListIndex> &outcome) {
             if (!guard.stillCurrent())
                 return;
-            m_android.dependencies = outcome.valueOr({});
+            m_android.dependencies = outcome ? outcome->source : QList<ProjectDependency>();
+            if (outcome) m_declaredIndexes[AppPlatform::android] = *outcome;
             m_android.projectLabel = QFileInfo(projectPath).fileName() + QStringLiteral(" · :") + module;
             m_android.isLoading = false;
             // Coming back to the tab or saving a README reads the build files again; the Gradle
@@ -436,6 +445,7 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
         GradleRunOutcome outcome;
         outcome.output = result.standardOutput;
         outcome.entries = AndroidDependencyInspector::parseDependencyTree(outcome.output, configuration);
+        outcome.index = DependencyListIndex::of(outcome.entries);
         outcome.graph = DependencyGraph::parse(outcome.output, configuration);
         return outcome;
     });
@@ -459,6 +469,7 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
         co_return;
     }
     m_android.resolvedEntries = outcome->entries;
+    m_resolvedIndex = outcome->index;
     m_android.graph = outcome->graph;
     ++m_graphRevision;
     m_android.resolvedConfiguration = configuration;
@@ -553,6 +564,42 @@ QList<qsizetype> DependencyController::visibleIndexes(AppPlatform platform) cons
             visible.append(index);
     }
     return visible;
+}
+
+DependencyListIndex DependencyListIndex::of(const QList<ProjectDependency> &list) {
+    DependencyListIndex index;
+    index.source = list;
+    index.nameOrder = DependencyReport::nameOrder(list);
+    index.ids.reserve(list.size());
+    index.lookupKeys.reserve(list.size());
+    index.nativeKeys.reserve(list.size());
+    for (const ProjectDependency &dependency : list) {
+        index.ids.append(dependency.id());
+        const std::optional<QString> key = dependency.lookupKey();
+        index.lookupKeys.append(key);
+        if (key && !index.lookupKeySet.contains(*key)) {
+            index.lookupKeySet.insert(*key);
+            index.distinctLookupKeys.append(*key);
+        }
+        index.nativeKeys.append(AndroidNativeScan::dependencyFiles(dependency));
+    }
+    return index;
+}
+
+const DependencyListIndex &DependencyController::indexOf(DependencyListIndex &slot,
+                                                         const QList<ProjectDependency> &list) const {
+    if (!slot.indexes(list)) slot = DependencyListIndex::of(list);
+    return slot;
+}
+
+const DependencyListIndex &DependencyController::declaredIndex(AppPlatform platform) const {
+    return indexOf(m_declaredIndexes[platform], stateRefConst(platform).dependencies);
+}
+
+const DependencyListIndex &DependencyController::listedIndex(AppPlatform platform) const {
+    if (platform == AppPlatform::android && m_android.hasResolved)
+        return indexOf(m_resolvedIndex, m_android.resolvedEntries);
+    return declaredIndex(platform);
 }
 
 const DependencyController::SearchTexts &DependencyController::searchTexts(AppPlatform platform) const {

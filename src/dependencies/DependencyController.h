@@ -46,6 +46,25 @@ struct DependencyPlatformState {
     bool operator==(const DependencyPlatformState &) const = default;
 };
 
+// What the library screen reads of each library of one list, by its place there, worked out once
+// per list: for a list read or resolved off the GUI thread, there, beside the list, so that the
+// thousands of libraries of a Gradle tree are not sorted and keyed again on the GUI thread when
+// it is shown.
+struct DependencyListIndex {
+    QList<ProjectDependency> source; // the list it was made of
+    QList<qsizetype> nameOrder;      // the places in the list sorted by name, equal names in list order
+    QStringList ids;
+    QList<std::optional<QString>> lookupKeys;
+    QStringList distinctLookupKeys; // each look-up key once, where it first comes
+    QSet<QString> lookupKeySet;
+    QList<std::optional<QString>> nativeKeys; // the archives the native scan reads for each
+    // Whether it was made of this very list (a list read again is another, however alike).
+    bool indexes(const QList<ProjectDependency> &list) const {
+        return source.isSharedWith(list) && source.size() == list.size();
+    }
+    static DependencyListIndex of(const QList<ProjectDependency> &list);
+};
+
 // The model of the dependency library tab: both platforms' scans, the Android module's Gradle
 // tree and its graph, latest versions looked up in batches, the 16 KB native-library results,
 // one update at a time, and the list's search, filter and grouping. Lives on the GUI thread for
@@ -268,6 +287,9 @@ public:
     // in its order: a screen that keeps what it derived of each listed library takes the kept
     // ones from it instead of deriving them again per keystroke.
     QList<qsizetype> visibleIndexes(AppPlatform platform) const;
+    // The index of listedDependencies(), or of the platform's declared list.
+    const DependencyListIndex &listedIndex(AppPlatform platform) const;
+    const DependencyListIndex &declaredIndex(AppPlatform platform) const;
     // Lowers what a search looks in ahead of it, so the first keystroke after a new list or new
     // answers does not pay for every library.
     void prepareSearch(AppPlatform platform) const { searchTexts(platform); }
@@ -283,6 +305,9 @@ Q_SIGNALS:
 
 private:
     DependencyPlatformState &stateRef(AppPlatform platform) { return platform == AppPlatform::ios ? m_ios : m_android; }
+    const DependencyPlatformState &stateRefConst(AppPlatform platform) const {
+        return platform == AppPlatform::ios ? m_ios : m_android;
+    }
     void setState(AppPlatform platform, DependencyPlatformState state);
     void dropStaleGraphCaches();
 
@@ -340,6 +365,11 @@ private:
     };
     const SearchTexts &searchTexts(AppPlatform platform) const;
     mutable std::map<AppPlatform, SearchTexts> m_searchTexts;
+    // The indexes of each platform's declared list and of the Gradle run's entries; one that no
+    // longer indexes its list is made again where it is asked for.
+    const DependencyListIndex &indexOf(DependencyListIndex &slot, const QList<ProjectDependency> &list) const;
+    mutable std::map<AppPlatform, DependencyListIndex> m_declaredIndexes;
+    mutable DependencyListIndex m_resolvedIndex;
     std::map<AppPlatform, QHash<QString, LatestAnswer>> m_pendingLatest;
     std::shared_ptr<Timers::Call> m_pendingFlush;
     std::map<AppPlatform, Progress> m_progress;

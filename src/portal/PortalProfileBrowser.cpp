@@ -208,6 +208,8 @@ void PortalProfileBrowser::installAll() {
 
 void PortalProfileBrowser::setSearchText(const QString &text) {
     m_searchText = text;
+    // Trimmed once per text: the list asks for every profile with each key.
+    m_query = TextRules::trimmed(text);
     emit changed();
 }
 
@@ -218,12 +220,21 @@ void PortalProfileBrowser::setHideInstalled(bool hide) {
 
 bool PortalProfileBrowser::matchesFilter(const RemoteProvisioningProfile &profile) {
     if (m_hideInstalled && m_library.isInstalled(profile.uuid)) return false;
-    const QString query = TextRules::trimmed(m_searchText);
+    const QString &query = m_query;
     if (query.isEmpty()) return true;
-    const QString text =
-        QStringList{profile.name, profile.bundleIdentifier, profile.uuid, ProfileCertKinds::displayName(profile.kind())}
-            .join(QLatin1Char(' '));
-    return text.contains(query, Qt::CaseInsensitive);
+    const QString fields[] = {profile.name, profile.bundleIdentifier, profile.uuid,
+                              ProfileCertKinds::displayName(profile.kind())};
+    // Read as one text, the fields joined by spaces: a query without a space is found in the
+    // joined text exactly when one field holds it, so only a query with one joins them.
+    if (!query.contains(QLatin1Char(' ')))
+        return std::ranges::any_of(fields, [&](const QString &field) { return field.contains(query, Qt::CaseInsensitive); });
+    return QStringList(std::begin(fields), std::end(fields)).join(QLatin1Char(' ')).contains(query, Qt::CaseInsensitive);
+}
+
+bool PortalProfileBrowser::Counted::holds(const PortalProfileBrowser &browser, bool byFilter) const {
+    return profiles.isSharedWith(browser.m_remoteProfiles) && profiles.size() == browser.m_remoteProfiles.size() &&
+           installedRevision == browser.m_library.profilesRevision() &&
+           (!byFilter || (searchText == browser.m_searchText && hideInstalled == browser.m_hideInstalled));
 }
 
 QList<RemoteProvisioningProfile> PortalProfileBrowser::visibleProfiles() {
@@ -236,8 +247,13 @@ QList<RemoteProvisioningProfile> PortalProfileBrowser::visibleProfiles() {
 // The page asks for these with every change it shows: they count and find without copying the
 // account's profiles.
 qsizetype PortalProfileBrowser::visibleCount() {
-    return std::count_if(m_remoteProfiles.cbegin(), m_remoteProfiles.cend(),
-                         [this](const RemoteProvisioningProfile &profile) { return matchesFilter(profile); });
+    if (!m_visible || !m_visible->holds(*this, true))
+        m_visible = Counted{m_remoteProfiles, m_library.profilesRevision(), m_searchText, m_hideInstalled,
+                            std::count_if(m_remoteProfiles.cbegin(), m_remoteProfiles.cend(),
+                                          [this](const RemoteProvisioningProfile &profile) {
+                                              return matchesFilter(profile);
+                                          })};
+    return m_visible->count;
 }
 
 std::optional<RemoteProvisioningProfile> PortalProfileBrowser::selectedProfile() {
@@ -269,8 +285,13 @@ bool PortalProfileBrowser::isInstallable(const RemoteProvisioningProfile &profil
 }
 
 qsizetype PortalProfileBrowser::installableCount() {
-    return std::count_if(m_remoteProfiles.cbegin(), m_remoteProfiles.cend(),
-                         [this](const RemoteProvisioningProfile &profile) { return isInstallable(profile); });
+    if (!m_installable || !m_installable->holds(*this, false))
+        m_installable = Counted{m_remoteProfiles, m_library.profilesRevision(), {}, false,
+                                std::count_if(m_remoteProfiles.cbegin(), m_remoteProfiles.cend(),
+                                              [this](const RemoteProvisioningProfile &profile) {
+                                                  return isInstallable(profile);
+                                              })};
+    return m_installable->count;
 }
 
 QList<RemoteProvisioningProfile> PortalProfileBrowser::installableProfiles() {

@@ -163,8 +163,22 @@ private:
     QString m_statusText;
     QString m_errorText;
     QString m_searchText;
+    QString m_query; // the search text trimmed
     bool m_hideInstalled = false;
     Pane m_pane = Pane::profiles;
+    // The counts the toolbar and the list header show with every change of the page, counted
+    // again only for another list, another set of installed profiles or another filter: each
+    // goes over every profile of the account.
+    struct Counted {
+        QList<RemoteProvisioningProfile> profiles;
+        qint64 installedRevision = -1;
+        QString searchText;
+        bool hideInstalled = false;
+        qsizetype count = 0;
+        bool holds(const PortalProfileBrowser &browser, bool byFilter) const;
+    };
+    std::optional<Counted> m_installable;
+    std::optional<Counted> m_visible;
     Generation m_fetches;
     // Every change of the key in use: what was started under the previous key is its account's.
     Generation m_keyInUse;

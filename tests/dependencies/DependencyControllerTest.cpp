@@ -249,6 +249,77 @@ TEST(DependencyControllerScan, AGradleRunEndingAfterAProjectSwitchStaysWithItsMo
     }
 }
 
+// The order and keys the screen reads of each listed library are those of the list it shows:
+// worked out with a scan or a Gradle run, they land only with the list they were worked out for.
+static void expectIndexesShownList(const DependencyController &controller) {
+    const QList<ProjectDependency> &listed = controller.listedDependencies(AppPlatform::android);
+    const DependencyListIndex &index = controller.listedIndex(AppPlatform::android);
+    EXPECT_EQ(index.source, listed);
+    EXPECT_EQ(index.nameOrder, DependencyReport::nameOrder(listed));
+    ASSERT_EQ(index.ids.size(), listed.size());
+    ASSERT_EQ(index.lookupKeys.size(), listed.size());
+    ASSERT_EQ(index.nativeKeys.size(), listed.size());
+    for (qsizetype place = 0; place < listed.size(); ++place) {
+        EXPECT_EQ(index.ids.at(place), listed.at(place).id());
+        EXPECT_EQ(index.lookupKeys.at(place), listed.at(place).lookupKey());
+        EXPECT_EQ(index.nativeKeys.at(place), controller.nativeScanKey(listed.at(place)));
+    }
+    const DependencyController::LookupTally tally = controller.lookupTally(AppPlatform::android);
+    QSet<QString> seen;
+    qsizetype candidates = DependencyController::lookupPairs(controller.android().dependencies, seen).size();
+    if (controller.android().hasResolved)
+        candidates += DependencyController::lookupPairs(controller.android().resolvedEntries, seen).size();
+    EXPECT_EQ(tally.candidates, candidates);
+    EXPECT_EQ(tally.unchecked, candidates);
+}
+
+TEST(DependencyControllerScan, TheListedIndexLandsWithTheListItWasWorkedOutFor) {
+    Fixture fixture;
+    GradleProject first;
+    GradleProject second;
+    first.heldGradlew(recordedReport);
+    std::unique_ptr<DependencyController> controller = fixture.make();
+    // The list read and its native scan over.
+    const auto settled = [&controller] {
+        const DependencyController &shown = *controller;
+        return TestSupport::waitUntil([&shown] { return !shown.isScanningNative() && !shown.android().isLoading; },
+                                      30000);
+    };
+    controller->scanAndroid(first.root(), qs("app"));
+    ASSERT_TRUE(settled());
+    ASSERT_FALSE(controller->android().dependencies.isEmpty());
+    expectIndexesShownList(*controller);
+
+    // A run whose tree comes after another project was read stays with none of its lists.
+    controller->startGradleRun(first.target());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return first.started(); }, 30000));
+    TestSupport::writeFile(second.root() + qs("/app/build.gradle"),
+                           "plugins { id 'com.android.application' }\n"
+                           "dependencies { implementation 'com.example.other:zeta:1.0.0'\n"
+                           " implementation 'com.example.other:alpha:2.0.0' }\n");
+    controller->scanAndroid(second.root(), qs("app"));
+    ASSERT_TRUE(settled());
+    first.release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }, 30000));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(controller->android().hasResolved);
+    expectIndexesShownList(*controller);
+
+    // The same project's run lands its tree with the tree's own index; the declarations keep theirs.
+    controller->scanAndroid(first.root(), qs("app"));
+    ASSERT_TRUE(settled());
+    first.gradlew(recordedReport);
+    controller->startGradleRun(first.target());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }, 30000));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(controller->android().hasResolved);
+    expectIndexesShownList(*controller);
+    EXPECT_EQ(controller->listedIndex(AppPlatform::android).ids.size(), controller->android().resolvedEntries.size());
+    controller->setShowsResolved(false);
+    expectIndexesShownList(*controller);
+    EXPECT_EQ(controller->declaredIndex(AppPlatform::android).source, controller->android().dependencies);
+}
+
 TEST(DependencyControllerLatest, BatchesShareKeysAndPublishTogether) {
     Fixture fixture;
     fixture.maven.publish(qs("com.a"), qs("one"), "1.5.0");

@@ -474,3 +474,37 @@ TEST(PortalProfileBrowser, ASecondPressWhileAFlowRunsIsRefusedAndLeavesTheFirstA
         EXPECT_EQ(rig.fake.requestsTo(QStringLiteral("/v1/profiles")).size(), fetches); // the refused reload
     }
 }
+
+// The counts the toolbar and the list header show are kept between changes; each follows the
+// search, the installed profiles and the list it counts.
+TEST(PortalProfileBrowser, TheCountsFollowTheSearchTheLibraryAndTheList) {
+    BrowserRig rig;
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Acme Ad Hoc", "IOS_APP_ADHOC", "U-P1", std::nullopt));
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P2", "Acme Store", "IOS_APP_STORE", "U-P2", std::nullopt));
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P3", "Beta Dev", "IOS_APP_DEVELOPMENT", "U-P3", std::nullopt));
+    SyncWait::run(rig.browser->fetchProfiles());
+    ASSERT_EQ(rig.browser->remoteProfiles().size(), 3);
+    const struct {
+        const char *query;
+        qsizetype count;
+    } cases[] = {{"", 3}, {"acme", 3}, {"Acme S", 1}, {" u-p3", 1}, {"zeta", 0}, {"", 3}};
+    for (const auto &c : cases) {
+        rig.browser->setSearchText(QString::fromUtf8(c.query));
+        EXPECT_EQ(rig.browser->visibleCount(), c.count) << c.query;
+        EXPECT_EQ(rig.browser->visibleCount(), rig.browser->visibleProfiles().size()) << c.query;
+    }
+    EXPECT_EQ(rig.browser->installableCount(), 3);
+    EXPECT_EQ(rig.browser->installAllText(), QStringLiteral("없는 항목 3개 설치"));
+    IPAProvisioningProfile installed;
+    installed.uuid = QStringLiteral("u-p2");
+    rig.lib->setProfiles({installed});
+    EXPECT_EQ(rig.browser->installableCount(), 2);
+    EXPECT_EQ(rig.browser->visibleCount(), 3);
+    rig.browser->setHideInstalled(true);
+    EXPECT_EQ(rig.browser->visibleCount(), 2);
+    // A list fetched again is counted again.
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P4", "Delta", "IOS_APP_ADHOC", "U-P4", std::nullopt));
+    SyncWait::run(rig.browser->fetchProfiles());
+    EXPECT_EQ(rig.browser->installableCount(), 3);
+    EXPECT_EQ(rig.browser->visibleCount(), 3);
+}

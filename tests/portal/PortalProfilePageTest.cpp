@@ -83,6 +83,40 @@ TEST(PortalProfilePage, ShowingThePageFetchesAndTheListFollowsSearchAndSelection
     EXPECT_TRUE(TestSupport::waitUntil([&] { return rig.browser->regeneration() != nullptr; }));
 }
 
+// The rows are kept while nothing they show changed; a profile that expires meanwhile is one
+// that changed, and its row offers renewing at the next redraw.
+TEST(PortalProfilePage, AProfileThatExpiresWhileShownOffersRenewingAtTheNextRedraw) {
+    BrowserRig rig;
+    QDateTime clock(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    PortalProfileBrowser::Environment env;
+    env.api = rig.api();
+    env.connection = rig.keys.connectionTo(rig.fake.baseURL());
+    env.now = [&clock] { return clock; };
+    rig.browser = std::make_unique<PortalProfileBrowser>(*rig.lib, env);
+    rig.browser->setCredentials(rig.credentials());
+    QJsonObject expiring = portalProfile("P1", "Acme Ad Hoc", "IOS_APP_ADHOC", "U-P1", std::nullopt);
+    QJsonObject attributes = expiring.value("attributes").toObject();
+    attributes.insert("expirationDate", "2026-06-01T13:00:00.000+00:00");
+    expiring.insert("attributes", attributes);
+    rig.add(QStringLiteral("/v1/profiles"), expiring);
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P2", "Acme Store", "IOS_APP_STORE", "U-P2", std::nullopt));
+    PortalProfilePage page(*rig.browser, [] {});
+    page.resize(1100, 700);
+    page.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page.list()->shownIDs().size() == 2; }));
+    EXPECT_TRUE(page.list()->renewRect(QStringLiteral("P1")).isEmpty());
+
+    // A change before the expiry keeps the row as it is.
+    clock = clock.addSecs(30 * 60);
+    Q_EMIT rig.browser->changed();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.list()->renewRect(QStringLiteral("P1")).isEmpty());
+    clock = clock.addSecs(30 * 60);
+    Q_EMIT rig.browser->changed();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !page.list()->renewRect(QStringLiteral("P1")).isEmpty(); }));
+    EXPECT_TRUE(page.list()->renewRect(QStringLiteral("P2")).isEmpty());
+}
+
 TEST(PortalProfilePage, TheDetailInstallsTheShownProfileAndHidesItAfterwards) {
     PageRig rig;
     rig.page->show();

@@ -293,9 +293,11 @@ void DependencyListView::build() {
     m_sidebar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_sidebarRows = new KeyedListModel<DependencySidebarListRow>(m_sidebar);
     m_sidebarRows->spokenText = [](const DependencySidebarListRow &row) { return row.entry.title; };
-    m_sidebar->setItemDelegate(new DependencySidebarDelegate(m_sidebar));
+    auto *sidebarRows = new DependencySidebarDelegate(m_sidebar);
+    m_sidebar->setItemDelegate(sidebarRows);
     m_sidebar->setModel(m_sidebarRows);
-    VeskStyle::follow(m_sidebar, [this] {
+    VeskStyle::follow(m_sidebar, [this, sidebarRows] {
+        sidebarRows->forgetHeights();
         QPalette palette = m_sidebar->palette();
         palette.setColor(QPalette::Base, VeskPalette::resolve(VeskColor::surface));
         m_sidebar->setPalette(palette);
@@ -492,37 +494,51 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
     listed.source = source;
     listed.latest = m_controller.latest();
     listed.nativeScans = m_controller.nativeScans();
+    // The order and the archive keys come with the list, worked out where it was read.
+    const DependencyListIndex &index = m_controller.listedIndex(m_platform);
     if (sameList) {
         listed.nameRank = std::move(m_listedFacts->nameRank);
         listed.byName = std::move(m_listedFacts->byName);
+        listed.byNameIDs = std::move(m_listedFacts->byNameIDs);
     } else {
-        const QList<qsizetype> order = DependencyReport::nameOrder(source);
+        const QList<qsizetype> &order = index.nameOrder;
         listed.nameRank.resize(source.size());
         listed.byName.reserve(source.size());
+        listed.byNameIDs.reserve(source.size());
         for (qsizetype place = 0; place < order.size(); ++place) {
             listed.nameRank[order.at(place)] = place;
             listed.byName.append(source.at(order.at(place)));
+            listed.byNameIDs.append(index.ids.at(order.at(place)));
         }
     }
     const bool scanned = m_platform == AppPlatform::android && !listed.nativeScans.isEmpty();
-    // Each library's archive key is made once for both its facts and its badge.
-    std::optional<QString> key;
+    const QHash<QString, AndroidNativeScan::Result> &scans = m_controller.nativeScans();
+    const std::optional<QString> *key = nullptr;
     const DependencySidebar::NativeScan nativeScan =
-        [this, &key](const ProjectDependency &) -> std::optional<AndroidNativeScan::Result> {
-        if (!key) return std::nullopt;
-        const auto result = m_controller.nativeScans().constFind(*key);
-        if (result == m_controller.nativeScans().cend()) return std::nullopt;
+        [&scans, &key](const ProjectDependency &) -> std::optional<AndroidNativeScan::Result> {
+        if (!*key) return std::nullopt;
+        const auto result = scans.constFind(**key);
+        if (result == scans.cend()) return std::nullopt;
         return *result;
     };
+    // Without answers nothing is newer, and without scans nothing is native: the facts are
+    // the same for every library.
+    const bool answered = !m_controller.latest().isEmpty();
     const DependencySidebar::NewerVersion hasNewer = [this](const ProjectDependency &dependency) {
         return m_controller.hasNewerVersion(dependency);
     };
-    listed.facts.reserve(source.size());
-    listed.badges.reserve(source.size());
-    for (const ProjectDependency &dependency : source) {
-        key = scanned ? m_controller.nativeScanKey(dependency) : std::nullopt;
-        listed.facts.append(DependencySidebar::factsOf(dependency, hasNewer, nativeScan));
-        listed.badges.append(scanned ? m_controller.nativePageSizeSummary(key) : std::nullopt);
+    if (!answered && !scanned) {
+        listed.facts = QList<DependencySidebar::LibraryFacts>(source.size());
+        listed.badges = QList<std::optional<NativePageSizeBadge>>(source.size());
+    } else {
+        static const std::optional<QString> none;
+        listed.facts.reserve(source.size());
+        listed.badges.reserve(source.size());
+        for (qsizetype place = 0; place < source.size(); ++place) {
+            key = scanned ? &index.nativeKeys.at(place) : &none;
+            listed.facts.append(DependencySidebar::factsOf(source.at(place), hasNewer, nativeScan));
+            listed.badges.append(scanned ? m_controller.nativePageSizeSummary(*key) : std::nullopt);
+        }
     }
     m_listedFacts = std::move(listed);
     QTimer::singleShot(0, this, [this] { m_controller.prepareSearch(m_platform); });
@@ -833,10 +849,10 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
         }
         QList<DependencyTableEntry> rows;
         rows.reserve(listed.size());
-        for (const ProjectDependency &dependency : listed) {
-            QString id = dependency.id();
-            const bool updating = m_rowContext->updatingKey == id;
-            rows.append({m_wording, updating, std::move(id), dependency});
+        const QStringList &ids = listedFacts().byNameIDs;
+        for (qsizetype place = 0; place < listed.size(); ++place) {
+            const QString &id = ids.at(place);
+            rows.append({m_wording, m_rowContext->updatingKey == id, id, listed.at(place)});
         }
         m_rowsListed = listed;
         m_table->setRows(std::move(rows));

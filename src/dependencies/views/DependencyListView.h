@@ -195,6 +195,7 @@ private:
         QHash<QString, AndroidNativeScan::Result> nativeScans;
         QList<qsizetype> nameRank; // place in the list sorted by name, equal names in list order
         QList<ProjectDependency> byName; // the whole list in that order, which an unfiltered table shows
+        QStringList byNameIDs;           // their ids
         QList<DependencySidebar::LibraryFacts> facts;
         QList<std::optional<NativePageSizeBadge>> badges;
     };

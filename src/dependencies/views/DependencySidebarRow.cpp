@@ -163,7 +163,17 @@ QSize DependencySidebarDelegate::sizeHint(const QStyleOptionViewItem &option, co
     if (!row) return {};
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     const int width = view ? view->viewport()->width() : 250;
-    return {0, DependencySidebarRow::layout(*row, QRect(0, 0, width, 0)).height};
+    const double scale = VeskTextScale::factor();
+    QString key = row->key();
+    if (const auto known = m_heights.constFind(key);
+        known != m_heights.cend() && known->width == width && known->scale == scale && known->row == *row)
+        return {0, known->height};
+    const int height = DependencySidebarRow::layout(*row, QRect(0, 0, width, 0)).height;
+    // Entries of lists shown long ago are let go now and then; the entries of the lists shown
+    // in turn (the declarations, the Gradle tree) stay.
+    if (m_heights.size() >= 8192) m_heights.clear();
+    m_heights.insert(std::move(key), {*row, width, scale, height});
+    return {0, height};
 }
 
 void DependencySidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -5,6 +5,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskRowList.h"
 
+#include <QHash>
 #include <QRectF>
 
 // One entry of the sidebar as its row shows it.
@@ -49,4 +50,18 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
+    // Another text size or font: every row is measured again.
+    void forgetHeights() { m_heights.clear(); }
+
+private:
+    // Each entry's height as last measured, for the row and width it was measured at: the list
+    // lays every row out again when entries come or go (the direct dependencies of a Gradle run,
+    // a couple of hundred wrapped subtitles), and most of them are as they were.
+    struct Measured {
+        DependencySidebarListRow row;
+        int width = 0;
+        double scale = 0;
+        int height = 0;
+    };
+    mutable QHash<QString, Measured> m_heights;
 };

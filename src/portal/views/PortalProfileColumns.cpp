@@ -330,30 +330,44 @@ void PortalProfileList::refresh() {
     if (m_search->text() != m_browser.searchText()) m_search->setText(m_browser.searchText());
     showStatus(m_status, m_browser);
 
-    QList<PortalProfileListRow> rows;
-    rows.reserve(m_browser.remoteProfiles().size());
-    QSet<QString> installed;
     const bool canRenew = !m_browser.isLoading() && !m_browser.isBusy();
     // In UTC, as the store's expiry dates are: comparing with a local time converts it per row.
     const QDateTime now = m_browser.now().toUTC();
-    for (const RemoteProvisioningProfile &profile : m_browser.remoteProfiles()) {
-        PortalProfileListRow row;
-        row.profile = profile;
-        row.profile.profileContent.reset();
-        row.installed = m_browser.library().isInstalled(profile.uuid);
-        if (row.installed) installed.insert(profile.id);
-        row.selected = m_browser.selectedID() == profile.id;
-        row.canRenew = canRenew;
-        row.unusable = profile.isUnusable(now);
-        rows << std::move(row);
+    // The rows are made again only when what they show changed: a key typed in the search or a
+    // status line changes none of them, and making two thousand rows and comparing them with the
+    // shown ones costs a good part of a frame.
+    RowsShown shown{m_browser.remoteProfiles(), m_browser.library().profilesRevision(), m_browser.selectedID(),
+                    canRenew, {}};
+    if (!m_rowsShown || !m_rowsShown->sameAs(shown) || (m_rowsShown->nextExpiry && now >= *m_rowsShown->nextExpiry)) {
+        QList<PortalProfileListRow> rows;
+        rows.reserve(m_browser.remoteProfiles().size());
+        QSet<QString> installed;
+        for (const RemoteProvisioningProfile &profile : m_browser.remoteProfiles()) {
+            PortalProfileListRow row;
+            row.profile = profile;
+            row.profile.profileContent.reset();
+            row.installed = m_browser.library().isInstalled(profile.uuid);
+            if (row.installed) installed.insert(profile.id);
+            row.selected = m_browser.selectedID() == profile.id;
+            row.canRenew = canRenew;
+            row.unusable = profile.isUnusable(now);
+            // The rows hold until the first profile still usable now expires.
+            if (!row.unusable && profile.expirationDate && (!shown.nextExpiry || *profile.expirationDate < *shown.nextExpiry))
+                shown.nextExpiry = profile.expirationDate;
+            rows << std::move(row);
+        }
+        m_rowsShown = std::move(shown);
+        m_model->setRows(std::move(rows));
+        if (installed != m_installedShown) {
+            m_installedShown = std::move(installed);
+            m_filterShown.reset();
+        }
     }
-    m_model->setRows(std::move(rows));
     // The browser's own rule picks the rows; a new query or checkbox, or another set of
     // installed profiles, asks it again.
     const std::pair<QString, bool> filter{m_browser.searchText(), m_browser.hideInstalled()};
-    if (m_filterShown != filter || installed != m_installedShown) {
+    if (m_filterShown != filter) {
         m_filterShown = filter;
-        m_installedShown = installed;
         m_filter->setTest([this](int row) { return m_browser.matchesFilter(m_model->at(row).profile); });
     }
     const int selected = m_browser.selectedID() ? m_model->rowOf(*m_browser.selectedID()) : -1;
@@ -413,8 +427,20 @@ void PortalProfileDetail::refresh() {
     const std::optional<QString> inUse = m_browser.keyInUseText();
     m_keyInUse->setVisible(inUse.has_value());
     m_keyInUse->setText(inUse.value_or(QString()));
-    clear(m_bodyLayout);
     const std::optional<RemoteProvisioningProfile> shown = m_browser.selectedProfile();
+    // The card is made again only for another profile or another state of its buttons: a key in
+    // the search or a status line leaves it as it stands.
+    Shown now;
+    if (shown) {
+        now.profile = *shown;
+        now.installed = m_browser.library().isInstalled(shown->uuid);
+        now.busy = m_browser.isBusy() || m_browser.isLoading();
+        now.installing = m_browser.installingID() == shown->id;
+        now.unusable = shown->isUnusable(m_browser.now());
+    }
+    if (m_shown == now) return;
+    m_shown = now;
+    clear(m_bodyLayout);
     if (!shown) {
         m_bodyLayout->addStretch(1);
         m_bodyLayout->addWidget(centredNote(tr("왼쪽에서 프로파일을 선택하세요"), 13, m_body));

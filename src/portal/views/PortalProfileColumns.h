@@ -72,6 +72,20 @@ private:
     RowFilterProxy *m_filter = nullptr;
     std::optional<std::pair<QString, bool>> m_filterShown; // search text, hide installed
     QSet<QString> m_installedShown;
+    // What the rows were made from.
+    struct RowsShown {
+        QList<RemoteProvisioningProfile> profiles;
+        qint64 installedRevision = 0;
+        std::optional<QString> selectedID;
+        bool canRenew = false;
+        std::optional<QDateTime> nextExpiry; // the earliest expiry of a row still usable
+        bool sameAs(const RowsShown &other) const {
+            return profiles.isSharedWith(other.profiles) && profiles.size() == other.profiles.size() &&
+                   installedRevision == other.installedRevision && selectedID == other.selectedID &&
+                   canRenew == other.canRenew;
+        }
+    };
+    std::optional<RowsShown> m_rowsShown;
 };
 
 // The detail column: the fields of the profile shown and its install and regenerate buttons.
@@ -86,4 +100,14 @@ private:
     VeskLabel *m_keyInUse = nullptr;
     QWidget *m_body = nullptr;
     QVBoxLayout *m_bodyLayout = nullptr;
+    // What the card was made of; none before the first refresh.
+    struct Shown {
+        std::optional<RemoteProvisioningProfile> profile; // its buttons install and renew this one
+        bool installed = false;
+        bool busy = false;
+        bool installing = false;
+        bool unusable = false;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+    std::optional<Shown> m_shown;
 };
