@@ -1,7 +1,5 @@
 #include "storeediting/views/StoreTextPane.h"
 
-#include "storeediting/views/StoreListingParts.h"
-
 #include <QGridLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -25,10 +23,8 @@ StoreTextPane::StoreTextPane(QWidget *fieldChooser, Look look, QWidget *parent) 
     m_modes = new QStackedWidget;
     column->addWidget(m_modes, 1);
 
-    const StoreLanguageColumns byLanguage = storeLanguageColumns();
-    m_languageLeft = byLanguage.left;
-    m_languageRight = byLanguage.right;
-    m_modes->addWidget(storePageScroll(byLanguage.content, m_look.languageScroll));
+    m_byLanguage = storeLanguageColumns();
+    m_modes->addWidget(storePageScroll(m_byLanguage.content, m_look.languageScroll));
 
     auto *fieldPage = new QWidget;
     auto *fieldColumn = new QVBoxLayout(fieldPage);
@@ -82,8 +78,8 @@ void StoreTextPane::showField(const QList<std::function<QWidget *()>> &pieces, s
 void StoreTextPane::place() {
     if (m_shown == Shown::language) {
         const bool two = m_paneWidth >= twoColumnWidth;
-        auto *left = static_cast<QVBoxLayout *>(m_languageLeft->layout());
-        auto *right = static_cast<QVBoxLayout *>(m_languageRight->layout());
+        auto *left = static_cast<QVBoxLayout *>(m_byLanguage.left->layout());
+        auto *right = static_cast<QVBoxLayout *>(m_byLanguage.right->layout());
         // Narrow: every editor in order. Wide: the one that stands alone on the right, the others
         // in order on the left.
         for (QWidget *editor : std::as_const(m_editors)) {
@@ -96,7 +92,7 @@ void StoreTextPane::place() {
             m_fitAlone(two);
         for (QWidget *editor : std::as_const(m_editors))
             editor->show();
-        m_languageRight->setVisible(two);
+        m_byLanguage.right->setVisible(two);
         m_twoColumns = two;
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storeediting/views/StoreListingParts.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -8,8 +10,6 @@
 class QGridLayout;
 class QStackedWidget;
 class QVBoxLayout;
-class StoreBatches;
-class StoreGridLength;
 
 // The editors' side of a text section, the same in both stores: the notices above, then either
 // one language's editors in one or two columns, or one field's editor in every language in a
@@ -69,8 +69,7 @@ private:
     std::function<int(int)> m_columnsAt;
     QVBoxLayout *m_notices = nullptr;
     QStackedWidget *m_modes = nullptr;
-    QWidget *m_languageLeft = nullptr;
-    QWidget *m_languageRight = nullptr;
+    StoreLanguageColumns m_byLanguage{};
     QGridLayout *m_grid = nullptr;
     StoreGridLength *m_gridLength = nullptr;
     StoreBatches *m_batches = nullptr;
