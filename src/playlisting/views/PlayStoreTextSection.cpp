@@ -7,6 +7,7 @@
 #include "storeediting/views/StoreLanguageSidebar.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "storeediting/views/StoreTextPane.h"
+#include "storeediting/views/StoreTextParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -237,10 +238,7 @@ void PlayStoreTextSection::refreshSidebar() {
     m_sidebar->addButton()->setEnabled(draft.has_value());
     const QStringList codes = languages();
     for (PlayStoreFieldChip *chip : std::as_const(m_chips)) {
-        int count = 0;
-        if (draft)
-            for (const QString &code : codes)
-                count += draft->edits.value(code).contains(chip->field()) ? 1 : 0;
+        const int count = draft ? storeEditedLanguages(draft->edits, codes, chip->field()) : 0;
         chip->setState(chip->field() == m_controller.selectedField(), count);
     }
 }

@@ -8,6 +8,7 @@
 #include "storeediting/views/StoreLanguageSidebar.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "storeediting/views/StoreTextPane.h"
+#include "storeediting/views/StoreTextParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -143,10 +144,7 @@ QStringList StoreTextSection::fieldTitles() const {
     const QStringList codes = locales();
     QStringList titles;
     for (StoreField field : allStoreFields()) {
-        int count = 0;
-        if (draft)
-            for (const QString &code : codes)
-                count += draft->edits.value(code).contains(field) ? 1 : 0;
+        const int count = draft ? storeEditedLanguages(draft->edits, codes, field) : 0;
         titles << (count >= 1 ? storeFieldTitle(field) + QLatin1Char(' ') + QString::number(count) : storeFieldTitle(field));
     }
     return titles;

@@ -82,6 +82,16 @@ private:
     int m_count = -1;
 };
 
+// How many of the languages a draft's text edits (language → field → text) have the field edited
+// in: the count beside a field's tab or chip.
+template <typename Edits, typename Field>
+int storeEditedLanguages(const Edits &edits, const QStringList &languages, Field field) {
+    int count = 0;
+    for (const QString &language : languages)
+        count += edits.value(language).contains(field) ? 1 : 0;
+    return count;
+}
+
 // The text control of a listing text's editor: one line for a short text, a box of several lines
 // for a long one, which takes its text once it is in view when it waits (StoreDeferredText). What
 // the user types goes to typed; a text put in from here does not.
