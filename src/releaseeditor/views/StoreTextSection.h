@@ -5,12 +5,10 @@
 #include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class StoreAddLanguageSheet;
