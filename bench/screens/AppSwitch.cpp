@@ -85,7 +85,7 @@ void appSwitch(int reviews, int languages) {
     const auto settled = [&](const QString &app) {
         return c.selectedAppID() == app && c.hasSnapshot() && c.snapshot()->app.id == app && !c.isLoading();
     };
-    TestSupport::waitUntil([&] { return settled(QStringLiteral("A1")) && !c.isLoadingReviews(); }, 60000);
+    TestSupport::waitUntil([&] { return settled(QStringLiteral("A1")) && !c.reviewDesk().isLoading(); }, 60000);
     FreezeProbe::settle();
     // Each round goes to the other app; the fake answers for it from then on.
     const auto other = [&] {

@@ -105,11 +105,11 @@ void appStore(int count) {
     });
     ScreenBench::keystroke(screen, count, searchField(*section), QStringLiteral("keystroke in search"));
     ScreenBench::measure(screen, QStringLiteral("select a review"), count, [&](int round) {
-        world.controller->selectReview(QStringLiteral("R%1").arg(count / 2 + round));
+        world.controller->reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + round));
     });
     ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { world.controller->clearToast(); });
     // A review without an answer shows its reply box.
-    world.controller->selectReview(QStringLiteral("R%1").arg(count / 2 + 1));
+    world.controller->reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + 1));
     FreezeProbe::settle();
     ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));
 }
@@ -137,9 +137,9 @@ void googlePlay(int count) {
     });
     ScreenBench::keystroke(screen, count, section->searchField(), QStringLiteral("keystroke in search"));
     ScreenBench::measure(screen, QStringLiteral("select a review"), count,
-                         [&](int round) { rig.c().selectReview(QStringLiteral("g%1").arg(count / 2 + round)); });
+                         [&](int round) { rig.c().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + round)); });
     ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { rig.c().clearToastMessage(); });
-    rig.c().selectReview(QStringLiteral("g%1").arg(count / 2 + 1));
+    rig.c().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + 1));
     FreezeProbe::settle();
     ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));
 }

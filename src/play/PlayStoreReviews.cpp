@@ -1,6 +1,7 @@
 #include "play/PlayStoreReviews.h"
 
 #include "base/TextRules.h"
+#include "storeediting/LanguageChoice.h"
 
 #include <QCoreApplication>
 
@@ -125,3 +126,5 @@ PlayStoreRatingSummary ratingSummary(const QList<PlayStoreReview> &reviews) {
         summary.mean = double(total) / summary.count;
     return summary;
 }
+
+QString PlayStoreReviewKind::groupName(const QString &code) { return LanguageChoice::displayName(code); }

@@ -50,3 +50,19 @@ struct PlayStoreRatingSummary {
     friend bool operator==(const PlayStoreRatingSummary &, const PlayStoreRatingSummary &) = default;
 };
 PlayStoreRatingSummary ratingSummary(const QList<PlayStoreReview> &reviews);
+
+// What the window's reviews desk needs to know of Google Play reviews: they are grouped by the
+// reviewer's language.
+struct PlayStoreReviewKind {
+    using Review = PlayStoreReview;
+    using Filter = PlayStoreReviewFilter;
+    using Reply = PlayStoreReviewReply;
+    static QString id(const Review &review) { return review.reviewId; }
+    static int rating(const Review &review) { return review.starRating; }
+    static const std::optional<Reply> &replyOf(const Review &review) { return review.reply; }
+    static QString replyText(const Reply &reply) { return reply.text; }
+    static QString group(const Review &review) { return review.reviewerLanguage; }
+    static std::optional<QString> &groupOf(Filter &filter) { return filter.language; }
+    static const std::optional<QString> &groupOf(const Filter &filter) { return filter.language; }
+    static QString groupName(const QString &code);
+};

@@ -155,56 +155,17 @@ QCoro::Task<bool> PlayStoreReleaseController::createClosedTrack(QString name) {
 
 // ---- reviews ---------------------------------------------------------------------------------
 
-void PlayStoreReleaseController::setReviewFilter(const PlayStoreReviewFilter &filter) {
-    if (m_reviewFilter == filter)
-        return;
-    m_reviewFilter = filter;
-    emit changed();
-}
-
 std::optional<int> PlayStoreReleaseController::unansweredReviewCount() const {
-    if (!m_reviewsLoadedPackage || *m_reviewsLoadedPackage != trimmedPackageName())
-        return std::nullopt;
-    return int(std::count_if(m_reviews.begin(), m_reviews.end(), [](const PlayStoreReview &r) { return !r.reply; }));
-}
-
-std::optional<PlayStoreReview> PlayStoreReleaseController::selectedReview() const {
-    if (!m_selectedReviewID)
-        return std::nullopt;
-    for (const PlayStoreReview &review : m_reviews)
-        if (review.reviewId == *m_selectedReviewID)
-            return review;
-    return std::nullopt;
-}
-
-QStringList PlayStoreReleaseController::reviewLanguages() const {
-    QStringList languages;
-    for (const PlayStoreReview &review : m_reviews)
-        if (!review.reviewerLanguage.isEmpty() && !languages.contains(review.reviewerLanguage))
-            languages << review.reviewerLanguage;
-    std::stable_sort(languages.begin(), languages.end(), [](const QString &a, const QString &b) {
-        return LanguageChoice::displayName(a) < LanguageChoice::displayName(b);
-    });
-    return languages;
-}
-
-bool PlayStoreReleaseController::isUnseen(const PlayStoreReview &review) const {
-    return !m_seenReviews.value(trimmedPackageName()).contains(review.reviewId);
-}
-
-int PlayStoreReleaseController::unseenReviewCount() const {
-    if (!m_reviewsLoadedPackage || *m_reviewsLoadedPackage != trimmedPackageName())
-        return 0;
-    return int(std::count_if(m_reviews.begin(), m_reviews.end(), [this](const PlayStoreReview &r) { return isUnseen(r); }));
+    if (!m_reviewDesk.isLoadedForOwner()) return std::nullopt;
+    const QList<PlayStoreReview> &reviews = m_reviewDesk.reviews();
+    return int(std::count_if(reviews.begin(), reviews.end(), [](const PlayStoreReview &r) { return !r.reply; }));
 }
 
 QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
     const QString package = trimmedPackageName();
     if (!hasServiceAccount() || package.isEmpty())
         co_return;
-    const ResultGuard load = ResultGuard(this, m_reviewLoads).whileSame([this] { return trimmedPackageName(); });
-    m_isLoadingReviews = true;
-    emit changed();
+    const ResultGuard load = m_reviewDesk.beginLoad(this, true).whileSame([this] { return trimmedPackageName(); });
     const PlayPublishConfig config = requestConfig();
     std::optional<PlayStoreReviewList> read;
     std::exception_ptr failure;
@@ -216,78 +177,34 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
     // A list of an app no longer shown, or one a newer load replaces, is dropped; a package
     // change cleared the flag already.
     if (!load.stillCurrent()) co_return;
-    m_isLoadingReviews = false;
     if (failure) {
-        m_reviewsError = playPermissionRefused(failure)
-                             ? ATr::tr("이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 "
-                                       "「답변 달기」 권한을 확인하세요.")
-                             : PlayAPI::userMessage(failure);
-        emit changed();
+        m_reviewDesk.failed(playPermissionRefused(failure)
+                                ? ATr::tr("이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 "
+                                          "「답변 달기」 권한을 확인하세요.")
+                                : PlayAPI::userMessage(failure));
         co_return;
     }
-    m_reviews = read->reviews;
-    m_reviewsLoadedPackage = package;
-    m_reviewsError.clear();
-    QSet<QString> ids;
-    for (const PlayStoreReview &review : std::as_const(m_reviews))
-        ids.insert(review.reviewId);
-    if (!m_seenReviews.contains(package)) {
-        // What is there at the first read is not news.
-        m_seenReviews.insert(package, ids);
-        saveStringSets(m_seenReviews, seenReviewsKey);
-    }
-    if (!m_selectedReviewID || !ids.contains(*m_selectedReviewID)) {
-        const QList<PlayStoreReview> shown = m_reviewFilter.apply(m_reviews);
-        m_selectedReviewID = shown.isEmpty() ? std::nullopt : std::optional(shown.first().reviewId);
-    }
-    emit changed();
+    m_reviewDesk.landed(package, read->reviews);
 }
 
 QCoro::Task<void> PlayStoreReleaseController::loadReviewsIfNeeded() {
     const QString package = trimmedPackageName();
-    if (package.isEmpty() || m_reviewsLoadedPackage == package || m_isLoadingReviews)
+    if (package.isEmpty() || m_reviewDesk.loadedOwner() == package || m_reviewDesk.isLoading())
         co_return;
     co_await loadReviews();
-}
-
-void PlayStoreReleaseController::selectReview(const std::optional<QString> &reviewID) {
-    m_selectedReviewID = reviewID;
-    const QString package = trimmedPackageName();
-    if (reviewID && !m_seenReviews.value(package).contains(*reviewID)) {
-        m_seenReviews[package].insert(*reviewID);
-        saveStringSets(m_seenReviews, seenReviewsKey);
-    }
-    emit changed();
-}
-
-void PlayStoreReleaseController::markAllReviewsSeen() {
-    QSet<QString> &seen = m_seenReviews[trimmedPackageName()];
-    for (const PlayStoreReview &review : std::as_const(m_reviews))
-        seen.insert(review.reviewId);
-    saveStringSets(m_seenReviews, seenReviewsKey);
-    emit changed();
-}
-
-void PlayStoreReleaseController::setReplyDraft(const QString &text, const QString &reviewID) {
-    if (text.isEmpty())
-        m_replyDrafts.remove(reviewID);
-    else
-        m_replyDrafts.insert(reviewID, text);
-    emit replyDraftsChanged();
 }
 
 QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
     if (!hasServiceAccount())
         co_return;
-    const QString text = TextRules::trimmed(m_replyDrafts.value(reviewID));
+    const QString text = TextRules::trimmed(m_reviewDesk.replyDrafts().value(reviewID));
     if (text.isEmpty() || PlayStoreClient::visibleLength(text) > PlayStoreClient::replyLimit)
         co_return;
     const QString package = trimmedPackageName();
     const PlayPublishConfig config = requestConfig();
     // The review answered, taken now: the history names its rating, not the one selected later.
-    int rating = 0;
-    for (const PlayStoreReview &review : std::as_const(m_reviews))
-        if (review.reviewId == reviewID) rating = review.starRating;
+    const PlayStoreReview *answered = m_reviewDesk.find(reviewID);
+    const int rating = answered ? answered->starRating : 0;
     QCoro::Task<std::optional<Session::Sent<PlayStoreReviewReply>>> sending = write<PlayStoreReviewReply>(
         ATr::tr("답변을 게시하는 중…"), [&](const QString &) { return m_api.reply(package, reviewID, text, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -297,53 +214,12 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
         showWriteFailure(sent->write, sent->failure);
         co_return;
     }
-    m_replyDrafts.remove(reviewID);
-    emit replyDraftsChanged();
+    m_reviewDesk.setReplyDraft(QString(), reviewID);
     recordHistoryFor(package, PlayStoreHistoryEntry::Kind::replied, ATr::tr("리뷰에 답변"), QString(),
                      QMap<QString, QString>{{QStringLiteral("rating"), QString::number(rating)}});
     if (!sent->write.stillSelected()) co_return;
-    for (PlayStoreReview &review : m_reviews)
-        if (review.reviewId == reviewID) {
-            review.reply = sent->result;
-            break;
-        }
+    m_reviewDesk.change(reviewID, [&](PlayStoreReview &review) { review.reply = sent->result; });
     setToast(ATr::tr("답변을 보냈습니다."));
-}
-
-namespace {
-
-// One app's set: an array of strings, or nothing readable.
-std::optional<QSet<QString>> playStringSet(const QJsonValue &value) {
-    if (!value.isArray()) return std::nullopt;
-    QSet<QString> set;
-    for (const QJsonValue &item : value.toArray()) {
-        if (!item.isString()) return std::nullopt;
-        set.insert(item.toString());
-    }
-    return set;
-}
-
-} // namespace
-
-// App by app: one entry a newer or damaged program wrote leaves every other app's marks and seen
-// reviews as they are.
-QMap<QString, QSet<QString>> PlayStoreReleaseController::readStringSets(const QString &key, bool *hadUnreadable) const {
-    return StoreEditing::decodeValueEntries<QSet<QString>>(m_defaults.value(key), &playStringSet, hadUnreadable);
-}
-
-void PlayStoreReleaseController::saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key) {
-    // What could not be read is kept aside, under the key plus ".unreadable", before it is dropped.
-    bool unreadable = false;
-    readStringSets(key, &unreadable);
-    if (unreadable) m_defaults.preserveUnreadable(key);
-    QJsonObject object;
-    for (auto it = sets.begin(); it != sets.end(); ++it) {
-        QStringList values(it.value().begin(), it.value().end());
-        values.sort();
-        object.insert(it.key(), QJsonArray::fromStringList(values));
-    }
-    // Behind: a selected review is a seen one, and a click is no wait for the disk.
-    m_defaults.setValue(key, object, Defaults::Write::Behind);
 }
 
 // ---- setup -----------------------------------------------------------------------------------
@@ -364,7 +240,7 @@ void PlayStoreReleaseController::markSetupStepFor(const QString &package, PlaySt
     if (package.isEmpty())
         return;
     // The other apps' marks are taken from what is stored, never from memory.
-    QMap<QString, QSet<QString>> stored = readStringSets(setupDoneKey);
+    QMap<QString, QSet<QString>> stored = StoreEditing::readIDSets(m_defaults, setupDoneKey);
     QSet<QString> marks = package == trimmedPackageName() ? m_setupDone : stored.value(package);
     const QString stepKey = PlayStoreSetup::stepKey(step);
     if (done)
@@ -375,7 +251,7 @@ void PlayStoreReleaseController::markSetupStepFor(const QString &package, PlaySt
         stored.remove(package);
     else
         stored.insert(package, marks);
-    saveStringSets(stored, setupDoneKey);
+    StoreEditing::saveIDSets(m_defaults, setupDoneKey, stored);
     if (package == trimmedPackageName()) m_setupDone = marks;
     emit changed();
 }

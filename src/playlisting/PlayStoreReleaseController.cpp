@@ -51,7 +51,10 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
       })),
       m_session(
           this, [this] { return trimmedPackageName(); }, m_busy),
-      m_history(defaults, historyKey, playStoreHistoryLimit) {
+      m_history(defaults, historyKey, playStoreHistoryLimit),
+      m_reviewDesk(
+          defaults, {seenReviewsKey, {}, {}}, [this] { return std::optional<QString>(trimmedPackageName()); },
+          [this] { emit changed(); }, [this] { emit replyDraftsChanged(); }) {
     connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::keysChanged);
     connect(&m_defaults, &Defaults::changed, this, [this](const QString &key) {
         if (key == KeyVault::entriesKey)
@@ -60,8 +63,7 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
     connect(&AppNotifications::instance(), &AppNotifications::keyVaultStoreDidChange, this,
             &PlayStoreReleaseController::keysChanged);
     m_packageName = PlaySettings::selectedPackage.read(defaults);
-    m_seenReviews = readStringSets(seenReviewsKey);
-    m_setupDone = readStringSets(setupDoneKey).value(trimmedPackageName());
+    m_setupDone = StoreEditing::readIDSets(m_defaults, setupDoneKey).value(trimmedPackageName());
     // Drafts live in memory only: whatever the staging folder holds now belongs to no draft (a
     // session that ended, a crash, a package changed while a save ran).
     m_staging.discardAllExcept({});
@@ -154,22 +156,19 @@ void PlayStoreReleaseController::packageNameChanged(const QString &from) {
     const QString packageName = m_packageName;
     // What was read or is being read belongs to the previous app.
     m_session.dropReads();
-    m_reviewLoads.invalidate();
+    m_reviewDesk.dropLoads();
     m_isLoading = false;
-    m_isLoadingReviews = false;
     PlaySettings::selectedPackage.write(m_defaults, packageName);
     const bool hadSnapshot = m_snapshot.has_value();
     m_snapshot.reset();
-    m_reviews.clear();
-    m_reviewsLoadedPackage.reset();
-    m_selectedReviewID.reset();
+    m_reviewDesk.clear();
     // The previous app's draft goes, and its staged files with it; while a save runs they may be
     // what it is uploading, so they wait for the next start to be swept.
     if (m_draft && !m_session.isWriting()) removeStagedFiles(m_draft->stagedPaths());
     m_draft.reset();
     m_contactDetails.reset();
     m_setupNotice.clear();
-    m_setupDone = readStringSets(setupDoneKey).value(trimmedPackageName());
+    m_setupDone = StoreEditing::readIDSets(m_defaults, setupDoneKey).value(trimmedPackageName());
     if (hadSnapshot)
         emit snapshotChanged();
     emit changed();

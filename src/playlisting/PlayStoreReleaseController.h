@@ -13,6 +13,7 @@
 #include "play/PlayStoreTrackChoice.h"
 #include "storeediting/EditLog.h"
 #include "storeediting/EditingSession.h"
+#include "storeediting/ReviewDesk.h"
 #include "storeediting/StagingFolder.h"
 #include "storeimages/ImageFitRun.h"
 #include "storeimages/StoreImageImport.h"
@@ -210,26 +211,14 @@ public:
     QCoro::Task<bool> createClosedTrack(QString name);
 
     // ---- reviews ----
-    const QList<PlayStoreReview> &reviews() const { return m_reviews; }
-    bool isLoadingReviews() const { return m_isLoadingReviews; }
-    const QString &reviewsError() const { return m_reviewsError; }
-    const PlayStoreReviewFilter &reviewFilter() const { return m_reviewFilter; }
-    void setReviewFilter(const PlayStoreReviewFilter &filter);
-    const std::optional<QString> &selectedReviewID() const { return m_selectedReviewID; }
-    const QMap<QString, QString> &replyDrafts() const { return m_replyDrafts; }
-    // The reviews seen, by package.
-    const QMap<QString, QSet<QString>> &seenReviews() const { return m_seenReviews; }
+    using ReviewDesk = StoreEditing::ReviewDesk<PlayStoreReviewKind>;
+    // The reviews of the package shown, their filter and choice, the seen marks and the replies.
+    ReviewDesk &reviewDesk() { return m_reviewDesk; }
+    const ReviewDesk &reviewDesk() const { return m_reviewDesk; }
     // None until the reviews of the package shown were read.
     std::optional<int> unansweredReviewCount() const;
-    std::optional<PlayStoreReview> selectedReview() const;
-    QStringList reviewLanguages() const;
-    bool isUnseen(const PlayStoreReview &review) const;
-    int unseenReviewCount() const;
     QCoro::Task<void> loadReviews();
     QCoro::Task<void> loadReviewsIfNeeded();
-    void selectReview(const std::optional<QString> &reviewID);
-    void markAllReviewsSeen();
-    void setReplyDraft(const QString &text, const QString &reviewID);
     QCoro::Task<void> sendReply(QString reviewID);
 
     // ---- setup ----
@@ -276,8 +265,6 @@ private:
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
-    QMap<QString, QSet<QString>> readStringSets(const QString &key, bool *hadUnreadable = nullptr) const;
-    void saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
     void applySnapshot(PlayStoreSnapshot snapshot);
     // load(silent), telling whether the listing read was taken.
     QCoro::Task<bool> readListing(bool silent);
@@ -333,16 +320,7 @@ private:
     QString m_reviewNotice;
     std::optional<PlayStoreUploadProgress> m_uploadProgress;
     std::optional<QDateTime> m_lastChecked;
-    QList<PlayStoreReview> m_reviews;
-    bool m_isLoadingReviews = false;
-    QString m_reviewsError;
-    PlayStoreReviewFilter m_reviewFilter;
-    std::optional<QString> m_selectedReviewID;
-    QMap<QString, QString> m_replyDrafts;
-    QMap<QString, QSet<QString>> m_seenReviews;
-    std::optional<QString> m_reviewsLoadedPackage;
+    ReviewDesk m_reviewDesk;
     // Whether the chosen key can be used, as last asked; none until asked again.
     mutable std::optional<bool> m_serviceAccountUsable;
-    // Each new review load makes the one under way stale.
-    Generation m_reviewLoads;
 };

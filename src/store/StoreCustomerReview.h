@@ -106,3 +106,18 @@ QString reviewMetaLine(const StoreCustomerReview &review);
 
 // A developer response holds at most this many user-perceived characters.
 inline constexpr int storeReviewResponseLimit = 5970;
+
+// What the editor's reviews desk needs to know of App Store reviews: they are grouped by territory.
+struct StoreReviewKind {
+    using Review = StoreCustomerReview;
+    using Filter = StoreReviewFilter;
+    using Reply = StoreReviewResponse;
+    static QString id(const Review &review) { return review.id; }
+    static int rating(const Review &review) { return review.rating; }
+    static const std::optional<Reply> &replyOf(const Review &review) { return review.response; }
+    static QString replyText(const Reply &reply) { return reply.responseBody; }
+    static QString group(const Review &review) { return review.territory; }
+    static std::optional<QString> &groupOf(Filter &filter) { return filter.territory; }
+    static const std::optional<QString> &groupOf(const Filter &filter) { return filter.territory; }
+    static QString groupName(const QString &code) { return StoreCustomerReview::territoryName(code); }
+};

@@ -21,34 +21,6 @@
 #include <stdexcept>
 
 namespace {
-// A map of app id to review ids as stored: anything but an object of string lists reads as empty.
-QMap<QString, QSet<QString>> readIDSets(const QJsonValue &stored) {
-    QMap<QString, QSet<QString>> sets;
-    if (!stored.isObject()) return {};
-    const QJsonObject object = stored.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isArray()) return {};
-        QSet<QString> ids;
-        for (const QJsonValue &id : it.value().toArray()) {
-            if (!id.isString()) return {};
-            ids.insert(id.toString());
-        }
-        sets.insert(it.key(), ids);
-    }
-    return sets;
-}
-
-QMap<QString, QString> readTextMap(const QJsonValue &stored) {
-    QMap<QString, QString> texts;
-    if (!stored.isObject()) return {};
-    const QJsonObject object = stored.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString()) return {};
-        texts.insert(it.key(), it.value().toString());
-    }
-    return texts;
-}
-
 bool usableKey(const AppleConnectCredentials &key) {
     using TextRules::TrimSet;
     return !TextRules::trimmed(key.issuerID, TrimSet::spacesAndTabs).isEmpty() &&
@@ -92,6 +64,10 @@ StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment e
       })),
       m_session(
           this, [this] { return currentSelection(); }, m_busy),
+      m_reviewDesk(
+          defaults,
+          {StoreReleaseSettings::seenReviews, StoreReleaseSettings::knownReviews, StoreReleaseSettings::replyDrafts},
+          [this] { return m_selectedAppID; }, [this] { emit reviewsChanged(); }, [this] { emit replyDraftsChanged(); }),
       m_iconCache(m_env.iconFolder) {
     if (!m_env.api.apps) m_env.api = StoreConnectAPI::live();
     if (!m_env.now) m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
@@ -102,9 +78,6 @@ StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment e
         m_selectedAppID = *app;
     if (m_selectedAppID) m_appIcon = m_iconCache.cachedImage(*m_selectedAppID);
     loadDrafts();
-    m_seenReviews = readIDSets(m_defaults.value(StoreReleaseSettings::seenReviews));
-    m_knownReviews = readIDSets(m_defaults.value(StoreReleaseSettings::knownReviews));
-    m_replyDrafts = readTextMap(m_defaults.value(StoreReleaseSettings::replyDrafts));
     refreshKeySets();
     connect(&AppNotifications::instance(), &AppNotifications::appleConnectStoreDidChange, this,
             &StoreReleaseController::keysChanged);
@@ -473,9 +446,7 @@ QCoro::Task<void> StoreReleaseController::selectApp(QString appID) {
     m_versions.clear();
     m_snapshot.reset();
     m_session.dropReads();
-    m_reviews.clear();
-    m_reviewsAppID.reset();
-    m_selectedReviewID.reset();
+    m_reviewDesk.clear();
     m_appIcon = m_iconCache.cachedImage(appID);
     emit snapshotChanged();
     emit reviewsChanged();

@@ -15,6 +15,7 @@
 #include "store/StoreSync.h"
 #include "storeediting/EditLog.h"
 #include "storeediting/EditingSession.h"
+#include "storeediting/ReviewDesk.h"
 #include "storeimages/ImageFitBatch.h"
 #include "storeimages/ImageFitRun.h"
 #include "storeimages/StoreImageImport.h"
@@ -91,7 +92,7 @@ struct StoreShotRow {
 // activity history; applying a draft, attaching a build, submitting, releasing and starting a
 // new version; and the app's customer reviews with a check for new ones every five minutes and
 // the developer's replies. Views read its state, redraw on its signals and call its operations;
-// failures become Korean texts in errorText (review loads in reviewsError), never exceptions.
+// failures become Korean texts in errorText (review loads in the reviews desk's error), never exceptions.
 class StoreReleaseController : public QObject {
     Q_OBJECT
 public:
@@ -264,26 +265,12 @@ public:
     static std::optional<StoreBuild> iconBuild(const StoreSnapshot &snapshot);
 
     // ---- Customer reviews --------------------------------------------------------------------
-    const QList<StoreCustomerReview> &reviews() const { return m_reviews; }
-    bool isLoadingReviews() const { return m_isLoadingReviews; }
-    const QString &reviewsError() const { return m_reviewsError; }
-    const StoreReviewFilter &reviewFilter() const { return m_reviewFilter; }
-    void setReviewFilter(const StoreReviewFilter &filter);
-    const std::optional<QString> &selectedReviewID() const { return m_selectedReviewID; }
-    std::optional<StoreCustomerReview> selectedReview() const;
-    const QMap<QString, QString> &replyDrafts() const { return m_replyDrafts; }
-    const QMap<QString, QSet<QString>> &seenReviews() const { return m_seenReviews; }
-    const QMap<QString, QSet<QString>> &knownReviews() const { return m_knownReviews; }
-    const std::optional<QString> &reviewsAppID() const { return m_reviewsAppID; }
-
+    using ReviewDesk = StoreEditing::ReviewDesk<StoreReviewKind>;
+    // The selected app's reviews, their filter and choice, the seen marks and the reply drafts.
+    ReviewDesk &reviewDesk() { return m_reviewDesk; }
+    const ReviewDesk &reviewDesk() const { return m_reviewDesk; }
     QCoro::Task<void> loadReviews(bool silent);
     QCoro::Task<void> loadReviewsIfNeeded();
-    QStringList reviewTerritories() const;
-    bool isNew(const StoreCustomerReview &review) const;
-    int unseenReviewCount() const;
-    void selectReview(const std::optional<QString> &reviewID);
-    void markAllReviewsSeen();
-    void setReplyDraft(const std::optional<QString> &text, const QString &reviewID);
     QCoro::Task<void> postReply(QString reviewID);
     QCoro::Task<void> deleteReply(QString reviewID);
     // Whether the five-minute check is waiting for its next turn.
@@ -342,8 +329,6 @@ private:
     void changeDraftOf(const QString &versionID, const std::function<void(StoreDraft &)> &change);
     void clearAppliedShots();
     void announceNewReviews(const QList<StoreCustomerReview> &fresh, const StoreApp &app);
-    void saveReviewSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
-    void saveReplyDrafts();
     bool canEditShots() const;
     // Hands the finished pictures of a batch to their set once none waits for review.
     void placeFitted(const ImageFitRun::Step &step);
@@ -379,20 +364,11 @@ private:
     bool m_autoCheck = true;
     std::optional<QDateTime> m_lastChecked;
 
-    QList<StoreCustomerReview> m_reviews;
-    bool m_isLoadingReviews = false;
-    QString m_reviewsError;
-    StoreReviewFilter m_reviewFilter;
-    std::optional<QString> m_selectedReviewID;
-    QMap<QString, QString> m_replyDrafts;
-    QMap<QString, QSet<QString>> m_seenReviews;
-    QMap<QString, QSet<QString>> m_knownReviews;
-    std::optional<QString> m_reviewsAppID;
+    ReviewDesk m_reviewDesk;
 
     // Each new load of a kind makes the ones still under way stale.
     Generation m_appLoads;
     Generation m_versionLoads;
-    Generation m_reviewLoads;
     // Each restart of the review check makes the one waiting stale.
     Generation m_reviewChecks;
     std::shared_ptr<Timers::Call> m_pollCall;

@@ -88,9 +88,9 @@ TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
     rig.console.api.reviewPages = {consoleReviewPage(QStringLiteral("r1"), std::nullopt)};
     EXPECT_EQ(rig.c().unansweredReviewCount(), std::nullopt) << "not read yet";
     SyncWait::run(rig.c().loadReviews());
-    ASSERT_EQ(rig.c().reviews().size(), 1);
-    EXPECT_EQ(rig.c().unseenReviewCount(), 0) << "what the first read finds is not news";
-    EXPECT_EQ(rig.c().selectedReviewID(), QStringLiteral("r1"));
+    ASSERT_EQ(rig.c().reviewDesk().reviews().size(), 1);
+    EXPECT_EQ(rig.c().reviewDesk().unseenCount(), 0) << "what the first read finds is not news";
+    EXPECT_EQ(rig.c().reviewDesk().selectedID(), QStringLiteral("r1"));
     EXPECT_EQ(rig.c().unansweredReviewCount(), 1);
 
     QJsonObject page = consoleReviewPage(QStringLiteral("r2"), std::nullopt);
@@ -98,9 +98,9 @@ TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
     both.append(consoleReviewPage(QStringLiteral("r1"), std::nullopt).value(QLatin1String("reviews")).toArray().at(0));
     rig.console.api.reviewPages = {QJsonObject{{QStringLiteral("reviews"), both}}};
     SyncWait::run(rig.c().loadReviews());
-    EXPECT_EQ(rig.c().unseenReviewCount(), 1);
-    rig.c().selectReview(QStringLiteral("r2"));
-    EXPECT_EQ(rig.c().unseenReviewCount(), 0);
+    EXPECT_EQ(rig.c().reviewDesk().unseenCount(), 1);
+    rig.c().reviewDesk().select(QStringLiteral("r2"));
+    EXPECT_EQ(rig.c().reviewDesk().unseenCount(), 0);
     EXPECT_TRUE(rig.defaults->value(PlayStoreReleaseController::seenReviewsKey).toObject().contains(rig.console.api.package));
     {
         // One app's unreadable seen list costs no other app its seen reviews.
@@ -110,7 +110,7 @@ TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
         rig.defaults->setValue(PlayStoreReleaseController::seenReviewsKey, stored);
         rig.make();
         SyncWait::run(rig.c().loadReviews());
-        rig.c().markAllReviewsSeen();
+        rig.c().reviewDesk().markAllSeen();
         const QJsonObject saved = rig.defaults->value(PlayStoreReleaseController::seenReviewsKey).toObject();
         EXPECT_EQ(saved.value(QStringLiteral("com.third.app")).toArray(), QJsonArray{QStringLiteral("t1")});
         EXPECT_FALSE(saved.contains(QStringLiteral("com.other.app")));
@@ -119,15 +119,15 @@ TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
             stored);
     }
 
-    rig.c().setReplyDraft(QStringLiteral("   "), QStringLiteral("r2"));
+    rig.c().reviewDesk().setReplyDraft(QStringLiteral("   "), QStringLiteral("r2"));
     SyncWait::run(rig.c().sendReply(QStringLiteral("r2")));
     EXPECT_TRUE(rig.console.api.replyBodies.isEmpty());
-    rig.c().setReplyDraft(QStringLiteral(" 고맙습니다 "), QStringLiteral("r2"));
+    rig.c().reviewDesk().setReplyDraft(QStringLiteral(" 고맙습니다 "), QStringLiteral("r2"));
     SyncWait::run(rig.c().sendReply(QStringLiteral("r2")));
     ASSERT_EQ(rig.console.api.replyBodies.size(), 1);
     EXPECT_EQ(rig.console.api.replyBodies[0].value(QLatin1String("replyText")).toString(), QStringLiteral("고맙습니다"));
-    EXPECT_TRUE(rig.c().selectedReview()->reply);
-    EXPECT_TRUE(rig.c().replyDrafts().isEmpty());
+    EXPECT_TRUE(rig.c().reviewDesk().selected()->reply);
+    EXPECT_TRUE(rig.c().reviewDesk().replyDrafts().isEmpty());
     EXPECT_EQ(rig.c().history().first().displayTitle(), QStringLiteral("리뷰에 답변 · ★5"));
     EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("답변을 보냈습니다."));
 
@@ -138,8 +138,8 @@ TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
         return std::nullopt;
     };
     SyncWait::run(rig.c().loadReviews());
-    EXPECT_TRUE(rig.c().reviewsError().startsWith(QStringLiteral("이 서비스 계정으로는 리뷰를 볼 수 없습니다.")));
-    EXPECT_EQ(rig.c().reviews().size(), 2) << "the earlier list stays";
+    EXPECT_TRUE(rig.c().reviewDesk().error().startsWith(QStringLiteral("이 서비스 계정으로는 리뷰를 볼 수 없습니다.")));
+    EXPECT_EQ(rig.c().reviewDesk().reviews().size(), 2) << "the earlier list stays";
 }
 
 TEST(PlayStoreControllerSetup, MarksContactDetailsAndDataSafety) {

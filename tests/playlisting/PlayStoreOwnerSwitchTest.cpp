@@ -75,7 +75,7 @@ TEST(PlayStoreOwnerSwitch, AWriteLandsOnTheAppItStartedFor) {
          [](ControllerRig &rig) {
              rig.console.api.reviewPages = {consoleReviewPage(QStringLiteral("r1"), std::nullopt)};
              SyncWait::run(rig.c().loadReviews());
-             rig.c().setReplyDraft(QStringLiteral("고맙습니다"), QStringLiteral("r1"));
+             rig.c().reviewDesk().setReplyDraft(QStringLiteral("고맙습니다"), QStringLiteral("r1"));
          },
          [](ControllerRig &rig) { return rig.c().sendReply(QStringLiteral("r1")); },
          PlayStoreHistoryEntry::Kind::replied,

@@ -98,7 +98,7 @@ TEST(PlayStoreSectionBar, MarksEditsAndCountsUnseenReviewsAndWritesTheSection) {
     rig.console.api.reviewPages = {QJsonObject{{QStringLiteral("reviews"), reviews}}};
     SyncWait::run(rig.c().loadReviews());
     EXPECT_EQ(std::get<2>(marks()), 250) << "the count is shown in full";
-    rig.c().markAllReviewsSeen();
+    rig.c().reviewDesk().markAllSeen();
     EXPECT_EQ(std::get<2>(marks()), 0);
 
     QSignalSpy spy(&rig.c(), &PlayStoreReleaseController::sectionChanged);

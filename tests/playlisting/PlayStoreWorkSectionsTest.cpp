@@ -93,16 +93,16 @@ TEST(PlayStoreReviewsSection, SummaryFiltersAndTheChosenReview) {
     EXPECT_EQ(section.list()->shownContent(2).headline, QStringLiteral("(이름 없음)"));
 
     // The filters change the list only; the chosen review stays in the detail.
-    rig.c().selectReview(QStringLiteral("r1"));
-    PlayStoreReviewFilter filter = rig.c().reviewFilter();
+    rig.c().reviewDesk().select(QStringLiteral("r1"));
+    PlayStoreReviewFilter filter = rig.c().reviewDesk().filter();
     filter.stars = 2;
     filter.searchText = QStringLiteral("없는 말");
-    rig.c().setReviewFilter(filter);
+    rig.c().reviewDesk().setFilter(filter);
     EXPECT_EQ(section.listCount()->text(), QStringLiteral("리뷰 0"));
     EXPECT_EQ(section.average()->text(), QStringLiteral("4.0"));
     EXPECT_TRUE(section.detail()->shownTexts().contains(QStringLiteral("아주 좋아요")));
     filter.searchText = QStringLiteral("  꺼져 ");
-    rig.c().setReviewFilter(filter);
+    rig.c().reviewDesk().setFilter(filter);
     EXPECT_EQ(section.listCount()->text(), QStringLiteral("리뷰 1"));
 
     // With no review in memory the error shows; with reviews the columns stay.
@@ -125,7 +125,7 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     PlayStoreReviewsSection section(rig.c());
     section.resize(1280, 800);
     section.show();
-    rig.c().selectReview(QStringLiteral("r1"));
+    rig.c().reviewDesk().select(QStringLiteral("r1"));
     QSignalSpy changed(&rig.c(), &PlayStoreReleaseController::changed);
     QSignalSpy drafts(&rig.c(), &PlayStoreReleaseController::replyDraftsChanged);
     QSignalSpy resets(&section.list()->rows(), &QAbstractItemModel::modelReset);
@@ -137,7 +137,7 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     rig.c().clearToastMessage();
     EXPECT_EQ(resets.size(), 0);
     EXPECT_EQ(rows.size(), 0);
-    rig.c().selectReview(QStringLiteral("r3"));
+    rig.c().reviewDesk().select(QStringLiteral("r3"));
     EXPECT_EQ(rows.size(), 2) << "the card chosen before and the one chosen now";
     EXPECT_EQ(resets.size(), 0);
 }
@@ -146,7 +146,7 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
     ControllerRig rig;
     seedReviews(rig);
     PlayStoreReviewDetail detail(rig.c());
-    rig.c().selectReview(QStringLiteral("r1"));
+    rig.c().reviewDesk().select(QStringLiteral("r1"));
     ASSERT_TRUE(detail.showsEditor()) << "no reply yet: the editor for a new one";
     EXPECT_TRUE(detail.cancelButton()->isHidden());
 
@@ -164,14 +164,14 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
         {QStringLiteral(" \n "), 3, false},
     };
     for (const Case &c : cases) {
-        rig.c().setReplyDraft(c.draft, QStringLiteral("r1"));
+        rig.c().reviewDesk().setReplyDraft(c.draft, QStringLiteral("r1"));
         EXPECT_EQ(detail.counter()->text(), QStringLiteral("%1 / 350자").arg(c.count)) << c.draft.toStdString();
         EXPECT_EQ(detail.postButton()->isEnabled(), c.postable) << c.draft.toStdString();
         EXPECT_EQ(detail.editorBox()->stroke(), c.count > 350 ? VeskColor::bad : VeskColor::accent);
     }
 
     // A posted reply: edit fills the editor with it, cancel drops the change.
-    rig.c().selectReview(QStringLiteral("r2"));
+    rig.c().reviewDesk().select(QStringLiteral("r2"));
     EXPECT_FALSE(detail.showsEditor());
     detail.startEditing();
     EXPECT_TRUE(detail.showsEditor());
@@ -180,7 +180,7 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
     EXPECT_EQ(detail.postButton()->text(), QStringLiteral("수정한 답변 게시"));
     detail.cancelEditing();
     EXPECT_FALSE(detail.showsEditor());
-    EXPECT_FALSE(rig.c().replyDrafts().contains(QStringLiteral("r2")));
+    EXPECT_FALSE(rig.c().reviewDesk().replyDrafts().contains(QStringLiteral("r2")));
 
     // Posting while another action runs is not possible; once idle it closes the editor.
     detail.startEditing();
@@ -188,7 +188,7 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
     rig.c().setPackageName(rig.console.api.package + QStringLiteral(" "));
     rig.c().setPackageName(rig.console.api.package);
     seedReviews(rig);
-    rig.c().selectReview(QStringLiteral("r2"));
+    rig.c().reviewDesk().select(QStringLiteral("r2"));
     auto other = rig.c().loadContactDetails();
     ASSERT_FALSE(rig.c().busyAction().isEmpty());
     EXPECT_FALSE(detail.postButton()->isEnabled());

@@ -59,7 +59,7 @@ ScreenRig::Shown PlayWorkScreens::open(Kind kind) {
     rig.load();
     if (kind == Kind::reviews) {
         SyncWait::run(controller.loadReviews());
-        controller.selectReview(QStringLiteral("r2"));
+        controller.reviewDesk().select(QStringLiteral("r2"));
         controller.setSection(PlayStoreReleaseController::Section::reviews);
     } else if (kind == Kind::tracks || kind == Kind::trackRelease) {
         controller.setSection(PlayStoreReleaseController::Section::tracks);
@@ -88,7 +88,7 @@ ScreenRig::Shown PlayWorkScreens::open(Kind kind) {
     PlayStoreReleaseController *shownController = &controller;
     // The page reads the app again when it comes on screen: the world goes only once that read is done.
     shown.settled = [shownController] {
-        return !shownController->isLoading() && !shownController->isLoadingReviews() && shownController->busyAction().isEmpty();
+        return !shownController->isLoading() && !shownController->reviewDesk().isLoading() && shownController->busyAction().isEmpty();
     };
     // The page goes before the world that serves it.
     shown.windows.push_back(std::move(page));

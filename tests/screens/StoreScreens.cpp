@@ -162,7 +162,7 @@ Shown reviews() {
     // The controller outlives the page that draws it.
     auto reviews = std::make_shared<StoreReviewWorld>(sampleStoreReviews());
     reviews->load();
-    reviews->controller->selectReview(QStringLiteral("R2"));
+    reviews->controller->reviewDesk().select(QStringLiteral("R2"));
     shown.keep = reviews;
     auto section = std::make_unique<StoreReviewsSection>(*reviews->controller);
     section->resize(1280, 800);

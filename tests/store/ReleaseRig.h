@@ -47,12 +47,12 @@ struct ReleaseRig : ConnectKeySet {
     StoreReleaseController &started() {
         StoreReleaseController &c = make();
         c.start();
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return c.hasSnapshot() && c.reviewsAppID().has_value(); }));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return c.hasSnapshot() && c.reviewDesk().loadedOwner().has_value(); }));
         return c;
     }
     int reviewListings() { return int(fake.api().requestsTo(QStringLiteral("/v1/apps/A1/customerReviews")).size()); }
     void settle(StoreReleaseController &c) {
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return !c.isBusy() && !c.isLoading() && !c.isLoadingReviews(); }));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !c.isBusy() && !c.isLoading() && !c.reviewDesk().isLoading(); }));
     }
     // A staged file as the image fitting leaves it: its own UUID folder inside the staging folder.
     QString stagedFile(const QString &name, const QByteArray &bytes) {

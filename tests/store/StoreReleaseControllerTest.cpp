@@ -258,10 +258,10 @@ TEST(StoreReleaseController, firstReviewLoadAnnouncesNothingAndMarksAllSeen) {
     ReleaseRig rig;
     rig.fake.addReviews(3);
     StoreReleaseController &c = rig.started();
-    EXPECT_EQ(c.reviews().size(), 3);
-    EXPECT_EQ(c.unseenReviewCount(), 0);
+    EXPECT_EQ(c.reviewDesk().reviews().size(), 3);
+    EXPECT_EQ(c.reviewDesk().unseenCount(), 0);
     EXPECT_EQ(c.toastMessage(), QString());
-    EXPECT_EQ(c.selectedReviewID(), rig.fake.reviews.first().id);
+    EXPECT_EQ(c.reviewDesk().selectedID(), rig.fake.reviews.first().id);
     EXPECT_TRUE(rig.notices.isEmpty());
 }
 
@@ -274,13 +274,13 @@ TEST(StoreReleaseController, theFiveMinuteCheckAnnouncesNewReviews) {
     rig.timers->advance(std::chrono::seconds(299));
     EXPECT_EQ(rig.reviewListings(), 1); // never before five minutes
     rig.timers->advance(std::chrono::seconds(1));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.reviews().size() == 7; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.reviewDesk().reviews().size() == 7; }));
     EXPECT_TRUE(c.toastMessage().startsWith(QStringLiteral("새 리뷰 7개가 들어왔습니다 · ★")));
     EXPECT_EQ(c.toastMessage().count(QStringLiteral("★")), 5);
     ASSERT_EQ(rig.notices.size(), 1);
     EXPECT_EQ(rig.notices[0].first, QStringLiteral("앱: 새 리뷰 7개"));
     EXPECT_TRUE(rig.notices[0].second.startsWith(QStringLiteral("「")));
-    EXPECT_EQ(c.unseenReviewCount(), 7);
+    EXPECT_EQ(c.reviewDesk().unseenCount(), 7);
     // The section bar counts them on the reviews section, which carries no dot.
     const VeskSubMenuBar::Item reviews = StoreSectionBar::items(c).at(int(StoreReleaseController::Section::reviews));
     EXPECT_EQ(reviews.badge, 7);
@@ -298,27 +298,27 @@ TEST(StoreReleaseController, repliesArePostedAndDeleted) {
     ReleaseRig rig;
     rig.fake.addReviews(1);
     StoreReleaseController &c = rig.started();
-    const QString id = c.reviews().first().id;
-    c.setReplyDraft(QString(5971, QLatin1Char('a')), id);
+    const QString id = c.reviewDesk().reviews().first().id;
+    c.reviewDesk().setReplyDraft(QString(5971, QLatin1Char('a')), id);
     SyncWait::run(c.postReply(id));
     EXPECT_TRUE(rig.fake.responses.isEmpty()); // over the limit: nothing sent
 
-    c.setReplyDraft(QStringLiteral("  감사합니다 \n"), id);
+    c.reviewDesk().setReplyDraft(QStringLiteral("  감사합니다 \n"), id);
     rig.fake.failOnce.insert(QStringLiteral("POST /v1/customerReviewResponses"),
                              FakeConnectAPI::error(500, QStringLiteral("UNEXPECTED_ERROR"), QStringLiteral("Oops")));
     SyncWait::run(c.postReply(id));
     EXPECT_FALSE(c.errorText().isEmpty());
-    EXPECT_EQ(c.replyDrafts().value(id), QStringLiteral("  감사합니다 \n")); // kept after a failure
+    EXPECT_EQ(c.reviewDesk().replyDrafts().value(id), QStringLiteral("  감사합니다 \n")); // kept after a failure
 
     SyncWait::run(c.postReply(id));
     EXPECT_EQ(rig.fake.problems(), QStringList());
-    ASSERT_TRUE(c.reviews().first().response);
-    EXPECT_EQ(c.reviews().first().response->responseBody, QStringLiteral("감사합니다"));
-    EXPECT_FALSE(c.replyDrafts().contains(id));
+    ASSERT_TRUE(c.reviewDesk().reviews().first().response);
+    EXPECT_EQ(c.reviewDesk().reviews().first().response->responseBody, QStringLiteral("감사합니다"));
+    EXPECT_FALSE(c.reviewDesk().replyDrafts().contains(id));
     EXPECT_EQ(c.toastMessage(), QStringLiteral("답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다."));
 
     SyncWait::run(c.deleteReply(id));
-    EXPECT_FALSE(c.reviews().first().response);
+    EXPECT_FALSE(c.reviewDesk().reviews().first().response);
     EXPECT_TRUE(rig.fake.responses.isEmpty());
     EXPECT_EQ(c.toastMessage(), QStringLiteral("답변을 지웠습니다."));
 }
@@ -329,8 +329,8 @@ TEST(StoreReleaseController, aRefusedReviewListingNamesTheRoleEvenWhenQuiet) {
                              FakeConnectAPI::error(403, QStringLiteral("FORBIDDEN_ERROR"), QStringLiteral("Forbidden")));
     StoreReleaseController &c = rig.make();
     c.start();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.reviewsError().isEmpty(); }));
-    EXPECT_EQ(c.reviewsError(),
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.reviewDesk().error().isEmpty(); }));
+    EXPECT_EQ(c.reviewDesk().error(),
               QStringLiteral("이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다."));
 }
 

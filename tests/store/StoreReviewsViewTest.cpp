@@ -74,7 +74,7 @@ TEST(StoreReviewsView, aLoadErrorShowsOnlyWhileNothingIsLoaded) {
     EXPECT_EQ(section.state(), StoreReviewsSection::State::reviews);
     world.failStatus = 500;
     SyncWait::run(world.controller->loadReviews(false));
-    EXPECT_FALSE(world.controller->reviewsError().isEmpty());
+    EXPECT_FALSE(world.controller->reviewDesk().error().isEmpty());
     EXPECT_EQ(section.state(), StoreReviewsSection::State::reviews); // the columns stay
 }
 
@@ -107,14 +107,14 @@ TEST(StoreReviewsView, filtersRowsAndSelection) {
     ASSERT_EQ(shownIDs(section).size(), 4);
 
     clickRow(section, 0);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->selectedReviewID() == QStringLiteral("R2"); }));
-    EXPECT_TRUE(world.controller->seenReviews().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == QStringLiteral("R2"); }));
+    EXPECT_TRUE(world.controller->reviewDesk().seen().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
 }
 
 TEST(StoreReviewsView, replyEditorCountsAndPosts) {
     StoreReviewWorld world(sampleStoreReviews());
     world.load();
-    world.controller->selectReview(QStringLiteral("R2"));
+    world.controller->reviewDesk().select(QStringLiteral("R2"));
     StoreReviewsSection section(*world.controller);
     section.resize(1280, 800);
     section.show();
@@ -124,7 +124,7 @@ TEST(StoreReviewsView, replyEditorCountsAndPosts) {
     EXPECT_TRUE(detail.cancelButton()->isHidden());
 
     detail.editor()->setPlainText(QString(5970, QLatin1Char('a')));
-    EXPECT_EQ(world.controller->replyDrafts().value(QStringLiteral("R2")).size(), 5970);
+    EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")).size(), 5970);
     EXPECT_EQ(detail.counter()->text(), QStringLiteral("5970 / 5970자"));
     EXPECT_TRUE(detail.sendButton()->isEnabled());
     detail.editor()->setPlainText(QString(5971, QLatin1Char('a')));
@@ -136,7 +136,7 @@ TEST(StoreReviewsView, replyEditorCountsAndPosts) {
     detail.sendButton()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !detail.showsEditor(); }));
     EXPECT_EQ(world.posts, 1);
-    EXPECT_FALSE(world.controller->replyDrafts().contains(QStringLiteral("R2")));
+    EXPECT_FALSE(world.controller->reviewDesk().replyDrafts().contains(QStringLiteral("R2")));
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("불편을 드려 죄송합니다. 다음 업데이트에서 고쳤습니다.")));
 }
 
@@ -147,7 +147,7 @@ TEST(StoreReviewsView, rewritingAResponseAndCancelling) {
     section.resize(1280, 800);
     section.show();
     StoreCustomerReviewDetail &detail = *section.detail();
-    ASSERT_EQ(world.controller->selectedReviewID(), QStringLiteral("R1"));
+    ASSERT_EQ(world.controller->reviewDesk().selectedID(), QStringLiteral("R1"));
     ASSERT_FALSE(detail.showsEditor());
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("고맙습니다! 더 좋아지겠습니다.")));
     detail.editButton()->click();
@@ -157,14 +157,14 @@ TEST(StoreReviewsView, rewritingAResponseAndCancelling) {
     EXPECT_EQ(detail.sendButton()->text(), QStringLiteral("수정한 답변 게시"));
     detail.cancelButton()->click();
     EXPECT_FALSE(detail.showsEditor());
-    EXPECT_FALSE(world.controller->replyDrafts().contains(QStringLiteral("R1")));
+    EXPECT_FALSE(world.controller->reviewDesk().replyDrafts().contains(QStringLiteral("R1")));
 
     // Another review ends the rewrite; its draft stays for later.
     detail.editButton()->click();
     detail.editor()->setPlainText(QStringLiteral("다시 쓰는 중"));
-    world.controller->selectReview(QStringLiteral("R3"));
+    world.controller->reviewDesk().select(QStringLiteral("R3"));
     EXPECT_FALSE(detail.editingReviewID());
-    world.controller->selectReview(QStringLiteral("R1"));
+    world.controller->reviewDesk().select(QStringLiteral("R1"));
     EXPECT_FALSE(detail.showsEditor());
     detail.editButton()->click();
     EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("다시 쓰는 중"));
@@ -200,9 +200,9 @@ TEST(StoreReviewsView, theListShowsWhatTheFilterKeepsInItsOrder) {
         filter.territory = c.territory;
         filter.sort = c.sort;
         filter.searchText = c.search;
-        world.controller->setReviewFilter(filter);
+        world.controller->reviewDesk().setFilter(filter);
         QStringList expected;
-        for (const StoreCustomerReview &review : filter.apply(world.controller->reviews()))
+        for (const StoreCustomerReview &review : filter.apply(world.controller->reviewDesk().reviews()))
             expected << review.id;
         EXPECT_EQ(shownIDs(section), expected) << c.name;
         EXPECT_TRUE(labelShown(section, QStringLiteral("리뷰 %1").arg(expected.size()))) << c.name;
@@ -231,7 +231,7 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     section.detail()->editor()->setPlainText(QStringLiteral("답변을 쓰는 중"));
     EXPECT_TRUE(changedRows().isEmpty()) << "a toast and a typed reply leave the cards alone";
 
-    world.controller->selectReview(QStringLiteral("R3"));
+    world.controller->reviewDesk().select(QStringLiteral("R3"));
     EXPECT_EQ(changedRows(), (QList<int>{0, 2})) << "the card chosen before and the one chosen now";
 
     // Two reviews arrive: their rows come in among the others, the rest stay where they were;
@@ -254,7 +254,7 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     EXPECT_EQ(count(inserted) - count(removed), 2);
     EXPECT_LE(count(inserted), 4) << "the rows after the last new review are kept";
     changes.clear();
-    world.controller->markAllReviewsSeen();
+    world.controller->reviewDesk().markAllSeen();
     const QList<int> marked = changedRows();
     ASSERT_FALSE(marked.isEmpty());
     for (int row = 0; row < model.rowCount(); ++row)
@@ -263,9 +263,9 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     // A posted reply moves its review out of the unanswered ones.
     StoreReviewFilter unanswered;
     unanswered.reply = StoreReviewFilter::Reply::unanswered;
-    world.controller->setReviewFilter(unanswered);
+    world.controller->reviewDesk().setFilter(unanswered);
     ASSERT_TRUE(shownIDs(section).contains(QStringLiteral("R2")));
-    world.controller->setReplyDraft(QStringLiteral("고쳤습니다."), QStringLiteral("R2"));
+    world.controller->reviewDesk().setReplyDraft(QStringLiteral("고쳤습니다."), QStringLiteral("R2"));
     SyncWait::run(world.controller->postReply(QStringLiteral("R2")));
     EXPECT_FALSE(shownIDs(section).contains(QStringLiteral("R2")));
     EXPECT_EQ(resets.size(), 0) << "the list is never made anew";
@@ -277,18 +277,18 @@ TEST(StoreReviewsView, arrowKeysChooseTheNextCard) {
     StoreReviewsSection section(*world.controller);
     section.resize(1280, 800);
     section.show();
-    ASSERT_EQ(world.controller->selectedReviewID(), QStringLiteral("R1"));
+    ASSERT_EQ(world.controller->reviewDesk().selectedID(), QStringLiteral("R1"));
     QListView &view = *section.list()->view();
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Down);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->selectedReviewID() == QStringLiteral("R2"); }));
-    EXPECT_TRUE(world.controller->seenReviews().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == QStringLiteral("R2"); }));
+    EXPECT_TRUE(world.controller->reviewDesk().seen().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
     EXPECT_TRUE(section.list()->isShownSelected(1));
     QTest::keyClick(&view, Qt::Key_End);
     ASSERT_TRUE(
-        TestSupport::waitUntil([&] { return world.controller->selectedReviewID() == shownIDs(section).last(); }));
+        TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == shownIDs(section).last(); }));
     // A choice made elsewhere moves the keys' starting point with it, without choosing again.
-    world.controller->selectReview(QStringLiteral("R3"));
+    world.controller->reviewDesk().select(QStringLiteral("R3"));
     QTest::keyClick(&view, Qt::Key_Up);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->selectedReviewID() == QStringLiteral("R2"); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == QStringLiteral("R2"); }));
 }

@@ -39,7 +39,7 @@ QList<VeskSubMenuBar::Item> PlayStoreSectionBar::items(const PlayStoreReleaseCon
     list[int(sections().indexOf(Section::text))].showsDot = draft && !draft->edits.isEmpty();
     // The image table is absent until the first image edit; once there, even empty, it is an edit.
     list[int(sections().indexOf(Section::images))].showsDot = draft && draft->imageEdits.has_value();
-    list[int(sections().indexOf(Section::reviews))].badge = std::max(0, controller.unseenReviewCount());
+    list[int(sections().indexOf(Section::reviews))].badge = std::max(0, controller.reviewDesk().unseenCount());
     return list;
 }
 

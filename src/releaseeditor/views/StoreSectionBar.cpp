@@ -32,7 +32,7 @@ QList<VeskSubMenuBar::Item> StoreSectionBar::items(const StoreReleaseController 
     mark(S::text, draft && !draft->edits.isEmpty());
     mark(S::screenshots, draft && draft->shotEdits.has_value());
     mark(S::submit, draft && draft->editedNotes.has_value());
-    list[int(S::reviews)].badge = std::max(0, controller.unseenReviewCount());
+    list[int(S::reviews)].badge = std::max(0, controller.reviewDesk().unseenCount());
     return list;
 }
 
