@@ -164,8 +164,9 @@ private:
 // layout, read by a screen reader). It keeps the values the rows are made of, its sources (each
 // with a key and ==), and lays a new list of them over the shown one as KeyedListModel lays rows:
 // a source that changed in place has its row made again, and a list shared with the one shown is
-// no change at all. So ten thousand sources cost their keys when they arrive and the rows on
-// screen when they show; a row stays made until its source changes or remake() asks for it. Base
+// no change at all. So ten thousand sources cost their keys when laid over others (a first list
+// not even those) and the rows on screen when they show; a row stays made until its source
+// changes or remake() asks for it. Base
 // is the list model it is: QAbstractListModel, or one that adds the roles a family of lists reads.
 template <typename Source, typename Row, typename Key = QString, typename Base = QAbstractListModel>
 class LazyKeyedListModel : public Base {
@@ -186,10 +187,18 @@ public:
     }
     // Whether the row is made: for tests that hold the list costs nothing up front.
     bool isMade(int row) const { return row >= 0 && row < m_made.size() && m_made.at(row).has_value(); }
-    // The row with this key; -1 when none is listed.
+    // The row with this key; -1 when none is listed. The keys are read as far down the list as
+    // the rows looked up so far lie, so the first look-up after a new list (the chosen row, near
+    // the top) reads a few keys, not thousands; all of them together read each key once.
     int rowOf(const Key &key) const {
-        if (!m_indexed) reindex();
-        return m_index.value(key, -1);
+        if (const auto known = m_index.constFind(key); known != m_index.constEnd()) return *known;
+        while (m_indexed < m_sources.size()) {
+            const int row = int(m_indexed++);
+            const Key read = m_keyOf(m_sources.at(row));
+            if (!m_index.contains(read)) m_index.insert(read, row);
+            if (read == key) return row;
+        }
+        return -1;
     }
 
     void setSources(QList<Source> sources) {
@@ -205,14 +214,14 @@ public:
                 this->beginRemoveRows({}, 0, int(m_sources.size() - 1));
                 m_sources.clear();
                 m_made.clear();
-                m_indexed = false;
+                forgetIndex();
                 this->endRemoveRows();
             }
             if (sources.isEmpty()) return;
             this->beginInsertRows({}, 0, int(sources.size() - 1));
             m_sources = std::move(sources);
             m_made = QList<std::optional<Row>>(m_sources.size());
-            m_indexed = false;
+            forgetIndex();
             this->endInsertRows();
             return;
         }
@@ -220,7 +229,7 @@ public:
             this->beginRemoveRows({}, int(diff.head), int(diff.head + diff.removed - 1));
             m_sources.remove(diff.head, diff.removed);
             m_made.remove(diff.head, diff.removed);
-            m_indexed = false;
+            forgetIndex();
             this->endRemoveRows();
         }
         if (diff.inserted > 0) {
@@ -229,7 +238,7 @@ public:
             std::copy(sources.cbegin() + diff.head, sources.cbegin() + diff.head + diff.inserted,
                       m_sources.begin() + diff.head);
             m_made.insert(diff.head, diff.inserted, std::nullopt);
-            m_indexed = false;
+            forgetIndex();
             this->endInsertRows();
         }
         for (const auto &[from, to] : diff.changed) {
@@ -297,18 +306,16 @@ public:
     }
 
 private:
-    void reindex() const {
+    void forgetIndex() {
         m_index.clear();
-        m_index.reserve(m_sources.size());
-        for (qsizetype i = 0; i < m_sources.size(); ++i)
-            m_index.insert(m_keyOf(m_sources.at(i)), int(i));
-        m_indexed = true;
+        m_indexed = 0;
     }
 
     KeyOf m_keyOf;
     Make m_make;
     QList<Source> m_sources;
     mutable QList<std::optional<Row>> m_made;
+    // The rows before m_indexed, by key (the first row of a key that two rows carry).
     mutable QHash<Key, int> m_index;
-    mutable bool m_indexed = true;
+    mutable qsizetype m_indexed = 0;
 };

@@ -69,7 +69,10 @@ protected:
             // pair of the stable sort, not once per comparison of every filtering.
             QList<int> order(rows);
             std::iota(order.begin(), order.end(), 0);
-            std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_precedes(a, b); });
+            // Lists mostly come in their order already (newest first): one pass tells.
+            const auto precedes = [this](int a, int b) { return m_precedes(a, b); };
+            if (!std::is_sorted(order.cbegin(), order.cend(), precedes))
+                std::stable_sort(order.begin(), order.end(), precedes);
             m_ranks = QList<int>(rows);
             int *ranks = m_ranks.data();
             const int *ordered = order.constData();

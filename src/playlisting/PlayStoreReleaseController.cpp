@@ -39,9 +39,20 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
 PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayPublishStore &settings, PlayStoreAPI api,
                                                        Options options, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_settings(settings), m_api(std::move(api)), m_options(std::move(options)),
-      m_staging(m_options.stagingDirectory.isEmpty()
-                    ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("PlayStoreStaging"))
-                    : m_options.stagingDirectory),
+      m_images(
+          this,
+          m_options.stagingDirectory.isEmpty()
+              ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("PlayStoreStaging"))
+              : m_options.stagingDirectory,
+          {[this](const QString &text) {
+               if (text.isEmpty())
+                   m_errorText.clear();
+               else
+                   setError(text);
+           },
+           [this] { emit changed(); }},
+          [this](const PlayStoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &files,
+                 const QString &notice) { placeFitted(destination, files, notice); }),
       // Only this controller holds the gate, so it goes with it.
       m_busy(std::make_shared<BusyGate>([this] {
           // The reason a request was refused is over when the action it waited for ends.
@@ -66,7 +77,7 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
     m_setupDone = StoreEditing::readIDSets(m_defaults, setupDoneKey).value(trimmedPackageName());
     // Drafts live in memory only: whatever the staging folder holds now belongs to no draft (a
     // session that ended, a crash, a package changed while a save ran).
-    m_staging.discardAllExcept({});
+    m_images.sweep({});
 }
 
 PlayStoreReleaseController::~PlayStoreReleaseController() = default;
@@ -164,7 +175,7 @@ void PlayStoreReleaseController::packageNameChanged(const QString &from) {
     m_reviewDesk.clear();
     // The previous app's draft goes, and its staged files with it; while a save runs they may be
     // what it is uploading, so they wait for the next start to be swept.
-    if (m_draft && !m_session.isWriting()) removeStagedFiles(m_draft->stagedPaths());
+    if (m_draft && !m_session.isWriting()) m_images.discard(m_draft->stagedPaths());
     m_draft.reset();
     m_contactDetails.reset();
     m_setupNotice.clear();
@@ -460,7 +471,7 @@ void PlayStoreReleaseController::discardChanges() {
     // While a save runs its plan is still being written: the draft it came from stays.
     if (!m_snapshot || isBusy()) return;
     if (m_draft)
-        removeStagedFiles(m_draft->stagedPaths());
+        m_images.discard(m_draft->stagedPaths());
     const QDateTime importedAt = m_draft ? m_draft->importedAt : m_options.now();
     setDraft(PlayStoreDraft::fromSnapshot(*m_snapshot, importedAt));
     reselectLanguageAfterDiscard();
@@ -555,7 +566,7 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     // What Google Play made of the save shows only on its own app's screen, and only that app's
     // draft is left with what the user did while it ran.
     if (!write->stillSelected()) {
-        removeStagedFiles(uploaded);
+        m_images.discard(uploaded);
         emit changed();
         co_return;
     }
@@ -565,7 +576,7 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
                                            *m_draft));
     const QStringList kept = m_draft ? m_draft->stagedPaths() : QStringList();
     uploaded.removeIf([&](const QString &path) { return kept.contains(path); });
-    removeStagedFiles(uploaded);
+    m_images.discard(uploaded);
     QStringList missing;
     for (const PlayStoreSync::NewListing &listing : sent.newListings)
         if (!m_snapshot || !m_snapshot->listing(listing.language))

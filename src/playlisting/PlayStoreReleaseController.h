@@ -14,9 +14,8 @@
 #include "storeediting/EditLog.h"
 #include "storeediting/EditingSession.h"
 #include "storeediting/ReviewDesk.h"
-#include "storeediting/StagingFolder.h"
-#include "storeimages/ImageFitRun.h"
 #include "storeimages/StoreImageImport.h"
+#include "storeimages/StoreImageStaging.h"
 
 #include <QCoro/QCoroTask>
 
@@ -47,6 +46,16 @@ struct PlayStoreImageRow {
         return remote ? remote->url : std::nullopt;
     }
     friend bool operator==(const PlayStoreImageRow &, const PlayStoreImageRow &) = default;
+};
+
+// Where the pictures of a fit batch go: behind the rows of a language and type (or in place of
+// them), or into the slot of one Google Play image.
+struct PlayStoreFitDestination {
+    QString package; // the app whose draft takes them
+    QString language;
+    PlayStoreImageType type = PlayStoreImageType::phoneScreenshots;
+    bool replacing = false;
+    std::optional<QString> remoteID; // set: the slot of this image
 };
 
 // The model of the Google Play window: which app, what Google Play holds for it, the unsaved
@@ -126,7 +135,6 @@ public:
     }
     const std::optional<PlayStoreUploadProgress> &uploadProgress() const { return m_uploadProgress; }
     const std::optional<QDateTime> &lastChecked() const { return m_lastChecked; }
-    const QString &stagingDirectory() const { return m_staging.root(); }
 
     // The settings with the package name as typed: what every request is sent with.
     PlayPublishConfig requestConfig() const;
@@ -182,19 +190,11 @@ public:
     void removeImage(const PlayStoreImageItem &item, const QString &language, PlayStoreImageType type);
     void removeAllImages(const QString &language, PlayStoreImageType type);
     void revertImages(const QString &language, PlayStoreImageType type);
-    // Only the UUID folders inside the staging folder that hold these paths are deleted; their fit
-    // notes go.
-    void removeStagedFiles(const QStringList &paths);
-    const std::optional<ImageFitBatch> &fitBatch() const { return m_fit.batch(); }
-    // The picture the fit sheet shows now; none without a batch.
-    std::optional<ImageFitRequest> currentFitRequest() const { return m_fit.currentRequest(); }
-    QCoro::Task<void> applyFitChoice(ImageFitJob job, bool toAll);
-    void skipFit();
-    void skipRemainingFits();
-    const QMap<QString, QString> &fitNotes() const { return m_fit.notes(); }
+    // The staging folder, the fit batch and the fit sheet's answers, the fit notes and the
+    // import notice.
+    StoreImageStaging<PlayStoreFitDestination> &images() { return m_images; }
+    const StoreImageStaging<PlayStoreFitDestination> &images() const { return m_images; }
     std::optional<QString> fitNote(const PlayStoreImageItem &item) const;
-    const std::optional<StoreImportNotice> &importNotice() const { return m_importNotice; }
-    void clearImportNotice();
     std::optional<QUrl> playConsoleURL() const;
 
     // ---- save and send for review ----
@@ -268,18 +268,9 @@ private:
     void applySnapshot(PlayStoreSnapshot snapshot);
     // load(silent), telling whether the listing read was taken.
     QCoro::Task<bool> readListing(bool silent);
-    // Where the pictures of the running fit batch go: behind the rows of a language and type (or
-    // in place of them), or into the slot of one Google Play image.
-    struct FitDestination {
-        QString package; // the app whose draft takes them
-        QString language;
-        PlayStoreImageType type = PlayStoreImageType::phoneScreenshots;
-        bool replacing = false;
-        std::optional<QString> remoteID; // set: the slot of this image
-    };
-    QCoro::Task<void> startFitBatch(QStringList paths, FitDestination destination);
     // Places the pictures of a finished batch.
-    void finishFitBatchIfDone(const ImageFitRun::Step &step);
+    void placeFitted(const PlayStoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &files,
+                     const QString &notice);
     void showImportProgress(int done, int total, const QString &label);
     // Starts sent as the one write under the busy gate, the error text emptied first; none when
     // another write runs or the controller went meanwhile.
@@ -291,10 +282,7 @@ private:
     PlayPublishStore &m_settings;
     PlayStoreAPI m_api;
     Options m_options;
-    StagingFolder m_staging;
-    ImageFitRun m_fit;
-    std::optional<FitDestination> m_fitDestination;
-    std::optional<StoreImportNotice> m_importNotice;
+    StoreImageStaging<PlayStoreFitDestination> m_images;
     std::shared_ptr<BusyGate> m_busy;
     // Every read of the listing and every write, each for the package shown when it began.
     Session m_session;

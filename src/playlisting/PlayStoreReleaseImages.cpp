@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -93,56 +92,26 @@ QCoro::Task<void> PlayStoreReleaseController::addImageFiles(QStringList paths, Q
                                                            bool replacing) {
     if (!m_draft)
         co_return;
-    if (m_fit.isBusy()) {
-        setError(ImageFitRun::busyRefusal());
+    if (m_images.refuseWhileFitting())
         co_return;
-    }
     if (!m_snapshot || !m_snapshot->listing(language)) {
         setError(playNoListing());
         co_return;
     }
-    QStringList refused;
-    for (const QString &path : paths)
-        if (!ImageFitRun::isPictureFile(path))
-            refused << QFileInfo(path).fileName() + QStringLiteral(": ") + ITr::tr("PNG 또는 JPEG 만 올릴 수 있습니다.");
-    if (!refused.isEmpty()) {
-        setError(refused.join(QLatin1Char('\n')));
+    if (m_images.refuseOtherFiles(paths))
         co_return;
-    }
     const int current = int(imageRows(language, type).size());
     if (int(paths.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
         setError(playTooManyImages(type, current, QStringLiteral(".")));
         co_return;
     }
-    const FitDestination destination{trimmedPackageName(), language, type, replacing, std::nullopt};
-    co_await startFitBatch(paths, destination);
+    const PlayStoreFitDestination destination{trimmedPackageName(), language, type, replacing, std::nullopt};
+    QCoro::Task<void> staging = m_images.start(paths, ImageFitRule::forPlayImageType(type), destination);
+    co_await std::move(staging);
 }
 
-QCoro::Task<void> PlayStoreReleaseController::startFitBatch(QStringList paths, FitDestination destination) {
-    if (m_fit.isBusy()) {
-        setError(ImageFitRun::busyRefusal());
-        co_return;
-    }
-    const ResultGuard alive(this);
-    const ImageFitRun::Step step =
-        co_await m_fit.start(paths, ImageFitRule::forPlayImageType(destination.type), m_staging.root());
-    if (!alive.ownerAlive() || !step.ran) co_return;
-    if (!step.error.isEmpty()) {
-        setError(step.error);
-        co_return;
-    }
-    m_errorText.clear();
-    m_fitDestination = destination;
-    emit changed();
-    finishFitBatchIfDone(step);
-}
-
-void PlayStoreReleaseController::finishFitBatchIfDone(const ImageFitRun::Step &step) {
-    emit changed(); // the fit sheet moves on, or closes
-    if (!step.finished || !m_fitDestination)
-        return;
-    const FitDestination destination = *std::exchange(m_fitDestination, std::nullopt);
-    const QList<ImageFitBatch::FinishedFile> &files = *step.finished;
+void PlayStoreReleaseController::placeFitted(const PlayStoreFitDestination &destination,
+                                             const QList<ImageFitBatch::FinishedFile> &files, const QString &notice) {
     if (files.isEmpty())
         return;
     if (destination.package != trimmedPackageName() || !m_draft) {
@@ -151,7 +120,7 @@ void PlayStoreReleaseController::finishFitBatchIfDone(const ImageFitRun::Step &s
         QStringList staged;
         for (const ImageFitBatch::FinishedFile &file : files)
             staged << file.path;
-        removeStagedFiles(staged);
+        m_images.discard(staged);
         return;
     }
     QList<PlayStoreImageItem> items;
@@ -166,7 +135,7 @@ void PlayStoreReleaseController::finishFitBatchIfDone(const ImageFitRun::Step &s
             QStringList staged;
             for (const ImageFitBatch::FinishedFile &file : files)
                 staged << file.path;
-            removeStagedFiles(staged);
+            m_images.discard(staged);
             return;
         }
         *slot = PlayStoreImageItem::restaged(*destination.remoteID, files.first().path, files.first().fileName);
@@ -176,55 +145,30 @@ void PlayStoreReleaseController::finishFitBatchIfDone(const ImageFitRun::Step &s
             for (const PlayStoreImageItem &item : items)
                 if (item.isStaged())
                     staged << item.path;
-            removeStagedFiles(staged);
+            m_images.discard(staged);
             items.clear();
         }
         for (const ImageFitBatch::FinishedFile &file : files)
             items << PlayStoreImageItem::local(file.path, file.fileName);
     }
     setImageItems(items, destination.language, destination.type);
-    setToast(step.notice);
-}
-
-QCoro::Task<void> PlayStoreReleaseController::applyFitChoice(ImageFitJob job, bool toAll) {
-    const ResultGuard alive(this);
-    const ImageFitRun::Step step = co_await m_fit.apply(job, toAll);
-    if (!alive.ownerAlive() || !step.ran) co_return;
-    if (!step.error.isEmpty())
-        setError(step.error);
-    finishFitBatchIfDone(step);
-}
-
-void PlayStoreReleaseController::skipFit() {
-    if (const ImageFitRun::Step step = m_fit.skip(); step.ran)
-        finishFitBatchIfDone(step);
-}
-
-void PlayStoreReleaseController::skipRemainingFits() {
-    if (const ImageFitRun::Step step = m_fit.skipRemaining(); step.ran)
-        finishFitBatchIfDone(step);
+    setToast(notice);
 }
 
 std::optional<QString> PlayStoreReleaseController::fitNote(const PlayStoreImageItem &item) const {
-    if (!item.isStaged() || !m_fit.notes().contains(item.path))
+    if (!item.isStaged())
         return std::nullopt;
-    return m_fit.notes().value(item.path);
+    return m_images.fitNote(item.path);
 }
 
 QCoro::Task<void> PlayStoreReleaseController::addDroppedItems(QStringList paths, QString language, PlayStoreImageType type) {
-    const ResultGuard sameApp = ResultGuard(this).whileSame([this] { return trimmedPackageName(); });
-    const std::optional<ImageFitRun::Dropped> read = co_await ImageFitRun::readDropped(paths);
     // Files dropped on one app's images never go to another's.
-    if (!sameApp.stillCurrent() || !read) co_return;
-    if (!read->refused.isEmpty()) {
-        setError(ITr::tr("PNG 또는 JPEG 만 담을 수 있습니다: %1").arg(read->refused.join(QStringLiteral(", "))));
-        co_return;
-    }
-    if (read->taken.isEmpty()) {
-        setError(ITr::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
-        co_return;
-    }
-    co_await addImageFiles(read->taken, language, type, false);
+    const ResultGuard sameApp = ResultGuard(this).whileSame([this] { return trimmedPackageName(); });
+    QCoro::Task<std::optional<QStringList>> reading =
+        m_images.readDropped(paths, sameApp, ITr::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
+    const std::optional<QStringList> taken = co_await std::move(reading);
+    if (!taken) co_return;
+    co_await addImageFiles(*taken, language, type, false);
 }
 
 QString PlayStoreReleaseController::reuploadPrompt(PlayStoreImageType type) {
@@ -242,15 +186,9 @@ QCoro::Task<void> PlayStoreReleaseController::reupload(PlayStoreImageItem item, 
     }
     // Named, not built inside the co_await: g++ 12 miscompiles braced temporaries there.
     const QStringList files{chosenPath};
-    const FitDestination slot{trimmedPackageName(), language, type, false, item.remoteID};
-    co_await startFitBatch(files, slot);
-}
-
-void PlayStoreReleaseController::clearImportNotice() {
-    if (!m_importNotice)
-        return;
-    m_importNotice.reset();
-    emit changed();
+    const PlayStoreFitDestination slot{trimmedPackageName(), language, type, false, item.remoteID};
+    QCoro::Task<void> staging = m_images.start(files, ImageFitRule::forPlayImageType(type), slot);
+    co_await std::move(staging);
 }
 
 void PlayStoreReleaseController::showImportProgress(int done, int total, const QString &label) {
@@ -260,11 +198,9 @@ void PlayStoreReleaseController::showImportProgress(int done, int total, const Q
 QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguage, QString language,
                                                           PlayStoreImageType type, bool replacing) {
     if (!m_draft || isBusy() || sourceLanguage == language) co_return;
-    if (m_fit.isBusy()) {
-        setError(ImageFitRun::busyRefusal());
+    if (m_images.refuseWhileFitting())
         co_return;
-    }
-    clearImportNotice();
+    m_images.clearImportNotice();
     if (!m_snapshot || !m_snapshot->listing(language)) {
         setError(playNoListing());
         co_return;
@@ -326,13 +262,12 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
     if (skipped > 0)
         notes << ITr::tr("%1장은 받을 주소가 없어 뺐습니다.").arg(skipped);
     if (!notes.isEmpty()) {
-        m_importNotice = StoreImportNotice{
+        m_images.setImportNotice(StoreImportNotice{
             language, playStoreImageTypeKey(type),
             ITr::tr("%1 에서 %2장을 가져왔습니다.").arg(sourceLanguage).arg(count) + QLatin1Char(' ') +
-                notes.join(QLatin1Char(' '))};
-        emit changed();
+                notes.join(QLatin1Char(' '))});
     }
-    if (!m_fit.batch() && m_toastMessage.isEmpty())
+    if (!m_images.fitBatch() && m_toastMessage.isEmpty())
         setToast(ITr::tr("%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.").arg(sourceLanguage).arg(count));
 }
 
@@ -344,7 +279,7 @@ void PlayStoreReleaseController::removeImage(const PlayStoreImageItem &item, con
             items << row.item;
     setImageItems(items, language, type);
     if (item.kind == PlayStoreImageItem::Kind::local)
-        removeStagedFiles({item.path});
+        m_images.discard({item.path});
 }
 
 void PlayStoreReleaseController::removeAllImages(const QString &language, PlayStoreImageType type) {
@@ -352,7 +287,7 @@ void PlayStoreReleaseController::removeAllImages(const QString &language, PlaySt
     for (const PlayStoreImageRow &row : imageRows(language, type))
         if (row.item.kind == PlayStoreImageItem::Kind::local)
             local << row.item.path;
-    removeStagedFiles(local);
+    m_images.discard(local);
     setImageItems({}, language, type);
 }
 
@@ -363,18 +298,10 @@ void PlayStoreReleaseController::revertImages(const QString &language, PlayStore
              PlayStoreImageItem::stagedItems(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).items))
             if (item.kind == PlayStoreImageItem::Kind::local)
                 local << item.path;
-        removeStagedFiles(local);
+        m_images.discard(local);
     }
     const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
     setImageItems(StoreEditing::remoteItems<PlayStoreImageItem>(ids), language, type);
-}
-
-void PlayStoreReleaseController::removeStagedFiles(const QStringList &paths) {
-    const bool notesChanged = m_fit.forgetNotes(paths);
-    // Failures leave the file behind; the next discard tries again.
-    m_staging.discard(paths);
-    if (notesChanged)
-        emit changed();
 }
 
 std::optional<QUrl> PlayStoreReleaseController::playConsoleURL() const {

@@ -75,7 +75,7 @@ QCoro::Task<void> StoreReleaseController::apply() {
         write->update(tr("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
         const ResultGuard alive(this);
         while (pending && fitRunsFor(*pending)) {
-            const QFuture<void> placed = whenFitPlaced();
+            const QFuture<void> placed = m_images.whenPlaced();
             co_await placed;
             if (!alive.ownerAlive()) co_return;
             pending = plan();
@@ -106,8 +106,9 @@ QCoro::Task<void> StoreReleaseController::apply() {
 
 bool StoreReleaseController::fitRunsFor(const StoreSync::Plan &plan) const {
     // The destination stands from the batch's first file until its pictures have their place.
-    if (!m_fitDestination || !m_snapshot || m_fitDestination->versionID != m_snapshot->version.id) return false;
-    const QString key = storeShotKey(m_fitDestination->locale, m_fitDestination->displayType);
+    const std::optional<StoreFitDestination> &destination = m_images.destination();
+    if (!destination || !m_snapshot || destination->versionID != m_snapshot->version.id) return false;
+    const QString key = storeShotKey(destination->locale, destination->displayType);
     return std::any_of(plan.shotChanges.begin(), plan.shotChanges.end(),
                        [&](const StoreSync::ShotChange &change) { return change.key() == key; });
 }
@@ -282,7 +283,7 @@ void StoreReleaseController::clearAppliedShots() {
     QStringList uploaded;
     for (const StoreAppliedShot &shot : std::as_const(m_appliedShots))
         uploaded << shot.path;
-    discardStagedFiles(uploaded);
+    m_images.discard(uploaded);
     m_appliedShots.clear();
     emit statusChanged();
     emit draftsChanged();

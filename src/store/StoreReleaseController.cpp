@@ -68,7 +68,14 @@ StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment e
           defaults,
           {StoreReleaseSettings::seenReviews, StoreReleaseSettings::knownReviews, StoreReleaseSettings::replyDrafts},
           [this] { return m_selectedAppID; }, [this] { emit reviewsChanged(); }, [this] { emit replyDraftsChanged(); }),
-      m_iconCache(m_env.iconFolder) {
+      m_iconCache(m_env.iconFolder),
+      m_images(
+          this,
+          m_env.stagingFolder.isEmpty() ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("StoreStaging"))
+                                        : m_env.stagingFolder,
+          {[this](const QString &text) { setErrorText(text); }, [this] { emit draftsChanged(); }},
+          [this](const StoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &finished,
+                 const QString &notice) { placeFitted(destination, finished, notice); }) {
     if (!m_env.api.apps) m_env.api = StoreConnectAPI::live();
     if (!m_env.now) m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
     if (!m_env.timers) m_env.timers = Timers::system();

@@ -17,8 +17,8 @@
 #include "storeediting/EditingSession.h"
 #include "storeediting/ReviewDesk.h"
 #include "storeimages/ImageFitBatch.h"
-#include "storeimages/ImageFitRun.h"
 #include "storeimages/StoreImageImport.h"
+#include "storeimages/StoreImageStaging.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -213,12 +213,8 @@ public:
     void keepLocalText(const QString &locale, StoreField field);
     void setNotes(const QString &notes);
     void discardChanges();
-    // Staged files lose their fit notes and their folders; nothing outside the staging folder goes.
-    void discardStagedFiles(const QStringList &paths);
     std::optional<StoreSync::FieldIssue> fieldIssue(const QString &locale, StoreField field) const;
     std::optional<StoreSync::Plan> plan() const;
-    QString stagingFolder() const;
-    const QMap<QString, QString> &fitNotes() const { return m_fit.notes(); }
 
     // ---- Screenshots -------------------------------------------------------------------------
     QList<StoreDisplayType> displayTypes() const;
@@ -238,16 +234,10 @@ public:
     QCoro::Task<void> addShotFiles(QStringList paths, QString locale, QString displayType, bool replacing);
     // The screenshots of another language of this version, downloaded where needed and staged.
     QCoro::Task<void> importImages(QString sourceLocale, QString targetLocale, QString displayType, bool replacing);
-    const std::optional<ImageFitBatch> &fitBatch() const { return m_fit.batch(); }
-    const std::optional<StoreFitDestination> &fitDestination() const { return m_fitDestination; }
-    // The picture the fit sheet shows now; none without a batch.
-    std::optional<ImageFitRequest> fitRequest() const;
-    // The fit sheet's answers.
-    QCoro::Task<void> applyFitEdit(ImageFitJob job, bool toAll);
-    void skipFit();
-    void skipRemainingFits();
-    const std::optional<StoreImportNotice> &importNotice() const { return m_importNotice; }
-    void clearImportNotice();
+    // The staging folder, the fit batch and the fit sheet's answers, the fit notes and the
+    // import notice; a batch's destination is the set it was added to.
+    StoreImageStaging<StoreFitDestination> &images() { return m_images; }
+    const StoreImageStaging<StoreFitDestination> &images() const { return m_images; }
     void reportShotDownload(int done, int total, const QString &label);
 
     // ---- Release actions ---------------------------------------------------------------------
@@ -319,10 +309,6 @@ private:
                                       const Write &write, std::function<void(const StoreEditing::SlotLanding &)> land);
     // A fit batch runs for a set the plan sends.
     bool fitRunsFor(const StoreSync::Plan &plan) const;
-    // Finished once the running fit batch's pictures have their place, or it ended without any
-    // (cancelled when the controller goes first).
-    QFuture<void> whenFitPlaced();
-    void fitPlaced();
     // A write's failure, shown while its version is still the one selected.
     void showWriteFailure(const Write &write, std::exception_ptr failure);
     // Changes the stored draft of one version, whatever is selected now.
@@ -330,8 +316,9 @@ private:
     void clearAppliedShots();
     void announceNewReviews(const QList<StoreCustomerReview> &fresh, const StoreApp &app);
     bool canEditShots() const;
-    // Hands the finished pictures of a batch to their set once none waits for review.
-    void placeFitted(const ImageFitRun::Step &step);
+    // Hands the finished pictures of a batch to the set they were added to.
+    void placeFitted(const StoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &finished,
+                     const QString &notice);
 
     Defaults &m_defaults;
     Environment m_env;
@@ -374,10 +361,7 @@ private:
     std::shared_ptr<Timers::Call> m_pollCall;
     StoreIconCache m_iconCache;
     std::optional<QImage> m_appIcon;
-    ImageFitRun m_fit;
-    std::optional<StoreFitDestination> m_fitDestination;
-    std::shared_ptr<QPromise<void>> m_fitWaiters;
-    std::optional<StoreImportNotice> m_importNotice;
+    StoreImageStaging<StoreFitDestination> m_images;
     bool m_started = false;
     int m_startCount = 0;
 };

@@ -2,9 +2,7 @@
 
 #include "store/StoreReleaseController.h"
 
-#include "platform/AppPaths.h"
 #include "platform/Defaults.h"
-#include "storeediting/StagingFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +23,7 @@ void StoreReleaseController::loadDrafts() {
     QStringList held;
     for (const StoreDraft &draft : std::as_const(m_drafts))
         held << draft.localFilePaths();
-    StagingFolder(stagingFolder()).discardAllExcept(held);
+    m_images.sweep(held);
 }
 
 void StoreReleaseController::saveDraft(const StoreDraft &draft) {
@@ -158,7 +156,7 @@ void StoreReleaseController::setNotes(const QString &notes) {
 void StoreReleaseController::discardChanges() {
     if (!m_snapshot) return;
     const StoreSnapshot snapshot = *m_snapshot;
-    if (const std::optional<StoreDraft> draft = currentDraft()) discardStagedFiles(draft->localFilePaths());
+    if (const std::optional<StoreDraft> draft = currentDraft()) m_images.discard(draft->localFilePaths());
     const auto stored = m_drafts.constFind(snapshot.version.id);
     const QDateTime importedAt = stored != m_drafts.constEnd() ? stored->importedAt : m_env.now();
     saveDraft(StoreDraft::imported(snapshot, importedAt));
@@ -166,19 +164,6 @@ void StoreReleaseController::discardChanges() {
         setSelectedLocale(snapshot.localizations.isEmpty()
                               ? std::nullopt
                               : std::optional<QString>(snapshot.localizations.first().locale));
-}
-
-QString StoreReleaseController::stagingFolder() const {
-    return m_env.stagingFolder.isEmpty() ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("StoreStaging"))
-                                         : m_env.stagingFolder;
-}
-
-void StoreReleaseController::discardStagedFiles(const QStringList &paths) {
-    const bool notesChanged = m_fit.forgetNotes(paths);
-    // Only UUID-named folders directly inside the staging folder, judged on canonical paths: the
-    // paths come back from stored drafts.
-    StagingFolder(stagingFolder()).discard(paths);
-    if (notesChanged) emit draftsChanged();
 }
 
 std::optional<StoreSync::FieldIssue> StoreReleaseController::fieldIssue(const QString &locale, StoreField field) const {
@@ -311,14 +296,14 @@ void StoreReleaseController::removeShot(const StoreShotItem &item, const QString
     for (const StoreShotRow &row : shotRows(locale, displayType))
         if (!(row.item == item)) items << row.item;
     setShotRows(items, locale, displayType);
-    if (const StoreShotItem::Local *local = item.localFile()) discardStagedFiles({local->path});
+    if (const StoreShotItem::Local *local = item.localFile()) m_images.discard({local->path});
 }
 
 void StoreReleaseController::removeAllShots(const QString &locale, const QString &displayType) {
     QStringList staged;
     for (const StoreShotRow &row : shotRows(locale, displayType))
         if (const StoreShotItem::Local *local = row.item.localFile()) staged << local->path;
-    discardStagedFiles(staged);
+    m_images.discard(staged);
     setShotRows({}, locale, displayType);
 }
 
@@ -328,7 +313,7 @@ void StoreReleaseController::revertShots(const QString &locale, const QString &d
         QStringList staged;
         for (const StoreShotItem &item : draft->shotEdits->value(storeShotKey(locale, displayType)).items)
             if (const StoreShotItem::Local *local = item.localFile()) staged << local->path;
-        discardStagedFiles(staged);
+        m_images.discard(staged);
     }
     QList<StoreShotItem> remote;
     for (const StoreScreenshot &shot : remoteShots(locale, displayType))

@@ -7,9 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
-#include <QScopeGuard>
 
 #include <utility>
 
@@ -30,38 +28,20 @@ bool StoreReleaseController::canEditShots() const {
 
 QCoro::Task<void> StoreReleaseController::addDroppedFiles(QStringList paths, QString locale, QString displayType) {
     if (!canEditShots()) co_return;
-    const ResultGuard sameVersion = ResultGuard(this).whileSame([this] { return currentSelection(); });
-    const std::optional<ImageFitRun::Dropped> read = co_await ImageFitRun::readDropped(paths);
     // Files dropped on one version's set never go to another's.
-    if (!sameVersion.stillCurrent() || !read) co_return;
-    const ImageFitRun::Dropped &dropped = *read;
-    if (!dropped.refused.isEmpty()) {
-        setErrorText(tr("PNG 또는 JPEG 만 담을 수 있습니다: %1").arg(dropped.refused.join(QStringLiteral(", "))));
-        co_return;
-    }
-    if (dropped.taken.isEmpty()) {
-        setErrorText(tr("놓은 항목에 PNG · JPEG 스크린샷이 없습니다."));
-        co_return;
-    }
-    co_await addShotFiles(dropped.taken, locale, displayType, false);
+    const ResultGuard sameVersion = ResultGuard(this).whileSame([this] { return currentSelection(); });
+    QCoro::Task<std::optional<QStringList>> reading =
+        m_images.readDropped(paths, sameVersion, tr("놓은 항목에 PNG · JPEG 스크린샷이 없습니다."));
+    const std::optional<QStringList> taken = co_await std::move(reading);
+    if (!taken) co_return;
+    co_await addShotFiles(*taken, locale, displayType, false);
 }
 
 QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QString locale, QString displayType,
                                                        bool replacing) {
     const std::optional<StoreDraft> draft = currentDraft();
     if (!draft) co_return;
-    if (m_fit.isBusy() || m_fitDestination) {
-        setErrorText(ImageFitRun::busyRefusal());
-        co_return;
-    }
-    QStringList refused;
-    for (const QString &path : paths)
-        if (!ImageFitRun::isPictureFile(path))
-            refused << QFileInfo(path).fileName() + QStringLiteral(": ") + tr("PNG 또는 JPEG 만 올릴 수 있습니다.");
-    if (!refused.isEmpty()) {
-        setErrorText(refused.join(QLatin1Char('\n')));
-        co_return;
-    }
+    if (m_images.refuseWhileFitting() || m_images.refuseOtherFiles(paths)) co_return;
     const int rows = int(shotRows(locale, displayType).size());
     if ((replacing ? 0 : rows) + paths.size() > storeScreenshotsPerSet) {
         setErrorText(tr("규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.")
@@ -72,51 +52,22 @@ QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QStrin
     QStringList remoteIDs;
     for (const StoreScreenshot &shot : remoteShots(locale, displayType))
         remoteIDs << shot.id;
-    // Taken now: the pictures belong to this version's set from the first file on, however long
-    // the fit sheet stays open, and an apply that sends the set waits for them.
-    m_fitDestination = StoreFitDestination{locale, displayType, replacing, draft->versionID, remoteIDs};
-    const ResultGuard alive(this);
-    const ImageFitRun::Step step = co_await m_fit.start(paths, fitRuleFor(displayType), stagingFolder());
-    if (!alive.ownerAlive()) co_return;
-    if (!step.ran || !step.error.isEmpty()) {
-        m_fitDestination.reset();
-        if (!step.error.isEmpty()) setErrorText(step.error);
-        emit draftsChanged();
-        fitPlaced();
-        co_return;
-    }
-    setErrorText(QString());
-    emit draftsChanged();
-    placeFitted(step);
+    // The pictures belong to this version's set from the first file on, however long the fit
+    // sheet stays open, and an apply that sends the set waits for them.
+    const StoreFitDestination destination{locale, displayType, replacing, draft->versionID, remoteIDs};
+    QCoro::Task<void> staging = m_images.start(paths, fitRuleFor(displayType), destination);
+    co_await std::move(staging);
 }
 
-QFuture<void> StoreReleaseController::whenFitPlaced() {
-    if (!m_fitWaiters) {
-        m_fitWaiters = std::make_shared<QPromise<void>>();
-        m_fitWaiters->start();
-    }
-    return m_fitWaiters->future();
-}
-
-void StoreReleaseController::fitPlaced() {
-    if (const std::shared_ptr<QPromise<void>> waiters = std::exchange(m_fitWaiters, nullptr)) waiters->finish();
-}
-
-std::optional<ImageFitRequest> StoreReleaseController::fitRequest() const { return m_fit.currentRequest(); }
-
-void StoreReleaseController::placeFitted(const ImageFitRun::Step &step) {
-    emit draftsChanged(); // the fit sheet moves on to the next picture, or closes
-    if (!step.finished || !m_fitDestination) return;
-    const StoreFitDestination destination = *std::exchange(m_fitDestination, std::nullopt);
-    // Once the pictures have their place, an apply waiting for the set goes on.
-    const auto placed = qScopeGuard([this] { fitPlaced(); });
+void StoreReleaseController::placeFitted(const StoreFitDestination &destination,
+                                         const QList<ImageFitBatch::FinishedFile> &finished, const QString &notice) {
     QStringList fitted;
-    for (const ImageFitBatch::FinishedFile &output : *step.finished)
+    for (const ImageFitBatch::FinishedFile &output : finished)
         fitted << output.path;
     const auto stored = m_drafts.constFind(destination.versionID);
     if (stored == m_drafts.constEnd()) {
         // The version's draft went meanwhile: the pictures have nowhere to go.
-        discardStagedFiles(fitted);
+        m_images.discard(fitted);
         return;
     }
     // The set as it stands now when its version is still shown, else as its draft holds it.
@@ -136,39 +87,15 @@ void StoreReleaseController::placeFitted(const ImageFitRun::Step &step) {
         QStringList staged;
         for (const StoreShotItem &item : items)
             if (const StoreShotItem::Local *local = item.localFile()) staged << local->path;
-        discardStagedFiles(staged);
+        m_images.discard(staged);
         items.clear();
     }
-    for (const ImageFitBatch::FinishedFile &output : *step.finished)
+    for (const ImageFitBatch::FinishedFile &output : finished)
         items << StoreShotItem::local(output.path, output.fileName);
     changeDraftOf(destination.versionID, [&](StoreDraft &draft) {
         draft.setShotItems(items, destination.locale, destination.displayType, remoteIDs);
     });
-    if (shown) setToast(step.notice);
-}
-
-QCoro::Task<void> StoreReleaseController::applyFitEdit(ImageFitJob job, bool toAll) {
-    const ResultGuard alive(this);
-    const ImageFitRun::Step step = co_await m_fit.apply(job, toAll);
-    if (!alive.ownerAlive() || !step.ran) co_return;
-    if (!step.error.isEmpty()) setErrorText(step.error);
-    placeFitted(step);
-}
-
-void StoreReleaseController::skipFit() {
-    const ImageFitRun::Step step = m_fit.skip();
-    if (step.ran) placeFitted(step);
-}
-
-void StoreReleaseController::skipRemainingFits() {
-    const ImageFitRun::Step step = m_fit.skipRemaining();
-    if (step.ran) placeFitted(step);
-}
-
-void StoreReleaseController::clearImportNotice() {
-    if (!m_importNotice) return;
-    m_importNotice.reset();
-    emit draftsChanged();
+    if (shown) setToast(notice);
 }
 
 void StoreReleaseController::reportShotDownload(int done, int total, const QString &label) {
@@ -178,10 +105,7 @@ void StoreReleaseController::reportShotDownload(int done, int total, const QStri
 QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QString targetLocale, QString displayType,
                                                        bool replacing) {
     if (!canEditShots() || !currentDraft() || isBusy() || sourceLocale == targetLocale) co_return;
-    if (m_fit.isBusy() || m_fitDestination) {
-        setErrorText(ImageFitRun::busyRefusal());
-        co_return;
-    }
+    if (m_images.refuseWhileFitting()) co_return;
     QList<StoreImageImport::Source> sources;
     int unavailable = 0;
     for (const StoreShotRow &row : shotRows(sourceLocale, displayType)) {
@@ -195,7 +119,7 @@ QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QSt
         else
             ++unavailable;
     }
-    if (m_importNotice) clearImportNotice();
+    m_images.clearImportNotice();
     if (sources.isEmpty()) {
         setErrorText(
             tr("%1 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. 처리가 끝난 뒤 다시 "
@@ -234,15 +158,14 @@ QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QSt
     }
     if (brought.kind != StoreImageImport::Brought::Kind::staged || !m_errorText.isEmpty()) co_return;
     if (unavailable > 0) {
-        m_importNotice = StoreImportNotice{targetLocale, displayType,
+        m_images.setImportNotice(StoreImportNotice{targetLocale, displayType,
                                            tr("%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
                                               "처리 중이라 뺐습니다 — 처리가 끝나면 "
                                               "다시 가져오세요.")
                                                .arg(sourceLocale)
                                                .arg(count)
-                                               .arg(unavailable)};
-        emit draftsChanged();
+                                               .arg(unavailable)});
     }
-    if (!m_fit.batch() && m_toastMessage.isEmpty())
+    if (!m_images.fitBatch() && m_toastMessage.isEmpty())
         setToast(tr("%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.").arg(sourceLocale).arg(count));
 }

@@ -58,21 +58,14 @@ private:
     std::optional<QString> m_selected;
 };
 
-// One loaded review as its row is made of it: the review and whether it is new.
-template <typename Review> struct ReviewRowSource {
-    Review review;
-    bool isNew = false;
-    friend bool operator==(const ReviewRowSource &, const ReviewRowSource &) = default;
-};
-
 // The cards of every loaded review, in the order the page read them, keyed by the review's id.
-// A card is made when it is first asked for (painted, or measured by the list's batched layout),
-// so a load of thousands of reviews makes nothing at once; a review that changed, or whose new
-// mark did, has its card made again and announces only its row.
+// The rows are the page's own list of reviews, shared, not copied; a card is made when it is
+// first asked for (painted, or measured by the list's batched layout), with the new mark of that
+// moment, so a load of thousands of reviews makes nothing at once; a review that changed, or
+// whose new mark did, has its card made again and announces only its row.
 template <typename Review>
-class ReviewListModel final
-    : public LazyKeyedListModel<ReviewRowSource<Review>, ReviewCardContent, QString, ReviewRows> {
-    using Lazy = LazyKeyedListModel<ReviewRowSource<Review>, ReviewCardContent, QString, ReviewRows>;
+class ReviewListModel final : public LazyKeyedListModel<Review, ReviewCardContent, QString, ReviewRows> {
+    using Lazy = LazyKeyedListModel<Review, ReviewCardContent, QString, ReviewRows>;
 
 public:
     using Lazy::Lazy;
@@ -185,16 +178,13 @@ public:
         QString owner;
         friend bool operator==(const Marks &, const Marks &) = default;
     };
-    using Source = ReviewRowSource<Review>;
-
     ReviewListState(ReviewList &list, std::function<QString(const Review &)> idOf,
                     std::function<bool(const Review &)> isNew,
                     std::function<ReviewCardContent(const Review &, bool isNew)> contentOf)
         : m_list(list), m_idOf(idOf), m_isNew(std::move(isNew)),
-          m_rows([idOf](const Source &source) { return idOf(source.review); },
-                 [contentOf = std::move(contentOf)](const Source &source) {
-                     return contentOf(source.review, source.isNew);
-                 }) {
+          m_rows(idOf, [this, contentOf = std::move(contentOf)](const Review &review) {
+              return contentOf(review, bool(m_isNew(review)));
+          }) {
         list.setRows(&m_rows);
         list.setRule(
             [this](int row) {
@@ -230,12 +220,16 @@ public:
         m_applied = true;
         m_reviewsChanged = !untouched && !(reviews == m_reviews);
         if (m_reviewsChanged) m_searchKeys.clear();
-        if (!untouched || m_marksChanged) {
-            QList<Source> sources;
-            sources.reserve(reviews.size());
-            for (const Review &review : reviews)
-                sources.append({review, bool(m_isNew(review))});
-            m_rows.setSources(std::move(sources));
+        // A first list is taken as it is, shared; another is laid over it, so a review that
+        // changed has its card made again.
+        if (!untouched) m_rows.setSources(reviews);
+        // Cards not made yet take the new marks when they are; of those made, only the ones whose
+        // mark is another now are made again.
+        if (m_marksChanged) {
+            QList<int> remade;
+            for (int row = 0; row < m_rows.rowCount(); ++row)
+                if (m_rows.isMade(row) && m_rows.at(row).isNew != bool(m_isNew(review(row)))) remade << row;
+            m_rows.remake(std::move(remade));
         }
         m_reviews = reviews;
         m_marks = marks;
@@ -252,7 +246,7 @@ public:
     }
 
 private:
-    const Review &review(int row) const { return m_rows.sourceAt(row).review; }
+    const Review &review(int row) const { return m_rows.sourceAt(row); }
     // Made on the first search and kept, by review, until the reviews change.
     QString searchKey(int row) {
         const Review &shown = review(row);

@@ -127,16 +127,29 @@ TEST(KeyedListModel, aNewListLiesOverTheShownOne) {
 
 TEST(KeyedListModel, theLazyFormMakesOnlyTheRowsAskedFor) {
     int makes = 0;
-    LazyKeyedListModel<Item, QString> model([](const Item &item) { return item.key(); },
-                                            [&](const Item &item) {
-                                                ++makes;
-                                                return item.value;
-                                            });
+    int keysRead = 0;
+    LazyKeyedListModel<Item, QString> model(
+        [&](const Item &item) {
+            ++keysRead;
+            return item.key();
+        },
+        [&](const Item &item) {
+            ++makes;
+            return item.value;
+        });
     QList<Item> many;
     for (int i = 0; i < 10000; ++i)
         many.append({QString::number(i), QStringLiteral("v")});
     model.setSources(many);
     EXPECT_EQ(makes, 0) << "ten thousand sources, nothing shown yet";
+    EXPECT_EQ(keysRead, 0);
+    // Keys are read as far as the rows looked up lie, each once.
+    EXPECT_EQ(model.rowOf(QStringLiteral("3")), 3);
+    EXPECT_EQ(model.rowOf(QStringLiteral("1")), 1);
+    EXPECT_EQ(keysRead, 4);
+    EXPECT_EQ(model.rowOf(QStringLiteral("none")), -1);
+    EXPECT_EQ(model.rowOf(QStringLiteral("9999")), 9999);
+    EXPECT_EQ(keysRead, 10000);
     EXPECT_EQ(model.at(5000), QStringLiteral("v"));
     EXPECT_EQ(model.at(5000), QStringLiteral("v"));
     EXPECT_EQ(makes, 1) << "a row stays made";
@@ -163,4 +176,11 @@ TEST(KeyedListModel, theLazyFormMakesOnlyTheRowsAskedFor) {
     EXPECT_EQ(said.take(), QStringLiteral("~6:6"));
     EXPECT_EQ(model.at(6), QStringLiteral("x"));
     EXPECT_EQ(model.rowOf(QStringLiteral("6")), 6);
+
+    // Rows that go move the keys after them up.
+    many.remove(2);
+    model.setSources(many);
+    EXPECT_EQ(model.rowOf(QStringLiteral("2")), -1);
+    EXPECT_EQ(model.rowOf(QStringLiteral("9999")), 9998);
+    EXPECT_EQ(model.rowOf(QStringLiteral("1")), 1);
 }

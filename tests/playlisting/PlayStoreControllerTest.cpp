@@ -183,7 +183,7 @@ TEST(PlayStoreController, ImageEditsStageFilesAndRemoveOnlyTheirOwn) {
 
     // A path outside the staging folder is never deleted.
     const QString outside = rig.console.file(QStringLiteral("keep.png"), "k");
-    rig.c().removeStagedFiles({outside, QDir(rig.c().stagingDirectory()).filePath(QStringLiteral("../settings.json"))});
+    rig.c().images().discard({outside, QDir(rig.c().images().folder()).filePath(QStringLiteral("../settings.json"))});
     EXPECT_TRUE(QFileInfo::exists(outside));
     EXPECT_TRUE(QFileInfo::exists(rig.folder.filePath(QStringLiteral("settings.json"))));
 

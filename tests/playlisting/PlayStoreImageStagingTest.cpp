@@ -27,8 +27,8 @@ TEST(PlayStoreImageStaging, PicturesThatDoNotFitWaitForTheSheetAndLandWithTheirN
     rig.load();
     const QString small = rig.png(QStringLiteral("small.png"), 300, 300);
     SyncWait::run(rig.c().addImageFiles({small}, koKR, PlayStoreImageType::icon, true));
-    ASSERT_TRUE(rig.c().fitBatch());
-    const std::optional<ImageFitRequest> request = rig.c().currentFitRequest();
+    ASSERT_TRUE(rig.c().images().fitBatch());
+    const std::optional<ImageFitRequest> request = rig.c().images().fitRequest();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->name, QStringLiteral("small.png"));
     EXPECT_EQ(rowIDs(rig.c(), koKR, PlayStoreImageType::icon), QStringList{QStringLiteral("i")}) << "nothing placed yet";
@@ -40,8 +40,8 @@ TEST(PlayStoreImageStaging, PicturesThatDoNotFitWaitForTheSheetAndLandWithTheirN
     EXPECT_EQ(rig.c().errorText(), ImageFitRun::busyRefusal());
 
     const ImageFitJob job{request->edit.suggested, ImageFitMode::fit(), ImageFitBackground{}, true, ImageFitFormat::png};
-    SyncWait::run(rig.c().applyFitChoice(job, false));
-    EXPECT_FALSE(rig.c().fitBatch());
+    SyncWait::run(rig.c().images().applyFitEdit(job, false));
+    EXPECT_FALSE(rig.c().images().fitBatch());
     const QList<PlayStoreImageRow> rows = rig.c().imageRows(koKR, PlayStoreImageType::icon);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].item.kind, PlayStoreImageItem::Kind::local);
@@ -53,7 +53,7 @@ TEST(PlayStoreImageStaging, PicturesThatDoNotFitWaitForTheSheetAndLandWithTheirN
 
     // Removing the staged picture takes its note with it.
     rig.c().removeImage(rows[0].item, koKR, PlayStoreImageType::icon);
-    EXPECT_TRUE(rig.c().fitNotes().isEmpty());
+    EXPECT_TRUE(rig.c().images().fitNotes().isEmpty());
     EXPECT_TRUE(rig.stagedFiles().isEmpty());
 }
 
@@ -63,19 +63,19 @@ TEST(PlayStoreImageStaging, SkippingLeavesTheListAsItWasAndRemovesTheCopies) {
     const QStringList smalls{rig.png(QStringLiteral("one.png"), 300, 300), rig.png(QStringLiteral("two.png"), 200, 200)};
     for (const bool all : {false, true}) {
         SyncWait::run(rig.c().addImageFiles({smalls[0]}, enUS, PlayStoreImageType::icon, false));
-        ASSERT_TRUE(rig.c().currentFitRequest()) << all;
+        ASSERT_TRUE(rig.c().images().fitRequest()) << all;
         if (all)
-            rig.c().skipRemainingFits();
+            rig.c().images().skipRemainingFits();
         else
-            rig.c().skipFit();
-        EXPECT_FALSE(rig.c().fitBatch()) << all;
+            rig.c().images().skipFit();
+        EXPECT_FALSE(rig.c().images().fitBatch()) << all;
         EXPECT_TRUE(rig.c().imageRows(enUS, PlayStoreImageType::icon).isEmpty()) << all;
         EXPECT_TRUE(rig.stagedFiles().isEmpty()) << all;
     }
     // A batch that cannot be made says why and leaves no batch.
     SyncWait::run(rig.c().addImageFiles({rig.console.file(QStringLiteral("broken.png"), "not a picture")}, enUS,
                                         PlayStoreImageType::icon, false));
-    EXPECT_FALSE(rig.c().fitBatch());
+    EXPECT_FALSE(rig.c().images().fitBatch());
     EXPECT_FALSE(rig.c().errorText().isEmpty());
 }
 
@@ -136,10 +136,10 @@ TEST(PlayStoreImageStaging, ImportBringsAnotherLanguagesImagesAndSaysWhatItCould
     const QList<PlayStoreImageRow> rows = rig.c().imageRows(enUS, shots);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(QFile(rows[0].item.path).size(), picture.size());
-    ASSERT_TRUE(rig.c().importNotice());
-    EXPECT_EQ(rig.c().importNotice()->locale, enUS);
-    EXPECT_EQ(rig.c().importNotice()->kind, QStringLiteral("phoneScreenshots"));
-    EXPECT_EQ(rig.c().importNotice()->message,
+    ASSERT_TRUE(rig.c().images().importNotice());
+    EXPECT_EQ(rig.c().images().importNotice()->locale, enUS);
+    EXPECT_EQ(rig.c().images().importNotice()->kind, QStringLiteral("phoneScreenshots"));
+    EXPECT_EQ(rig.c().images().importNotice()->message,
               QStringLiteral("ko-KR 에서 2장을 가져왔습니다. 1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. "
                              "원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요. 1장은 받을 주소가 "
                              "없어 뺐습니다."));
@@ -153,7 +153,7 @@ TEST(PlayStoreImageStaging, ImportBringsAnotherLanguagesImagesAndSaysWhatItCould
     EXPECT_EQ(rig.c().errorText(),
               QStringLiteral("휴대전화 스크린샷은 최대 8장까지입니다. 지금 8장이라 0장만 더 담을 수 "
                              "있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요."));
-    EXPECT_FALSE(rig.c().importNotice()) << "a new import clears the last notice";
+    EXPECT_FALSE(rig.c().images().importNotice()) << "a new import clears the last notice";
     rig.console.api.images[koKR][QStringLiteral("phoneScreenshots")] = QJsonArray{
         QJsonObject{{QStringLiteral("id"), QStringLiteral("b")}, {QStringLiteral("sha256"), QStringLiteral("s")}}};
     rig.load();

@@ -165,7 +165,7 @@ TEST(PlayStoreOwnerSwitch, AnImportForAnAppLeftStagesNothing) {
 
     EXPECT_EQ(rig.c().trimmedPackageName(), switchApp);
     EXPECT_EQ(rig.c().busyAction(), QString());
-    EXPECT_FALSE(rig.c().fitBatch());
+    EXPECT_FALSE(rig.c().images().fitBatch());
     EXPECT_EQ(rig.c().errorText(), QString());
     EXPECT_EQ(rig.c().toastMessage(), QString());
     EXPECT_FALSE(rig.c().draft()->imageEdits) << "the app shown now has nothing to upload";
@@ -183,7 +183,7 @@ TEST(PlayStoreOwnerSwitch, APictureFittedForAnAppLeftJoinsNoDraft) {
     rig.load();
     SyncWait::run(rig.c().addImageFiles({rig.png(QStringLiteral("small.png"), 300, 300)}, switchKo,
                                         PlayStoreImageType::icon, true));
-    const std::optional<ImageFitRequest> request = rig.c().currentFitRequest();
+    const std::optional<ImageFitRequest> request = rig.c().images().fitRequest();
     ASSERT_TRUE(request);
     rig.c().setPackageName(switchApp);
     rig.console.api.package = switchApp;
@@ -191,9 +191,9 @@ TEST(PlayStoreOwnerSwitch, APictureFittedForAnAppLeftJoinsNoDraft) {
     ASSERT_TRUE(rig.c().draft());
     const ImageFitJob job{request->edit.suggested, ImageFitMode::fit(), ImageFitBackground{}, true,
                           ImageFitFormat::png};
-    SyncWait::run(rig.c().applyFitChoice(job, false));
+    SyncWait::run(rig.c().images().applyFitEdit(job, false));
 
-    EXPECT_FALSE(rig.c().fitBatch());
+    EXPECT_FALSE(rig.c().images().fitBatch());
     EXPECT_FALSE(rig.c().draft()->imageEdits) << "the app shown now has nothing to upload";
     EXPECT_EQ(rig.c().toastMessage(), QString());
     EXPECT_TRUE(rig.stagedFiles().isEmpty()) << rig.stagedFiles().join(QLatin1Char(' ')).toStdString();

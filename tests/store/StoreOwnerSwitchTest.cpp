@@ -117,7 +117,7 @@ TEST(StoreOwnerSwitch, fittedPicturesLandInTheVersionTheyWereAddedTo) {
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(small, "PNG"));
     SyncWait::run(c.addShotFiles({small}, switchKo, switchShots, false));
-    ASSERT_TRUE(c.fitRequest());
+    ASSERT_TRUE(c.images().fitRequest());
 
     SyncWait::run(c.selectVersion(switchVersion));
     const ImageFitJob job{{1290, 2796},
@@ -125,9 +125,9 @@ TEST(StoreOwnerSwitch, fittedPicturesLandInTheVersionTheyWereAddedTo) {
                           ImageFitBackground::of(ImageFitBackground::Kind::white),
                           false,
                           ImageFitFormat::png};
-    SyncWait::run(c.applyFitEdit(job, false));
+    SyncWait::run(c.images().applyFitEdit(job, false));
 
-    EXPECT_FALSE(c.fitBatch());
+    EXPECT_FALSE(c.images().fitBatch());
     const StoreDraft first = c.drafts().value(QStringLiteral("V1"));
     ASSERT_TRUE(first.shotEdits);
     const QList<StoreShotItem> items = first.shotEdits->value(storeShotKey(switchKo, switchShots)).items;

@@ -93,7 +93,7 @@ TEST(StoreReleaseStaging, droppedPicturesAreStagedInNameOrderAndAnythingElseIsRe
     SyncWait::run(c.addDroppedFiles({folder, rig.file(QStringLiteral("a2.png"))}, koShots, phoneShots));
     EXPECT_EQ(c.errorText(), QString());
     EXPECT_EQ(rig.rowNames(koShots), (QStringList{"S1", "S2", "a2.png", "a10.png", "b.png"}));
-    EXPECT_FALSE(c.fitBatch());
+    EXPECT_FALSE(c.images().fitBatch());
     EXPECT_EQ(c.toastMessage(), QString()); // nothing needed fitting
     for (const QString &path : rig.stagedPaths(koShots))
         EXPECT_EQ(QFileInfo(QFileInfo(path).absolutePath()).absolutePath(), QDir(rig.staging()).absolutePath())
@@ -150,28 +150,28 @@ TEST(StoreReleaseStaging, picturesThatNeedAChoiceWaitForTheFitSheet) {
                             rig.file(QStringLiteral("small.png"), 645, 1398),
                             rig.file(QStringLiteral("tiny.png"), 600, 1300)};
     SyncWait::run(c.addShotFiles(files, enShots, phoneShots, false));
-    ASSERT_TRUE(c.fitBatch());
-    ASSERT_TRUE(c.fitRequest());
-    EXPECT_EQ(c.fitRequest()->name, QStringLiteral("small.png"));
-    ASSERT_TRUE(c.fitDestination());
-    EXPECT_EQ(c.fitDestination()->locale, enShots);
-    EXPECT_EQ(c.fitDestination()->displayType, phoneShots);
-    EXPECT_FALSE(c.fitDestination()->replacing);
-    EXPECT_EQ(c.fitDestination()->versionID, c.snapshot()->version.id); // the version they were added to
+    ASSERT_TRUE(c.images().fitBatch());
+    ASSERT_TRUE(c.images().fitRequest());
+    EXPECT_EQ(c.images().fitRequest()->name, QStringLiteral("small.png"));
+    ASSERT_TRUE(c.images().destination());
+    EXPECT_EQ(c.images().destination()->locale, enShots);
+    EXPECT_EQ(c.images().destination()->displayType, phoneShots);
+    EXPECT_FALSE(c.images().destination()->replacing);
+    EXPECT_EQ(c.images().destination()->versionID, c.snapshot()->version.id); // the version they were added to
     EXPECT_TRUE(rig.rowNames(enShots).isEmpty()); // nothing lands while the sheet is open
     // A second batch waits for this one.
     SyncWait::run(c.addShotFiles({files[0]}, enShots, phoneShots, false));
-    EXPECT_EQ(c.fitRequest()->name, QStringLiteral("small.png"));
+    EXPECT_EQ(c.images().fitRequest()->name, QStringLiteral("small.png"));
 
     const ImageFitJob job = fitOnWhite();
-    SyncWait::run(c.applyFitEdit(job, false));
-    ASSERT_TRUE(c.fitRequest());
-    EXPECT_EQ(c.fitRequest()->name, QStringLiteral("tiny.png"));
-    c.skipFit();
-    EXPECT_FALSE(c.fitBatch());
-    EXPECT_FALSE(c.fitDestination());
+    SyncWait::run(c.images().applyFitEdit(job, false));
+    ASSERT_TRUE(c.images().fitRequest());
+    EXPECT_EQ(c.images().fitRequest()->name, QStringLiteral("tiny.png"));
+    c.images().skipFit();
+    EXPECT_FALSE(c.images().fitBatch());
+    EXPECT_FALSE(c.images().destination());
     EXPECT_EQ(rig.rowNames(enShots), (QStringList{"fits.png", "near.png", "small.png"}));
-    EXPECT_EQ(c.fitNotes().size(), 2);
+    EXPECT_EQ(c.images().fitNotes().size(), 2);
     EXPECT_EQ(c.toastMessage(),
               QStringLiteral("2장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다."));
     EXPECT_EQ(rig.stagingFolders().size(), 3); // the skipped picture's folder is gone
@@ -181,8 +181,8 @@ TEST(StoreReleaseStaging, skippingTheRestKeepsWhatFitOnItsOwn) {
     StagingRig rig;
     StoreReleaseController &c = rig.c;
     rig.addThreeThatNeedFitting();
-    ASSERT_TRUE(c.fitBatch());
-    c.skipRemainingFits();
+    ASSERT_TRUE(c.images().fitBatch());
+    c.images().skipRemainingFits();
     EXPECT_EQ(rig.rowNames(enShots), QStringList{"near.png"});
     EXPECT_EQ(c.toastMessage(), QStringLiteral("규격에 맞춰 담았습니다 — near.png: 1242×2688 → 1260×2736"))
         << c.toastMessage().toStdString();
@@ -195,14 +195,14 @@ TEST(StoreReleaseStaging, aCancelPressedWhileAPictureIsFittedEndsTheBatchWhenItI
     StagingRig rig;
     StoreReleaseController &c = rig.c;
     rig.addThreeThatNeedFitting();
-    ASSERT_EQ(c.fitRequest()->name, QStringLiteral("small.png"));
+    ASSERT_EQ(c.images().fitRequest()->name, QStringLiteral("small.png"));
     const ImageFitJob job = fitOnWhite();
-    QCoro::Task<void> fitting = c.applyFitEdit(job, false);
-    c.skipRemainingFits(); // the fitting is off the GUI thread and has not come back yet
-    EXPECT_TRUE(c.fitBatch());
+    QCoro::Task<void> fitting = c.images().applyFitEdit(job, false);
+    c.images().skipRemainingFits(); // the fitting is off the GUI thread and has not come back yet
+    EXPECT_TRUE(c.images().fitBatch());
     SyncWait::run(std::move(fitting));
-    EXPECT_FALSE(c.fitBatch());
-    EXPECT_FALSE(c.fitRequest());
+    EXPECT_FALSE(c.images().fitBatch());
+    EXPECT_FALSE(c.images().fitRequest());
     EXPECT_EQ(rig.rowNames(enShots), (QStringList{"near.png", "small.png"}));
     EXPECT_EQ(rig.stagingFolders().size(), 2); // tiny.png's folder went with the cancel
 }
@@ -226,9 +226,9 @@ TEST(StoreReleaseStaging, anotherLanguagesScreenshotsAreDownloadedAndStaged) {
     EXPECT_EQ(c.errorText(), QString());
     EXPECT_EQ(rig.rowNames(enShots).size(), 1);
     EXPECT_EQ(images.requests().size(), 1);
-    ASSERT_TRUE(c.importNotice());
+    ASSERT_TRUE(c.images().importNotice());
     EXPECT_EQ(
-        *c.importNotice(),
+        *c.images().importNotice(),
         (StoreImportNotice{enShots, phoneShots,
                            QStringLiteral("ko 에서 1장을 가져왔습니다. 1장은 App Store Connect 에서 아직 처리 중이라 "
                                           "뺐습니다 — 처리가 끝나면 다시 가져오세요.")}));

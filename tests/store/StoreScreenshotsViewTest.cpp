@@ -128,6 +128,30 @@ TEST(StoreShotReorder, aWorkingOrderThatNoLongerListsTheShotsIsNotUsed) {
     EXPECT_FALSE(reorder.finish().has_value());
 }
 
+// Both store pages write a finished drag through the same rule: only an order that names every
+// row once and changes something is written.
+TEST(StoreShotReorder, aFinishedOrderIsWrittenOnlyWhenItNamesEveryRowOnceAndMoves) {
+    struct Row {
+        QString key;
+        QString item;
+        QString id() const { return key; }
+    };
+    const QList<Row> rows{{"a", "A"}, {"b", "B"}, {"c", "C"}};
+    const struct {
+        QStringList order;
+        std::optional<QList<QString>> written;
+    } cases[] = {
+        {{"c", "a", "b"}, QList<QString>{"C", "A", "B"}},
+        {{"c", "x", "a", "b"}, QList<QString>{"C", "A", "B"}}, // a key no row has is passed over
+        {{"a", "b", "c"}, std::nullopt},                       // nothing moved
+        {{"c", "a"}, std::nullopt},                            // a row came meanwhile
+        {{"a", "a", "b"}, std::nullopt},                       // a key twice never writes a row twice
+        {{"c", "c", "a", "b"}, QList<QString>{"C", "A", "B"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StoreShotReorder::reordered(rows, c.order), c.written) << c.order.join(u' ').toStdString();
+}
+
 TEST(StoreScreenshotsView, draggingATileOntoAnotherWritesTheNewOrderOnce) {
     const struct {
         const char *dragged;

@@ -10,8 +10,9 @@
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
 #include "storeimages/views/StoreShotList.h"
+#include "storeimages/views/StoreShotReorder.h"
+#include "storeimages/views/StoreShotListBar.h"
 #include "storeimages/views/StoreShotPages.h"
-#include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -19,7 +20,6 @@
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -329,19 +329,14 @@ void PlayStoreImagesSection::setSelectedIndex(int index) {
 
 void PlayStoreImagesSection::chooseImageFiles() {
     if (!canAddImages() || isFull()) return;
-    auto *panel = new QFileDialog(this, tr("%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)")
-                                            .arg(currentLanguage(), playStoreImageTypeTitle(currentType())));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setFileMode(QFileDialog::ExistingFiles);
-    panel->setNameFilter(tr("PNG · JPEG 이미지 (*.png *.jpg *.jpeg)"));
     const QString language = currentLanguage();
     const PlayStoreImageType type = currentType();
-    QPointer<PlayStoreImagesSection> self(this);
-    connect(panel, &QFileDialog::filesSelected, this, [self, language, type](const QStringList &paths) {
-        if (!self || paths.isEmpty()) return;
-        self->m_controller.addImageFiles(sortByFileName(paths), language, type, false);
-    });
-    panel->open();
+    StoreShotDropArea::openFilePanel(this,
+                                     tr("%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)")
+                                         .arg(language, playStoreImageTypeTitle(type)),
+                                     true, [this, language, type](const QStringList &paths) {
+                                         m_controller.addImageFiles(sortByFileName(paths), language, type, false);
+                                     });
 }
 
 void PlayStoreImagesSection::addChosenFiles(const QStringList &paths) {
@@ -358,15 +353,13 @@ void PlayStoreImagesSection::importFromLanguage(const QString &source, bool repl
 void PlayStoreImagesSection::confirmRemoveAll() {
     const QString language = currentLanguage();
     const PlayStoreImageType type = currentType();
-    QPointer<PlayStoreImagesSection> self(this);
-    VeskDialog::present(this, removeAllTitle(),
-                        tr("「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."),
-                        std::nullopt,
-                        {{tr("전체 삭제"), VeskDialogAction::Role::destructive, [self, language, type] {
-                              if (!self) return;
-                              self->m_controller.removeAllImages(language, type);
-                              self->setSelectedIndex(0);
-                          }}});
+    confirmStoreShotRemoveAll(
+        this, removeAllTitle(),
+        tr("「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."),
+        [this, language, type] {
+            m_controller.removeAllImages(language, type);
+            setSelectedIndex(0);
+        });
 }
 
 void PlayStoreImagesSection::removeImage(const QString &key) {
@@ -379,15 +372,8 @@ void PlayStoreImagesSection::removeImage(const QString &key) {
 
 void PlayStoreImagesSection::chooseReuploadFile(const QString &key) {
     if (!canAddImages()) return;
-    auto *panel = new QFileDialog(this, PlayStoreReleaseController::reuploadPrompt(currentType()));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setFileMode(QFileDialog::ExistingFile);
-    panel->setNameFilter(tr("PNG · JPEG 이미지 (*.png *.jpg *.jpeg)"));
-    QPointer<PlayStoreImagesSection> self(this);
-    connect(panel, &QFileDialog::fileSelected, this, [self, key](const QString &path) {
-        if (self && !path.isEmpty()) self->reuploadWith(key, path);
-    });
-    panel->open();
+    StoreShotDropArea::openFilePanel(this, PlayStoreReleaseController::reuploadPrompt(currentType()), false,
+                                     [this, key](const QStringList &paths) { reuploadWith(key, paths.first()); });
 }
 
 void PlayStoreImagesSection::reuploadWith(const QString &key, const QString &path) {
@@ -401,18 +387,8 @@ void PlayStoreImagesSection::reuploadWith(const QString &key, const QString &pat
 void PlayStoreImagesSection::commitOrder(const QStringList &order) {
     // The rows as they stand now: one added or removed meanwhile leaves the order short and
     // nothing is written.
-    const QList<PlayStoreImageRow> current = rows();
-    QMap<QString, PlayStoreImageItem> byKey;
-    QList<PlayStoreImageItem> before;
-    for (const PlayStoreImageRow &row : current) {
-        if (!byKey.contains(row.id())) byKey.insert(row.id(), row.item);
-        before << row.item;
-    }
-    QList<PlayStoreImageItem> items;
-    for (const QString &key : order)
-        if (byKey.contains(key)) items << byKey.value(key);
-    if (items.size() == current.size() && items != before)
-        m_controller.setImageItems(items, currentLanguage(), currentType());
+    if (const std::optional<QList<PlayStoreImageItem>> items = StoreShotReorder::reordered(rows(), order))
+        m_controller.setImageItems(*items, currentLanguage(), currentType());
     else
         refresh();
 }
@@ -494,41 +470,25 @@ QWidget *PlayStoreImagesSection::buildHeader() {
 
     auto *second = new QHBoxLayout;
     second->setSpacing(10);
-    auto *chips = new QWidget(header);
-    m_chipRow = new QHBoxLayout(chips);
-    m_chipRow->setContentsMargins(0, 0, 0, 0);
-    m_chipRow->setSpacing(10);
-    m_chips = new StoreLocaleChipRow(m_chipRow, tr("적용하지 않은 이미지 변경이 있습니다"),
-                                     [this](const QString &code) { m_controller.setSelectedLanguage(code); });
-    second->addWidget(chips);
-    m_chipRule = new StoreShotRule(header);
-    second->addWidget(m_chipRule);
-    m_modeTabs = new VeskCapsuleTabs({tr("격자"), tr("갤러리")}, 0, header);
-    connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this,
-            [this](int index) { setMode(index == 1 ? Mode::gallery : Mode::grid); });
-    second->addWidget(m_modeTabs);
-    m_sizeTabs = new VeskCapsuleTabs({QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")}, 1, header);
-    m_sizeTabs->setToolTip(tr("썸네일 크기"));
-    connect(m_sizeTabs, &VeskCapsuleTabs::selectionChanged, this,
-            [this](int index) { setGridColumns(5 - std::clamp(index, 0, 2)); });
-    second->addWidget(m_sizeTabs);
-    QWidget *hint = storeShotReorderHint(tr("끌어서 순서 바꾸기"), header);
-    hint->setToolTip(tr("Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 "
-                        "눌러 주세요.")
-                         .toHtmlEscaped());
-    m_reorderHint = hint;
-    second->addWidget(hint);
-    second->addStretch(1);
-    auto *importHolder = new QHBoxLayout;
-    importHolder->setContentsMargins(0, 0, 0, 0);
-    second->addLayout(importHolder);
-    m_importMenu = new StoreImportMenuHolder(importHolder);
+    StoreShotListBar::Setup setup;
+    setup.chipSpacing = 10;
+    setup.editedHelp = tr("적용하지 않은 이미지 변경이 있습니다");
+    setup.reorderHelp = tr("Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 "
+                           "올리기」를 눌러 주세요.");
+    setup.hidesWithoutChips = true;
+    setup.languageChosen = [this](const QString &code) { m_controller.setSelectedLanguage(code); };
+    setup.galleryChosen = [this](bool gallery) { setMode(gallery ? Mode::gallery : Mode::grid); };
+    setup.columnsChosen = [this](int columns) { setGridColumns(columns); };
+    m_listBar = new StoreShotListBar(second, header, std::move(setup));
     column->addLayout(second);
     return header;
 }
 
-QList<QAbstractButton *> PlayStoreImagesSection::languageChips() const { return m_chips->chips(); }
-QWidget *PlayStoreImagesSection::importMenu() const { return m_importMenu->menu(); }
+QList<QAbstractButton *> PlayStoreImagesSection::languageChips() const { return m_listBar->chips(); }
+QWidget *PlayStoreImagesSection::importMenu() const { return m_listBar->importMenu()->menu(); }
+VeskCapsuleTabs *PlayStoreImagesSection::modeTabs() const { return m_listBar->modeTabs(); }
+VeskCapsuleTabs *PlayStoreImagesSection::sizeTabs() const { return m_listBar->sizeTabs(); }
+QWidget *PlayStoreImagesSection::reorderHint() const { return m_listBar->reorderHint(); }
 QStringList PlayStoreImagesSection::noticeTexts() const { return m_notices->texts(); }
 
 // ---- Refresh ------------------------------------------------------------------------------------
@@ -576,18 +536,13 @@ void PlayStoreImagesSection::refreshHeader() {
         for (const QString &code : snapshot->languages())
             chips << StoreLocaleChipRow::Chip{code, int(m_controller.imageRows(code, type).size()),
                                               m_controller.hasImageEdits(code, type)};
-    m_chips->show(chips, language);
-    m_chipRow->parentWidget()->setVisible(!chips.isEmpty());
-    m_modeTabs->setSelection(m_mode == Mode::gallery ? 1 : 0);
-    m_sizeTabs->setVisible(m_mode == Mode::grid);
-    m_sizeTabs->setSelection(std::clamp(5 - m_gridColumns, 0, 2));
-    m_reorderHint->setVisible(showReorderHint());
+    m_listBar->show({chips, language, m_mode == Mode::gallery, m_gridColumns, showReorderHint()});
 
     QList<StoreImportChoice> choices;
     for (const auto &[code, images] : m_controller.imageLanguageRows(language, type))
         choices << StoreImportChoice{code, images};
     QPointer<PlayStoreImagesSection> self(this);
-    m_importMenu->show(choices, language, count, limit, canAddImages(), [self](const QString &source, bool replacing) {
+    m_listBar->importMenu()->show(choices, language, count, limit, canAddImages(), [self](const QString &source, bool replacing) {
         if (self) self->importFromLanguage(source, replacing);
     });
 }
@@ -605,12 +560,12 @@ void PlayStoreImagesSection::refreshNotices() {
             tr("이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 "
                "반영됩니다."),
             VeskTone::neutral};
-    const std::optional<StoreImportNotice> &notice = m_controller.importNotice();
+    const std::optional<StoreImportNotice> &notice = m_controller.images().importNotice();
     const bool importShown =
         notice && notice->locale == currentLanguage() && notice->kind == playStoreImageTypeKey(currentType());
     QPointer<PlayStoreReleaseController> controller(&m_controller);
     m_notices->show(page, importShown ? std::optional<QString>(notice->message) : std::nullopt, [controller] {
-        if (controller) controller->clearImportNotice();
+        if (controller) controller->images().clearImportNotice();
     });
 }
 

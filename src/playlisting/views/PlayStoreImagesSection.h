@@ -15,8 +15,7 @@ class StorePreviewImages;
 class StoreShotDropArea;
 class StoreShotList;
 class StoreImageNotices;
-class StoreImportMenuHolder;
-class StoreLocaleChipRow;
+class StoreShotListBar;
 class StoreShotPages;
 class VeskCapsuleTabs;
 class VeskFilledButton;
@@ -124,9 +123,9 @@ public:
     VeskFilledButton *addButton() const { return m_add; }
     VeskOutlineButton *removeAllButton() const { return m_removeAll; }
     VeskOutlineButton *revertButton() const { return m_revert; }
-    VeskCapsuleTabs *modeTabs() const { return m_modeTabs; }
-    VeskCapsuleTabs *sizeTabs() const { return m_sizeTabs; }
-    QWidget *reorderHint() const { return m_reorderHint; }
+    VeskCapsuleTabs *modeTabs() const;
+    VeskCapsuleTabs *sizeTabs() const;
+    QWidget *reorderHint() const;
     QWidget *importMenu() const;
     StoreShotList *grid() const { return m_grid; }
     PlayStoreImageGallery *gallery() const { return m_gallery; }
@@ -160,13 +159,7 @@ private:
     VeskOutlineButton *m_revert = nullptr;
     VeskOutlineButton *m_removeAll = nullptr;
     VeskFilledButton *m_add = nullptr;
-    QHBoxLayout *m_chipRow = nullptr;
-    StoreLocaleChipRow *m_chips = nullptr;
-    QWidget *m_chipRule = nullptr;
-    VeskCapsuleTabs *m_modeTabs = nullptr;
-    VeskCapsuleTabs *m_sizeTabs = nullptr;
-    QWidget *m_reorderHint = nullptr;
-    StoreImportMenuHolder *m_importMenu = nullptr;
+    StoreShotListBar *m_listBar = nullptr;
     StoreImageNotices *m_notices = nullptr;
 
     StoreShotDropArea *m_dropArea = nullptr;

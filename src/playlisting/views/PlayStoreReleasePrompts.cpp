@@ -195,7 +195,7 @@ void PlayStoreReleasePrompts::closeApplyPanel() {
 // ---- Image-fit sheet ----------------------------------------------------------------------------
 
 void PlayStoreReleasePrompts::refreshFitSheet() {
-    const std::optional<ImageFitRequest> request = m_controller.currentFitRequest();
+    const std::optional<ImageFitRequest> request = m_controller.images().fitRequest();
     const std::optional<QUuid> id = request ? std::optional<QUuid>(request->id) : std::nullopt;
     if (id == m_fitShown) return;
     m_fitShown = id;
@@ -213,13 +213,13 @@ void PlayStoreReleasePrompts::refreshFitSheet() {
     auto *sheet = new ImageFitSheet(
         *request,
         [controller](const ImageFitJob &job, bool toAll) {
-            if (controller) controller->applyFitChoice(job, toAll);
+            if (controller) controller->images().applyFitEdit(job, toAll);
         },
         [controller] {
-            if (controller) controller->skipFit();
+            if (controller) controller->images().skipFit();
         },
         [controller] {
-            if (controller) controller->skipRemainingFits();
+            if (controller) controller->images().skipRemainingFits();
         },
         m_page);
     sheet->setWindowModality(Qt::WindowModal);

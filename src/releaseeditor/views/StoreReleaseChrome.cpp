@@ -215,7 +215,7 @@ void StoreReleaseView::openNewVersion() {
 }
 
 void StoreReleaseView::refreshFitSheet() {
-    const std::optional<ImageFitRequest> request = m_controller.fitRequest();
+    const std::optional<ImageFitRequest> request = m_controller.images().fitRequest();
     const std::optional<QUuid> id = request ? std::optional<QUuid>(request->id) : std::nullopt;
     if (id == m_fitRequestShown) return;
     m_fitRequestShown = id;
@@ -230,8 +230,8 @@ void StoreReleaseView::refreshFitSheet() {
     if (!request) return;
     StoreReleaseController *controller = &m_controller;
     auto *sheet = new ImageFitSheet(
-        *request, [controller](const ImageFitJob &job, bool toAll) { controller->applyFitEdit(job, toAll); },
-        [controller] { controller->skipFit(); }, [controller] { controller->skipRemainingFits(); }, this);
+        *request, [controller](const ImageFitJob &job, bool toAll) { controller->images().applyFitEdit(job, toAll); },
+        [controller] { controller->images().skipFit(); }, [controller] { controller->images().skipRemainingFits(); }, this);
     sheet->setWindowModality(Qt::WindowModal);
     m_fitSheet = sheet;
     sheet->show();

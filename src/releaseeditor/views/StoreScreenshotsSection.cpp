@@ -7,6 +7,8 @@
 #include "storeimages/views/StoreShotDropArea.h"
 #include "releaseeditor/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
+#include "storeimages/views/StoreShotReorder.h"
+#include "storeimages/views/StoreShotListBar.h"
 #include "storeimages/views/StoreShotPages.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/StagingFolder.h"
@@ -15,7 +17,6 @@
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "ui/BusyWait.h"
-#include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -25,7 +26,6 @@
 #include "ui/VeskStyle.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -124,7 +124,7 @@ QList<StoreShotRow> StoreScreenshotsSection::rows() const {
 QList<StoreShotEntry> StoreScreenshotsSection::entries() const {
     QList<StoreShotEntry> list;
     for (const StoreShotRow &row : rows())
-        list << entryFor(row, m_controller.fitNotes());
+        list << entryFor(row, m_controller.images().fitNotes());
     return list;
 }
 
@@ -231,14 +231,14 @@ QList<StoreShotCompareColumn> StoreScreenshotsSection::compareColumns(const QStr
         const QString name = LanguageChoice::displayName(localization.locale);
         column.name = name == localization.locale ? QString() : name;
         for (const StoreShotRow &row : m_controller.shotRows(localization.locale, type))
-            column.shots << entryFor(row, m_controller.fitNotes());
+            column.shots << entryFor(row, m_controller.images().fitNotes());
         columns << column;
     }
     return columns;
 }
 
 QWidget *StoreScreenshotsSection::emptyState() const { return m_content->emptyState(); }
-QList<QAbstractButton *> StoreScreenshotsSection::localeChips() const { return m_chips->chips(); }
+QList<QAbstractButton *> StoreScreenshotsSection::localeChips() const { return m_listBar->chips(); }
 QStringList StoreScreenshotsSection::noticeTexts() const { return m_notices->texts(); }
 QAbstractButton *StoreScreenshotsSection::addButton() const { return m_add; }
 QAbstractButton *StoreScreenshotsSection::removeAllButton() const { return m_removeAll; }
@@ -311,19 +311,14 @@ void StoreScreenshotsSection::choosePlatform(const QString &platform) {
 
 void StoreScreenshotsSection::openFilePanel() {
     if (!canAddShots()) return;
-    auto *panel = new QFileDialog(this, tr("%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)")
-                                            .arg(locale(), StoreDisplayType::lookup(displayType()).title));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setFileMode(QFileDialog::ExistingFiles);
-    panel->setNameFilter(tr("PNG · JPEG 이미지 (*.png *.jpg *.jpeg)"));
     const QString targetLocale = locale();
     const QString targetType = displayType();
-    QPointer<StoreScreenshotsSection> self(this);
-    connect(panel, &QFileDialog::filesSelected, this, [self, targetLocale, targetType](const QStringList &paths) {
-        if (!self || paths.isEmpty()) return;
-        self->m_controller.addShotFiles(sortedByName(paths), targetLocale, targetType, false);
-    });
-    panel->open();
+    StoreShotDropArea::openFilePanel(this,
+                                     tr("%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)")
+                                         .arg(targetLocale, StoreDisplayType::lookup(targetType).title),
+                                     true, [this, targetLocale, targetType](const QStringList &paths) {
+                                         m_controller.addShotFiles(sortedByName(paths), targetLocale, targetType, false);
+                                     });
 }
 
 void StoreScreenshotsSection::addFiles(const QStringList &paths) {
@@ -334,19 +329,16 @@ void StoreScreenshotsSection::addFiles(const QStringList &paths) {
 void StoreScreenshotsSection::confirmRemoveAll() {
     const QString targetLocale = locale();
     const QString targetType = displayType();
-    QPointer<StoreScreenshotsSection> self(this);
-    VeskDialog::present(
+    confirmStoreShotRemoveAll(
         this,
         tr("%1 · %2 스크린샷 %3장을 모두 뺄까요?")
             .arg(targetLocale, StoreDisplayType::lookup(targetType).title)
             .arg(rows().size()),
         tr("「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."),
-        std::nullopt,
-        {{tr("전체 삭제"), VeskDialogAction::Role::destructive, [self, targetLocale, targetType] {
-              if (!self) return;
-              self->m_controller.removeAllShots(targetLocale, targetType);
-              self->setSelectedIndex(0);
-          }}});
+        [this, targetLocale, targetType] {
+            m_controller.removeAllShots(targetLocale, targetType);
+            setSelectedIndex(0);
+        });
 }
 
 void StoreScreenshotsSection::removeShot(const QString &key) {
@@ -359,22 +351,8 @@ void StoreScreenshotsSection::removeShot(const QString &key) {
 
 void StoreScreenshotsSection::commitOrder(const QStringList &order) {
     // The list as it stands now: a shot added meanwhile leaves the order short and writes nothing.
-    const QList<StoreShotRow> current = rows();
-    QMap<QString, StoreShotItem> byKey;
-    QList<StoreShotItem> before;
-    for (const StoreShotRow &row : current) {
-        byKey.insert(row.id(), row.item);
-        before << row.item;
-    }
-    QList<StoreShotItem> items;
-    QSet<QString> taken;
-    for (const QString &key : order) {
-        if (!byKey.contains(key) || taken.contains(key)) continue;
-        taken.insert(key);
-        items << byKey.value(key);
-    }
-    if (items.size() == current.size() && items != before)
-        m_controller.setShotRows(items, locale(), displayType());
+    if (const std::optional<QList<StoreShotItem>> items = StoreShotReorder::reordered(rows(), order))
+        m_controller.setShotRows(*items, locale(), displayType());
     else
         refresh();
 }
@@ -428,30 +406,13 @@ QWidget *StoreScreenshotsSection::buildListRow() {
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(10);
-    auto *chips = new QWidget(row);
-    m_chipRow = new QHBoxLayout(chips);
-    m_chipRow->setContentsMargins(0, 0, 0, 0);
-    m_chipRow->setSpacing(6);
-    m_chips = new StoreLocaleChipRow(m_chipRow, tr("적용하지 않은 스크린샷 변경이 있습니다"),
-                                     [this](const QString &code) { m_controller.setSelectedLocale(code); });
-    line->addWidget(chips);
-    line->addWidget(new StoreShotRule(row));
-    m_modeTabs = new VeskCapsuleTabs({tr("격자"), tr("갤러리")}, 0, row);
-    connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this,
-            [this](int index) { setMode(index == 1 ? Mode::gallery : Mode::grid); });
-    line->addWidget(m_modeTabs);
-    m_sizeTabs = new VeskCapsuleTabs({QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")}, 1, row);
-    m_sizeTabs->setToolTip(tr("썸네일 크기"));
-    connect(m_sizeTabs, &VeskCapsuleTabs::selectionChanged, this,
-            [this](int index) { setThumbnailColumns(5 - std::clamp(index, 0, 2)); });
-    line->addWidget(m_sizeTabs);
-    m_reorderHint = storeShotReorderHint(tr("끌어서 순서 바꾸기"), row);
-    line->addWidget(m_reorderHint);
-    line->addStretch(1);
-    auto *importHolder = new QHBoxLayout;
-    importHolder->setContentsMargins(0, 0, 0, 0);
-    line->addLayout(importHolder);
-    m_importMenu = new StoreImportMenuHolder(importHolder);
+    StoreShotListBar::Setup setup;
+    setup.chipSpacing = 6;
+    setup.editedHelp = tr("적용하지 않은 스크린샷 변경이 있습니다");
+    setup.languageChosen = [this](const QString &code) { m_controller.setSelectedLocale(code); };
+    setup.galleryChosen = [this](bool gallery) { setMode(gallery ? Mode::gallery : Mode::grid); };
+    setup.columnsChosen = [this](int columns) { setThumbnailColumns(columns); };
+    m_listBar = new StoreShotListBar(line, row, std::move(setup));
     return row;
 }
 
@@ -534,14 +495,10 @@ void StoreScreenshotsSection::refreshListRow() {
             if (code != shown && count > 0)
                 choices << StoreImportChoice{code, count};
         }
-    m_chips->show(chips, shown);
-    m_modeTabs->setSelection(m_mode == Mode::gallery ? 1 : 0);
-    m_sizeTabs->setVisible(m_mode == Mode::grid);
-    m_sizeTabs->setSelection(std::clamp(5 - m_thumbnailColumns, 0, 2));
-    m_reorderHint->setVisible(canReorder());
+    m_listBar->show({chips, shown, m_mode == Mode::gallery, m_thumbnailColumns, canReorder()});
 
     QPointer<StoreScreenshotsSection> self(this);
-    m_importMenu->show(choices, shown, int(rows().size()), shotsLimit, canEditShots(),
+    m_listBar->importMenu()->show(choices, shown, int(rows().size()), shotsLimit, canEditShots(),
                        [self](const QString &source, bool replace) {
                            if (self) self->importFrom(source, replace);
                        });
@@ -558,11 +515,11 @@ void StoreScreenshotsSection::refreshNotices() {
         page = StoreImageNotices::Notice{
             tr("이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다."),
             VeskTone::neutral};
-    const std::optional<StoreImportNotice> &notice = m_controller.importNotice();
+    const std::optional<StoreImportNotice> &notice = m_controller.images().importNotice();
     const bool importShown = notice && notice->locale == locale() && notice->kind == displayType();
     QPointer<StoreReleaseController> controller(&m_controller);
     m_notices->show(page, importShown ? std::optional<QString>(notice->message) : std::nullopt, [controller] {
-        if (controller) controller->clearImportNotice();
+        if (controller) controller->images().clearImportNotice();
     });
 }
 

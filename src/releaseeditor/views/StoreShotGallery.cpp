@@ -270,7 +270,7 @@ void StoreShotGallery::refreshPanel() {
         QWidget *cell = nullptr;
         if (index < rows.size()) {
             auto *button = new StoreGalleryLocaleButton(
-                StoreScreenshotsSection::entryFor(rows.at(index), m_section.controller().fitNotes()), index + 1, code,
+                StoreScreenshotsSection::entryFor(rows.at(index), m_section.controller().images().fitNotes()), index + 1, code,
                 m_section.displayAspect(), m_section.images(), cellWidth, nullptr);
             connect(button, &QAbstractButton::clicked, this, [this, code] { m_section.controller().setSelectedLocale(code); });
             m_otherButtons << button;

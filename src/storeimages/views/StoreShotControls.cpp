@@ -1,13 +1,22 @@
 #include "storeimages/views/StoreShotControls.h"
 
 #include "kit/VeskPalette.h"
+#include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
+
+namespace {
+struct StoreShotControlTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreShotControls)
+};
+} // namespace
 
 StoreShotLocaleChip::StoreShotLocaleChip(QString code, int count, bool edited, bool current, QWidget *parent)
     : QAbstractButton(parent), m_code(std::move(code)), m_count(count), m_edited(edited), m_current(current) {
@@ -119,4 +128,14 @@ void StoreLocaleChipRow::show(const QList<Chip> &chips, const QString &current) 
         if (chip->toolTip() != help)
             chip->setToolTip(help);
     }
+}
+
+void confirmStoreShotRemoveAll(QWidget *page, const QString &title, const QString &message,
+                               std::function<void()> removeAll) {
+    QPointer<QWidget> shown(page);
+    VeskDialog::present(page, title, message, std::nullopt,
+                        {{StoreShotControlTexts::tr("전체 삭제"), VeskDialogAction::Role::destructive,
+                          [shown, removeAll = std::move(removeAll)] {
+                              if (shown) removeAll();
+                          }}});
 }

@@ -47,6 +47,11 @@ protected:
 // The hint of a list that can be reordered: a hand symbol before the text.
 QWidget *storeShotReorderHint(const QString &text, QWidget *parent);
 
+// Asks over page whether every picture of the list shown goes; removeAll runs on 「전체 삭제」
+// while page still exists.
+void confirmStoreShotRemoveAll(QWidget *page, const QString &title, const QString &message,
+                               std::function<void()> removeAll);
+
 // The language chips above a store's image list, one a language in the listing's order. They are
 // kept by language and take a new count, mark or choice in place: a toast or a shot added does not
 // make forty chips anew, and a chip whose click led here stays until the click is over.

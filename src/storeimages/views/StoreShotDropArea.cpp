@@ -6,6 +6,7 @@
 #include "ui/VeskStyle.h"
 
 #include <QDragEnterEvent>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -126,4 +127,17 @@ void StoreShotDropArea::dropEvent(QDropEvent *event) {
     if (paths.isEmpty() || !overlayAcceptable()) return event->ignore();
     event->acceptProposedAction();
     emit filesDropped(paths);
+}
+
+void StoreShotDropArea::openFilePanel(QWidget *parent, const QString &title, bool several,
+                                      std::function<void(const QStringList &paths)> chosen) {
+    auto *panel = new QFileDialog(parent, title);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    panel->setNameFilter(tr("PNG · JPEG 이미지 (*.png *.jpg *.jpeg)"));
+    // The parent is the context: a panel outliving its page tells no one.
+    connect(panel, &QFileDialog::filesSelected, parent, [chosen = std::move(chosen)](const QStringList &paths) {
+        if (!paths.isEmpty()) chosen(paths);
+    });
+    panel->open();
 }

@@ -24,6 +24,11 @@ public:
     QString overlayText() const;
     bool overlayAcceptable() const;
 
+    // The file panel beside the drop: PNG and JPEG files, several or one, chosen for the list
+    // shown when it opened; chosen is told the files (never none) while parent still exists.
+    static void openFilePanel(QWidget *parent, const QString &title, bool several,
+                              std::function<void(const QStringList &paths)> chosen);
+
 signals:
     // The dropped local files, in drop order.
     void filesDropped(const QStringList &paths);

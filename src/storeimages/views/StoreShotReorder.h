@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +36,28 @@ public:
     // The rows' keys in the working order, or keys unchanged when the order does not list
     // exactly the same shots (one was added or removed meanwhile).
     static QStringList ordered(const QStringList &keys, const std::optional<QStringList> &order);
+    // The items of rows (each with its id() and item) in a finished drag's order, to be written;
+    // none when the order no longer names every row (one was added or removed meanwhile) or
+    // changes nothing.
+    template <typename Row>
+    static std::optional<QList<decltype(Row::item)>> reordered(const QList<Row> &rows, const QStringList &order) {
+        using Item = decltype(Row::item);
+        QMap<QString, Item> byKey;
+        QList<Item> before;
+        for (const Row &row : rows) {
+            byKey.insert(row.id(), row.item);
+            before << row.item;
+        }
+        QList<Item> items;
+        QSet<QString> taken;
+        for (const QString &key : order) {
+            if (!byKey.contains(key) || taken.contains(key)) continue;
+            taken.insert(key);
+            items << byKey.value(key);
+        }
+        if (items.size() != rows.size() || items == before) return std::nullopt;
+        return items;
+    }
 
 private:
     std::optional<QString> m_dragging;
