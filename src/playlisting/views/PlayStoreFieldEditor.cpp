@@ -2,7 +2,6 @@
 
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreTextSection.h"
-#include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "storeediting/views/StoreTextParts.h"
 #include "ui/VeskDisplay.h"
@@ -83,22 +82,9 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
 
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
-    if (showsLanguage) {
-        auto *name = new VeskLabel(LanguageChoice::displayName(m_language), 13, QFont::DemiBold, VeskColor::ink);
-        name->setElide(Qt::ElideRight);
-        header->addWidget(name);
-        auto *code = new VeskLabel(m_language, 11, QFont::Normal, VeskColor::inkTertiary);
-        code->setFontSpec(11, QFont::Normal, true);
-        header->addWidget(code);
-    } else {
-        auto *title = new VeskLabel(playStoreFieldTitle(m_field), 12.5, QFont::DemiBold, VeskColor::ink);
-        title->setElide(Qt::ElideRight);
-        header->addWidget(title);
-    }
-    m_tagHolder = new QWidget;
-    auto *tagRow = new QHBoxLayout(m_tagHolder);
-    tagRow->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(m_tagHolder);
+    storeFieldHeading(header, showsLanguage, m_language, playStoreFieldTitle(m_field));
+    m_tag = new StoreStateTag;
+    header->addWidget(m_tag);
     header->addStretch(1);
     if (const std::optional<int> limit = playStoreFieldLimit(m_field)) {
         m_counter = new StoreLengthCounter(*limit, darkRed());
@@ -109,38 +95,24 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
     header->addWidget(m_undo);
     column->addLayout(header);
 
-    if (m_field == PlayStoreField::fullDescription) {
-        m_edit = new QPlainTextEdit;
-        m_edit->setFrameShape(QFrame::NoFrame);
-        m_edit->setTabChangesFocus(true);
+    // By field, a box for every language: only those in view take their texts.
+    m_input = new StoreTextInput(m_field == PlayStoreField::fullDescription, showsLanguage, playStoreFieldTitle(m_field),
+                                 [this](const QString &text) { typed(text); }, this);
+    QWidget *control = m_input->control();
+    control->setAccessibleName(playStoreFieldTitle(m_field));
+    clearTextEditChrome(control);
+    auto *frame = new FieldFrame(control);
+    if (QPlainTextEdit *box = m_input->box()) {
         setMinHeight(defaultMinHeight);
-        m_edit->setAccessibleName(playStoreFieldTitle(m_field));
-        clearTextEditChrome(m_edit);
-        m_edit->viewport()->setAutoFillBackground(false);
-        // By field, a box for every language: only those in view take their texts.
-        m_deferred = new StoreDeferredText(m_edit, showsLanguage);
-        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
-            if (!m_deferred->isSetting())
-                typed(m_deferred->text());
-        });
-        auto *frame = new FieldFrame(m_edit);
+        box->viewport()->setAutoFillBackground(false);
         frame->layout()->setContentsMargins(6, 6, 6, 6);
-        m_frame = frame;
-        VeskStyle::follow(m_edit, [this] { m_edit->setFont(VeskFont::scaled(12.5)); });
     } else {
-        m_line = new QLineEdit;
-        m_line->setFrame(false);
-        m_line->setPlaceholderText(playStoreFieldTitle(m_field));
-        m_line->setAccessibleName(playStoreFieldTitle(m_field));
-        clearTextEditChrome(m_line);
-        connect(m_line, &QLineEdit::textEdited, this, &PlayStoreFieldEditor::typed);
-        auto *frame = new FieldFrame(m_line);
+        m_input->line()->setFrame(false);
         frame->layout()->setContentsMargins(10, 0, 10, 0);
         VeskStyle::fitHeight(frame, 32);
-        m_frame = frame;
-        const bool monospaced = m_field == PlayStoreField::video;
-        VeskStyle::follow(m_line, [this, monospaced] { m_line->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); });
     }
+    m_frame = frame;
+    m_input->followFont(m_field == PlayStoreField::video);
     column->addWidget(m_frame);
 
     m_conflict = new ConflictBox;
@@ -153,16 +125,12 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
     m_conflictText = new VeskSelectableText(QString(), 12, QFont::Normal, VeskColor::inkSecondary);
     m_conflictText->setMaxLines(3);
     conflictColumn->addWidget(m_conflictText);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    m_useRemote = new VeskOutlineButton(tr("Google Play 값 쓰기"), false, 26);
+    const StoreConflictChoices choices = storeConflictChoices(tr("Google Play 값 쓰기"));
+    m_useRemote = choices.useRemote;
+    m_keepMine = choices.keepMine;
     connect(m_useRemote, &QAbstractButton::clicked, this, [this] { m_controller.useGooglePlayText(m_language, m_field); });
-    m_keepMine = new VeskOutlineButton(tr("내가 고친 값 유지"), false, 26);
     connect(m_keepMine, &QAbstractButton::clicked, this, [this] { m_controller.keepMyText(m_language, m_field); });
-    buttons->addWidget(m_useRemote);
-    buttons->addWidget(m_keepMine);
-    buttons->addStretch(1);
-    conflictColumn->addLayout(buttons);
+    conflictColumn->addLayout(choices.row);
     column->addWidget(m_conflict);
     refresh();
 }
@@ -171,26 +139,26 @@ void PlayStoreFieldEditor::setMinHeight(int height) {
     // Never below the height the editor asks for: a grid short of room lays its editors out at
     // their least height and gives them the asked-for one back when room comes, and each of those
     // resizes lays the whole text out again (every editor of forty languages, as rows were added).
-    if (m_edit)
-        m_edit->setMinimumHeight(std::max({0, height - 12, m_edit->sizeHint().height()}));
+    if (QPlainTextEdit *box = textEdit())
+        box->setMinimumHeight(std::max({0, height - 12, box->sizeHint().height()}));
 }
 
-QString PlayStoreFieldEditor::shownText() const { return m_line ? m_line->text() : m_deferred->text(); }
+QString PlayStoreFieldEditor::shownText() const { return m_input->text(); }
 
 bool PlayStoreFieldEditor::isCounterOver() const { return m_counter && m_counter->isOver(); }
 
-QWidget *PlayStoreFieldEditor::control() const {
-    if (m_line)
-        return m_line;
-    return m_edit;
-}
+QWidget *PlayStoreFieldEditor::control() const { return m_input->control(); }
+
+QLineEdit *PlayStoreFieldEditor::lineEdit() const { return m_input->line(); }
+
+QPlainTextEdit *PlayStoreFieldEditor::textEdit() const { return m_input->box(); }
 
 QString PlayStoreFieldEditor::counterText() const { return m_counter ? m_counter->text() : QString(); }
 
 VeskTint PlayStoreFieldEditor::frameColor() const { return static_cast<FieldFrame *>(m_frame)->outline(); }
 
 void PlayStoreFieldEditor::typed(const QString &text) {
-    if (m_updating || !m_controller.draft())
+    if (!m_controller.draft())
         return;
     m_controller.replaceText(text, m_language, m_field);
 }
@@ -213,26 +181,13 @@ void PlayStoreFieldEditor::refresh() {
     if (sameText && m_seen == seen)
         return;
     m_seen = seen;
-    if (!sameText) {
-        m_updating = true;
-        if (m_line)
-            m_line->setText(text);
-        else
-            m_deferred->setText(text);
-        m_updating = false;
-    }
+    if (!sameText)
+        m_input->setText(text);
     m_frame->setEnabled(draft.has_value());
 
     const PlayStoreFieldState state = m_controller.fieldState(m_language, m_field);
     const std::optional<std::pair<QString, VeskTint>> tag = PlayStoreTextSection::fieldStateTag(state);
-    const QString tagText = tag ? tag->first : QString();
-    if (tagText != m_tagText || (tag && m_tagHolder->findChildren<VeskTag *>().isEmpty())) {
-        m_tagText = tagText;
-        qDeleteAll(m_tagHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-        if (tag)
-            m_tagHolder->layout()->addWidget(new VeskTag(tag->first, tag->second));
-    }
-    m_tagHolder->setVisible(tag.has_value());
+    m_tag->setTag(tag);
 
     VeskTint outline = VeskColor::hairlineStrong;
     if (std::holds_alternative<PlayStoreFieldState::Conflict>(state.value))

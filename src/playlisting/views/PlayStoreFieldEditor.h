@@ -40,9 +40,9 @@ public:
 
     QString shownText() const;
     QWidget *control() const;
-    QLineEdit *lineEdit() const { return m_line; }
-    QPlainTextEdit *textEdit() const { return m_edit; }
-    QString stateTagText() const { return m_tagText; }
+    QLineEdit *lineEdit() const;
+    QPlainTextEdit *textEdit() const;
+    QString stateTagText() const { return m_tag->text(); }
     QString counterText() const;
     bool isCounterOver() const;
     QAbstractButton *undoButton() const { return m_undo; }
@@ -58,13 +58,9 @@ private:
     QString m_language;
     PlayStoreField m_field;
     std::optional<StoreFieldSeen> m_seen;
-    bool m_updating = false;
-    QLineEdit *m_line = nullptr;
-    QPlainTextEdit *m_edit = nullptr;
-    StoreDeferredText *m_deferred = nullptr;
+    StoreTextInput *m_input = nullptr;
     QWidget *m_frame = nullptr;
-    QWidget *m_tagHolder = nullptr;
-    QString m_tagText;
+    StoreStateTag *m_tag = nullptr;
     StoreLengthCounter *m_counter = nullptr;
     QAbstractButton *m_undo = nullptr;
     QWidget *m_conflict = nullptr;

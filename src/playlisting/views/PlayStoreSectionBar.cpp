@@ -1,6 +1,7 @@
 #include "playlisting/views/PlayStoreSectionBar.h"
 
 #include "playlisting/PlayStoreReleaseController.h"
+#include "storeediting/views/StoreSectionItems.h"
 
 #include <algorithm>
 
@@ -29,10 +30,7 @@ QString symbolOf(Section section) {
 } // namespace
 
 QList<VeskSubMenuBar::Item> PlayStoreSectionBar::plainItems() {
-    QList<VeskSubMenuBar::Item> list;
-    for (Section section : sections())
-        list.append({PlayStoreReleaseController::sectionTitle(section), symbolOf(section), false, 0});
-    return list;
+    return storeSectionItems(sections(), &PlayStoreReleaseController::sectionTitle, &symbolOf);
 }
 
 QList<VeskSubMenuBar::Item> PlayStoreSectionBar::items(const PlayStoreReleaseController &controller) {
@@ -50,7 +48,6 @@ int PlayStoreSectionBar::selection(const PlayStoreReleaseController &controller)
 }
 
 void PlayStoreSectionBar::choose(PlayStoreReleaseController &controller, int index) {
-    if (index < 0 || index >= sections().size() || sections()[index] == controller.section())
-        return;
-    controller.setSection(sections()[index]);
+    if (const std::optional<Section> section = storeSectionChosen(sections(), index, controller.section()))
+        controller.setSection(*section);
 }

@@ -6,6 +6,8 @@
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeediting/views/StoreLanguageSidebar.h"
 #include "storeediting/views/StoreListingParts.h"
+#include "storeediting/views/StoreTextPane.h"
+#include "storeediting/views/StoreTextParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -13,13 +15,9 @@
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -93,7 +91,6 @@ PlayStoreTextSection::PlayStoreTextSection(PlayStoreReleaseController &controlle
                                            QWidget *parent)
     : QWidget(parent), m_controller(controller), m_snapshot(std::move(snapshot)) {
     setObjectName(QStringLiteral("playTextSection"));
-    m_batches = new StoreBatches(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -151,7 +148,7 @@ QString PlayStoreTextSection::baseLanguage() const {
 }
 
 PlayStoreFieldEditor *PlayStoreTextSection::editor(const QString &language, PlayStoreField field) const {
-    for (PlayStoreFieldEditor *editor : m_editors)
+    for (PlayStoreFieldEditor *editor : editors())
         if (editor->language() == language && editor->field() == field)
             return editor;
     return nullptr;
@@ -187,26 +184,6 @@ QWidget *PlayStoreTextSection::buildSidebar() {
 }
 
 QWidget *PlayStoreTextSection::buildPane() {
-    m_pane = new QWidget;
-    m_pane->installEventFilter(this);
-    auto *column = new QVBoxLayout(m_pane);
-    column->setContentsMargins(22, 0, 22, 0);
-    column->setSpacing(10);
-    column->addWidget(new VeskNotice(tr("Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 "
-                                        "설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다."),
-                                     VeskTone::neutral));
-    m_modes = new QStackedWidget;
-    column->addWidget(m_modes, 1);
-
-    const StoreLanguageColumns byLanguage = storeLanguageColumns();
-    m_languageLeft = byLanguage.left;
-    m_languageRight = byLanguage.right;
-    m_modes->addWidget(storePageScroll(byLanguage.content, Qt::ScrollBarAlwaysOn));
-
-    auto *fieldPage = new QWidget;
-    auto *fieldColumn = new QVBoxLayout(fieldPage);
-    fieldColumn->setContentsMargins(0, 0, 0, 0);
-    fieldColumn->setSpacing(12);
     auto *tray = new ChipTray;
     auto *chipRow = new QHBoxLayout(tray);
     chipRow->setContentsMargins(3, 3, 3, 3);
@@ -217,12 +194,10 @@ QWidget *PlayStoreTextSection::buildPane() {
         chipRow->addWidget(chip);
         m_chips << chip;
     }
-    fieldColumn->addWidget(tray, 0, Qt::AlignLeft);
-    auto *gridContent = new QWidget;
-    m_grid = storeEditorGrid(gridContent);
-    m_gridLength = new StoreGridLength(m_grid);
-    fieldColumn->addWidget(storePageScroll(gridContent, Qt::ScrollBarAlwaysOn), 1);
-    m_modes->addWidget(fieldPage);
+    m_pane = new StoreTextPane(tray, {Qt::ScrollBarAlwaysOn, true});
+    m_pane->notices()->addWidget(new VeskNotice(tr("Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 "
+                                                   "설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다."),
+                                                VeskTone::neutral));
     return m_pane;
 }
 
@@ -243,7 +218,7 @@ void PlayStoreTextSection::redraw() {
         m_shape = shape;
         rebuildEditors();
     } else {
-        for (PlayStoreFieldEditor *editor : std::as_const(m_editors))
+        for (PlayStoreFieldEditor *editor : editors())
             editor->refresh();
     }
     refreshSidebar();
@@ -263,92 +238,43 @@ void PlayStoreTextSection::refreshSidebar() {
     m_sidebar->addButton()->setEnabled(draft.has_value());
     const QStringList codes = languages();
     for (PlayStoreFieldChip *chip : std::as_const(m_chips)) {
-        int count = 0;
-        if (draft)
-            for (const QString &code : codes)
-                count += draft->edits.value(code).contains(chip->field()) ? 1 : 0;
+        const int count = draft ? storeEditedLanguages(draft->edits, codes, chip->field()) : 0;
         chip->setState(chip->field() == m_controller.selectedField(), count);
     }
 }
 
 void PlayStoreTextSection::rebuildEditors() {
-    m_gridLength->hold();
-    for (PlayStoreFieldEditor *editor : std::as_const(m_editors))
-        m_batches->retire(editor);
-    m_editors.clear();
-    m_batches->stop();
     const Shape &shape = *m_shape;
-    m_twoColumns = false;
-    m_gridColumns = 0;
     if (shape.mode == TextMode::byLanguage) {
-        m_gridLength->release();
-        m_modes->setCurrentIndex(0);
-        for (PlayStoreField field : allPlayStoreFields())
-            m_editors << new PlayStoreFieldEditor(m_controller, shape.language, field, false);
-        placeEditors();
+        QList<QWidget *> editors;
+        PlayStoreFieldEditor *fullDescription = nullptr;
+        for (PlayStoreField field : allPlayStoreFields()) {
+            auto *editor = new PlayStoreFieldEditor(m_controller, shape.language, field, false);
+            if (field == PlayStoreField::fullDescription)
+                fullDescription = editor;
+            editors << editor;
+        }
+        // Wide: the short texts and the video on the left, the full description on its own on the right.
+        m_pane->showLanguage(editors, fullDescription, [fullDescription](bool wide) {
+            fullDescription->setMinHeight(wide ? 520 : PlayStoreFieldEditor::defaultMinHeight);
+        });
         return;
     }
-    // A field in every language: the first screenful at once, the rest a few per turn.
-    m_modes->setCurrentIndex(1);
-    QList<std::function<void()>> pieces;
+    QList<std::function<QWidget *()>> pieces;
     for (const QString &code : shape.languages)
-        pieces << [this, code, field = shape.field] {
-            m_editors << new PlayStoreFieldEditor(m_controller, code, field, true);
+        pieces << [this, code, field = shape.field]() -> QWidget * {
+            return new PlayStoreFieldEditor(m_controller, code, field, true);
         };
-    m_batches->start(
-        pieces, editorsAtOnce, editorsPerTurn,
-        [this] { m_gridLength->place([this] { placeEditors(); }); },
-        [this] { m_gridLength->release(); });
+    m_pane->showField(pieces, [field = shape.field](int width) { return gridColumns(field, width); });
 }
 
-void PlayStoreTextSection::placeEditors() {
-    if (!m_shape)
-        return;
-    if (m_shape->mode == TextMode::byLanguage) {
-        const bool two = m_paneWidth >= 900;
-        auto *left = static_cast<QVBoxLayout *>(m_languageLeft->layout());
-        auto *right = static_cast<QVBoxLayout *>(m_languageRight->layout());
-        // Narrow: the four fields in order. Wide: the short texts and the video on the left, the
-        // full description on its own on the right.
-        QList<PlayStoreFieldEditor *> order;
-        for (PlayStoreFieldEditor *editor : std::as_const(m_editors))
-            if (!two || editor->field() != PlayStoreField::fullDescription)
-                order << editor;
-        for (PlayStoreFieldEditor *editor : std::as_const(m_editors)) {
-            left->removeWidget(editor);
-            right->removeWidget(editor);
-        }
-        for (PlayStoreFieldEditor *editor : std::as_const(order))
-            left->addWidget(editor);
-        for (PlayStoreFieldEditor *editor : std::as_const(m_editors)) {
-            if (editor->field() == PlayStoreField::fullDescription) {
-                if (two)
-                    right->addWidget(editor);
-                editor->setMinHeight(two ? 520 : PlayStoreFieldEditor::defaultMinHeight);
-            }
-            editor->show();
-        }
-        m_languageRight->setVisible(two);
-        m_twoColumns = two;
-        return;
-    }
-    const int columns = gridColumns(m_shape->field, m_paneWidth);
-    storeFillGrid(m_grid, m_editors, columns);
-    m_gridColumns = columns;
+QList<PlayStoreFieldEditor *> PlayStoreTextSection::editors() const {
+    return m_pane->editorsAs<PlayStoreFieldEditor>();
 }
 
-bool PlayStoreTextSection::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_pane && event->type() == QEvent::Resize) {
-        // The pane's width inside its side margins chooses the column layouts.
-        m_paneWidth = m_pane->width() - 44;
-        const bool two = m_paneWidth >= 900;
-        const int columns = m_shape ? gridColumns(m_shape->field, m_paneWidth) : 1;
-        if (m_shape && ((m_shape->mode == TextMode::byLanguage && two != m_twoColumns)
-                        || (m_shape->mode == TextMode::byField && columns != m_gridColumns)))
-            placeEditors();
-    }
-    return QWidget::eventFilter(watched, event);
-}
+int PlayStoreTextSection::paneWidth() const { return m_pane->paneWidth(); }
+bool PlayStoreTextSection::showsTwoColumns() const { return m_pane->showsTwoColumns(); }
+int PlayStoreTextSection::shownGridColumns() const { return m_pane->shownGridColumns(); }
 
 void PlayStoreTextSection::openAddLanguage() {
     if (!m_controller.draft())

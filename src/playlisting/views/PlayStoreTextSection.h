@@ -14,15 +14,10 @@
 #include <utility>
 
 class PlayStoreFieldEditor;
-class QGridLayout;
-class QHBoxLayout;
-class QStackedWidget;
-class QVBoxLayout;
 class StoreAddLanguageSheet;
-class StoreBatches;
-class StoreGridLength;
 class StoreLanguageRow;
 class StoreLanguageSidebar;
+class StoreTextPane;
 class VeskCapsuleTabs;
 class VeskLabel;
 
@@ -71,21 +66,18 @@ public:
     // The language of the first listing: "원문", and the proposed copy source.
     QString baseLanguage() const;
 
-    QList<PlayStoreFieldEditor *> editors() const { return m_editors; }
+    QList<PlayStoreFieldEditor *> editors() const;
     PlayStoreFieldEditor *editor(const QString &language, PlayStoreField field) const;
     QList<StoreLanguageRow *> languageRows() const;
     QList<PlayStoreFieldChip *> fieldChips() const { return m_chips; }
     QAbstractButton *addLanguageButton() const;
     VeskCapsuleTabs *modeTabs() const;
     QString hintText() const;
-    int paneWidth() const { return m_paneWidth; }
-    bool showsTwoColumns() const { return m_twoColumns; }
-    int shownGridColumns() const { return m_gridColumns; }
+    int paneWidth() const;
+    bool showsTwoColumns() const;
+    int shownGridColumns() const;
     StoreAddLanguageSheet *addLanguageSheet() const { return m_sheet; }
     void openAddLanguage();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using TextMode = PlayStoreReleaseController::TextMode;
@@ -102,29 +94,14 @@ private:
     void redraw();
     void rebuildRows();
     void rebuildEditors();
-    void placeEditors();
     void refreshSidebar();
 
     PlayStoreReleaseController &m_controller;
     PlayStoreSnapshot m_snapshot;
     std::optional<Shape> m_shape;
     QStringList m_rowLanguages;
-    QList<PlayStoreFieldEditor *> m_editors;
     QList<PlayStoreFieldChip *> m_chips;
     StoreLanguageSidebar *m_sidebar = nullptr;
-    QWidget *m_pane = nullptr;
-    QStackedWidget *m_modes = nullptr;
-    QWidget *m_languageLeft = nullptr;
-    QWidget *m_languageRight = nullptr;
-    QGridLayout *m_grid = nullptr;
-    StoreGridLength *m_gridLength = nullptr;
-    int m_paneWidth = 0;
-    bool m_twoColumns = false;
-    int m_gridColumns = 1;
+    StoreTextPane *m_pane = nullptr;
     QPointer<StoreAddLanguageSheet> m_sheet;
-    // The by-field editors of every language are made one a turn after the first row with the
-    // click; each takes its long text only once it is in view.
-    StoreBatches *m_batches = nullptr;
-    static constexpr int editorsAtOnce = 2;
-    static constexpr int editorsPerTurn = 1;
 };

@@ -3,7 +3,6 @@
 #include "base/TextRules.h"
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StorePlanParts.h"
-#include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreTextParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -65,18 +64,7 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
 
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
-    if (m_options.showsLanguage) {
-        auto *name = new VeskLabel(LanguageChoice::displayName(m_locale), 13, QFont::DemiBold, VeskColor::ink);
-        name->setElide(Qt::ElideRight);
-        header->addWidget(name);
-        auto *code = new VeskLabel(m_locale, 11, QFont::Normal, VeskColor::inkTertiary);
-        code->setFontSpec(11, QFont::Normal, true);
-        header->addWidget(code);
-    } else {
-        auto *title = new VeskLabel(storeFieldTitle(m_field), 12.5, QFont::DemiBold, VeskColor::ink);
-        title->setElide(Qt::ElideRight);
-        header->addWidget(title);
-    }
+    storeFieldHeading(header, m_options.showsLanguage, m_locale, storeFieldTitle(m_field));
     if (m_options.locked) {
         auto *badge = new QWidget;
         auto *badgeRow = new QHBoxLayout(badge);
@@ -87,10 +75,8 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
         badge->setToolTip(escapedTip(lockText()));
         header->addWidget(badge);
     } else {
-        m_tagHolder = new QWidget;
-        auto *tagRow = new QHBoxLayout(m_tagHolder);
-        tagRow->setContentsMargins(0, 0, 0, 0);
-        header->addWidget(m_tagHolder);
+        m_tag = new StoreStateTag;
+        header->addWidget(m_tag);
     }
     header->addStretch(1);
     if (const std::optional<int> limit = storeFieldLimit(m_field)) {
@@ -116,30 +102,20 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
                                               m_field == StoreField::description ? std::nullopt : std::optional<int>(260));
         m_readOnly->setToolTip(escapedTip(lockText()));
         column->addWidget(m_readOnly);
-    } else if (storeFieldIsLongText(m_field)) {
-        m_edit = new QPlainTextEdit;
-        m_edit->setFrameShape(QFrame::NoFrame);
-        m_edit->setTabChangesFocus(true);
-        m_edit->setFixedHeight(textHeight());
-        // By field, a box for every language: only those in view take their texts.
-        m_deferred = new StoreDeferredText(m_edit, m_options.showsLanguage);
-        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
-            if (!m_deferred->isSetting())
-                typed(m_deferred->text());
-        });
-        m_frame = new VeskFieldChrome(m_edit);
-        column->addWidget(m_frame);
-        VeskStyle::follow(m_edit, [this] { m_edit->setFont(VeskFont::scaled(12.5)); });
     } else {
-        m_line = new QLineEdit;
-        m_line->setPlaceholderText(storeFieldTitle(m_field));
-        m_line->setEnabled(!m_options.locked);
-        m_line->setToolTip(m_options.locked ? escapedTip(lockText()) : QString());
-        connect(m_line, &QLineEdit::textEdited, this, &StoreFieldEditor::typed);
-        m_frame = new VeskFieldChrome(m_line);
+        // By field, a box for every language: only those in view take their texts.
+        m_input = new StoreTextInput(storeFieldIsLongText(m_field), m_options.showsLanguage, storeFieldTitle(m_field),
+                                     [this](const QString &text) { typed(text); }, this);
+        if (QPlainTextEdit *box = m_input->box()) {
+            box->setFixedHeight(textHeight());
+        } else {
+            m_input->line()->setEnabled(!m_options.locked);
+            m_input->line()->setToolTip(m_options.locked ? escapedTip(lockText()) : QString());
+        }
+        m_frame = new VeskFieldChrome(m_input->control());
         column->addWidget(m_frame);
         // After the chrome's own font, which has no monospaced form.
-        VeskStyle::follow(m_line, [this, monospaced] { m_line->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); });
+        m_input->followFont(monospaced && m_input->line());
     }
 
     m_conflict = new QWidget;
@@ -150,16 +126,10 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
     m_conflictText->setMaxLines(3);
     auto *notice = new VeskSurface(QMargins(10, 10, 10, 10), 6);
     notice->addContent(m_conflictText);
-    auto *useRemote = new VeskOutlineButton(tr("App Store Connect 값 쓰기"), false, 26);
-    connect(useRemote, &QAbstractButton::clicked, this, [this] { m_controller.useRemoteText(m_locale, m_field); });
-    auto *keepLocal = new VeskOutlineButton(tr("내가 고친 값 유지"), false, 26);
-    connect(keepLocal, &QAbstractButton::clicked, this, [this] { m_controller.keepLocalText(m_locale, m_field); });
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addWidget(useRemote);
-    buttons->addWidget(keepLocal);
-    buttons->addStretch(1);
-    notice->contentLayout()->addLayout(buttons);
+    const StoreConflictChoices choices = storeConflictChoices(tr("App Store Connect 값 쓰기"));
+    connect(choices.useRemote, &QAbstractButton::clicked, this, [this] { m_controller.useRemoteText(m_locale, m_field); });
+    connect(choices.keepMine, &QAbstractButton::clicked, this, [this] { m_controller.keepLocalText(m_locale, m_field); });
+    notice->contentLayout()->addLayout(choices.row);
     conflictColumn->addWidget(notice);
     column->addWidget(m_conflict);
 
@@ -181,8 +151,8 @@ int StoreFieldEditor::textHeight() const { return m_options.height.value_or(defa
 
 void StoreFieldEditor::setTextHeight(std::optional<int> height) {
     m_options.height = height;
-    if (m_edit)
-        m_edit->setFixedHeight(textHeight());
+    if (QPlainTextEdit *box = textEdit())
+        box->setFixedHeight(textHeight());
 }
 
 QString StoreFieldEditor::lockText() const {
@@ -190,27 +160,21 @@ QString StoreFieldEditor::lockText() const {
     return tr("%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.").arg(state);
 }
 
-QString StoreFieldEditor::shownText() const {
-    if (m_line)
-        return m_line->text();
-    if (m_edit)
-        return m_deferred->text();
-    return m_readOnly->text();
-}
+QString StoreFieldEditor::shownText() const { return m_input ? m_input->text() : m_readOnly->text(); }
+
+QLineEdit *StoreFieldEditor::lineEdit() const { return m_input ? m_input->line() : nullptr; }
+
+QPlainTextEdit *StoreFieldEditor::textEdit() const { return m_input ? m_input->box() : nullptr; }
 
 bool StoreFieldEditor::isCounterOver() const { return m_counter && m_counter->isOver(); }
 
 QWidget *StoreFieldEditor::control() const {
-    if (m_line)
-        return m_line;
-    if (m_edit)
-        return m_edit;
+    if (m_input)
+        return m_input->control();
     return m_readOnly;
 }
 
 void StoreFieldEditor::typed(const QString &text) {
-    if (m_updating)
-        return;
     // Enabled only with a draft; the check stays for a keystroke that races its removal.
     if (!m_controller.currentDraft())
         return;
@@ -248,37 +212,25 @@ void StoreFieldEditor::refresh() {
         return;
     m_seen = seen;
     if (!sameText) {
-        m_updating = true;
-        if (m_line)
-            m_line->setText(text);
-        else if (m_edit)
-            m_deferred->setText(text);
+        if (m_input)
+            m_input->setText(text);
         else
             m_readOnly->setText(text);
-        m_updating = false;
     }
     if (m_frame)
         m_frame->setEnabled(!m_options.locked && draft.has_value());
 
     const std::optional<StoreSync::FieldIssue> issue = m_controller.fieldIssue(m_locale, m_field);
     const bool edited = draft && draft->edits.value(m_locale).contains(m_field);
-    std::optional<std::pair<QString, VeskColor>> tag;
+    std::optional<std::pair<QString, VeskTint>> tag;
     if (issue && std::holds_alternative<StoreSync::Conflict>(*issue))
-        tag = std::pair{tr("충돌"), VeskColor::bad};
+        tag = std::pair<QString, VeskTint>{tr("충돌"), VeskColor::bad};
     else if (issue && std::holds_alternative<StoreSync::OverLimit>(*issue))
-        tag = std::pair{tr("초과"), VeskColor::bad};
+        tag = std::pair<QString, VeskTint>{tr("초과"), VeskColor::bad};
     else if (edited)
-        tag = std::pair{tr("수정함"), VeskColor::orange};
-    const QString tagText = tag ? tag->first : QString();
-    if (m_tagHolder && tagText != m_tagText) {
-        m_tagText = tagText;
-        qDeleteAll(m_tagHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-        if (tag)
-            m_tagHolder->layout()->addWidget(new VeskTag(tag->first, tag->second));
-        m_tagHolder->setVisible(tag.has_value());
-    }
-    if (m_tagHolder && !tag)
-        m_tagHolder->setVisible(false);
+        tag = std::pair<QString, VeskTint>{tr("수정함"), VeskColor::orange};
+    if (m_tag)
+        m_tag->setTag(tag);
 
     if (m_counter)
         m_counter->count(shownText());
@@ -297,7 +249,7 @@ void StoreFieldEditor::refresh() {
     }
 }
 
-QString StoreFieldEditor::stateTag() const { return m_tagText; }
+QString StoreFieldEditor::stateTag() const { return m_tag ? m_tag->text() : QString(); }
 
 QString StoreFieldEditor::counterText() const { return m_counter ? m_counter->text() : QString(); }
 

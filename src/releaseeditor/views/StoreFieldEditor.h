@@ -60,8 +60,8 @@ public:
     QString shownText() const;
     // The text control: a line edit, a text edit or the read-only box.
     QWidget *control() const;
-    QLineEdit *lineEdit() const { return m_line; }
-    QPlainTextEdit *textEdit() const { return m_edit; }
+    QLineEdit *lineEdit() const;
+    QPlainTextEdit *textEdit() const;
     StoreReadOnlyTextBox *readOnlyBox() const { return m_readOnly; }
     QString stateTag() const;
     QString counterText() const;
@@ -84,14 +84,10 @@ private:
     StoreField m_field;
     Options m_options;
     std::optional<StoreFieldSeen> m_seen;
-    bool m_updating = false;
-    QLineEdit *m_line = nullptr;
-    QPlainTextEdit *m_edit = nullptr;
-    StoreDeferredText *m_deferred = nullptr;
+    StoreTextInput *m_input = nullptr;
     StoreReadOnlyTextBox *m_readOnly = nullptr;
     QWidget *m_frame = nullptr;
-    QWidget *m_tagHolder = nullptr;
-    QString m_tagText;
+    StoreStateTag *m_tag = nullptr;
     StoreLengthCounter *m_counter = nullptr;
     QAbstractButton *m_revert = nullptr;
     QWidget *m_conflict = nullptr;

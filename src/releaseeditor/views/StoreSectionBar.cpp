@@ -1,6 +1,7 @@
 #include "releaseeditor/views/StoreSectionBar.h"
 
 #include "store/StoreReleaseController.h"
+#include "storeediting/views/StoreSectionItems.h"
 
 #include <algorithm>
 
@@ -20,10 +21,7 @@ QString symbolOf(StoreReleaseController::Section section) {
 } // namespace
 
 QList<VeskSubMenuBar::Item> StoreSectionBar::plainItems() {
-    QList<VeskSubMenuBar::Item> list;
-    for (StoreReleaseController::Section section : StoreReleaseController::allSections())
-        list.append({StoreReleaseController::sectionTitle(section), symbolOf(section), false});
-    return list;
+    return storeSectionItems(StoreReleaseController::allSections(), &StoreReleaseController::sectionTitle, &symbolOf);
 }
 
 QList<VeskSubMenuBar::Item> StoreSectionBar::items(const StoreReleaseController &controller) {
@@ -53,8 +51,9 @@ void StoreSectionBar::followBar() {
     // own change is still on its way to the bar: only a new choice in the bar counts.
     if (index == m_barChoice) return;
     m_barChoice = index;
-    if (index >= 0 && index < sections.size() && sections[index] != m_controller.section())
-        m_controller.setSection(sections[index]);
+    if (const std::optional<StoreReleaseController::Section> section =
+            storeSectionChosen(sections, index, m_controller.section()))
+        m_controller.setSection(*section);
 }
 
 void StoreSectionBar::followController() {

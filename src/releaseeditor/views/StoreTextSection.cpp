@@ -7,6 +7,8 @@
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeediting/views/StoreLanguageSidebar.h"
 #include "storeediting/views/StoreListingParts.h"
+#include "storeediting/views/StoreTextPane.h"
+#include "storeediting/views/StoreTextParts.h"
 #include "ui/RefreshWhenShown.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -15,12 +17,7 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbolButton.h"
 
-#include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,7 +37,6 @@ const QList<StoreField> shortColumn{StoreField::subtitle,  StoreField::keywords,
 
 StoreTextSection::StoreTextSection(StoreReleaseController &controller, QWidget *parent)
     : QWidget(parent), m_controller(controller) {
-    m_batches = new StoreBatches(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -108,7 +104,7 @@ bool StoreTextSection::isLocked(StoreField field) const {
 bool StoreTextSection::canAddLanguage() const { return m_controller.currentDraft() && !isLocked(StoreField::subtitle); }
 
 StoreFieldEditor *StoreTextSection::editor(const QString &locale, StoreField field) const {
-    for (StoreFieldEditor *editor : m_editors)
+    for (StoreFieldEditor *editor : editors())
         if (editor->locale() == locale && editor->field() == field)
             return editor;
     return nullptr;
@@ -139,35 +135,10 @@ QWidget *StoreTextSection::buildSidebar() {
 }
 
 QWidget *StoreTextSection::buildPane() {
-    m_pane = new QWidget;
-    m_pane->installEventFilter(this);
-    auto *column = new QVBoxLayout(m_pane);
-    column->setContentsMargins(22, 0, 22, 0);
-    column->setSpacing(10);
-    m_noticeHolder = new QVBoxLayout;
-    m_noticeHolder->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_noticeHolder);
-    m_modes = new QStackedWidget;
-    column->addWidget(m_modes, 1);
-
-    const StoreLanguageColumns byLanguage = storeLanguageColumns();
-    m_languageLeft = byLanguage.left;
-    m_languageRight = byLanguage.right;
-    m_modes->addWidget(storePageScroll(byLanguage.content));
-
-    auto *fieldPage = new QWidget;
-    auto *fieldColumn = new QVBoxLayout(fieldPage);
-    fieldColumn->setContentsMargins(0, 0, 0, 0);
-    fieldColumn->setSpacing(12);
     m_fieldTabs = new VeskCapsuleTabs(fieldTitles());
     connect(m_fieldTabs, &VeskCapsuleTabs::selectionChanged, this,
             [this](int index) { m_controller.setSelectedField(allStoreFields().value(index)); });
-    fieldColumn->addWidget(m_fieldTabs, 0, Qt::AlignLeft);
-    auto *gridContent = new QWidget;
-    m_grid = storeEditorGrid(gridContent);
-    m_gridLength = new StoreGridLength(m_grid);
-    fieldColumn->addWidget(storePageScroll(gridContent, Qt::ScrollBarAlwaysOn), 1);
-    m_modes->addWidget(fieldPage);
+    m_pane = new StoreTextPane(m_fieldTabs, {Qt::ScrollBarAsNeeded, false});
     return m_pane;
 }
 
@@ -176,10 +147,7 @@ QStringList StoreTextSection::fieldTitles() const {
     const QStringList codes = locales();
     QStringList titles;
     for (StoreField field : allStoreFields()) {
-        int count = 0;
-        if (draft)
-            for (const QString &code : codes)
-                count += draft->edits.value(code).contains(field) ? 1 : 0;
+        const int count = draft ? storeEditedLanguages(draft->edits, codes, field) : 0;
         titles << (count >= 1 ? storeFieldTitle(field) + QLatin1Char(' ') + QString::number(count) : storeFieldTitle(field));
     }
     return titles;
@@ -200,7 +168,7 @@ void StoreTextSection::redraw() {
         m_shape = shape;
         rebuildEditors();
     } else {
-        for (StoreFieldEditor *editor : std::as_const(m_editors))
+        for (StoreFieldEditor *editor : editors())
             editor->refresh();
     }
     refreshSidebar();
@@ -246,76 +214,39 @@ void StoreTextSection::refreshNotice() {
     m_notice = nullptr;
     if (!text.isEmpty()) {
         m_notice = new VeskNotice(text, VeskTone::warn);
-        m_noticeHolder->addWidget(m_notice);
+        m_pane->notices()->addWidget(m_notice);
     }
 }
 
 void StoreTextSection::rebuildEditors() {
-    m_gridLength->hold();
-    for (StoreFieldEditor *editor : std::as_const(m_editors))
-        m_batches->retire(editor);
-    m_editors.clear();
-    m_batches->stop();
     const Shape &shape = *m_shape;
-    m_twoColumns = false;
-    m_gridColumns = 0;
     if (shape.mode == TextMode::byLanguage) {
-        m_gridLength->release();
-        m_modes->setCurrentIndex(0);
-        for (StoreField field : shortColumn + QList<StoreField>{StoreField::description})
-            m_editors << new StoreFieldEditor(m_controller, shape.locale, field, {isLocked(field), false, false, {}});
-        placeEditors();
-        return;
-    }
-    // A field in every language: the first screenful at once, the rest a few per turn.
-    m_modes->setCurrentIndex(1);
-    QList<std::function<void()>> pieces;
-    for (const QString &code : shape.locales)
-        pieces << [this, code, field = shape.field, locked = isLocked(shape.field)] {
-            m_editors << new StoreFieldEditor(m_controller, code, field, {locked, true, true, {}});
-        };
-    m_batches->start(
-        pieces, editorsAtOnce, editorsPerTurn,
-        [this] { m_gridLength->place([this] { placeEditors(); }); },
-        [this] { m_gridLength->release(); });
-}
-
-void StoreTextSection::placeEditors() {
-    if (!m_shape)
-        return;
-    if (m_shape->mode == TextMode::byLanguage) {
-        const bool two = m_paneWidth >= 900;
-        auto *left = static_cast<QVBoxLayout *>(m_languageLeft->layout());
-        auto *right = static_cast<QVBoxLayout *>(m_languageRight->layout());
-        for (StoreFieldEditor *editor : std::as_const(m_editors)) {
-            const bool description = editor->field() == StoreField::description;
-            left->removeWidget(editor);
-            right->removeWidget(editor);
-            (description && two ? right : left)->addWidget(editor);
-            if (description)
-                editor->setTextHeight(two ? std::optional<int>(560) : std::nullopt);
-            editor->show();
+        QList<QWidget *> editors;
+        StoreFieldEditor *description = nullptr;
+        for (StoreField field : shortColumn + QList<StoreField>{StoreField::description}) {
+            auto *editor = new StoreFieldEditor(m_controller, shape.locale, field, {isLocked(field), false, false, {}});
+            if (field == StoreField::description)
+                description = editor;
+            editors << editor;
         }
-        m_languageRight->setVisible(two);
-        m_twoColumns = two;
+        m_pane->showLanguage(editors, description, [description](bool wide) {
+            description->setTextHeight(wide ? std::optional<int>(560) : std::nullopt);
+        });
         return;
     }
-    const int columns = gridColumns(m_shape->field, m_paneWidth);
-    storeFillGrid(m_grid, m_editors, columns);
-    m_gridColumns = columns;
+    QList<std::function<QWidget *()>> pieces;
+    for (const QString &code : shape.locales)
+        pieces << [this, code, field = shape.field, locked = isLocked(shape.field)]() -> QWidget * {
+            return new StoreFieldEditor(m_controller, code, field, {locked, true, true, {}});
+        };
+    m_pane->showField(pieces, [field = shape.field](int width) { return gridColumns(field, width); });
 }
 
-bool StoreTextSection::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_pane && event->type() == QEvent::Resize) {
-        m_paneWidth = m_pane->width();
-        const bool two = m_paneWidth >= 900;
-        const int columns = m_shape ? gridColumns(m_shape->field, m_paneWidth) : 1;
-        if (m_shape && ((m_shape->mode == TextMode::byLanguage && two != m_twoColumns)
-                        || (m_shape->mode == TextMode::byField && columns != m_gridColumns)))
-            placeEditors();
-    }
-    return QWidget::eventFilter(watched, event);
-}
+QList<StoreFieldEditor *> StoreTextSection::editors() const { return m_pane->editorsAs<StoreFieldEditor>(); }
+
+int StoreTextSection::paneWidth() const { return m_pane->paneWidth(); }
+bool StoreTextSection::showsTwoColumns() const { return m_pane->showsTwoColumns(); }
+int StoreTextSection::shownGridColumns() const { return m_pane->shownGridColumns(); }
 
 void StoreTextSection::openAddLanguage() {
     if (!canAddLanguage())

@@ -5,22 +5,16 @@
 #include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
-class QGridLayout;
-class QStackedWidget;
-class QVBoxLayout;
 class StoreAddLanguageSheet;
-class StoreBatches;
-class StoreGridLength;
 class StoreFieldEditor;
 class StoreLanguageSidebar;
+class StoreTextPane;
 class VeskCapsuleTabs;
 class VeskLabel;
 
@@ -46,22 +40,19 @@ public:
     bool isLocked(StoreField field) const;
     bool canAddLanguage() const;
 
-    QList<StoreFieldEditor *> editors() const { return m_editors; }
+    QList<StoreFieldEditor *> editors() const;
     StoreFieldEditor *editor(const QString &locale, StoreField field) const;
     QList<StoreLanguageRow *> languageRows() const;
     QAbstractButton *addLanguageButton() const;
     VeskCapsuleTabs *modeTabs() const;
     VeskCapsuleTabs *fieldTabs() const { return m_fieldTabs; }
     QString lockNoticeText() const;
-    int paneWidth() const { return m_paneWidth; }
+    int paneWidth() const;
     // Whether the description stands in a column of its own.
-    bool showsTwoColumns() const { return m_twoColumns; }
-    int shownGridColumns() const { return m_gridColumns; }
+    bool showsTwoColumns() const;
+    int shownGridColumns() const;
     StoreAddLanguageSheet *addLanguageSheet() const { return m_sheet; }
     void openAddLanguage();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Shape {
@@ -78,7 +69,6 @@ private:
     void redraw();
     void rebuildRows();
     void rebuildEditors();
-    void placeEditors();
     void refreshSidebar();
     void refreshNotice();
     QStringList fieldTitles() const;
@@ -86,25 +76,10 @@ private:
     StoreReleaseController &m_controller;
     std::optional<Shape> m_shape;
     QStringList m_rowLocales;
-    QList<StoreFieldEditor *> m_editors;
     StoreLanguageSidebar *m_sidebar = nullptr;
-    QWidget *m_pane = nullptr;
-    QVBoxLayout *m_noticeHolder = nullptr;
+    StoreTextPane *m_pane = nullptr;
     QWidget *m_notice = nullptr;
     QString m_noticeText;
-    QStackedWidget *m_modes = nullptr;
-    QWidget *m_languageLeft = nullptr;
-    QWidget *m_languageRight = nullptr;
     VeskCapsuleTabs *m_fieldTabs = nullptr;
-    QGridLayout *m_grid = nullptr;
-    StoreGridLength *m_gridLength = nullptr;
-    int m_paneWidth = 0;
-    bool m_twoColumns = false;
-    int m_gridColumns = 1;
     QPointer<StoreAddLanguageSheet> m_sheet;
-    // The by-field editors of every language are made one a turn after the first row; each takes its
-    // long text only once it is in view.
-    StoreBatches *m_batches = nullptr;
-    static constexpr int editorsAtOnce = 2;
-    static constexpr int editorsPerTurn = 1;
 };

@@ -1,12 +1,28 @@
 #include "storeediting/views/StoreTextParts.h"
 
 #include "base/TextRules.h"
+#include "storeediting/LanguageChoice.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
+
+namespace {
+
+struct StoreTextPartsTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreTextParts)
+};
+
+} // namespace
 
 // ---- Deferred text ------------------------------------------------------------------------------
 
@@ -113,4 +129,95 @@ void StoreLengthCounter::count(const QString &text) {
     m_count = TextRules::graphemeCount(text);
     setText(QStringLiteral("%1 / %2").arg(m_count).arg(m_limit));
     setColor(isOver() ? m_overColor : VeskTint(VeskColor::inkTertiary));
+}
+
+// ---- Text input ---------------------------------------------------------------------------------
+
+StoreTextInput::StoreTextInput(bool longText, bool waits, const QString &title,
+                               std::function<void(const QString &)> typed, QObject *parent)
+    : QObject(parent) {
+    if (longText) {
+        m_box = new QPlainTextEdit;
+        m_box->setFrameShape(QFrame::NoFrame);
+        m_box->setTabChangesFocus(true);
+        m_deferred = new StoreDeferredText(m_box, waits);
+        connect(m_box, &QPlainTextEdit::textChanged, this, [this, typed] {
+            if (!m_setting && !m_deferred->isSetting())
+                typed(m_deferred->text());
+        });
+    } else {
+        m_line = new QLineEdit;
+        m_line->setPlaceholderText(title);
+        connect(m_line, &QLineEdit::textEdited, this, [this, typed](const QString &text) {
+            if (!m_setting)
+                typed(text);
+        });
+    }
+}
+
+QWidget *StoreTextInput::control() const {
+    if (m_line)
+        return m_line;
+    return m_box;
+}
+
+QString StoreTextInput::text() const { return m_line ? m_line->text() : m_deferred->text(); }
+
+void StoreTextInput::setText(const QString &text) {
+    m_setting = true;
+    if (m_line)
+        m_line->setText(text);
+    else
+        m_deferred->setText(text);
+    m_setting = false;
+}
+
+void StoreTextInput::followFont(bool monospaced) {
+    QWidget *control = this->control();
+    VeskStyle::follow(control, [control, monospaced] { control->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); });
+}
+
+// ---- Header and state ---------------------------------------------------------------------------
+
+void storeFieldHeading(QHBoxLayout *header, bool showsLanguage, const QString &locale, const QString &fieldTitle) {
+    if (showsLanguage) {
+        auto *name = new VeskLabel(LanguageChoice::displayName(locale), 13, QFont::DemiBold, VeskColor::ink);
+        name->setElide(Qt::ElideRight);
+        header->addWidget(name);
+        auto *code = new VeskLabel(locale, 11, QFont::Normal, VeskColor::inkTertiary);
+        code->setFontSpec(11, QFont::Normal, true);
+        header->addWidget(code);
+    } else {
+        auto *title = new VeskLabel(fieldTitle, 12.5, QFont::DemiBold, VeskColor::ink);
+        title->setElide(Qt::ElideRight);
+        header->addWidget(title);
+    }
+}
+
+StoreStateTag::StoreStateTag(QWidget *parent) : QWidget(parent) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+}
+
+void StoreStateTag::setTag(const std::optional<std::pair<QString, VeskTint>> &tag) {
+    const QString text = tag ? tag->first : QString();
+    if (text != m_text) {
+        m_text = text;
+        qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        if (tag)
+            layout()->addWidget(new VeskTag(tag->first, tag->second));
+    }
+    setVisible(tag.has_value());
+}
+
+StoreConflictChoices storeConflictChoices(const QString &useRemoteTitle) {
+    StoreConflictChoices choices;
+    choices.useRemote = new VeskOutlineButton(useRemoteTitle, false, 26);
+    choices.keepMine = new VeskOutlineButton(StoreTextPartsTexts::tr("내가 고친 값 유지"), false, 26);
+    choices.row = new QHBoxLayout;
+    choices.row->setSpacing(8);
+    choices.row->addWidget(choices.useRemote);
+    choices.row->addWidget(choices.keepMine);
+    choices.row->addStretch(1);
+    return choices;
 }

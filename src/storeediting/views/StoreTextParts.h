@@ -6,9 +6,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
+class QAbstractButton;
+class QHBoxLayout;
+class QLineEdit;
 class QPlainTextEdit;
 
 // A long listing text's box that takes its text once it is in view. Forty descriptions of a few
@@ -75,3 +81,63 @@ private:
     QString m_counted;
     int m_count = -1;
 };
+
+// How many of the languages a draft's text edits (language → field → text) have the field edited
+// in: the count beside a field's tab or chip.
+template <typename Edits, typename Field>
+int storeEditedLanguages(const Edits &edits, const QStringList &languages, Field field) {
+    int count = 0;
+    for (const QString &language : languages)
+        count += edits.value(language).contains(field) ? 1 : 0;
+    return count;
+}
+
+// The text control of a listing text's editor: one line for a short text, a box of several lines
+// for a long one, which takes its text once it is in view when it waits (StoreDeferredText). What
+// the user types goes to typed; a text put in from here does not.
+class StoreTextInput : public QObject {
+public:
+    // title is the line's placeholder. Lives as long as parent.
+    StoreTextInput(bool longText, bool waits, const QString &title, std::function<void(const QString &)> typed,
+                   QObject *parent);
+    QLineEdit *line() const { return m_line; }
+    QPlainTextEdit *box() const { return m_box; }
+    QWidget *control() const;
+    // The text shown or, for a box out of view, to be shown.
+    QString text() const;
+    void setText(const QString &text);
+    // The control's font at the text size; called once the control is in its frame, after the
+    // frame's own font.
+    void followFont(bool monospaced);
+
+private:
+    QLineEdit *m_line = nullptr;
+    QPlainTextEdit *m_box = nullptr;
+    StoreDeferredText *m_deferred = nullptr;
+    bool m_setting = false;
+};
+
+// The start of a listing text's header: the language's name and code where the editor is one of
+// a field's in every language, otherwise the field's title.
+void storeFieldHeading(QHBoxLayout *header, bool showsLanguage, const QString &locale, const QString &fieldTitle);
+
+// The tag beside a listing text's title for its state ("수정함", "충돌", "초과"), hidden while
+// there is none.
+class StoreStateTag : public QWidget {
+    Q_OBJECT
+public:
+    explicit StoreStateTag(QWidget *parent = nullptr);
+    void setTag(const std::optional<std::pair<QString, VeskTint>> &tag);
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// The choices of a listing text's conflict box, in a row: the store's text, or the one typed here.
+struct StoreConflictChoices {
+    QAbstractButton *useRemote;
+    QAbstractButton *keepMine;
+    QHBoxLayout *row;
+};
+StoreConflictChoices storeConflictChoices(const QString &useRemoteTitle);
