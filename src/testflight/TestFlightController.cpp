@@ -139,6 +139,7 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_metrics.clear();
     m_testers.clear();
     m_crashLogs.clear();
+    m_unreadableCrashLogs.clear();
     m_reviewDetail.reset();
     m_users.reset();
     m_usersError.clear();

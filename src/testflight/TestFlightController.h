@@ -77,6 +77,9 @@ public:
     const QHash<QString, TFBuildMetrics> &metrics() const { return m_metrics; }
     const QHash<QString, QList<TFTester>> &testers() const { return m_testers; }
     const QHash<QString, QString> &crashLogs() const { return m_crashLogs; }
+    // Crash items whose last log read failed, so the detail can say so instead of waiting for good;
+    // selecting the item again reads again.
+    const QSet<QString> &unreadableCrashLogs() const { return m_unreadableCrashLogs; }
     const std::optional<TFReviewDetail> &reviewDetail() const { return m_reviewDetail; }
     const std::optional<QList<TFUser>> &users() const { return m_users; }
     const QString &usersError() const { return m_usersError; }
@@ -278,6 +281,7 @@ private:
     QHash<QString, TFBuildMetrics> m_metrics;
     QHash<QString, QList<TFTester>> m_testers;
     QHash<QString, QString> m_crashLogs;
+    QSet<QString> m_unreadableCrashLogs;
     std::optional<TFReviewDetail> m_reviewDetail;
     std::optional<QList<TFUser>> m_users;
     QString m_usersError;

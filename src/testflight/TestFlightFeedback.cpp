@@ -43,6 +43,7 @@ void TestFlightController::selectFeedback(const QString &feedbackID) {
     Q_EMIT changed();
     const auto item = std::find_if(m_feedback.begin(), m_feedback.end(), [&](const TFFeedback &f) { return f.id == feedbackID; });
     if (item == m_feedback.end() || item->kind == TFFeedback::Kind::screenshot || m_crashLogs.contains(feedbackID)) return;
+    if (m_unreadableCrashLogs.remove(feedbackID)) Q_EMIT changed(); // waiting again while it reads again
     loadCrashLog(*item); // not awaited: the detail shows the log when it comes
 }
 
@@ -60,9 +61,15 @@ QCoro::Task<void> TestFlightController::loadCrashLog(TFFeedback item) {
         const QString log = co_await m_api.fetchCrashLog(item.id, *m_credentials);
         if (!guard.stillCurrent()) co_return;
         m_crashLogs.insert(item.id, log);
+        m_unreadableCrashLogs.remove(item.id);
         Q_EMIT changed();
     } catch (...) {
-        // Selecting the item again tries again.
+        // No message: the log only enriches the page. The detail says it could not be read rather
+        // than wait for good, and selecting the item again tries again.
+        if (guard.stillCurrent() && !m_crashLogs.contains(item.id)) {
+            m_unreadableCrashLogs.insert(item.id);
+            Q_EMIT changed();
+        }
     }
 }
 

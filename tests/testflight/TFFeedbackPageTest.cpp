@@ -7,6 +7,7 @@
 #include "testflight/views/TFFeedbackPage.h"
 #include "testflight/views/TFRelativeDate.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
 #include "ui/VeskRowList.h"
 
 #include <QComboBox>
@@ -254,7 +255,21 @@ TEST(TFFeedbackDetail, ShowsTheCurrentItemsFactsOrAsksForOne) {
     c.selectFeedback(QStringLiteral("FC4"));
     EXPECT_FALSE(detail.crashLogSaveButton()->isEnabled());
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("빌드: -")));
+    // The failed read is said in place of a loading indicator that would turn for good, and the
+    // next choice of the item reads again.
+    const QString unreadable = QStringLiteral("충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.shownTexts().contains(unreadable); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const VeskLoadingIndicator *indicator : detail.findChildren<VeskLoadingIndicator *>())
+        EXPECT_FALSE(indicator->isVisibleTo(&detail));
     EXPECT_FALSE(c.crashLogs().contains(QStringLiteral("FC4")));
+    rig.fake.crashLogs.insert(QStringLiteral("FC4"), QStringLiteral("Exception Type: EXC_BAD_ACCESS"));
+    c.selectFeedback(QStringLiteral("FC3"));
+    c.selectFeedback(QStringLiteral("FC4"));
+    EXPECT_FALSE(detail.shownTexts().contains(unreadable));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.crashLogs().contains(QStringLiteral("FC4")); }));
+    EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("Exception Type: EXC_BAD_ACCESS")));
+    EXPECT_TRUE(c.unreadableCrashLogs().isEmpty());
 
     // The selected item deleted elsewhere: back to the request.
     rig.fake.screenshotFeedback.clear();

@@ -211,6 +211,7 @@ TFFeedbackDetail::Shown TFFeedbackDetail::current() const {
     if (!shown.item) return shown;
     const auto log = m_controller.crashLogs().constFind(shown.item->id);
     if (log != m_controller.crashLogs().constEnd()) shown.crashLog = *log;
+    else shown.crashLogUnreadable = m_controller.unreadableCrashLogs().contains(shown.item->id);
     if (const std::optional<TFBuild> build = m_controller.build(shown.item->buildID)) shown.buildTitle = build->displayTitle();
     return shown;
 }
@@ -287,7 +288,7 @@ void TFFeedbackDetail::rebuild(const Shown &shown) {
     column->addWidget(m_delete, 0, Qt::AlignLeft);
     column->addStretch(1);
 
-    QWidget *left = item.kind == TFFeedback::Kind::crash ? buildCrashSection(item, shown.crashLog) : buildScreenshotSection(item);
+    QWidget *left = item.kind == TFFeedback::Kind::crash ? buildCrashSection(item, shown) : buildScreenshotSection(item);
     row->addWidget(left, 1, Qt::AlignTop);
     row->addWidget(right, 0, Qt::AlignTop);
 
@@ -315,7 +316,8 @@ QWidget *TFFeedbackDetail::buildFacts(const TFFeedback &item, const QString &bui
     return facts;
 }
 
-QWidget *TFFeedbackDetail::buildCrashSection(const TFFeedback &item, const std::optional<QString> &log) {
+QWidget *TFFeedbackDetail::buildCrashSection(const TFFeedback &item, const Shown &shown) {
+    const std::optional<QString> &log = shown.crashLog;
     auto *section = new QWidget;
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
@@ -328,6 +330,16 @@ QWidget *TFFeedbackDetail::buildCrashSection(const TFFeedback &item, const std::
     connect(m_saveCrashLog, &QAbstractButton::clicked, this, [this, item] { saveCrashLog(item); });
     header->addWidget(m_saveCrashLog);
     column->addLayout(header);
+    if (!log && shown.crashLogUnreadable) {
+        const QString why = tr("충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.");
+        auto *failure = new VeskLabel(why, 12, QFont::Normal, VeskColor::inkTertiary);
+        failure->setWrap(true);
+        failure->setAlignment(Qt::AlignCenter);
+        failure->setMinimumHeight(200);
+        column->addWidget(failure);
+        m_texts << why;
+        return section;
+    }
     if (!log) {
         column->addWidget(tfFeedbackWaiting(200));
         return section;

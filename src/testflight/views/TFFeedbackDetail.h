@@ -93,6 +93,7 @@ private:
     struct Shown {
         std::optional<TFFeedback> item;
         std::optional<QString> crashLog;
+        bool crashLogUnreadable = false;
         QString buildTitle;
         friend bool operator==(const Shown &, const Shown &) = default;
     };
@@ -100,7 +101,7 @@ private:
     void refresh();
     void rebuild(const Shown &shown);
     QWidget *buildFacts(const TFFeedback &item, const QString &buildTitle);
-    QWidget *buildCrashSection(const TFFeedback &item, const std::optional<QString> &log);
+    QWidget *buildCrashSection(const TFFeedback &item, const Shown &shown);
     QWidget *buildScreenshotSection(const TFFeedback &item);
     QCoro::Task<void> loadPicture(QPointer<TFFeedbackPicture> picture, TFFeedback::Image image);
 
