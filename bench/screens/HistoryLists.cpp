@@ -1,6 +1,7 @@
-// The build history with 10,000 records (and a tenth of them): opening it, a keystroke in its
-// search, choosing a build, a change elsewhere (as a toast makes) and a build that finishes, each
-// until the page is quiet.
+// The build history full (a file of 10,000 records, of which the store keeps the newest 2,000) and
+// a tenth of what it keeps: opening it, a keystroke in its search, choosing a build, a change
+// elsewhere (as a toast makes) and a build that finishes (at full, the oldest record goes), each
+// until the page is quiet. The sizes shown are the records kept.
 #include "ScreenBench.h"
 
 #include "history/BuildHistoryStore.h"
@@ -35,17 +36,18 @@ BuildRecord record(int i) {
     return r;
 }
 
-void history(int count) {
+void history(int written) {
     QTemporaryDir dir;
     BuildHistoryStore store(dir.path());
     QByteArray lines;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < written; ++i)
         lines += BuildHistoryStore::encodeLine(record(i)) + '\n';
     QFile file(store.historyFilePath());
     QDir().mkpath(QFileInfo(file).path());
     if (file.open(QIODevice::WriteOnly)) file.write(lines);
     file.close();
     SyncWait::run(store.load());
+    const int count = int(store.records().size());
     const QString screen = QStringLiteral("Build history");
     std::unique_ptr<BuildHistoryView> view;
     ScreenBench::open<BuildHistoryView>(screen, count, view, [&] {
@@ -62,7 +64,7 @@ void history(int count) {
     // A change that leaves the records as they are, as the unread marks and toasts make.
     ScreenBench::measure(screen, QStringLiteral("a toast"), count, [&](int) { Q_EMIT store.recordsChanged(); });
     ScreenBench::measure(screen, QStringLiteral("a build finishes"), count,
-                         [&](int round) { store.add(record(count + round)); });
+                         [&](int round) { store.add(record(written + round)); });
     SyncWait::run(store.waitForPendingWrites());
 }
 
@@ -70,7 +72,7 @@ void history(int count) {
 
 int main(int argc, char **argv) {
     return ScreenBench::run(argc, argv, [] {
-        for (const int size : {1000, 10000})
+        for (const int size : {200, 10000})
             history(size);
     });
 }
