@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/VeskTextScale.h"
 #include "storeediting/ReviewDesk.h"
 #include "ui/ReviewCards.h"
 #include "ui/ReviewList.h"
@@ -244,7 +245,8 @@ private:
         m_emptyLoading = reviewsLoadingLine(ReviewsSectionText::tr("리뷰를 읽는 중…"));
         emptyColumn->addWidget(m_emptyLoading, 0, Qt::AlignHCenter);
         m_emptyIdle = new QWidget;
-        m_emptyIdle->setMaximumWidth(460);
+        // A readable measure for the wrapped words, growing with the text size.
+        VeskStyle::follow(m_emptyIdle, [idle = m_emptyIdle] { idle->setMaximumWidth(VeskTextScale::scaledHeight(460)); });
         auto *idleColumn = new QVBoxLayout(m_emptyIdle);
         idleColumn->setSpacing(12);
         auto *none = new VeskLabel(m_look.emptyText, 13, QFont::Normal, VeskColor::inkSecondary);
