@@ -113,6 +113,7 @@ void BuildHistoryStore::finishLoad(quint64 generation, std::optional<QList<Build
     }
     if (result) {
         m_records = std::move(*result);
+        ++m_recordsRevision;
         m_hasLoaded = true;
         m_lastLoadFailed = false;
         Q_EMIT recordsChanged();
@@ -144,15 +145,17 @@ void BuildHistoryStore::add(BuildRecord record) {
     const bool settled = m_hasLoaded && !m_isLoading;
     if (m_isLoading)
         m_mutatedWhileLoading = true;
-    // One new list, taken apart from the one the screens hold: the records are copied once.
-    QList<BuildRecord> records;
-    records.reserve(m_records.size() + 1);
-    records.append(record);
-    for (const BuildRecord &r : std::as_const(m_records))
-        if (r.id != record.id)
-            records.append(r);
-    const qsizetype count = records.size();
-    m_records = keepNewest(std::move(records), recordLimit);
+    // In place: no screen holds the list (they keep its revision), so a build finishing with the
+    // history full moves no record but the one that goes.
+    if (const auto same = std::find_if(m_records.cbegin(), m_records.cend(),
+                                       [&](const BuildRecord &r) { return r.id == record.id; });
+        same != m_records.cend())
+        m_records.remove(same - m_records.cbegin());
+    m_records.prepend(record);
+    const qsizetype count = m_records.size();
+    if (count > recordLimit)
+        m_records = keepNewest(std::move(m_records), recordLimit);
+    ++m_recordsRevision;
     ++m_unreadCount;
     ++m_unreadByPlatform[record.platform];
     Q_EMIT recordsChanged();
@@ -202,6 +205,7 @@ void BuildHistoryStore::update(BuildRecord record) {
         m_records.insert(at, record);
         m_records = keepNewest(std::move(m_records), recordLimit);
     }
+    ++m_recordsRevision;
     Q_EMIT recordsChanged();
 
     const QString file = historyFilePath();
@@ -242,8 +246,10 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
         removed.append(r);
         return true;
     });
-    if (!removed.isEmpty())
+    if (!removed.isEmpty()) {
+        ++m_recordsRevision;
         Q_EMIT recordsChanged();
+    }
 
     QStringList logPaths;
     QStringList archivePaths;

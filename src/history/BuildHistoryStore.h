@@ -55,6 +55,9 @@ public:
     QString logsDirectory() const;
 
     const QList<BuildRecord> &records() const { return m_records; }
+    // Changes whenever records() does: a screen keeps this instead of a copy of the list, which
+    // would make the next change copy every record.
+    quint64 recordsRevision() const { return m_recordsRevision; }
     bool isLoading() const { return m_isLoading; }
     bool hasLoaded() const { return m_hasLoaded; }
     // The last load could not read an existing history file; the list was left as it was and
@@ -165,6 +168,7 @@ private:
     QString m_directory;
     QStringList m_archivesFolders;
     QList<BuildRecord> m_records;
+    quint64 m_recordsRevision = 0;
     bool m_isLoading = false;
     int m_unreadCount = 0;
     QHash<AppPlatform, int> m_unreadByPlatform;

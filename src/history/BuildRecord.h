@@ -90,6 +90,7 @@ struct BuildRecord {
     // Size change of each record against the last earlier build of its series that has a size;
     // records of one platform, in any order. A record without an entry has nothing to compare.
     static QHash<QUuid, qint64> sizeDeltas(const QList<BuildRecord> &records);
+    static QHash<QUuid, qint64> sizeDeltas(const QList<const BuildRecord *> &records);
     // Mean duration of the succeeded builds of a project and target (variant and method not
     // looked at), counting only plausible durations; nothing when there is none.
     static std::optional<double> averageDuration(const QString &projectIdentity, const QString &target,

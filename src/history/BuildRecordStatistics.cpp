@@ -4,9 +4,17 @@
 #include <cmath>
 
 QHash<QUuid, qint64> BuildRecord::sizeDeltas(const QList<BuildRecord> &records) {
-    QHash<SeriesKey, QList<const BuildRecord *>> groups;
+    QList<const BuildRecord *> pointers;
+    pointers.reserve(records.size());
     for (const BuildRecord &record : records)
-        groups[record.seriesKey()].append(&record);
+        pointers.append(&record);
+    return sizeDeltas(pointers);
+}
+
+QHash<QUuid, qint64> BuildRecord::sizeDeltas(const QList<const BuildRecord *> &records) {
+    QHash<SeriesKey, QList<const BuildRecord *>> groups;
+    for (const BuildRecord *record : records)
+        groups[record->seriesKey()].append(record);
 
     QHash<QUuid, qint64> deltas;
     for (auto &group : groups) {

@@ -31,17 +31,34 @@ HistoryListing HistoryListing::compute(const QList<BuildRecord> &storeRecords, A
 
 HistoryListing HistoryListing::forPlatform(const QList<BuildRecord> &storeRecords, AppPlatform platform) {
     HistoryListing listing;
-    listing.platformRecords.reserve(storeRecords.size());
-    for (const BuildRecord &record : storeRecords) {
-        if (record.platform == platform)
-            listing.platformRecords.append(record);
-    }
-    for (const BuildRecord &record : listing.platformRecords) {
-        if (!record.title.isEmpty())
-            ++listing.projectCounts[record.title];
-    }
-    listing.sizeDeltas = BuildRecord::sizeDeltas(listing.platformRecords);
+    listing.relist(storeRecords, platform);
     return listing;
+}
+
+void HistoryListing::relist(const QList<BuildRecord> &storeRecords, AppPlatform platform) {
+    QHash<QUuid, Record> listed;
+    listed.reserve(platformRecords.size());
+    for (const Record &record : std::as_const(platformRecords))
+        listed.insert(record->id, record);
+    QList<Record> records;
+    records.reserve(storeRecords.size());
+    QList<const BuildRecord *> measured;
+    measured.reserve(storeRecords.size());
+    projectCounts.clear();
+    for (const BuildRecord &record : storeRecords) {
+        if (record.platform != platform)
+            continue;
+        // Comparing the store's record with the one listed costs little, as their texts are
+        // shared; copying it would touch every text.
+        const auto same = listed.constFind(record.id);
+        records.append(same != listed.constEnd() && **same == record ? *same
+                                                                      : std::make_shared<const BuildRecord>(record));
+        measured.append(records.last().get());
+        if (!record.title.isEmpty())
+            ++projectCounts[record.title];
+    }
+    sizeDeltas = BuildRecord::sizeDeltas(measured);
+    platformRecords = std::move(records);
 }
 
 void HistoryListing::applyFilters(const Filters &filters) {
@@ -49,7 +66,7 @@ void HistoryListing::applyFilters(const Filters &filters) {
     visibleRows.clear();
     const QString q = query(filters.searchText);
     for (int row = 0; row < platformRecords.size(); ++row) {
-        const BuildRecord &record = platformRecords.at(row);
+        const BuildRecord &record = *platformRecords.at(row);
         if (!matchesSearch(record, q, filters.projectFilter)) continue;
         searchedRows.append(row);
         if (!filters.resultFilter || record.result == *filters.resultFilter) visibleRows.append(row);
@@ -65,12 +82,12 @@ QList<BuildRecord> HistoryListing::visibleRecords() const {
     QList<BuildRecord> records;
     records.reserve(visibleRows.size());
     for (const int row : visibleRows)
-        records.append(platformRecords.at(row));
+        records.append(*platformRecords.at(row));
     return records;
 }
 
 int HistoryListing::resultCount(std::optional<BuildRecord::Result> result) const {
     if (!result) return int(searchedRows.size());
     return int(std::count_if(searchedRows.cbegin(), searchedRows.cend(),
-                             [&](int row) { return platformRecords.at(row).result == *result; }));
+                             [&](int row) { return platformRecords.at(row)->result == *result; }));
 }

@@ -100,17 +100,32 @@ public:
             std::move(rows.begin() + diff.head, rows.begin() + diff.head + diff.inserted, m_rows.begin() + diff.head);
             this->endInsertRows();
         }
-        if (diff.removed > 0 || diff.inserted > 0) {
-            m_index.clear();
-            m_index.reserve(m_rows.size());
-            for (qsizetype i = 0; i < m_rows.size(); ++i)
-                m_index.insert(m_rows.at(i).key(), int(i));
-        }
+        if (diff.removed > 0 || diff.inserted > 0)
+            reindex();
         const int lastColumn = std::max(0, static_cast<const QAbstractItemModel *>(this)->columnCount() - 1);
         for (const auto &[from, to] : diff.changed) {
             for (qsizetype i = from; i <= to; ++i)
                 m_rows[i] = std::move(rows[i]);
             Q_EMIT this->dataChanged(this->index(int(from), 0), this->index(int(to), lastColumn));
+        }
+    }
+
+    // Takes out, in place, the rows the test picks, each run of them announced as one removal:
+    // the rows kept are neither copied nor announced.
+    template <typename Test> void removeRowsWhere(Test test) {
+        for (qsizetype end = m_rows.size(); end > 0;) {
+            if (!test(std::as_const(m_rows).at(end - 1))) {
+                --end;
+                continue;
+            }
+            qsizetype begin = end - 1;
+            while (begin > 0 && test(std::as_const(m_rows).at(begin - 1)))
+                --begin;
+            this->beginRemoveRows({}, int(begin), int(end - 1));
+            m_rows.remove(begin, end - begin);
+            reindex();
+            this->endRemoveRows();
+            end = begin;
         }
     }
 
@@ -140,6 +155,13 @@ public:
     }
 
 private:
+    void reindex() {
+        m_index.clear();
+        m_index.reserve(m_rows.size());
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            m_index.insert(m_rows.at(i).key(), int(i));
+    }
+
     QList<Row> m_rows;
     QHash<Key, int> m_index;
 };

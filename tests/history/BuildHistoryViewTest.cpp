@@ -304,7 +304,7 @@ TEST_F(HistoryViewTest, ABuildAddedToAFullHistoryMovesOneRowInAndOneOut) {
         shown << table->index(row, 0).data(BuildHistoryTableModel::RecordIdRole).toUuid();
     QList<QUuid> expected;
     for (const int row : view.listing().visibleRows)
-        expected << view.listing().platformRecords.at(row).id;
+        expected << view.listing().platformRecords.at(row)->id;
     EXPECT_EQ(shown, expected);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.first(), added.id);
@@ -374,11 +374,11 @@ TEST(HistoryTableColumns, ABuildBelowTheFirstLookStillWidensItsColumn) {
         BuildHistoryTableModel::widthOf(records.last(), BuildHistoryTableModel::version, std::nullopt);
     BuildHistoryTable table;
     table.resize(1280, 600);
-    table.setRecords(records, {}, rows);
-    table.fitColumns(records, {});
+    table.setRecords(HistoryListing::forPlatform(records, AppPlatform::ios).platformRecords, {}, rows);
+    table.fitColumns();
     const auto versionWidth = [&] { return table.horizontalHeader()->sectionSize(BuildHistoryTableModel::version); };
     ASSERT_TRUE(TestSupport::waitUntil([&] { return versionWidth() == widest; })) << versionWidth() << " ≠ " << widest;
-    table.fitColumns(records, {});
+    table.fitColumns();
     EXPECT_EQ(versionWidth(), widest);
 }
 

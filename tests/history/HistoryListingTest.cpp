@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using HistoryTest::record;
@@ -28,7 +29,7 @@ BuildRecord sized(int minutes, std::optional<qint64> size, const QString &title 
 // ---- Series statistics --------------------------------------------------------------------------
 
 TEST(HistorySeries, SizeDeltasCompareWithTheLastSizedEarlierBuild) {
-    EXPECT_TRUE(BuildRecord::sizeDeltas({}).isEmpty());
+    EXPECT_TRUE(BuildRecord::sizeDeltas(QList<BuildRecord>()).isEmpty());
 
     const BuildRecord a = sized(1, 100), b = sized(2, 150), c = sized(3, 120), d = sized(4, 120);
     auto deltas = BuildRecord::sizeDeltas({c, a, d, b}); // any input order
@@ -226,6 +227,89 @@ TEST(HistoryListingTest, FiltersSearchesAndCounts) {
     listing = HistoryListing::compute({}, AppPlatform::android, {});
     EXPECT_TRUE(listing.projectNames.isEmpty());
     EXPECT_EQ(listing.resultCount(Result::succeeded), 0);
+}
+
+// Taken again over the last listing, the platform's part is what a fresh listing of the new
+// records would be, whatever happened between the two, and a record that stayed as it was is
+// the one listed before, not a copy.
+TEST(HistoryListingTest, ARelistedListingIsTheFreshOne) {
+    const auto history = [](int count) {
+        QList<BuildRecord> records;
+        for (int i = 0; i < count; ++i) {
+            BuildRecord r = sized(-i, 1000 + i, i % 3 ? QStringLiteral("Alpha") : QStringLiteral("Beta"));
+            if (i % 4 == 3) r.platform = AppPlatform::android;
+            records.append(r);
+        }
+        return records;
+    };
+    const QList<BuildRecord> before = history(120);
+    const struct {
+        const char *name;
+        std::function<QList<BuildRecord>(QList<BuildRecord>)> change;
+    } cases[] = {
+        {"a build at the head, the oldest gone", [](QList<BuildRecord> r) {
+             r.prepend(sized(1, 5000));
+             r.removeLast();
+             return r;
+         }},
+        {"another platform's build", [](QList<BuildRecord> r) {
+             r.prepend(record(1, QStringLiteral("Droid"), AppPlatform::android));
+             return r;
+         }},
+        {"a record changed in place", [](QList<BuildRecord> r) {
+             r[10].artifactSize = 1;
+             r[10].title = QStringLiteral("Gamma");
+             return r;
+         }},
+        {"records taken out here and there", [](QList<BuildRecord> r) {
+             r.remove(90, 5);
+             r.remove(7);
+             r.removeFirst();
+             return r;
+         }},
+        {"a record moved to the head", [](QList<BuildRecord> r) {
+             r.move(50, 0);
+             return r;
+         }},
+        {"many records put between the others", [](QList<BuildRecord> r) {
+             for (int i = 100; i > 0; --i)
+                 r.insert(i, sized(-i, 7));
+             return r;
+         }},
+        {"a record twice", [](QList<BuildRecord> r) {
+             r.insert(30, r.at(20));
+             return r;
+         }},
+        {"all gone", [](QList<BuildRecord>) { return QList<BuildRecord>(); }},
+    };
+    const auto recordsOf = [](const HistoryListing &listing) {
+        QList<BuildRecord> records;
+        for (const HistoryListing::Record &record : listing.platformRecords)
+            records.append(*record);
+        return records;
+    };
+    for (const auto &c : cases) {
+        const QList<BuildRecord> after = c.change(before);
+        const HistoryListing first = HistoryListing::forPlatform(before, AppPlatform::ios);
+        HistoryListing listing = first;
+        listing.relist(after, AppPlatform::ios);
+        const HistoryListing fresh = HistoryListing::forPlatform(after, AppPlatform::ios);
+        EXPECT_EQ(recordsOf(listing), recordsOf(fresh)) << c.name;
+        EXPECT_EQ(listing.projectCounts, fresh.projectCounts) << c.name;
+        EXPECT_EQ(listing.sizeDeltas, fresh.sizeDeltas) << c.name;
+        QHash<QUuid, HistoryListing::Record> earlier;
+        for (const HistoryListing::Record &record : first.platformRecords)
+            earlier.insert(record->id, record);
+        int kept = 0;
+        for (const HistoryListing::Record &record : listing.platformRecords) {
+            const HistoryListing::Record was = earlier.value(record->id);
+            if (was && *was == *record) {
+                EXPECT_EQ(was.get(), record.get()) << c.name;
+                ++kept;
+            }
+        }
+        EXPECT_EQ(kept > 0, !after.isEmpty()) << c.name;
+    }
 }
 
 // ---- Deleting -----------------------------------------------------------------------------------

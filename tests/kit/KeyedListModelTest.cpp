@@ -125,6 +125,39 @@ TEST(KeyedListModel, aNewListLiesOverTheShownOne) {
     }
 }
 
+// Rows taken out where they are: each run is one removal, announced from the bottom up, and the
+// rows kept are neither announced nor changed.
+TEST(KeyedListModel, rowsTakenOutInPlaceAnnounceOnlyTheirRuns) {
+    const struct {
+        const char *name;
+        const char *before;
+        const char *gone; // the keys taken out
+        const char *after;
+        const char *announced;
+    } removals[] = {
+        {"the last row", "a1 b1 c1", "c", "a1 b1", "-2:2"},
+        {"runs here and there", "a1 b1 c1 d1 e1 f1", "bcf", "a1 d1 e1", "-5:5 -1:2"},
+        {"a key twice", "a1 b1 a2", "a", "b1", "-2:2 -0:0"},
+        {"none", "a1 b1", "", "a1 b1", ""},
+        {"all", "a1 b1", "ab", "", "-0:1"},
+    };
+    for (const auto &c : removals) {
+        ModelComplaints complaints;
+        KeyedListModel<Item> model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+        model.setRows(items(c.before));
+        Announcements said(model);
+        const QString gone = QString::fromLatin1(c.gone);
+        model.removeRowsWhere([&](const Item &item) { return gone.contains(item.key()); });
+        EXPECT_EQ(said.take(), QLatin1String(c.announced)) << c.name;
+        EXPECT_EQ(model.rows(), items(c.after)) << c.name;
+        for (const Item &item : items(c.after))
+            EXPECT_EQ(model.at(model.rowOf(item.key())).key(), item.key()) << c.name;
+        for (const QChar key : gone)
+            EXPECT_EQ(model.rowOf(QString(key)), -1) << c.name;
+    }
+}
+
 TEST(KeyedListModel, theLazyFormMakesOnlyTheRowsAskedFor) {
     int makes = 0;
     int keysRead = 0;

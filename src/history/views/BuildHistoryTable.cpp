@@ -108,7 +108,7 @@ QVariant BuildHistoryTableModel::headerData(int section, Qt::Orientation orienta
 }
 
 QString BuildHistoryTableModel::cellText(int row, int column) const {
-    return textOf(at(row).record, column);
+    return textOf(*at(row).record, column);
 }
 
 QString BuildHistoryTableModel::textOf(const BuildRecord &r, int column) {
@@ -182,7 +182,7 @@ int BuildHistoryTableModel::widthOfSize(const QFontMetricsF &sizeMetrics, const 
 
 QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const BuildRecord &r = at(index.row()).record;
+    const BuildRecord &r = *at(index.row()).record;
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -231,7 +231,7 @@ void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
     QStyledItemDelegate::paint(painter, option, index);
     const BuildHistoryRow *row = BuildHistoryTableModel::rowAt(index);
     if (!row) return;
-    const BuildRecord &r = row->record;
+    const BuildRecord &r = *row->record;
     const QRect area = option.rect.adjusted(BuildHistoryTableModel::cellMargin, 0, -BuildHistoryTableModel::cellMargin, 0);
     if (index.column() == BuildHistoryTableModel::result) {
         const QString text = HistoryBadge::text(r.result);
@@ -275,7 +275,7 @@ QSize BuildHistoryTableDelegate::sizeHint(const QStyleOptionViewItem &option, co
     QSize hint = QStyledItemDelegate::sizeHint(option, index);
     const BuildHistoryRow *row = BuildHistoryTableModel::rowAt(index);
     if (!row) return hint;
-    hint.setWidth(BuildHistoryTableModel::widthOf(row->record, index.column(), row->sizeDelta));
+    hint.setWidth(BuildHistoryTableModel::widthOf(*row->record, index.column(), row->sizeDelta));
     return hint;
 }
 
@@ -320,12 +320,12 @@ BuildHistoryTable::BuildHistoryTable(QWidget *parent)
     restyle();
 }
 
-void BuildHistoryTable::setRecords(const QList<BuildRecord> &records, const QHash<QUuid, qint64> &sizeDeltas,
-                                   const QList<int> &shownRows) {
+void BuildHistoryTable::setRecords(const QList<HistoryListing::Record> &records,
+                                   const QHash<QUuid, qint64> &sizeDeltas, const QList<int> &shownRows) {
     QList<BuildHistoryRow> rows;
     rows.reserve(records.size());
-    for (const BuildRecord &record : records) {
-        const auto delta = sizeDeltas.constFind(record.id);
+    for (const HistoryListing::Record &record : records) {
+        const auto delta = sizeDeltas.constFind(record->id);
         rows.append({record, delta == sizeDeltas.constEnd() ? std::nullopt : std::optional(*delta)});
     }
     // The rows that come are tested against the filter for the new list as they arrive.
@@ -338,9 +338,7 @@ void BuildHistoryTable::setRecords(const QList<BuildRecord> &records, const QHas
     listed.reserve(rows.size());
     for (const BuildHistoryRow &row : std::as_const(rows))
         listed.insert(row.key());
-    QList<BuildHistoryRow> kept = m_model->rows();
-    if (kept.removeIf([&](const BuildHistoryRow &row) { return !listed.contains(row.key()); }) > 0 && !kept.isEmpty())
-        m_model->setRows(std::move(kept));
+    m_model->removeRowsWhere([&](const BuildHistoryRow &row) { return !listed.contains(row.key()); });
     m_model->setRows(std::move(rows));
     // Rows kept may have moved in or out of the filter.
     m_shown->refilter();
@@ -376,32 +374,31 @@ void BuildHistoryTable::select(const std::optional<QUuid> &selected) {
     m_applying = false;
 }
 
-void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHash<QUuid, qint64> &sizeDeltas) {
+void BuildHistoryTable::fitColumns() {
     ++m_measureStamp;
     // Made when a record needs measuring: most passes (a build added) find all but one known.
     std::optional<RowMeasurer> measurer;
     int measuredNow = 0;
-    // By place in measured: the worker copies the records it measures, not the GUI thread.
+    const QList<BuildHistoryRow> &measured = m_model->rows();
+    // By place in measured: the worker measures its own share of the rows, not the GUI thread.
     QList<int> later;
-    for (int row = 0; row < measured.size(); ++row) {
-        const BuildRecord &record = measured.at(row);
-        const auto found = sizeDeltas.constFind(record.id);
-        const std::optional<qint64> delta = found == sizeDeltas.constEnd() ? std::nullopt : std::optional(*found);
-        auto known = m_measured.find(record.id);
-        if (known != m_measured.end() && known->record == record && known->sizeDelta == delta) {
+    for (int at = 0; at < measured.size(); ++at) {
+        const BuildHistoryRow &row = measured.at(at);
+        auto known = m_measured.find(row.key());
+        if (known != m_measured.end() && known->row == row) {
             known->stamp = m_measureStamp;
             continue;
         }
         // The store lists the newest first, as the table shows them: the rows in sight at the
         // top are measured now, so the first look is fitted; the rest would hold the screen.
         if (measuredNow >= measuredAtOnce) {
-            later.append(row);
+            later.append(at);
             continue;
         }
         ++measuredNow;
         if (!measurer)
             measurer.emplace();
-        m_measured.insert(record.id, {record, delta, measurer->widths(record, delta), m_measureStamp});
+        m_measured.insert(row.key(), {row, measurer->widths(*row.record, row.sizeDelta), m_measureStamp});
     }
     // Records no longer listed are forgotten.
     if (m_measured.size() != measured.size() - later.size())
@@ -412,22 +409,19 @@ void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHa
     if (later.isEmpty())
         return;
     const ResultGuard guard(this, m_backgroundFit);
-    runOffThread([measurer = RowMeasurer(), records = measured, sizeDeltas, later = std::move(later),
-                  stamp = m_measureStamp]() mutable {
-        QList<MeasuredRow> rows;
-        rows.reserve(later.size());
-        for (const int row : std::as_const(later)) {
-            const BuildRecord &record = records.at(row);
-            const auto found = sizeDeltas.constFind(record.id);
-            const std::optional<qint64> delta = found == sizeDeltas.constEnd() ? std::nullopt : std::optional(*found);
-            rows.append({record, delta, measurer.widths(record, delta), stamp});
+    runOffThread([measurer = RowMeasurer(), rows = measured, later = std::move(later), stamp = m_measureStamp]() mutable {
+        QList<MeasuredRow> measuredRows;
+        measuredRows.reserve(later.size());
+        for (const int at : std::as_const(later)) {
+            const BuildHistoryRow &row = rows.at(at);
+            measuredRows.append({row, measurer.widths(*row.record, row.sizeDelta), stamp});
         }
-        return rows;
+        return measuredRows;
     }).then(this, [this, guard](const Outcome<QList<MeasuredRow>> &rows) {
         if (!guard.stillCurrent() || !rows)
             return;
         for (const MeasuredRow &row : rows.value())
-            m_measured.insert(row.record.id, row);
+            m_measured.insert(row.row.key(), row);
         applyMeasuredWidths();
     });
 }

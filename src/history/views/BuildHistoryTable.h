@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/BuildRecord.h"
+#include "history/HistoryListing.h"
 #include "kit/KeyedListModel.h"
 #include "platform/ResultGuard.h"
 
@@ -13,17 +14,21 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class RowFilterProxy;
 
-// One of the platform's builds as its row shows it.
+// One of the platform's builds as its row shows it. The record is the listing's, shared with the
+// column measurements: a row that stayed as it was compares as the same pointer.
 struct BuildHistoryRow {
-    BuildRecord record;
+    HistoryListing::Record record;
     std::optional<qint64> sizeDelta;
-    QUuid key() const { return record.id; }
-    friend bool operator==(const BuildHistoryRow &, const BuildHistoryRow &) = default;
+    QUuid key() const { return record->id; }
+    friend bool operator==(const BuildHistoryRow &a, const BuildHistoryRow &b) {
+        return a.sizeDelta == b.sizeDelta && (a.record == b.record || *a.record == *b.record);
+    }
 };
 
 // The rows of the history table: the platform's records with their size changes. The filters
@@ -79,19 +84,19 @@ public:
 
     // The platform's records with their size changes, in order, and which of them the filters
     // show, by their place in the records.
-    void setRecords(const QList<BuildRecord> &records, const QHash<QUuid, qint64> &sizeDeltas,
+    void setRecords(const QList<HistoryListing::Record> &records, const QHash<QUuid, qint64> &sizeDeltas,
                     const QList<int> &shownRows);
     // Another choice of the rows shown.
     void showRows(const QList<int> &rows);
     void select(const std::optional<QUuid> &selected);
     void restyle();
-    // Column widths for these records at the current text size: short values (result, variant,
+    // Column widths for the records set at the current text size: short values (result, variant,
     // version, times, sizes) are shown whole, the project takes up to a bound and eliding in the
     // middle beyond it, and the file name takes what is left. A record's widths are measured
     // once and kept until it or the text size changes. The first rows are measured at once; when
     // many records are new (a first look, another text size), the rest are measured in the
     // background and the columns widen when they are.
-    void fitColumns(const QList<BuildRecord> &measured, const QHash<QUuid, qint64> &sizeDeltas);
+    void fitColumns();
     // How many new records a pass measures before it leaves the rest to the background: more
     // than a tall window shows.
     static constexpr int measuredAtOnce = 200;
@@ -109,8 +114,7 @@ private:
     static std::vector<char> shownFlags(const QList<int> &rows, int count);
     using RowWidths = std::array<int, BuildHistoryTableModel::columnCount_>;
     struct MeasuredRow {
-        BuildRecord record;
-        std::optional<qint64> sizeDelta;
+        BuildHistoryRow row;
         RowWidths widths{};
         quint64 stamp = 0;
     };

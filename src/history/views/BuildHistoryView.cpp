@@ -315,20 +315,19 @@ void BuildHistoryView::selectRecord(const std::optional<QUuid> &id) {
 std::optional<BuildRecord> BuildHistoryView::selectedRecord() const {
     if (!m_selectedRecordID)
         return std::nullopt;
-    for (const BuildRecord &record : m_listing.platformRecords) {
-        if (record.id == *m_selectedRecordID)
-            return record;
+    for (const HistoryListing::Record &record : m_listing.platformRecords) {
+        if (record->id == *m_selectedRecordID)
+            return *record;
     }
     return std::nullopt;
 }
 
 void BuildHistoryView::recompute(bool restyled) {
-    // The store tells of every change of its records, and of some that leave them as they were:
-    // a list still shared with the one taken last time is that list.
-    const bool sameRecords = !restyled && m_listedRecords && m_listedRecords->isSharedWith(m_store.records());
+    // The store tells of every change of its records, and of some that leave them as they were.
+    const bool sameRecords = !restyled && m_listedRevision == m_store.recordsRevision();
     if (!sameRecords) {
-        m_listedRecords = m_store.records();
-        m_listing = HistoryListing::forPlatform(*m_listedRecords, m_platform);
+        m_listedRevision = m_store.recordsRevision();
+        m_listing.relist(m_store.records(), m_platform);
     }
     m_listing.applyFilters({m_searchText, m_resultFilter, m_projectFilter});
     refreshHeader();
@@ -366,7 +365,7 @@ void BuildHistoryView::refreshHeader() {
         HistoryStyle::setText(m_subtitle,
                               tr("%1건 · 최근 %2")
                                   .arg(m_listing.platformRecords.size())
-                                  .arg(historyDateText(m_listing.platformRecords.first().finishedAt)),
+                                  .arg(historyDateText(m_listing.platformRecords.first()->finishedAt)),
                               HistoryStyle::font(12.5), HistoryStyle::textTertiary());
     m_copied->setVisible(m_showsCopied);
     const int unread = m_store.unread(m_platform);
@@ -419,7 +418,7 @@ void BuildHistoryView::refreshBody(bool recordsChanged) {
     if (recordsChanged) {
         m_table->setRecords(m_listing.platformRecords, m_listing.sizeDeltas, m_listing.visibleRows);
         // Measured over all of the platform's builds, so the columns hold still while filtering.
-        m_table->fitColumns(m_listing.platformRecords, m_listing.sizeDeltas);
+        m_table->fitColumns();
     } else {
         m_table->showRows(m_listing.visibleRows);
     }

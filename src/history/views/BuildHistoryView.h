@@ -142,8 +142,8 @@ private:
     DetailFileKey m_watchedKey;
 
     HistoryListing m_listing;
-    // The store's records the listing was taken from.
-    std::optional<QList<BuildRecord>> m_listedRecords;
+    // Which of the store's records the listing was taken from.
+    std::optional<quint64> m_listedRevision;
 
     // Widgets.
     QLabel *m_title = nullptr;
