@@ -14,12 +14,13 @@ bool HistoryListing::matchesSearch(const BuildRecord &record, const QString &que
         return false;
     if (query.isEmpty())
         return true;
-    for (const QString &field : {record.title, record.target, record.version, record.build, record.error,
-                                 record.artifactFileName()}) {
-        if (field.toLower().contains(query))
+    // Compared without a lower-cased copy of each field: a keystroke reads every record.
+    for (const QString *field : {&record.title, &record.target, &record.version, &record.build, &record.error}) {
+        if (field->contains(query, Qt::CaseInsensitive))
             return true;
     }
-    return false;
+    const QStringView path = record.artifactPath;
+    return path.mid(path.lastIndexOf(u'/') + 1).contains(query, Qt::CaseInsensitive);
 }
 
 HistoryListing HistoryListing::compute(const QList<BuildRecord> &storeRecords, AppPlatform platform,
