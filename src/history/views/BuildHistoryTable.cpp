@@ -228,7 +228,9 @@ QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const 
 
 void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const {
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    m_text.paint(painter, cell);
     const BuildHistoryRow *row = BuildHistoryTableModel::rowAt(index);
     if (!row) return;
     const BuildRecord &r = *row->record;

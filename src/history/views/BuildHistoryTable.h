@@ -4,6 +4,7 @@
 #include "history/HistoryListing.h"
 #include "kit/KeyedListModel.h"
 #include "platform/ResultGuard.h"
+#include "ui/CellText.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -71,6 +72,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
+
+private:
+    CellText m_text;
 };
 
 // The table of the platform's builds, of which a filter shows some, with single selection by
