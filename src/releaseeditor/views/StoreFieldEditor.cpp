@@ -1,6 +1,7 @@
 #include "releaseeditor/views/StoreFieldEditor.h"
 
 #include "base/TextRules.h"
+#include "kit/VeskTextScale.h"
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StorePlanParts.h"
 #include "storeediting/views/StoreTextParts.h"
@@ -107,7 +108,8 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
         m_input = new StoreTextInput(storeFieldIsLongText(m_field), m_options.showsLanguage, storeFieldTitle(m_field),
                                      [this](const QString &text) { typed(text); }, this);
         if (QPlainTextEdit *box = m_input->box()) {
-            box->setFixedHeight(textHeight());
+            // As many lines at every text size: the height is given at 100 %.
+            VeskStyle::follow(box, [this, box] { box->setFixedHeight(VeskTextScale::scaledHeight(textHeight())); });
         } else {
             m_input->line()->setEnabled(!m_options.locked);
             m_input->line()->setToolTip(m_options.locked ? escapedTip(lockText()) : QString());
@@ -152,7 +154,7 @@ int StoreFieldEditor::textHeight() const { return m_options.height.value_or(defa
 void StoreFieldEditor::setTextHeight(std::optional<int> height) {
     m_options.height = height;
     if (QPlainTextEdit *box = textEdit())
-        box->setFixedHeight(textHeight());
+        box->setFixedHeight(VeskTextScale::scaledHeight(textHeight()));
 }
 
 QString StoreFieldEditor::lockText() const {
