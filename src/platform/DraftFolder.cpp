@@ -11,8 +11,8 @@ const QString draftSuffix = QStringLiteral(".json");
 const QString hashedPrefix = QStringLiteral("long~");
 // A draft is a few texts per language or a list of testers: anything far larger is not one of ours.
 constexpr qint64 largestDraftFile = 64 * 1024 * 1024;
-// A name may have 255 bytes; its temporary adds seven (".XXXXXX") and a copy kept aside up to
-// sixteen (".unreadable-1000"), so a plain name stays well below.
+// A name may have 255 bytes; its temporary adds 38 (AtomicFile::temporaryName) and a copy kept
+// aside up to sixteen (".unreadable-1000"), so a plain name stays below.
 constexpr qsizetype longestPlainName = 200;
 
 bool isHashedName(const QString &name) {
