@@ -167,7 +167,8 @@ TEST(GradleUpdateTest, WritesTheFileAndReports) {
     const ProjectDependency dependency =
         gradleDependency({Site::Literal{path, qs("com.google.dagger:hilt-compiler:2.51")}});
     const DependencyUpdateReport report =
-        DependencyUpdater::updateGradleDeclaration(dependency, {qs("2.52"), std::nullopt, qs("Maven Central"), false});
+        DependencyUpdater::updateGradleDeclaration(dependency, {qs("2.52"), std::nullopt, qs("Maven Central"), false},
+                                                   dir.path());
     EXPECT_EQ(report.changedFiles, QStringList{path});
     EXPECT_EQ(report.logText(), qs("hilt-compiler: 2.51 → 2.52\nbuild.gradle.kts · com.google.dagger:hilt-compiler:2.51 수정"
                                    " (같은 좌표 2곳 — kapt · kaptTest 처럼 설정만 다른 선언)"));
@@ -184,7 +185,8 @@ TEST(GradleUpdateTest, RefusalsLeaveTheFileAlone) {
     const ProjectDependency dependency = gradleDependency({Site::Literal{path, qs("a:b:1.0")}});
     const auto failure = [&](const ProjectDependency &which, const char *version) {
         try {
-            DependencyUpdater::updateGradleDeclaration(which, {qs(version), std::nullopt, qs("Maven Central"), false});
+            DependencyUpdater::updateGradleDeclaration(which, {qs(version), std::nullopt, qs("Maven Central"), false},
+                                                       dir.path());
         } catch (const DependencyUpdateError &error) {
             return error.message();
         }

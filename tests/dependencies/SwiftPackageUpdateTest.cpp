@@ -207,7 +207,8 @@ TEST(SwiftPackageUpdate, RewritesProjectAndPinsAndLogsEachStep) {
     dependency.packageInfo = facts;
 
     const DependencyUpdateReport report =
-        updateSwiftPackage(dependency, {qs("6.0.0"), std::nullopt, qs("git tag"), false}, QString(), false, QString(), true);
+        updateSwiftPackage(dependency, {qs("6.0.0"), std::nullopt, qs("git tag"), false}, dir.path(), QString(), false,
+                           QString(), true);
     EXPECT_EQ(report.changedFiles, (QStringList{pbxproj})) << "a pin whose revision the look-up did not give";
     EXPECT_EQ(report.logLines,
               (QStringList{qs("alamofire: 5.8.0 → 6.0.0"), qs("pbxproj: minimumVersion 5.0.0 → 6.0.0 (major 변경) · project.pbxproj"),
@@ -217,7 +218,7 @@ TEST(SwiftPackageUpdate, RewritesProjectAndPinsAndLogsEachStep) {
     EXPECT_EQ(TestSupport::readFile(resolved), QByteArray(pinsFormatOne));
 
     const DependencyUpdateReport withRevision = updateSwiftPackage(
-        dependency, {qs("6.0.0"), qs("bbbbbbbbbbbb"), qs("git tag"), false}, QString(), false, QString(), false);
+        dependency, {qs("6.0.0"), qs("bbbbbbbbbbbb"), qs("git tag"), false}, dir.path(), QString(), false, QString(), false);
     EXPECT_EQ(withRevision.changedFiles, (QStringList{resolved}));
     EXPECT_TRUE(TestSupport::readFile(resolved).contains("\"revision\": \"bbbbbbbbbbbb\""));
     EXPECT_FALSE(report.resolveSucceeded);
@@ -225,8 +226,8 @@ TEST(SwiftPackageUpdate, RewritesProjectAndPinsAndLogsEachStep) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains("minimumVersion = 6.0.0;"));
 
-    EXPECT_THROW(updateSwiftPackage(dependency, {qs("6.0.0;rm -rf"), std::nullopt, qs("git tag"), false}, QString(), false,
-                                    QString(), false),
+    EXPECT_THROW(updateSwiftPackage(dependency, {qs("6.0.0;rm -rf"), std::nullopt, qs("git tag"), false}, dir.path(),
+                                    QString(), false, QString(), false),
                  DependencyUpdateError);
     EXPECT_EQ(resolvedVersionMismatches(*SemanticVersion::parse(qs("6.1.0")), qs("Alamofire"), {resolved}),
               (QList<std::pair<QString, QString>>{{resolved, qs("6.0.0")}}));

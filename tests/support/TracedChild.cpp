@@ -35,10 +35,11 @@ QByteArray Call::created() const {
 #ifdef SYS_creat
     if (number == SYS_creat) return text(arguments[0]);
 #endif
+    const auto creates = [](quint64 flags) { return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE; };
 #ifdef SYS_open
-    if (number == SYS_open && (arguments[1] & O_CREAT)) return text(arguments[0]);
+    if (number == SYS_open && creates(arguments[1])) return text(arguments[0]);
 #endif
-    if (number == SYS_openat && (arguments[2] & O_CREAT)) return text(arguments[1]);
+    if (number == SYS_openat && creates(arguments[2])) return text(arguments[1]);
     return {};
 }
 

@@ -31,7 +31,8 @@ struct Call {
     // The path a rename (rename, renameat, renameat2) moves from; empty for any other call.
     QByteArray renamedFrom() const;
     // The path an open that creates a file (open, openat or creat with O_CREAT) names, as the call
-    // gives it (relative to the folder descriptor of an openat); empty for any other call.
+    // gives it (relative to the folder descriptor of an openat), or the folder it makes an unnamed
+    // file in (O_TMPFILE); empty for any other call.
     QByteArray created() const;
 
 private:
