@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -69,6 +70,17 @@ std::optional<QByteArray> DraftFolder::read(const QString &key) const {
 
 bool DraftFolder::holds(const QString &key) const {
     return QFile::exists(QDir(m_folder).filePath(fileName(key)));
+}
+
+QList<QByteArray> DraftFolder::keptAside() const {
+    QList<QByteArray> kept;
+    const QDir folder(m_folder);
+    const QRegularExpression copy(QStringLiteral("\\.json\\.unreadable(-[0-9]+)?\\z"));
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        if (!copy.match(name).hasMatch()) continue;
+        if (std::optional<QByteArray> bytes = readCapped(folder.filePath(name))) kept << *bytes;
+    }
+    return kept;
 }
 
 void DraftFolder::unreadable(const QString &name) {
