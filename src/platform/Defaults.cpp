@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcDefaults, "dovenrik.defaults")
@@ -210,8 +211,35 @@ bool Defaults::setData(const QString &key, const QByteArray &bytes, Write when) 
     return setValue(key, QJsonObject{{QStringLiteral("$data"), QString::fromLatin1(bytes.toBase64())}}, when);
 }
 
+namespace {
+
+const QString unreadableSuffix = QStringLiteral(".unreadable");
+// As many as the kept-aside copies of a file.
+constexpr int unreadableSlots = 1000;
+
+QString unreadableSlot(const QString &key, int n) {
+    return key + unreadableSuffix + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+}
+
+} // namespace
+
 bool Defaults::preserveUnreadable(const QString &key) {
     if (!m_values.contains(key))
         return true;
-    return setValue(key + QStringLiteral(".unreadable"), m_values.value(key));
+    const QJsonValue raw = m_values.value(key);
+    for (int n = 1; n <= unreadableSlots; ++n) {
+        const QString slot = unreadableSlot(key, n);
+        if (!m_values.contains(slot)) return setValue(slot, raw);
+        if (m_values.value(slot) == raw) return true;
+    }
+    return false;
+}
+
+bool Defaults::isUnreadableSlot(const QString &key) {
+    const qsizetype at = key.lastIndexOf(unreadableSuffix);
+    if (at < 0) return false;
+    const QStringView rest = QStringView(key).sliced(at + unreadableSuffix.size());
+    if (rest.isEmpty()) return true;
+    return rest.size() > 1 && rest.front() == u'-' &&
+           std::all_of(rest.begin() + 1, rest.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

@@ -72,8 +72,12 @@ public:
     bool setData(const QString &key, const QByteArray &bytes, Write when = Write::Now);
 
     // Call when a stored value cannot be decoded: its raw form is kept under key + ".unreadable"
-    // before anything overwrites it, so a newer program's data is never lost to an older one.
+    // before anything overwrites it, so a newer program's data is never lost to an older one. As
+    // files are kept: a slot already taken is never written over (the next copy goes under
+    // key + ".unreadable-2", "-3"…), and a value a slot already holds is not kept again.
     bool preserveUnreadable(const QString &key);
+    // Whether key is one of those slots, not a value of the program's.
+    static bool isUnreadableSlot(const QString &key);
 
     // Re-reads the file (tests simulate a restart with a second instance instead).
     void reload();

@@ -152,16 +152,16 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_passwordUnrestored = false;
     m_storedPasswords.reset();
     m_seenFeedback.clear();
+    m_seenUnreadable = false;
     if (appID) {
+        // Entry by entry: one mark that does not read leaves the others seen.
         const QJsonValue seen = m_defaults.value(seenKey(*appID));
-        if (seen.isArray()) {
-            bool texts = true;
-            QSet<QString> ids;
-            for (const QJsonValue &id : seen.toArray()) {
-                texts = texts && id.isString();
-                ids.insert(id.toString());
-            }
-            if (texts) m_seenFeedback = ids;
+        m_seenUnreadable = !seen.isArray() && !seen.isUndefined();
+        for (const QJsonValue &id : seen.toArray()) {
+            if (id.isString())
+                m_seenFeedback.insert(id.toString());
+            else
+                m_seenUnreadable = true;
         }
         m_draft = readStoredDraft(*appID);
     } else {
@@ -271,6 +271,7 @@ int TestFlightController::unseenFeedbackCount() const {
 
 void TestFlightController::saveSeenFeedback() {
     if (!m_appID) return;
+    if (std::exchange(m_seenUnreadable, false)) m_defaults.preserveUnreadable(seenKey(*m_appID));
     QStringList ids(m_seenFeedback.begin(), m_seenFeedback.end());
     ids.sort();
     m_defaults.setStringList(seenKey(*m_appID), ids, Defaults::Write::Behind);

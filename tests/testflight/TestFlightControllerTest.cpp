@@ -41,6 +41,26 @@ TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     EXPECT_EQ(c.unseenFeedbackCount(), 0);
 }
 
+// The seen marks read entry by entry: one that does not read leaves the others seen, and the
+// stored list is kept aside (each damage in its own slot) before the next selection writes it.
+TEST(TestFlightController, DamagedSeenMarksAreReadEntryByEntryAndKeptAside) {
+    TestFlightRig rig;
+    const QString key = QStringLiteral("Dovenrik.testflight.seenFeedback.A1");
+    const QJsonArray first{QStringLiteral("FC1"), QJsonObject{{QStringLiteral("newer"), true}}};
+    const QJsonArray second{QStringLiteral("FC1"), 7};
+    for (const QJsonArray &damaged : {first, second}) {
+        rig.defaults.setValue(key, damaged);
+        TestFlightController &c = rig.loaded();
+        EXPECT_EQ(c.unseenFeedbackCount(), 1) << "FC1 stays seen";
+        c.selectFeedback(QStringLiteral("FS1"));
+        EXPECT_EQ(c.unseenFeedbackCount(), 0);
+        ASSERT_TRUE(rig.defaults.flush());
+        EXPECT_EQ(rig.defaults.stringList(key), (QStringList{"FC1", "FS1"}));
+    }
+    EXPECT_EQ(rig.defaults.value(key + QStringLiteral(".unreadable")), QJsonValue(first));
+    EXPECT_EQ(rig.defaults.value(key + QStringLiteral(".unreadable-2")), QJsonValue(second));
+}
+
 TEST(TestFlightController, FeedbackReadWithoutTestersWhenTheyAreRefused) {
     TestFlightRig rig;
     rig.fake.refuseFeedbackInclude = true;
