@@ -101,7 +101,11 @@ void TFDraftStore::moveFromSettings() {
 }
 
 void TFDraftStore::written(bool allWritten) {
-    if (!allWritten || m_legacyKeys.isEmpty() || !m_files.isIdle()) return;
+    if (!allWritten) {
+        emit writeFailed();
+        return;
+    }
+    if (m_legacyKeys.isEmpty() || !m_files.isIdle()) return;
     // Every draft the settings held is in its file now; what this program could not read stays
     // beside its key.
     for (const QString &key : std::as_const(m_unreadableLegacyKeys))

@@ -48,6 +48,16 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
+    // What did not reach the disk is said on the page; it stays in memory and goes with the next
+    // write.
+    connect(m_drafts.get(), &TFDraftStore::writeFailed, this, [this] {
+        setErrorText(tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
+    });
+    connect(&m_defaults, &Defaults::unsavedChanged, this, [this] {
+        if (m_appID && m_defaults.isUnsaved(seenKey(*m_appID)))
+            setErrorText(
+                tr("읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
+    });
 }
 
 TestFlightController::~TestFlightController() {

@@ -2,6 +2,7 @@
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
+#include "support/FullDisk.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreReviewWorld.h"
@@ -294,4 +295,30 @@ TEST(StoreReviewsView, arrowKeysChooseTheNextCard) {
     world.controller->reviewDesk().select(QStringLiteral("R3"));
     QTest::keyClick(&view, Qt::Key_Up);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == QStringLiteral("R2"); }));
+}
+
+// A reply typed on a full disk: the pane says it was not saved, and no longer that it is saved.
+TEST(StoreReviewsView, aReplyThatCannotBeSavedIsSaidInThePane) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    StoreReviewWorld world(sampleStoreReviews(), *disk);
+    world.load();
+    world.controller->reviewDesk().select(QStringLiteral("R2"));
+    StoreReviewsSection section(*world.controller);
+    section.resize(1280, 800);
+    section.show();
+    StoreCustomerReviewDetail &detail = *section.detail();
+    ASSERT_TRUE(world.defaults.flush());
+    EXPECT_FALSE(detail.unsavedLine()->isVisibleTo(&detail));
+    EXPECT_TRUE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
+    FullDisk::fill(*disk);
+
+    detail.editor()->setPlainText(QStringLiteral("불편을 드려 죄송합니다."));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.unsavedLine()->isVisibleTo(&detail); }));
+    EXPECT_EQ(detail.unsavedLine()->text(),
+              QStringLiteral("쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
+    EXPECT_FALSE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
+    TestSupport::keepScreenshot(section, QStringLiteral("store-reviews-reply-unsaved"));
+    EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")), QStringLiteral("불편을 드려 죄송합니다."))
+        << "the text stays the draft's";
 }

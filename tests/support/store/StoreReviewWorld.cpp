@@ -5,8 +5,11 @@
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 
-StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews)
-    : defaults(dir.filePath(QStringLiteral("d.json"))), served(std::move(reviews)) {
+#include <QDir>
+
+StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews, const QString &settingsFolder)
+    : defaults(QDir(settingsFolder.isEmpty() ? dir.path() : settingsFolder).filePath(QStringLiteral("d.json"))),
+      served(std::move(reviews)) {
     AppleConnectCredentials key;
     key.issuerID = QStringLiteral("69a6de70-03db-47e3-e053-5b8c7c11a4d1");
     key.keyID = QStringLiteral("2X9R4HXF34");

@@ -13,7 +13,9 @@
 // the reviews page's widget tests and screen checks, which need the controller's state, not
 // the requests.
 struct StoreReviewWorld {
-    explicit StoreReviewWorld(QList<StoreCustomerReview> reviews);
+    // settingsFolder: where the settings file is kept (a full disk's folder); the world's own
+    // folder when empty.
+    explicit StoreReviewWorld(QList<StoreCustomerReview> reviews, const QString &settingsFolder = {});
     ~StoreReviewWorld();
 
     // Apps and reviews loaded, as after the controller's start.
