@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "dependencies/DependencyTestText.h"
+#include "dependencies/UpdateFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ using Site = GradleDeclarationSite;
 using DependencyUpdater::rewriteGradleVersion;
 
 using DependencyTestText::qs;
+using UpdateFixtures::gradleDependency;
 
 const char *catalog = R"toml([versions]
 agp = "8.5.0"
@@ -150,15 +152,6 @@ TEST(GradleVersionRewriteTest, OnlyTheAssignmentHoldingTheCurrentVersion) {
               qs("ext.kotlin = '1.9.0'\next.kotlin = '2.0.21'\n"));
 }
 
-ProjectDependency gradleDependency(const Site &site) {
-    ProjectDependency dependency;
-    dependency.name = qs("hilt-compiler");
-    dependency.version = qs("2.51");
-    dependency.kind = ProjectDependency::Kind::gradle;
-    dependency.detail = qs("com.google.dagger:hilt-compiler");
-    dependency.declarationSite = site;
-    return dependency;
-}
 
 TEST(GradleUpdateTest, WritesTheFileAndReports) {
     QTemporaryDir dir;

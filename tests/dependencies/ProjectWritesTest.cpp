@@ -8,6 +8,7 @@
 #include "dependencies/update/SwiftPackageUpdate.h"
 
 #include "dependencies/DependencyTestText.h"
+#include "dependencies/UpdateFixtures.h"
 #include "support/TestSupport.h"
 #include "support/TracedChild.h"
 
@@ -29,46 +30,14 @@ using Site = GradleDeclarationSite;
 constexpr const char *projectWriterRoot = "DOVENRIK_PROJECT_WRITER_ROOT";
 constexpr const char *projectWriterName = "DOVENRIK_PROJECT_WRITER";
 
-const char *const projectPbxproj = "\t\t8D1A2B3C4D5E6F7081929394 /* XCRemoteSwiftPackageReference \"Alamofire\" */ = {\n"
-                            "\t\t\tisa = XCRemoteSwiftPackageReference;\n"
-                            "\t\t\trepositoryURL = \"https://github.com/Alamofire/Alamofire.git\";\n"
-                            "\t\t\trequirement = {\n"
-                            "\t\t\t\tkind = upToNextMajorVersion;\n"
-                            "\t\t\t\tminimumVersion = 5.0.0;\n"
-                            "\t\t\t};\n\t\t};\n";
-
-const char *const projectResolvedPins = R"json({
-  "object": {
-    "pins": [
-      {
-        "package": "alamofire",
-        "repositoryURL": "https://github.com/Alamofire/Alamofire.git",
-        "state": {
-          "branch": null,
-          "revision": "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-          "version": "5.8.0"
-        }
-      }
-    ]
-  },
-  "version": 1
-}
-)json";
-
 // What the writer said: its error, or its log when it reports failures there.
 using Words = QString;
 
 Words writeByGradleUpdate(const QString &root, const Site &site, const std::function<void()> &beforeWrite) {
-    ProjectDependency dependency;
-    dependency.name = qs("lib");
-    dependency.version = qs("1.0");
-    dependency.kind = ProjectDependency::Kind::gradle;
-    dependency.detail = qs("com.x:lib");
-    dependency.declarationSite = site;
     beforeWrite();
     try {
-        return DependencyUpdater::updateGradleDeclaration(dependency, {qs("1.1"), std::nullopt, qs("Maven Central"), false},
-                                                          root)
+        return DependencyUpdater::updateGradleDeclaration(UpdateFixtures::gradleDependency(site),
+                                                          {qs("1.1"), std::nullopt, qs("Maven Central"), false}, root)
             .logText();
     } catch (const DependencyUpdateError &error) {
         return error.message();
@@ -76,24 +45,10 @@ Words writeByGradleUpdate(const QString &root, const Site &site, const std::func
 }
 
 Words writeBySwiftUpdate(const QString &root, bool pbxprojToo, const std::function<void()> &beforeWrite) {
-    ProjectDependency dependency;
-    dependency.name = qs("alamofire");
-    dependency.version = qs("5.8.0");
-    dependency.kind = ProjectDependency::Kind::swiftPackage;
-    dependency.detail = qs("https://github.com/Alamofire/Alamofire.git");
-    SPMPackageInfo facts;
-    facts.repositoryLocation = dependency.detail;
-    facts.identity = qs("alamofire");
-    facts.resolvedVersion = qs("5.8.0");
-    facts.requirementKind = qs("upToNextMajorVersion");
-    facts.minimumVersion = qs("5.0.0");
-    if (pbxprojToo) {
-        facts.pbxprojPath = root + qs("/App.xcodeproj/project.pbxproj");
-        facts.referenceID = qs("8D1A2B3C4D5E6F7081929394");
-    } else {
-        facts.resolvedFiles = {root + qs("/App.xcodeproj/project.xcworkspace/xcshareddata/swiftpm/Package.resolved")};
-    }
-    dependency.packageInfo = facts;
+    const ProjectDependency dependency =
+        pbxprojToo ? UpdateFixtures::alamofire(root + qs("/App.xcodeproj/project.pbxproj"), {})
+                   : UpdateFixtures::alamofire(std::nullopt, {root + qs("/App.xcodeproj/project.xcworkspace/xcshareddata/"
+                                                                         "swiftpm/Package.resolved")});
     beforeWrite();
     try {
         return DependencyUpdater::updateSwiftPackage(dependency, {qs("6.0.0"), qs("bbbbbbbbbbbb"), qs("git tag"), false},
@@ -134,6 +89,9 @@ struct ProjectWriter {
 };
 
 const QList<ProjectWriter> &projectWriters() {
+    static const QByteArray pbxproj =
+        UpdateFixtures::project("\t\t\t\tkind = upToNextMajorVersion;\n\t\t\t\tminimumVersion = 5.0.0;\n").toUtf8();
+    static const char *const pbxprojText = pbxproj.constData();
     static const QList<ProjectWriter> all{
         {"dependency in a build script", "app/build.gradle", "dependencies {\n    implementation 'com.x:lib:1.0'\n}\n",
          [](const QString &root, const std::function<void()> &beforeWrite) {
@@ -149,9 +107,10 @@ const QList<ProjectWriter> &projectWriters() {
              return writeByGradleUpdate(root, {Site::Property{root + qs("/gradle.properties"), qs("lib.version"), qs("1.0")}},
                                  beforeWrite);
          }},
-        {"Xcode project", "App.xcodeproj/project.pbxproj", projectPbxproj,
+        {"Xcode project", "App.xcodeproj/project.pbxproj", pbxprojText,
          [](const QString &root, const std::function<void()> &beforeWrite) { return writeBySwiftUpdate(root, true, beforeWrite); }},
-        {"Package.resolved", "App.xcodeproj/project.xcworkspace/xcshareddata/swiftpm/Package.resolved", projectResolvedPins,
+        {"Package.resolved", "App.xcodeproj/project.xcworkspace/xcshareddata/swiftpm/Package.resolved",
+         UpdateFixtures::pinsFormatOne,
          [](const QString &root, const std::function<void()> &beforeWrite) { return writeBySwiftUpdate(root, false, beforeWrite); }},
         {"README", "Vendor/README.md", "# Vendor\n", writeByReadmeSave},
         {"local.properties", "local.properties", "sdk.dir=/old/sdk\n", writeByLocalProperties},

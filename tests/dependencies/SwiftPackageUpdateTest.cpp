@@ -1,6 +1,7 @@
 #include "dependencies/update/SwiftPackageUpdate.h"
 
 #include "dependencies/DependencyTestText.h"
+#include "dependencies/UpdateFixtures.h"
 #include "support/TestSupport.h"
 #include "support/ios/QtPrinters.h"
 
@@ -13,16 +14,9 @@ namespace {
 
 using namespace DependencyUpdater;
 using DependencyTestText::qs;
-
-const char *const objectID = "8D1A2B3C4D5E6F7081929394";
-
-QString project(const char *requirement) {
-    return qs("\t\t8D1A2B3C4D5E6F7081929394 /* XCRemoteSwiftPackageReference \"Alamofire\" */ = {\n"
-              "\t\t\tisa = XCRemoteSwiftPackageReference;\n"
-              "\t\t\trepositoryURL = \"https://github.com/Alamofire/Alamofire.git\";\n"
-              "\t\t\trequirement = {\n") +
-           qs(requirement) + qs("\t\t\t};\n\t\t};\n");
-}
+using UpdateFixtures::objectID;
+using UpdateFixtures::pinsFormatOne;
+using UpdateFixtures::project;
 
 QString rewrite(const QString &text, const char *target, const SPMPackageInfo &facts = {}) {
     return rewritePbxprojRequirement(text, qs(objectID), facts, *SemanticVersion::parse(qs(target)), qs(target)).text;
@@ -88,27 +82,6 @@ TEST(PbxprojRequirementRewrite, RefusesPinsAndUnknownKinds) {
     EXPECT_TRUE(message(longer).startsWith(qs("선언 위치가 바뀌어 수정하지 못했습니다 (pbxproj 객체")));
 }
 
-const char *const pinsFormatOne = R"json({
-  "object": {
-    "pins": [
-      {
-        "package": "alamofire",
-        "repositoryURL": "https://github.com/Alamofire/Alamofire.git",
-        "state": {
-          "branch": null,
-          "revision": "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-          "version": "5.8.0"
-        }
-      },
-      {
-        "package": "SnapKit",
-        "repositoryURL": "https://github.com/SnapKit/SnapKit",
-        "state" : { "branch" : "develop", "revision" : "e74fe2a978d1216c3602b129447c7301573cc2d8" }
-      }
-    ]
-  },
-  "version": 1
-})json";
 
 TEST(ResolvedPinRewrite, ReplacesVersionAndRevisionInPlace) {
     const ResolvedPinEdit edit = rewriteResolvedPin(qs(pinsFormatOne), qs("Alamofire"), qs("5.9.1"), qs("bbbb"));
@@ -190,21 +163,7 @@ TEST(SwiftPackageUpdate, RewritesProjectAndPinsAndLogsEachStep) {
     const QString resolved = dir.filePath(qs("App.xcodeproj/project.xcworkspace/xcshareddata/swiftpm/Package.resolved"));
     TestSupport::writeFile(pbxproj, project("\t\t\t\tkind = upToNextMajorVersion;\n\t\t\t\tminimumVersion = 5.0.0;\n").toUtf8());
     TestSupport::writeFile(resolved, pinsFormatOne);
-    ProjectDependency dependency;
-    dependency.name = qs("alamofire");
-    dependency.version = qs("5.8.0");
-    dependency.kind = ProjectDependency::Kind::swiftPackage;
-    dependency.detail = qs("https://github.com/Alamofire/Alamofire.git");
-    SPMPackageInfo facts;
-    facts.repositoryLocation = dependency.detail;
-    facts.identity = qs("alamofire");
-    facts.resolvedVersion = qs("5.8.0");
-    facts.resolvedFiles = {resolved};
-    facts.pbxprojPath = pbxproj;
-    facts.referenceID = qs(objectID);
-    facts.requirementKind = qs("upToNextMajorVersion");
-    facts.minimumVersion = qs("5.0.0");
-    dependency.packageInfo = facts;
+    ProjectDependency dependency = UpdateFixtures::alamofire(pbxproj, {resolved});
 
     const DependencyUpdateReport report =
         updateSwiftPackage(dependency, {qs("6.0.0"), std::nullopt, qs("git tag"), false}, dir.path(), QString(), false,

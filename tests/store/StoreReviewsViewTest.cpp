@@ -39,6 +39,16 @@ StoreReviewChip *chipNamed(StoreReviewsSection &section, const QString &text) {
     return nullptr;
 }
 
+// The page with the reviews loaded and one chosen, shown at a window's size.
+std::unique_ptr<StoreReviewsSection> shownWithChosen(StoreReviewWorld &world, const QString &chosen) {
+    world.load();
+    world.controller->reviewDesk().select(chosen);
+    auto section = std::make_unique<StoreReviewsSection>(*world.controller);
+    section->resize(1280, 800);
+    section->show();
+    return section;
+}
+
 bool labelShown(QWidget &root, const QString &text) {
     for (VeskLabel *label : root.findChildren<VeskLabel *>())
         if (label->text() == text && label->isVisibleTo(&root)) return true;
@@ -114,12 +124,8 @@ TEST(StoreReviewsView, filtersRowsAndSelection) {
 
 TEST(StoreReviewsView, replyEditorCountsAndPosts) {
     StoreReviewWorld world(sampleStoreReviews());
-    world.load();
-    world.controller->reviewDesk().select(QStringLiteral("R2"));
-    StoreReviewsSection section(*world.controller);
-    section.resize(1280, 800);
-    section.show();
-    StoreCustomerReviewDetail &detail = *section.detail();
+    const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
+    StoreCustomerReviewDetail &detail = *section->detail();
     ASSERT_TRUE(detail.showsEditor());
     EXPECT_FALSE(detail.sendButton()->isEnabled());
     EXPECT_TRUE(detail.cancelButton()->isHidden());
@@ -302,12 +308,8 @@ TEST(StoreReviewsView, aReplyThatCannotBeSavedIsSaidInThePane) {
     const std::optional<QString> disk = FullDisk::folder();
     if (!disk) return;
     StoreReviewWorld world(sampleStoreReviews(), *disk);
-    world.load();
-    world.controller->reviewDesk().select(QStringLiteral("R2"));
-    StoreReviewsSection section(*world.controller);
-    section.resize(1280, 800);
-    section.show();
-    StoreCustomerReviewDetail &detail = *section.detail();
+    const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
+    StoreCustomerReviewDetail &detail = *section->detail();
     ASSERT_TRUE(world.defaults.flush());
     EXPECT_FALSE(detail.unsavedLine()->isVisibleTo(&detail));
     EXPECT_TRUE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
@@ -318,7 +320,7 @@ TEST(StoreReviewsView, aReplyThatCannotBeSavedIsSaidInThePane) {
     EXPECT_EQ(detail.unsavedLine()->text(),
               QStringLiteral("쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
     EXPECT_FALSE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
-    TestSupport::keepScreenshot(section, QStringLiteral("store-reviews-reply-unsaved"));
+    TestSupport::keepScreenshot(*section, QStringLiteral("store-reviews-reply-unsaved"));
     EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")), QStringLiteral("불편을 드려 죄송합니다."))
         << "the text stays the draft's";
 }
