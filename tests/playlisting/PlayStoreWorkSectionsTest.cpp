@@ -12,6 +12,7 @@
 #include "playlisting/views/PlayStoreSetupInApp.h"
 #include "playlisting/views/PlayStoreSetupSection.h"
 #include "playlisting/views/PlayStoreTracksSection.h"
+#include "support/HeldAnswers.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "ui/PageContext.h"
@@ -29,6 +30,8 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <QCoro/QCoroSignal>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,181 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     EXPECT_EQ(resets.size(), 0);
 }
 
+namespace {
+
+const QString otherPackage = QStringLiteral("com.other.app");
+
+// The other app's three reviews, all in Korean, as Google Play lists them.
+std::optional<FakeWebServer::Reply> otherAppsReviews(const FakeWebServer::Request &request) {
+    if (request.url.path() != QStringLiteral("/androidpublisher/v3/applications/%1/reviews").arg(otherPackage))
+        return std::nullopt;
+    const QJsonObject page{{QStringLiteral("reviews"),
+                            QJsonArray{reviewJson("o1", 4, QStringLiteral("좋네요"), "ko", 1767000000),
+                                       reviewJson("o2", 3, QStringLiteral("보통"), "ko", 1766000000),
+                                       reviewJson("o3", 5, QStringLiteral("최고"), "ko", 1765000000)}}};
+    return FakeWebServer::Reply::json(200, QJsonDocument(page).toJson());
+}
+
+// Holds replies back before they reach Google Play, so that one refused comes after the wait.
+struct ReplyGate {
+    QObject latch;
+    int waiting = 0;
+    int opened = 0;
+    void open() { latch.setObjectName(QString::number(++opened)); }
+};
+
+QCoro::Task<PlayStoreReviewReply> gatedReply(ReplyGate *gate, PlayStoreAPI api, QString package, QString review,
+                                             QString text, PlayPublishConfig config) {
+    ++gate->waiting;
+    co_await qCoro(&gate->latch, &QObject::objectNameChanged);
+    --gate->waiting;
+    QCoro::Task<PlayStoreReviewReply> sending = api.reply(package, review, text, config);
+    co_return co_await std::move(sending);
+}
+
+} // namespace
+
+// The page meets the user's next step: another app or key while a read runs shows the new
+// owner's reviews (or why they cannot be read), never the last one's; words typed while a reply
+// is posted stay to be sent next; a post that failed after the user left its app is told on
+// that app; a language the next app lacks stops filtering, so the menu and the list agree.
+TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
+    struct World {
+        ControllerRig rig;
+        // Review reads answer only when released while holding is set; replies wait at the gate.
+        HeldAnswers held;
+        bool holding = false;
+        ReplyGate gate;
+        std::unique_ptr<PlayStoreReviewsSection> section;
+    };
+    struct Case {
+        const char *name;
+        std::function<void(World &)> act;
+        std::function<void(World &)> check;
+    };
+    const Case cases[] = {
+        {"another app while the reviews are read",
+         [&](World &w) {
+             w.holding = true;
+             w.section->reloadButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 1; }));
+             w.rig.c().setPackageName(otherPackage);
+             EXPECT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 2; }, 3000)) << "its reviews are read";
+             w.held.release();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 0 && !w.rig.c().reviewDesk().isLoading(); }));
+             EXPECT_EQ(w.section->listCount()->text(), QStringLiteral("리뷰 3"));
+             ASSERT_EQ(w.section->list()->shownCount(), 3);
+             EXPECT_EQ(w.section->list()->shownContent(0).id, QStringLiteral("o1"));
+         }},
+        {"another key while the reviews are read",
+         [&](World &w) {
+             w.holding = true;
+             w.section->reloadButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 1; }));
+             // The new key's account may not read this app's reviews.
+             w.rig.console.api.intercept = [](const FakeWebServer::Request &request) -> std::optional<FakeWebServer::Reply> {
+                 if (request.url.path().endsWith(QLatin1String("/reviews")))
+                     return FakeWebServer::Reply::json(403, R"({"error":{"code":403,"status":"PERMISSION_DENIED","message":"No."}})");
+                 return std::nullopt;
+             };
+             const QString copy = w.rig.folder.filePath(QStringLiteral("other-key.json"));
+             ASSERT_TRUE(QFile::copy(w.rig.c().config().serviceAccountPath, copy));
+             w.rig.settings->update([&](PlayPublishConfig &config) { config.serviceAccountPath = copy; });
+             w.held.release();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 0 && !w.rig.c().reviewDesk().isLoading(); }));
+             EXPECT_TRUE(w.rig.c().reviewDesk().reviews().isEmpty()) << "read with the key before";
+             EXPECT_EQ(w.section->state(), PlayStoreReviewsSection::State::error);
+             EXPECT_TRUE(w.rig.c().reviewDesk().error().startsWith(QStringLiteral("이 서비스 계정으로는 리뷰를 볼 수 없습니다.")));
+         }},
+        {"words typed while the reply is posted",
+         [&](World &w) {
+             w.rig.c().reviewDesk().select(QStringLiteral("r1"));
+             QPlainTextEdit *editor = w.section->detail()->editor();
+             editor->setPlainText(QStringLiteral("첫 문장."));
+             w.section->detail()->postButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.gate.waiting == 1; }));
+             ASSERT_TRUE(editor->isEnabled());
+             editor->moveCursor(QTextCursor::End);
+             editor->insertPlainText(QStringLiteral(" 둘째 문장."));
+             w.gate.open();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.gate.waiting == 0 && !w.rig.c().isBusy(); }));
+             ASSERT_EQ(w.rig.console.api.replyBodies.size(), 1);
+             EXPECT_EQ(w.rig.console.api.replyBodies[0].value(QLatin1String("replyText")).toString(), QStringLiteral("첫 문장."));
+             EXPECT_EQ(w.rig.c().reviewDesk().replyDrafts().value(QStringLiteral("r1")), QStringLiteral("첫 문장. 둘째 문장."));
+             PlayStoreReviewDetail &detail = *w.section->detail();
+             EXPECT_TRUE(detail.showsEditor()) << "the rest waits to be sent as the rewrite";
+             EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("첫 문장. 둘째 문장."));
+             EXPECT_EQ(detail.postButton()->text(), QStringLiteral("수정한 답변 게시"));
+         }},
+        {"a post that fails after the user went to another app",
+         [&](World &w) {
+             w.rig.console.api.replyAnswer =
+                 FakeWebServer::Reply::json(409, R"({"error":{"code":409,"status":"ABORTED","message":"Conflict."}})");
+             w.rig.c().reviewDesk().select(QStringLiteral("r1"));
+             w.section->detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
+             w.section->detail()->postButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.gate.waiting == 1; }));
+             w.rig.c().setPackageName(otherPackage);
+             w.gate.open();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return !w.rig.c().isBusy(); }));
+             EXPECT_TRUE(w.rig.c().errorText().isEmpty()) << "nothing of the first app on the other";
+             w.rig.c().setPackageName(w.rig.console.api.package);
+             // As a press of "다시 읽기" there would.
+             w.section->readAgain();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rig.c().reviewDesk().isLoadedForOwner(); }));
+             EXPECT_FALSE(w.rig.c().errorText().isEmpty()) << "the failure is told on its app";
+             EXPECT_EQ(w.rig.c().reviewDesk().replyDrafts().value(QStringLiteral("r1")), QStringLiteral("고맙습니다"));
+         }},
+        {"a language the next app has no review in",
+         [&](World &w) {
+             QComboBox *menu = w.section->languageMenu();
+             const int english = menu->findData(QStringLiteral("en"));
+             ASSERT_GT(english, 0);
+             menu->setCurrentIndex(english);
+             emit menu->activated(english);
+             ASSERT_EQ(w.section->listCount()->text(), QStringLiteral("리뷰 1"));
+             w.rig.c().setPackageName(otherPackage);
+             w.section->readAgain();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rig.c().reviewDesk().isLoadedForOwner(); }));
+             EXPECT_EQ(w.section->languageMenu()->currentText(), QStringLiteral("모든 언어 (1)"));
+             EXPECT_EQ(w.section->listCount()->text(), QStringLiteral("리뷰 3"));
+             EXPECT_FALSE(w.rig.c().reviewDesk().filter().language);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        w.rig.adjustAPI = [&w](PlayStoreAPI &api) {
+            api.reviews = [&w, live = api.reviews, held = w.held.hold(api.reviews)](QString package, PlayPublishConfig config) {
+                return w.holding ? held(std::move(package), std::move(config)) : live(std::move(package), std::move(config));
+            };
+            api.reply = [gate = &w.gate, live = api](QString package, QString review, QString text, PlayPublishConfig config) {
+                return gatedReply(gate, live, std::move(package), std::move(review), std::move(text), std::move(config));
+            };
+        };
+        w.rig.make();
+        w.rig.console.api.intercept = &otherAppsReviews;
+        seedReviews(w.rig);
+        w.rig.c().setSection(Section::reviews);
+        w.section = std::make_unique<PlayStoreReviewsSection>(w.rig.c());
+        w.section->resize(1280, 800);
+        w.section->show();
+        c.act(w);
+        c.check(w);
+        w.section.reset();
+    }
+}
+
 TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
     ControllerRig rig;
     seedReviews(rig);
@@ -149,6 +327,9 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
     rig.c().reviewDesk().select(QStringLiteral("r1"));
     ASSERT_TRUE(detail.showsEditor()) << "no reply yet: the editor for a new one";
     EXPECT_TRUE(detail.cancelButton()->isHidden());
+    // Google Play's drafts live as long as the window: the editor promises no saving.
+    for (VeskLabel *label : detail.findChildren<VeskLabel *>())
+        EXPECT_NE(label->text(), QStringLiteral("쓰던 답변은 자동으로 저장됩니다."));
 
     struct Case {
         QString draft;
@@ -159,8 +340,12 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
         {QString(350, QLatin1Char('a')), 350, true},
         {QString(351, QLatin1Char('a')), 351, false},
         {QStringLiteral("<b>hello</b>"), 5, true},
-        {QStringLiteral("ab<cd"), 2, true},
+        {QStringLiteral("ab<cd"), 5, true},
         {QStringLiteral("a>b"), 3, true},
+        {QStringLiteral("a < b"), 5, true},
+        // A "<3" hides nothing after it: the counter and the button see every character.
+        {QStringLiteral("감사합니다 <3 ") + QString(341, QLatin1Char('a')), 350, true},
+        {QStringLiteral("감사합니다 <3 ") + QString(342, QLatin1Char('a')), 351, false},
         {QStringLiteral(" \n "), 3, false},
     };
     for (const Case &c : cases) {
