@@ -256,6 +256,7 @@ TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
              EXPECT_TRUE(detail.showsEditor()) << "the rest waits to be sent as the rewrite";
              EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("첫 문장. 둘째 문장."));
              EXPECT_EQ(detail.postButton()->text(), QStringLiteral("수정한 답변 게시"));
+             TestSupport::keepScreenshot(*w.section, QStringLiteral("play-reviews-written-on-during-a-post"));
          }},
         {"a post that fails after the user went to another app",
          [&](World &w) {
@@ -731,4 +732,142 @@ TEST(PlayStoreWorkSections, AnErrorLineLeavesTheOpenSectionAsTheUserLeftIt) {
     rig.c().setSection(Section::reviews);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kept) << "another section is built afresh";
+}
+
+// A form the user is typing in keeps its focus, its cursor and every key when a write or a read
+// lands: the keys typed while a save runs and those typed after it lands end up in the same field.
+// The tracks' release form and new-track name under a title save, the contact form under its own
+// save and under the first read of the listing, all in the window itself.
+TEST(PlayStoreWorkSections, AFieldBeingTypedInKeepsFocusAndKeysWhenAWriteOrReadLands) {
+    enum class Landing { titleSave, contactSave, firstRead };
+    struct World {
+        ControllerRig rig;
+        HeldAnswers held;
+        PageServices services;
+        std::unique_ptr<PlayStoreReleaseView> view;
+    };
+    struct Case {
+        const char *name;
+        Landing landing;
+        // Opens the form in the window and gives the field the user types in.
+        std::function<QWidget *(World &)> open;
+        QString before, after, expected;
+        std::function<void(World &)> check;
+    };
+    const auto trackField = [](World &w, QWidget *(*field)(PlayStoreTrackReleasePane &)) -> QWidget * {
+        w.rig.c().setSection(Section::tracks);
+        auto *tracks = w.view->findChild<PlayStoreTracksSection *>();
+        if (!tracks) return nullptr;
+        tracks->selectTrack(QStringLiteral("production"));
+        return tracks->releasePane() ? field(*tracks->releasePane()) : nullptr;
+    };
+    const auto contactField = [](World &w) -> QWidget * {
+        w.rig.c().setSection(Section::setup);
+        w.rig.c().setSetupStep(Step::categoryContact);
+        SyncWait::run(w.rig.c().loadContactDetails());
+        for (QLineEdit *edit : w.view->findChildren<QLineEdit *>())
+            if (edit->accessibleName() == QStringLiteral("웹사이트 (선택)")) return edit;
+        return nullptr;
+    };
+    const auto text = [](QWidget *field) {
+        if (auto *edit = qobject_cast<QLineEdit *>(field)) return edit->text();
+        return static_cast<QPlainTextEdit *>(field)->toPlainText();
+    };
+    const auto form = [](World &w) { return w.view->findChild<PlayStoreTracksSection *>()->form(); };
+    const Case cases[] = {
+        {"the release notes", Landing::titleSave,
+         [&](World &w) { return trackField(w, [](PlayStoreTrackReleasePane &p) -> QWidget * { return p.notesEditor(); }); },
+         QStringLiteral("Fixes crash"), QStringLiteral(" on start"), QStringLiteral("Fixes crash on start"),
+         [&](World &w) { EXPECT_EQ(form(w).releaseNotes, QStringLiteral("Fixes crash on start")); }},
+        {"the rollout share", Landing::titleSave,
+         [&](World &w) {
+             return trackField(w, [](PlayStoreTrackReleasePane &p) -> QWidget * {
+                 p.statusPicker()->setCurrentIndex(1);
+                 emit p.statusPicker()->activated(1);
+                 p.rolloutField()->selectAll();
+                 return p.rolloutField();
+             });
+         },
+         QStringLiteral("0."), QStringLiteral("25"), QStringLiteral("0.25"),
+         [&](World &w) { EXPECT_DOUBLE_EQ(form(w).rolloutFraction, 0.25); }},
+        {"the release name", Landing::titleSave,
+         [&](World &w) {
+             return trackField(w, [](PlayStoreTrackReleasePane &p) -> QWidget * {
+                 for (QLineEdit *edit : p.findChildren<QLineEdit *>())
+                     if (edit->accessibleName() == QStringLiteral("릴리스 이름 (선택)")) return edit;
+                 return nullptr;
+             });
+         },
+         QStringLiteral("Spring"), QStringLiteral(" fixes"), QStringLiteral("Spring fixes"),
+         [&](World &w) { EXPECT_EQ(form(w).releaseName, QStringLiteral("Spring fixes")); }},
+        {"a new track's name", Landing::titleSave,
+         [](World &w) -> QWidget * {
+             w.rig.c().setSection(Section::tracks);
+             auto *tracks = w.view->findChild<PlayStoreTracksSection *>();
+             return tracks ? tracks->newTrackField() : nullptr;
+         },
+         QStringLiteral("QA"), QStringLiteral(" 2"), QStringLiteral("QA 2"), {}},
+        {"a contact field under the contact save", Landing::contactSave, contactField,
+         QStringLiteral("https://demo.app"), QStringLiteral("/ko"), QStringLiteral("https://demo.app/ko"),
+         [](World &w) {
+             EXPECT_EQ(w.rig.c().contactDetails()->contactEmail, QStringLiteral("help@demo.app"));
+             EXPECT_TRUE(w.rig.c().contactDetails()->contactWebsite.isEmpty()) << "sent before it was typed";
+         }},
+        {"a contact field under the first read of the listing", Landing::firstRead, contactField,
+         QStringLiteral("https://demo.app"), QStringLiteral("/ko"), QStringLiteral("https://demo.app/ko"),
+         [](World &w) { EXPECT_TRUE(w.rig.c().hasSnapshot()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        w.rig.console.api.details = QJsonObject{{QStringLiteral("contactEmail"), QStringLiteral("dev@demo.app")}};
+        w.rig.adjustAPI = [&w, first = c.landing == Landing::firstRead](PlayStoreAPI &api) {
+            api.apply = w.held.hold(api.apply);
+            api.updateDetails = w.held.hold(api.updateDetails);
+            if (first) api.snapshot = w.held.hold(api.snapshot);
+        };
+        w.rig.make();
+        if (c.landing != Landing::firstRead) w.rig.load();
+        w.services.add(w.rig.c());
+        PageContext context;
+        context.platform = AppPlatform::android;
+        context.services = &w.services;
+        w.view = std::make_unique<PlayStoreReleaseView>(context);
+        w.view->resize(1280, 860);
+        w.view->show();
+        w.view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.view.get()));
+        const QPointer<QWidget> field = c.open(w);
+        ASSERT_TRUE(field);
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field.data());
+
+        // The write, or the window's first read, reaches Google Play and its answer waits.
+        std::optional<QCoro::Task<void>> landing;
+        if (c.landing == Landing::titleSave) {
+            w.rig.c().replaceText(QStringLiteral("보낸 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+            landing.emplace(w.rig.c().saveAndSendForReview());
+        } else if (c.landing == Landing::contactSave) {
+            landing.emplace(w.rig.c().saveContactDetails(
+                PlayStoreAppDetails{QString(), QStringLiteral("help@demo.app"), QString(), QString()}));
+        } else if (w.held.waiting() == 0) {
+            landing.emplace(w.rig.c().load(false));
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 1; }));
+        ASSERT_EQ(w.rig.c().hasSnapshot(), c.landing != Landing::firstRead);
+        QTest::keyClicks(QApplication::focusWidget(), c.before);
+        w.held.release();
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] { return w.held.waiting() == 0 && !w.rig.c().isBusy() && w.rig.c().hasSnapshot(); }, 20000));
+        if (landing) SyncWait::run(std::move(*landing));
+        if (!field) {
+            ADD_FAILURE() << "the field was made again";
+            continue;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), field.data()) << "the keyboard went elsewhere";
+        QTest::keyClicks(QApplication::focusWidget(), c.after);
+        EXPECT_EQ(text(field), c.expected);
+        if (c.check) c.check(w);
+        w.view.reset();
+    }
 }

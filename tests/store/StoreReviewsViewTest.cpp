@@ -380,6 +380,7 @@ TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
              EXPECT_TRUE(detail.showsEditor()) << "the rest waits to be sent as the rewrite";
              EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("첫 문장. 둘째 문장."));
              EXPECT_EQ(detail.sendButton()->text(), QStringLiteral("수정한 답변 게시"));
+             TestSupport::keepScreenshot(section, QStringLiteral("store-reviews-written-on-during-a-post"));
          }},
         {"a post that fails after the user went to A2",
          [](StoreReviewWorld &world, StoreReviewsSection &section) {
