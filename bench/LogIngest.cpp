@@ -141,8 +141,9 @@ void BM_IngestGigabyteOf100ByteLines(benchmark::State &state) { ingest(state, 10
 void BM_IngestTenMillionTinyLines(benchmark::State &state) { ingest(state, 10'000'000, 2); }
 // 100 MB of ~100-byte lines into a job's log, progress parsing included: the GUI thread's share.
 // Its lines_per_s is what the GUI thread can take in. A tool that prints faster than that (this
-// file is read at pipe speed) leaves batches waiting in the batcher, which hands the GUI thread
-// one per event loop pass: max_gui_stall_ms is then the cost of one batch, not of the backlog.
+// file is read at pipe speed) fills the batcher up to its bound, which hands the GUI thread one
+// batch per event loop pass while the reader waits: max_gui_stall_ms is then the cost of one
+// batch, not of the backlog.
 void BM_IngestIntoAJobLog(benchmark::State &state) { ingest(state, 1'000'000, 100, Sink::jobLog); }
 
 } // namespace

@@ -646,6 +646,13 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
             checkExit();
             continue;
         }
+        if (options.backlog && !options.backlog->hasRoom()) {
+            // The log has all it may hold: the pipes fill and the tool waits until the GUI
+            // thread has taken lines in; time-outs, cancels and the exit are still watched.
+            options.backlog->waitForRoom(std::chrono::milliseconds(waitMs));
+            checkExit();
+            continue;
+        }
         const int ready = ::poll(fds, count, waitMs);
         if (ready < 0 && errno != EINTR)
             break;
@@ -765,6 +772,8 @@ QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Option
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
 
+    if (!options.backlog)
+        options.backlog = logBatcher;
     // The run's control follows the caller's token, so a cancel reaches the running tool.
     auto control = std::make_shared<RunControl>(cancellation);
     auto running = runStreamed(executable, arguments, options, log, processHolder, control);
