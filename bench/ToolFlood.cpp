@@ -3,16 +3,17 @@
 // job log with its history file, for 30 s; then the build is cancelled.
 //
 // Counters: rss_growth_mb (resident memory at the end over that before the build; target: a
-// bound, not a rate times the duration), peak_rss_mb, tool_mb_per_s (what the tool managed to
+// bound, not a rate times the duration), tool_mb_per_s (what the tool managed to
 // write, paced by the GUI thread taking its lines in), max_gui_stall_ms (longest gap the GUI
 // thread's heartbeat timer saw; target <= 50), log_file_mb (the build's history log on disk,
-// full to its limit) and panel_kchars (what the job's panel keeps).
+// full to its limit), panel_kchars (what the job's panel keeps) and peakRssMB_self.
+#include "BenchSupport.h"
+
 #include "android/APKArchiveExporter.h"
 #include "history/BuildHistoryStore.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobEngineServices.h"
 #include "jobspec/ArchiveJobSpec.h"
-#include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,17 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 namespace {
-
-QCoreApplication *app() {
-    static int argc = 1;
-    static char name[] = "bench_ToolFlood";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication *instance = (ProcessMemory::keepFreedBlocksForReuse(), new QCoreApplication(argc, argv));
-    return instance;
-}
 
 double residentMb() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -44,12 +35,6 @@ double residentMb() {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
-}
-
-double peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
 }
 
 // What the tool wrote so far, from the kernel's count for the process.
@@ -89,7 +74,7 @@ public:
 };
 
 void BM_AToolPrintsWithoutEndFor30Seconds(benchmark::State &state) {
-    app();
+    BenchSupport::outputApplication();
     for (auto _ : state) {
         QTemporaryDir dir;
         QDir().mkpath(dir.filePath(QStringLiteral("android/app")));
@@ -113,12 +98,7 @@ void BM_AToolPrintsWithoutEndFor30Seconds(benchmark::State &state) {
         spec.androidSdkPath = dir.path();
 
         const double residentBefore = residentMb();
-        QElapsedTimer beat;
-        beat.start();
-        qint64 stall = 0;
-        QTimer heartbeat;
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] { stall = std::max(stall, beat.restart()); });
-        heartbeat.start(5);
+        BenchSupport::Heartbeat heartbeat;
 
         const QUuid id = queue.enqueue(ArchiveJobSpec(spec));
         QElapsedTimer clock;
@@ -137,9 +117,9 @@ void BM_AToolPrintsWithoutEndFor30Seconds(benchmark::State &state) {
         const QString log = BuildHistoryStore::defaultLogURL(id, history.directory());
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         state.counters["rss_growth_mb"] = residentAtEnd - residentBefore;
-        state.counters["peak_rss_mb"] = peakRssMb();
+        BenchSupport::reportMemory(state);
         state.counters["tool_mb_per_s"] = written / 30.0 / (1 << 20);
-        state.counters["max_gui_stall_ms"] = static_cast<double>(std::max<qint64>(0, stall - 5));
+        state.counters["max_gui_stall_ms"] = static_cast<double>(heartbeat.longestStallMs());
         state.counters["log_file_mb"] = QFileInfo(log).size() / double(1 << 20);
         state.counters["panel_kchars"] = queue.job(id) ? queue.job(id)->logText.size() / 1000.0 : 0;
     }

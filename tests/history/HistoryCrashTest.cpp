@@ -27,6 +27,26 @@ void report(const QByteArray &line) {
     [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, bytes.constData(), size_t(bytes.size()));
 }
 
+// Starts one test of this binary as a child with the variables given, and reads its output
+// until a line begins with the report (the test framework prints lines of its own before).
+bool startChildUntil(QProcess &child, const QList<std::pair<const char *, QString>> &variables, const char *test,
+                     const QByteArray &report, QByteArray &output) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : variables)
+        env.insert(QString::fromLatin1(name), value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
+    if (!child.waitForStarted())
+        return false;
+    return TestSupport::waitUntil(
+        [&] {
+            child.waitForReadyRead(10);
+            output += child.readAllStandardOutput();
+            return output.startsWith(report) || output.contains('\n' + report);
+        },
+        60000);
+}
+
 } // namespace
 
 // Runs only as the child of the test below: appends records and rewrites the whole history over
@@ -70,22 +90,10 @@ TEST(HistoryCrash, AKilledRewriteLeavesEveryCommittedRecordReadable) {
     int committedRound = -1;
     for (int kill = 0; kill < 8; ++kill) {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(folderVariable), temp.path());
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=HistoryCrashChild.AppendAndRewriteUntilKilled")});
-        ASSERT_TRUE(child.waitForStarted());
-        // Once its first record is committed (the test framework prints its own lines before),
-        // kill it at an unplanned moment of its work.
         QByteArray output;
-        ASSERT_TRUE(TestSupport::waitUntil(
-            [&] {
-                child.waitForReadyRead(10);
-                output += child.readAllStandardOutput();
-                return output.startsWith("A ") || output.contains("\nA ");
-            },
-            60000))
+        // Once its first record is committed, kill it at an unplanned moment of its work.
+        ASSERT_TRUE(startChildUntil(child, {{folderVariable, temp.path()}}, "HistoryCrashChild.AppendAndRewriteUntilKilled",
+                                    "A ", output))
             << "kill " << kill << ": nothing committed";
         QThread::msleep(20 + QRandomGenerator::global()->bounded(80));
         ::kill(pid_t(child.processId()), SIGKILL);
@@ -138,21 +146,9 @@ TEST(HistoryCrash, TheNextLoadRemovesTheLogOfABuildAKillCutShort) {
     const QString folder = temp.filePath(QStringLiteral("history"));
     const QUuid killed = QUuid::createUuid();
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(spillVariable), folder);
-    env.insert(QString::fromLatin1(spillIdVariable), killed.toString());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=HistoryCrashChild.StartsARunningBuildsLogAndWaitsToBeKilled")});
-    ASSERT_TRUE(child.waitForStarted());
     QByteArray output;
-    ASSERT_TRUE(TestSupport::waitUntil(
-        [&] {
-            child.waitForReadyRead(10);
-            output += child.readAllStandardOutput();
-            return output.startsWith("S") || output.contains("\nS");
-        },
-        60000));
+    ASSERT_TRUE(startChildUntil(child, {{spillVariable, folder}, {spillIdVariable, killed.toString()}},
+                                "HistoryCrashChild.StartsARunningBuildsLogAndWaitsToBeKilled", "S", output));
     ::kill(pid_t(child.processId()), SIGKILL);
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString killedLog = BuildHistoryStore::defaultLogURL(killed, folder);

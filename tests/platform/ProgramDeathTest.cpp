@@ -90,6 +90,7 @@ TEST(ProgramDeath, ItsToolsDieWithItAndTheNextSweepTakesItsFolder) {
 
 namespace {
 constexpr const char *sessionsVariable = "DOVENRIK_KILLED_PROGRAM_SESSIONS";
+constexpr const char *quitsVariable = "DOVENRIK_QUITTING_PROGRAM";
 
 // What a killed program's tools may leave running, each writing its pid into a file of the
 // program's folder.
@@ -106,6 +107,26 @@ const Leftover leftovers[] = {
 pid_t pidIn(const QString &folder, const char *file) {
     return TestSupport::readFile(QDir(folder).filePath(QString::fromLatin1(file))).trimmed().toInt();
 }
+
+// One test of this binary run as the program, working in a folder of its own and keeping its
+// tool records in a runtime folder of its own.
+struct ProgramRun {
+    QTemporaryDir dir;
+    QString records = dir.filePath(QStringLiteral("runtime/Dovenrik-sessions"));
+    QProcess program;
+
+    bool start(const char *variable, const char *test) {
+        const QString runtime = dir.filePath(QStringLiteral("runtime"));
+        if (!AppPaths::makePrivateFolder(runtime))
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(variable), dir.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
+        return program.waitForStarted(30000);
+    }
+};
 
 } // namespace
 
@@ -135,18 +156,11 @@ TEST(KilledProgram, RunsAToolWhoseChildOutlivesIt) {
 // runs, and leaves a stranger alone: a process in a session that lost its leader, whose id a
 // record names (as one written by an earlier version, which named the tools by pid).
 TEST(ProgramDeath, TheNextStartEndsWhatItsToolsLeftRunning) {
-    QTemporaryDir dir;
-    const QString runtime = dir.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(AppPaths::makePrivateFolder(runtime));
-    const QString records = dir.filePath(QStringLiteral("runtime/Dovenrik-sessions"));
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(sessionsVariable), dir.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=KilledProgram.RunsAToolWhoseChildOutlivesIt")});
-    ASSERT_TRUE(program.waitForStarted(30000));
+    ProgramRun run;
+    ASSERT_TRUE(run.start(sessionsVariable, "KilledProgram.RunsAToolWhoseChildOutlivesIt"));
+    const QTemporaryDir &dir = run.dir;
+    const QString &records = run.records;
+    QProcess &program = run.program;
     const QString programTag = AppPaths::processTag(program.processId());
 
     pid_t tool = 0;
@@ -192,10 +206,6 @@ TEST(ProgramDeath, TheNextStartEndsWhatItsToolsLeftRunning) {
     EXPECT_TRUE(QDir(records).isEmpty(QDir::Files | QDir::Hidden));
 }
 
-namespace {
-constexpr const char *quitsVariable = "DOVENRIK_QUITTING_PROGRAM";
-}
-
 // The program the test below lets end: a tool of it leaves a child running on purpose, as a
 // gradlew leaves its daemon, and the program then quits as the program does at a clean exit.
 TEST(KilledProgram, QuitsWithAToolsChildLeftRunning) {
@@ -212,20 +222,12 @@ TEST(KilledProgram, QuitsWithAToolsChildLeftRunning) {
 }
 
 TEST(ProgramDeath, ACleanQuitLeavesWhatItsToolsStartedToOutliveThem) {
-    QTemporaryDir dir;
-    const QString runtime = dir.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(AppPaths::makePrivateFolder(runtime));
-    const QString records = dir.filePath(QStringLiteral("runtime/Dovenrik-sessions"));
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(quitsVariable), dir.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=KilledProgram.QuitsWithAToolsChildLeftRunning")});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    ASSERT_EQ(program.exitCode(), 0);
-    const pid_t daemon = pidIn(dir.path(), "daemon.pid");
+    ProgramRun run;
+    ASSERT_TRUE(run.start(quitsVariable, "KilledProgram.QuitsWithAToolsChildLeftRunning"));
+    ASSERT_TRUE(run.program.waitForFinished(30000));
+    ASSERT_EQ(run.program.exitCode(), 0);
+    const QString &records = run.records;
+    const pid_t daemon = pidIn(run.dir.path(), "daemon.pid");
     ASSERT_GT(daemon, 0);
     const auto cleanUp = qScopeGuard([&] { ::kill(daemon, SIGKILL); });
     EXPECT_TRUE(QDir(records).isEmpty(QDir::Files | QDir::Hidden)) << "the record outlived a clean quit";

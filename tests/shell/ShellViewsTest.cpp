@@ -80,6 +80,20 @@ struct ShellFixture {
     }
 };
 
+// Two iOS builds: one runs, one waits. Without the iOS tools both end soon by themselves.
+void enqueueTwoBuilds(ShellFixture &f) {
+    for (const char *name : {"First", "Second"}) {
+        IPAJobSpec spec;
+        spec.projectFilePath = f.dir.filePath(QStringLiteral("App/App.xcodeproj"));
+        spec.projectFolderPath = f.dir.filePath(QStringLiteral("App"));
+        spec.scheme = QStringLiteral("App");
+        spec.outputFolderPath = f.dir.filePath(QStringLiteral("out"));
+        spec.ipaBaseName = QString::fromLatin1(name);
+        spec.revealInFinder = false;
+        f.context->jobQueue().enqueue(ArchiveJobSpec(spec));
+    }
+}
+
 bool settle(MainWindow &w, AppPlatform p) {
     return TestSupport::waitUntil([&] { return !w.rootView()->navigation().showsLoadingIndicator(p); }, 10000);
 }
@@ -609,16 +623,7 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     EXPECT_EQ(f.context->jobQueue().history(), &f.context->history());
     f.context->runAppearSteps();
 
-    for (const char *name : {"First", "Second"}) {
-        IPAJobSpec spec;
-        spec.projectFilePath = f.dir.filePath(QStringLiteral("App/App.xcodeproj"));
-        spec.projectFolderPath = f.dir.filePath(QStringLiteral("App"));
-        spec.scheme = QStringLiteral("App");
-        spec.outputFolderPath = f.dir.filePath(QStringLiteral("out"));
-        spec.ipaBaseName = QString::fromLatin1(name);
-        spec.revealInFinder = false;
-        f.context->jobQueue().enqueue(ArchiveJobSpec(spec));
-    }
+    enqueueTwoBuilds(f);
     ASSERT_GT(f.context->runningJobs() + f.context->queuedJobs(), 0);
     EXPECT_EQ(PlatformPickerView::queueNoticeText(f.context->runningJobs(), f.context->queuedJobs()).isEmpty(), false);
     EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
@@ -636,16 +641,7 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
 TEST(QuitGuard, TheQuestionFollowsWhatRunsAndClosesOnceNothingDoes) {
     ShellFixture f;
     f.context->runAppearSteps();
-    for (const char *name : {"First", "Second"}) {
-        IPAJobSpec spec;
-        spec.projectFilePath = f.dir.filePath(QStringLiteral("App/App.xcodeproj"));
-        spec.projectFolderPath = f.dir.filePath(QStringLiteral("App"));
-        spec.scheme = QStringLiteral("App");
-        spec.outputFolderPath = f.dir.filePath(QStringLiteral("out"));
-        spec.ipaBaseName = QString::fromLatin1(name);
-        spec.revealInFinder = false;
-        f.context->jobQueue().enqueue(ArchiveJobSpec(spec));
-    }
+    enqueueTwoBuilds(f);
     ASSERT_EQ(f.context->runningJobs(), 1);
     ASSERT_EQ(f.context->queuedJobs(), 1);
     // What the open question says, looked at on every pass of its event loop.
