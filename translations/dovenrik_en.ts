@@ -5,722 +5,722 @@
     <name></name>
     <message>
         <source>기본 언어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Default language</translation>
     </message>
     <message>
         <source>스토어 설명이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No store listing</translation>
     </message>
     <message>
         <source>모든 언어에 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in every language</translation>
     </message>
     <message>
         <source>언어 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No languages</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 languages</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Feature graphic</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone screenshots</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>All languages</translation>
     </message>
     <message>
         <source>테스트 트랙 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Testing track release</translation>
     </message>
     <message>
         <source>%1개 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tracks</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Production release</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollout complete</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply changes</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unapplied changes</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No pending changes</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>Unanswered reviews</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>올릴 버전을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a version to release.</translation>
     </message>
     <message>
         <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This bundle isn&apos;t uploaded to this app yet. Upload the AAB first.</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The staged rollout fraction must be more than 0 and less than 1.</translation>
     </message>
     <message>
         <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No release is rolling out, so there is nothing to halt.</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply %1 changes</translation>
     </message>
     <message>
         <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applying updates Google Play right away; committing sends it for review.</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View changes to apply</translation>
     </message>
     <message>
         <source>스토어 설명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No store listing</translation>
     </message>
     <message>
         <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play keeps one app name and description per language.</translation>
     </message>
     <message>
         <source>문구 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Write text</translation>
     </message>
     <message>
         <source>아이콘이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Some languages have no icon</translation>
     </message>
     <message>
         <source>아이콘은 언어마다 따로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Icons are uploaded per language.</translation>
     </message>
     <message>
         <source>이미지 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View images</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Some languages have no screenshots</translation>
     </message>
     <message>
         <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play takes phone screenshots per language.</translation>
     </message>
     <message>
         <source>긴 설명을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill in the full description</translation>
     </message>
     <message>
         <source>비어 있는 언어가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some languages are empty.</translation>
     </message>
     <message>
         <source>테스트 트랙에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing released on a testing track</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Release to the internal testing track to try it first.</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View tracks</translation>
     </message>
     <message>
         <source>프로덕션에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing released to production</translation>
     </message>
     <message>
         <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promote a tested version to production.</translation>
     </message>
     <message>
         <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>If all is well, raise the percentage or finish at 100%.</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unanswered reviews</translation>
     </message>
     <message>
         <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Users are notified when you reply to a review.</translation>
     </message>
     <message>
         <source>리뷰 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View reviews</translation>
     </message>
     <message>
         <source>배포된 상태입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Released</translation>
     </message>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It stays this way unless you change something.</translation>
     </message>
     <message>
         <source>시작하기 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Before you start</translation>
     </message>
     <message>
         <source>앱 콘텐츠 — 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>App content — declarations</translation>
     </message>
     <message>
         <source>스토어에 보이는 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>What the store shows</translation>
     </message>
     <message>
         <source>테스트와 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Testing and release</translation>
     </message>
     <message>
         <source>기본 언어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Default store listing</translation>
     </message>
     <message>
         <source>스크린샷 %1장 더</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 more screenshots</translation>
     </message>
     <message>
         <source>앱 번들 %1개가 올라가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 app bundles uploaded.</translation>
     </message>
     <message>
         <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Read the app details from Google Play — the connection works.</translation>
     </message>
     <message>
         <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A contact email is set. Categories and tags can&apos;t be read through the API: check them in Play Console.</translation>
     </message>
     <message>
         <source>남은 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing: %1</translation>
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The default language has its app name, descriptions, icon, graphics and screenshots.</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The internal testing track has a release.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A closed testing track (%1) has a release.</translation>
     </message>
     <message>
         <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A release is rolling out on the production track.</translation>
     </message>
     <message>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a CSV file. Use the file exported from “Data safety” in Play Console.</translation>
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating the release…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Change %1 track status</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>Release on %1 track</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halted the staged rollout.</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applied to the %1 track. It may take a few hours to go live.</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The package name is empty. Fill in the package name field at the top.</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name for the new closed testing track.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A track with this name already exists. Use another name or choose the existing track.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating the closed testing track…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create closed testing track %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Created closed testing track %1.</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This service account can&apos;t see reviews. In Play Console, check its “Reply to reviews” permission under Users and permissions.</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Posting the reply…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply to review</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply sent.</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading contact details…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving contact details…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Change contact details</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play doesn&apos;t send this change for review automatically, so it was only saved. In Play Console, click “Send changes for review” on the “Publishing overview” page (e.g. when an update was rejected).</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact details saved.</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading Data safety…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload Data safety CSV</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check what you uploaded in Play Console under “App content › Data safety”. Google Play reviews it along with the app.</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data safety uploaded.</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>Reviews</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>App settings</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>By language</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>By field</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>From Google Play</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving and sending for review…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and review on Google Play</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play didn&apos;t add this language: %1. Check that Play supports it.</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved to Google Play and sent for review.</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved to Google Play.</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This language has no store listing, so images can&apos;t be added. Write its text first.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only PNG or JPEG can be uploaded.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Only PNG or JPEG can be added: %1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The dropped items contain no PNG or JPEG images.</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an image to replace this one in %1 (Play has no API to reorder, so it deletes and uploads again)</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen file can&apos;t be used for this kind. Choose a PNG or JPEG image.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading %1 images… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 images have no download address and can&apos;t be imported. Reload and try again.</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> — import with “Replace” or remove a few.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading %1 images…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t download the images. Check your internet connection and try again.</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Left out %1 images with no download address.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported %2 images from %1.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported %2 images from %1. They are uploaded when you click “Save and review”.</translation>
     </message>
     <message>
         <source>작년</source>
-        <translation type="unfinished"></translation>
+        <translation>Last year</translation>
     </message>
     <message>
         <source>내년</source>
-        <translation type="unfinished"></translation>
+        <translation>Next year</translation>
     </message>
     <message>
         <source>%1년 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 years ago</translation>
     </message>
     <message>
         <source>%1년 후</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 years</translation>
     </message>
     <message>
         <source>지난달</source>
-        <translation type="unfinished"></translation>
+        <translation>Last month</translation>
     </message>
     <message>
         <source>다음 달</source>
-        <translation type="unfinished"></translation>
+        <translation>Next month</translation>
     </message>
     <message>
         <source>%1개월 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 months ago</translation>
     </message>
     <message>
         <source>%1개월 후</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 months</translation>
     </message>
     <message>
         <source>지난주</source>
-        <translation type="unfinished"></translation>
+        <translation>Last week</translation>
     </message>
     <message>
         <source>다음 주</source>
-        <translation type="unfinished"></translation>
+        <translation>Next week</translation>
     </message>
     <message>
         <source>%1주 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weeks ago</translation>
     </message>
     <message>
         <source>%1주 후</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 weeks</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>Yesterday</translation>
     </message>
     <message>
         <source>내일</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomorrow</translation>
     </message>
     <message>
         <source>그저께</source>
-        <translation type="unfinished"></translation>
+        <translation>2 days ago</translation>
     </message>
     <message>
         <source>모레</source>
-        <translation type="unfinished"></translation>
+        <translation>In 2 days</translation>
     </message>
     <message>
         <source>%1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 days ago</translation>
     </message>
     <message>
         <source>%1일 후</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 days</translation>
     </message>
     <message>
         <source>%1시간 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hr ago</translation>
     </message>
     <message>
         <source>%1시간 후</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 hr</translation>
     </message>
     <message>
         <source>%1분 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min ago</translation>
     </message>
     <message>
         <source>%1분 후</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 min</translation>
     </message>
     <message>
         <source>%1초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sec ago</translation>
     </message>
     <message>
         <source>%1초 후</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 sec</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished"></translation>
+        <translation>Now</translation>
     </message>
     <message>
         <source>단계적 출시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Staged rollout %1</translation>
     </message>
     <message>
         <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only versionCode %1, which is rolling out now, can be halted.</translation>
     </message>
     <message>
         <source>단계적 출시 %1 입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Staged rollout at %1</translation>
     </message>
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: up to %2. With %3 now, only %4 more can be added</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>Not loaded yet</translation>
     </message>
 </context>
 <context>
     <name>APKArchiveExporter</name>
     <message>
         <source>※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Gradle finished but its output pipe stayed open; not waiting for the rest of the output</translation>
     </message>
     <message>
         <source>· gradle 성공 (exit 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>· gradle succeeded (exit 0)</translation>
     </message>
     <message>
         <source>· 업로드 진행 %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Upload progress %1% (%2/%3)</translation>
     </message>
     <message>
         <source>(트랙 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no track)</translation>
     </message>
     <message>
         <source>(패키지 이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no package name)</translation>
     </message>
     <message>
         <source>업로드: Google Play · %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload: Google Play · %1 · %2</translation>
     </message>
     <message>
         <source>※ 변형 폴더에서 찾지 못해 전체 검색으로 찾았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Not in the variant folder; found by a full search</translation>
     </message>
     <message>
         <source>변형 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant folder: %1</translation>
     </message>
     <message>
         <source>산출물: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact: %1</translation>
     </message>
     <message>
         <source>⚠️ 분할 APK %1개 중 %2 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Copied only %2 of %1 split APKs · it won&apos;t install on devices with other ABIs (turn on universalApk in splits)</translation>
     </message>
     <message>
         <source>⚠️ 변형 폴더에 산출물이 %1개 있어 %2 만 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ The variant folder has %1 artifacts; copied only %2</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An artifact file name can&apos;t contain folder separators or &apos;..&apos;: %1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t create the artifact folder: %1</translation>
     </message>
     <message>
         <source>산출물을 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t copy the artifact: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 파일명: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file name: %2</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied: %1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Play upload skipped: %1</translation>
     </message>
     <message>
         <source>⚠️ Google Play 업로드를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Google Play upload is unavailable</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Play upload failed: %1</translation>
     </message>
     <message>
         <source>※ %1 없음: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ No %1: %2</translation>
     </message>
     <message>
         <source>⚠️ 예전 %1 삭제 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Deleting the old %1 failed: %2</translation>
     </message>
     <message>
         <source>⚠️ %1 복사 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Copying %1 failed: %2</translation>
     </message>
     <message>
         <source>※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ “Keep mapping.txt·symbols” is off; mapping.txt and native symbols are not uploaded</translation>
     </message>
     <message>
         <source>※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Kotlin/Java target not forced — project compileOptions/kotlinOptions kept</translation>
     </message>
     <message>
         <source>※ Kotlin/Java toolchain %1 강제 (init-script)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Kotlin/Java toolchain %1 forced (init-script)</translation>
     </message>
     <message>
         <source>⚠️ JVM %1 init-script 생성 실패 — 프로젝트 기본 JVM 설정을 사용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Creating the JVM %1 init-script failed — using the project&apos;s JVM settings.</translation>
     </message>
     <message>
         <source>clean 선행</source>
-        <translation type="unfinished"></translation>
+        <translation>clean first</translation>
     </message>
     <message>
         <source>빌드 옵션: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build options: %1</translation>
     </message>
     <message>
         <source>기본</source>
-        <translation type="unfinished"></translation>
+        <translation>default</translation>
     </message>
     <message>
         <source>Gradle 작업: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle tasks: %1</translation>
     </message>
     <message>
         <source>⚠️ Gradle 이 시그널 %1 끝났습니다</source>
         <extracomment>%1 is the signal&apos;s number with its particle: &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Gradle ended with signal %1</translation>
     </message>
     <message>
         <source>※ %1 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ %1 wasn&apos;t made by this build (old build file), not used: %2</translation>
     </message>
     <message>
         <source>※ 예전 빌드의 %1 지웠습니다</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ Deleted %1 of an old build</translation>
     </message>
 </context>
 <context>
@@ -750,826 +750,827 @@
     <name>APKEnvironmentCard</name>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>… and %1 more</translation>
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB (bundle · Play upload)</translation>
     </message>
     <message>
         <source>Play 업로드는 AAB 만</source>
-        <translation type="unfinished"></translation>
+        <translation>Play uploads: AAB only</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 에서만 합니다. AAB 를 고르면 업로드 설정이 나타납니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play uploads take an AAB only. Choose AAB to show the upload settings</translation>
     </message>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching…</translation>
     </message>
     <message>
         <source>설치된 JDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No JDK installed</translation>
     </message>
     <message>
         <source>Android Studio 또는 Temurin 등 JDK 를 설치한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Install a JDK such as Android Studio or Temurin, then refresh.</translation>
     </message>
     <message>
         <source>프로젝트: </source>
-        <translation type="unfinished"></translation>
+        <translation>Project: </translation>
     </message>
     <message>
         <source>프로젝트 값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Use project value</translation>
     </message>
     <message>
         <source>프로젝트 설정에서 고른 JDK 로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Go back to the JDK chosen in the project settings</translation>
     </message>
     <message>
         <source>선택한 JDK 로 toolchain·jvmTarget 강제</source>
-        <translation type="unfinished"></translation>
+        <translation>Force toolchain·jvmTarget to the selected JDK</translation>
     </message>
     <message>
         <source>프로젝트의 compileOptions/kotlinOptions 를 init-script 로 덮어씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Overrides the project&apos;s compileOptions/kotlinOptions with an init-script</translation>
     </message>
     <message>
         <source>Gradle 작업</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle tasks</translation>
     </message>
     <message>
         <source>clean 먼저</source>
-        <translation type="unfinished"></translation>
+        <translation>clean first</translation>
     </message>
     <message>
         <source>assemble 전에 :모듈:clean 을 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Runs :module:clean before assemble</translation>
     </message>
     <message>
         <source>--offline · 의존성을 내려받지 않고 캐시만 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--offline · uses the cache only, downloads no dependencies</translation>
     </message>
     <message>
         <source>--no-daemon · 데몬 없이 1회성 프로세스로 빌드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-daemon · builds in a one-off process without a daemon</translation>
     </message>
     <message>
         <source>프로젝트 값</source>
-        <translation type="unfinished"></translation>
+        <translation>Project value</translation>
     </message>
     <message>
         <source>MB · 비우면 gradle.properties 의 org.gradle.jvmargs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>MB · empty uses org.gradle.jvmargs from gradle.properties</translation>
     </message>
     <message>
         <source>JVM 최대 메모리</source>
-        <translation type="unfinished"></translation>
+        <translation>JVM max memory</translation>
     </message>
     <message>
         <source>빌드 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>Build options</translation>
     </message>
     <message>
         <source>mapping.txt·심볼 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep mapping.txt·symbols</translation>
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>When mapping.txt · native-debug-symbols.zip are made, copies them next to the artifact as &lt;name&gt;.mapping.txt · &lt;name&gt;.native-debug-symbols.zip</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Check after build</translation>
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks the signature · package · version of %1 and saves &lt;name&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify when done</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends a desktop notification when the job ends</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in file manager</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>After build</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>Not found</translation>
     </message>
     <message>
         <source>프로젝트 Gradle 설정(signingConfigs)을 그대로 사용합니다. Release 키스토어가 프로젝트에 구성돼 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uses the project&apos;s Gradle settings (signingConfigs) as they are. The project must have a release keystore set up.</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing</translation>
     </message>
     <message>
         <source>성공하면 %1 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>On success, shows %1 selected in the file manager (when the app is in front and no jobs are waiting)</translation>
     </message>
 </context>
 <context>
     <name>APKExportFormView</name>
     <message>
         <source>Gradle 프로젝트 설정, 빌드 환경, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up the Gradle project, build environment and release details on one screen, then export.</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose Gradle project folder</translation>
     </message>
     <message>
         <source>%1 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %1</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>설치된 JDK 다시 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search installed JDKs again</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>Build environment</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 만 올릴 수 있습니다. 「빌드 환경」 단계에서 산출물을 AAB 로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play uploads take an AAB only. Switch the artifact to AAB in the “Build environment” step.</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 키 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose service account JSON key</translation>
     </message>
     <message>
         <source>프로젝트 · 변형</source>
-        <translation type="unfinished"></translation>
+        <translation>Project · variants</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Release details · output</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play upload</translation>
     </message>
     <message>
         <source>Gradle · 데몬 · 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle · daemons · caches</translation>
     </message>
     <message>
         <source>Android SDK · bundletool</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDK · bundletool</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>Project cleanup</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project</translation>
     </message>
     <message>
         <source>모듈 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No module</translation>
     </message>
     <message>
         <source>변형 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No output folder</translation>
     </message>
     <message>
         <source>AAB 를 고르면 사용할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Available when AAB is chosen</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 track</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>데몬 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daemons</translation>
     </message>
     <message>
         <source>캐시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache %1</translation>
     </message>
     <message>
         <source>SDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No SDK</translation>
     </message>
     <message>
         <source>build · .gradle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>build · .gradle %1</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>%1 %2개 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %2 %1s</translation>
     </message>
     <message>
         <source>변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 variants go into the queue as %2 jobs and build one at a time (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>You can also run it with Ctrl+Return</translation>
     </message>
     <message>
         <source>
 빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Project analysis failed</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>Project analysis</translation>
     </message>
     <message>
         <source>모듈 설정 읽는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading module settings</translation>
     </message>
     <message>
         <source>JDK 검색 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching for JDKs</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 builds running</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waiting</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Needs attention</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>%1개 변형 · </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 variants · </translation>
     </message>
     <message>
         <source>모듈 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the module list</translation>
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading flavors · versions · applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for installed JDKs</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Running %1 · waiting %2</translation>
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · Play %1 upload</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added %1 jobs to the queue.</translation>
     </message>
     <message>
         <source>선택된 변형이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No variant selected</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 variants selected</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨 · </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 variants selected · </translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> and %1 more</translation>
     </message>
     <message>
         <source>불러온 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Loaded tracks: %1</translation>
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal testing · closed testing · open testing · production</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You review and release in Play Console yourself. An app not yet published can only take drafts.</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Releases to all users of the track.</translation>
     </message>
     <message>
         <source>이 버전의 단계적 출시를 중단 상태로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads this version with its staged rollout halted.</translation>
     </message>
     <message>
         <source>일부 사용자에게만 출시하고 Play Console 에서 비율을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Releases to some users only; raise the percentage in Play Console.</translation>
     </message>
     <message>
         <source>⚠ 불러온 목록에 없는 트랙입니다. 이대로 올리면 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ This track isn&apos;t in the loaded list. Uploading as is will fail.</translation>
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loaded %1 tracks from Play · choose one by kind from ⌄ at the right of the field.</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal testing · open testing · production can be chosen right away · for closed testing, choose a name after “Load tracks”</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking bundletool</translation>
     </message>
     <message>
         <source>bundletool 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool found</translation>
     </message>
     <message>
         <source>bundletool 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No bundletool</translation>
     </message>
     <message>
         <source>bundletool 확인 전</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool not checked</translation>
     </message>
     <message>
         <source>SDK 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK found</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jobs failed</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jobs started here failed. Click here to see their logs in the queue.</translation>
     </message>
     <message>
         <source>%1 둘 폴더 선택</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choose folder for %1</translation>
     </message>
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Export with %1</translation>
     </message>
 </context>
 <context>
     <name>APKFormController</name>
     <message>
         <source>출력 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Output folder: %1</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added %1 jobs to the queue.</translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t switch branches. %1</translation>
     </message>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>… and %1 more</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt (if any)</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.native-debug-symbols.zip (if any)</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 variants · file names end in _&lt;variant&gt;.</translation>
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt · .native-debug-symbols.zip (if any)</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> Each variant also gets a %1 of the same name.</translation>
     </message>
     <message>
         <source> 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> Variants with another app name get their own {app name}_{version} folder.</translation>
     </message>
     <message>
         <source>빌드 뒤 Google Play 에 업로드합니다 (트랙 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads to Google Play after the build (track %1).</translation>
     </message>
     <message>
         <source>미지정</source>
-        <translation type="unfinished"></translation>
+        <translation>Not set</translation>
     </message>
     <message>
         <source>선택한 키가 보관함에 없습니다. 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen key isn&apos;t in the vault. Choose again.</translation>
     </message>
     <message>
         <source>트랙 목록을 불러오는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading tracks</translation>
     </message>
     <message>
         <source>패키지명을 입력하거나 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a package name or choose a module.</translation>
     </message>
     <message>
         <source>트랙 목록을 불러올 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t load tracks.</translation>
     </message>
     <message>
         <source>트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>No tracks (the app isn&apos;t published yet).</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading tracks canceled.</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Network error: %1</translation>
     </message>
     <message>
         <source>Play 업로드(%1)가 편집 세션을 쓰는 중입니다. 끝난 뒤 트랙 목록을 불러올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Play upload (%1) is using the edit session. Tracks can be loaded when it ends.</translation>
     </message>
     <message>
         <source>사용자 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Users —</translation>
     </message>
     <message>
         <source>사용자 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% of users</translation>
     </message>
     <message>
         <source>선택한 변형 %1개를 각각 업로드합니다 (대기열 순서대로).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads each of the %1 selected variants (in queue order).</translation>
     </message>
     <message>
         <source>debug 빌드는 debuggable 이라 Play Console 이 거부합니다 — debug 변형은 업로드에 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console rejects debug builds as debuggable — debug variants will fail to upload.</translation>
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Keep mapping.txt·symbols” is off, so mapping.txt isn&apos;t uploaded.</translation>
     </message>
     <message>
         <source>settings.gradle / gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No settings.gradle / gradlew found.</translation>
     </message>
     <message>
         <source>org.gradle.java.home 경로에 JDK 가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No JDK at the org.gradle.java.home path: %1</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Android SDK found. Set the SDK path in App build › Tools › Android SDK.</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties has no sdk.dir, so it is passed as ANDROID_HOME (%1).</translation>
     </message>
     <message>
         <source>Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the Play package name. (Couldn&apos;t read applicationId from the project)</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an Android project folder.</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching branches and rereading the project. Try again when it&apos;s done.</translation>
     </message>
     <message>
         <source>모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a module.</translation>
     </message>
     <message>
         <source>빌드 타입을 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one build type.</translation>
     </message>
     <message>
         <source>Flavor를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one flavor.</translation>
     </message>
     <message>
         <source>Flavor(%1)를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one flavor (%1).</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the JDK to use.</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the output folder.</translation>
     </message>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app name in the release details is empty.</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app version in the release details is empty.</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The package ID in the release details is empty.</translation>
     </message>
     <message>
         <source>프로젝트·모듈·JDK·저장 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the project, module, JDK and output folder.</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>This project has no gradlew, and no installed Gradle was found. Add the Gradle wrapper to the project, or %1.</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A job in the same Git repository (%1 %2) is building, so the branch wasn&apos;t switched. Switch after it ends or is canceled.</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A job in the same Git repository (%1 %2) is waiting, so the branch wasn&apos;t switched. Switch after it ends or is canceled.</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Switched the branch to %1.</translation>
     </message>
     <message>
         <source>같은 패키지에 같은 versionCode %1 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.</source>
         <extracomment>%1 is the version code with its particle: &quot;12 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Several variants upload versionCode %1 to the same package (%2). Play takes only the first; the other uploads fail — select only the variants to upload.</translation>
     </message>
     <message>
         <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
         <extracomment>%1 is the package with its particle: &quot;com.example.app 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>All variants upload to package name %1, so variants with another applicationId (%2) will fail to upload.</translation>
     </message>
     <message>
         <source>프로젝트가 요구하는 JDK %1 설치돼 있지 않아 대체 JDK 를 골랐습니다.</source>
         <extracomment>%1 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JDK %1 required by the project isn&apos;t installed, so another JDK was chosen.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 needs JDK %2 or later.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 supports up to JDK %2. It may fail with the selected JDK %3.</translation>
     </message>
     <message>
         <source>컴파일 target 이 JDK %1 입니다. 선택한 JDK %2 에서는 빌드가 실패할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The compile target is JDK %1. The build may fail with the selected JDK %2.</translation>
     </message>
 </context>
 <context>
     <name>APKFormPlayPanel</name>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>설정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Needs setup</translation>
     </message>
     <message>
         <source>%1 · 목록에 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · not in the list</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play upload</translation>
     </message>
     <message>
         <source>빌드 후 Play Console에 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload to Play Console after the build</translation>
     </message>
     <message>
         <source>AAB 빌드가 성공하면 Google Play Developer API 로 지정한 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>After a successful AAB build, uploads it to the chosen track with the Google Play Developer API</translation>
     </message>
     <message>
         <source>업로드에 실패해도 빌드는 성공으로 남고, 작업 대기열에서 「다시 업로드」할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the upload fails, the build still counts as successful, and you can “Upload again” from the job queue.</translation>
     </message>
     <message>
         <source>켜면 AAB 빌드가 끝난 뒤 서비스 계정으로 Play Console 트랙에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>When on, uploads the AAB to a Play Console track with the service account after the build.</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>고른 키는 시스템 키링에 넣어 둡니다. 원본 JSON 을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen key is kept in the system keyring. It keeps working even if the original JSON is deleted or moved.</translation>
     </message>
     <message>
         <source>서비스 계정 JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Service account JSON</translation>
     </message>
     <message>
         <source>릴리스 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Release status</translation>
     </message>
     <message>
         <source>비우면 변형마다 applicationId 로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty uploads each variant under its applicationId.</translation>
     </message>
     <message>
         <source>비우면 Play 가 versionName 으로 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty lets Play use the versionName</translation>
     </message>
     <message>
         <source>패키지명</source>
-        <translation type="unfinished"></translation>
+        <translation>Package name</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Release name (optional)</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Track</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>mapping.txt 업로드 (AGP 4.1 이전 프로젝트만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload mapping.txt (projects before AGP 4.1 only)</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>For AABs made with AGP 4.1 or later, Play extracts the mapping file itself. Uploaded only when “Keep mapping.txt·symbols” is on</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t send for review (changesNotSentForReview)</translation>
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Commits, but doesn&apos;t send the changes for review. You must “Send changes for review” in Play Console yourself</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON key made in Google Cloud console &gt; Service accounts &gt; Keys</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved keys</translation>
     </message>
     <message>
         <source>옛 방식(경로만 저장됨): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Old style (path only): %1</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear selection</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose service account JSON file…</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add key from JSON file…</translation>
     </message>
 </context>
 <context>
     <name>APKMatrixChip</name>
     <message>
         <source>클릭: 선택 해제 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Click: deselect · Alt (or Ctrl)+click: select only this</translation>
     </message>
     <message>
         <source>클릭: 선택 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Click: select · Alt (or Ctrl)+click: select only this</translation>
     </message>
 </context>
 <context>
     <name>APKProjectCard</name>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert</translation>
     </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>
     <message>
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Staged rollout fraction (over 0, under 1, e.g. 0.1 = 10%)</translation>
     </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
     <message>
         <source>서비스 계정으로 Play 편집을 열어 트랙 이름을 받아 온 뒤 편집을 지웁니다 (아무것도 바꾸지 않습니다) · 패키지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens a Play edit with the service account to fetch the track names, then deletes the edit (changes nothing) · package %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Load tracks</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 멈춥니다 (Play 설정은 아무것도 바뀌지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops loading tracks (nothing changes in Play)</translation>
     </message>
 </context>
 <context>
@@ -1595,1193 +1596,1194 @@
     <name>AndroidBinaryXML</name>
     <message>
         <source>바이너리 XML 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Not binary XML</translation>
     </message>
     <message>
         <source>바이너리 XML 이 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The binary XML is truncated</translation>
     </message>
     <message>
         <source>바이너리 XML 에 최상위 요소가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The binary XML has no root element</translation>
     </message>
 </context>
 <context>
     <name>AndroidInspectionDetailsView</name>
     <message>
         <source>%1비트</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-bit</translation>
     </message>
     <message>
         <source>유효 ~ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid until %1</translation>
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>Value to register with Firebase · Google Sign-In · App Links (assetlinks.json)</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>Value to register with Firebase · Google API Console (OAuth client)</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation type="unfinished"></translation>
+        <translation>Old API console · some SDKs</translation>
     </message>
     <message>
         <source>키 해시</source>
-        <translation type="unfinished"></translation>
+        <translation>Key hash</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Key hash for Kakao · Facebook SDKs (SHA-1 in Base64)</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An AAB&apos;s certificate is the upload key. With Play App Signing, the app users get is signed with the app signing key in Play Console › App integrity.</translation>
     </message>
     <message>
         <source>Play 신고가 필요할 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>May need a Play declaration</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>You may need to state the purpose in Play Console&apos;s permissions declaration form · Data safety section</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dangerous permissions (granted at runtime)</translation>
     </message>
     <message>
         <source>앱이 실행 중에 사용자에게 허용을 받아야 하는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions the app must ask the user for while running</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions granted automatically on install</translation>
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation type="unfinished"></translation>
+        <translation>Defined by app · libraries</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions the app or a library defines itself</translation>
     </message>
     <message>
         <source> (자동)</source>
-        <translation type="unfinished"></translation>
+        <translation> (auto)</translation>
     </message>
     <message>
         <source>지원 언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 languages supported</translation>
     </message>
     <message>
         <source>화면 밀도 </source>
-        <translation type="unfinished"></translation>
+        <translation>Densities </translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by networkSecurityConfig</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowed</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocked</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes (default)</translation>
     </message>
     <message>
         <source>백업 규칙 파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup rules file present</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleartext HTTP</translation>
     </message>
     <message>
         <source>networkSecurityConfig 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>networkSecurityConfig present</translation>
     </message>
     <message>
         <source>예 (설치 때 풀어 둠)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes (extracted on install)</translation>
     </message>
     <message>
         <source>아니오 (APK 안에서 바로 읽음)</source>
-        <translation type="unfinished"></translation>
+        <translation>No (read straight from the APK)</translation>
     </message>
     <message>
         <source>예 — Play 업로드 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes — can&apos;t upload to Play</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep link schemes</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트 · %1 / 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported components · %1 / %2 total</translation>
     </message>
     <message>
         <source>권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission</translation>
     </message>
     <message>
         <source>권한 없이 다른 앱이 부를 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Other apps can call it without a permission</translation>
     </message>
     <message>
         <source>읽지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing certificate</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug key</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click a permission to see what it does · whether the user must allow it · whether Play needs a declaration.</translation>
     </message>
     <message>
         <source>권한 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 permissions</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>기기 기능 · 리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>Device features · resources</translation>
     </message>
     <message>
         <source>필수 기능 · %1 — 없는 기기는 Play 에서 설치 대상에서 빠집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Required features · %1 — devices without them can&apos;t install it from Play</translation>
     </message>
     <message>
         <source>선택 기능 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional features · %1</translation>
     </message>
     <message>
         <source>매니페스트 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest security settings</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported components</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB page size</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play requires 16KB page size support for apps targeting Android 15 (targetSdk 35) or higher. Rebuild with NDK r28+ · AGP 8.5.1+ or update the libraries.</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
-        <translation type="unfinished"></translation>
+        <translation>ELF alignment under 16KB · </translation>
     </message>
     <message>
         <source>zip 안 16KB 경계 아님 (zipalign -P 16 필요) · </source>
-        <translation type="unfinished"></translation>
+        <translation>Not on a 16KB boundary in the zip (needs zipalign -P 16) · </translation>
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>All %1 64-bit native libraries are 16KB aligned.</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read · </translation>
     </message>
     <message>
         <source>라이브러리 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Libraries · %1</translation>
     </message>
     <message>
         <source>구성 · 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents · size</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>압축</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressed</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기 %1 ~ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimated download size per device %1 – %2</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기는 bundletool 로 기기용 APK 를 만들어 계산합니다 (수십 초).</source>
-        <translation type="unfinished"></translation>
+        <translation>The estimated download size per device is computed by building device APKs with bundletool (takes tens of seconds).</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Computing…</translation>
     </message>
     <message>
         <source>다운로드 크기 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>Compute download size</translation>
     </message>
     <message>
         <source>bundletool 이 없으면 먼저 내려받습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads bundletool first if it&apos;s missing</translation>
     </message>
     <message>
         <source>다운로드 크기 계산 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Computing the download size failed · </translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeOverview</name>
     <message>
         <source>NDK r28 미만은 앱의 .so 를 기본 4KB 로 빌드합니다 (-Wl,-z,max-page-size=16384 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>Below NDK r28, the app&apos;s .so files are built with 4KB pages by default (needs -Wl,-z,max-page-size=16384)</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDK not found</translation>
     </message>
     <message>
         <source>없음 (%1/ndk)</source>
-        <translation type="unfinished"></translation>
+        <translation>None (%1/ndk)</translation>
     </message>
     <message>
         <source>설치된 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed NDK</translation>
     </message>
     <message>
         <source>8.5.1 미만 · 압축하지 않은 .so 의 zip 16KB 정렬을 맞추지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Below 8.5.1 · doesn&apos;t 16KB-align uncompressed .so files in the zip</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading…</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project · module in the App build tab.</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>With native code</translation>
     </message>
     <message>
         <source>%1개 (확인한 aar/jar %2개 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (of %2 aar/jar checked)</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB support</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>16KB 미지원</source>
-        <translation type="unfinished"></translation>
+        <translation>No 16KB support</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t check</translation>
     </message>
     <message>
         <source>%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · no aar/jar in the Gradle cache (build once or use “Resolve dependencies with Gradle”, then check again)</translation>
     </message>
     <message>
         <source>알 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>프로젝트 NDK · AGP</source>
-        <translation type="unfinished"></translation>
+        <translation>Project NDK · AGP</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB page size</translation>
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reads the ELF LOAD alignment of 64-bit .so files (arm64-v8a · x86_64) in dependency aar/jar files. Check the .so files the app builds itself in Artifact check (APK · AAB).</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>Library build NDK</translation>
     </message>
     <message>
         <source>각 .so 의 .note.android.ident 에 기록된 NDK 버전입니다. NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, 그보다 낮은 NDK 는 빌드 옵션을 줬을 때만 16KB 입니다 — 실제 지원 여부는 위 16KB 판정을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The NDK version recorded in each .so&apos;s .note.android.ident. NDK r28 and later build 16KB-aligned by default; older NDKs only with a build option — see the 16KB verdict above for actual support.</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 native libraries</translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeScan</name>
     <message>
         <source>선언 없음 (AGP 기본 NDK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not declared (AGP default NDK)</translation>
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the zip · %1</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t check</translation>
     </message>
     <message>
         <source>32비트만</source>
-        <translation type="unfinished"></translation>
+        <translation>32-bit only</translation>
     </message>
     <message>
         <source>16KB 미만</source>
-        <translation type="unfinished"></translation>
+        <translation>Under 16KB</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTADistribution</name>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 or later</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 or later</translation>
     </message>
     <message>
         <source>APK 파일만 기기에 바로 설치할 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Only APK files can be installed on devices directly: %1</translation>
     </message>
     <message>
         <source>APK URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the APK URL as an https address.</translation>
     </message>
     <message>
         <source>APK URL은 https:// 로 시작하는 올바른 주소여야 합니다. Chrome 은 http 다운로드를 막거나 경고합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The APK URL must be a valid address starting with https://. Chrome blocks or warns about http downloads.</translation>
     </message>
     <message>
         <source>install.html 과 QR 코드 중 하나는 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Make at least one of install.html and the QR code.</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The APK URL is a folder, so the APK file name is added to it. Upload the APK · install.html · QR all to that folder.</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The APK URL doesn&apos;t end in .apk. Check that it is the exact address of the uploaded APK.</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message>
         <source>APK 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Download APK</translation>
     </message>
     <message>
         <source>설치 페이지 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>Install page QR — scan with another device&apos;s camera</translation>
     </message>
     <message>
         <source>Android 기기의 Chrome 에서 버튼을 눌러 APK 를 내려받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tap the button in Chrome on an Android device to download the APK.</translation>
     </message>
     <message>
         <source>다운로드가 끝나면 알림이나 「다운로드」 에서 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>When the download ends, open the file from the notification or “Downloads”.</translation>
     </message>
     <message>
         <source>「출처를 알 수 없는 앱」 허용을 묻으면 이 브라우저(또는 파일 앱)에 설치 권한을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If asked about “Install unknown apps”, allow this browser (or the Files app) to install.</translation>
     </message>
     <message>
         <source>이미 설치된 앱과 서명 키가 다르거나, 설치된 버전보다 versionCode 가 낮으면 업데이트되지 않습니다. 이때는 기존 앱을 지운 뒤 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>It won&apos;t update an installed app signed with a different key, or one with a higher versionCode. Uninstall the existing app first, then install.</translation>
     </message>
     <message>
         <source>Play 프로텍트가 경고를 띄우면 「세부정보 더보기 › 무시하고 설치」 를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>If Play Protect warns you, tap “More details › Install anyway”.</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Package</translation>
     </message>
     <message>
         <source>필요 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Created</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Create OTA distribution files</translation>
     </message>
     <message>
         <source>APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 함께 둡니다. 폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes an install page (install.html) and a QR code from an APK and puts them with the APK in a “&lt;APK name&gt;_OTA” folder next to it. Upload the whole folder to an https server to download and install it from an Android device&apos;s browser. An AAB can&apos;t be installed on devices directly.</translation>
     </message>
     <message>
         <source>APK 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Drop an APK file here</translation>
     </message>
     <message>
         <source>앱 정보는 APK에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>App details are read from the APK</translation>
     </message>
     <message>
         <source>APK 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose APK…</translation>
     </message>
     <message>
         <source>다른 APK…</source>
-        <translation type="unfinished"></translation>
+        <translation>Another APK…</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading APK details…</translation>
     </message>
     <message>
         <source>APK에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from the APK · editable</translation>
     </message>
     <message>
         <source>비우면 APK 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty uses the APK file name</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Package</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ or …/&lt;file&gt;.apk</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty uses the app name</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Organization name</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 APK 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the APK to make OTA install files for</translation>
     </message>
     <message>
         <source>APK (*.apk *.APK)</source>
-        <translation type="unfinished"></translation>
+        <translation>APK (*.apk *.APK)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;file&gt;.apk</translation>
     </message>
     <message>
         <source>카메라로 찍으면 브라우저에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan with a camera to open the install page in a browser</translation>
     </message>
     <message>
         <source>카메라로 찍으면 APK 다운로드가 시작됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan with a camera to start the APK download</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Install page address</translation>
     </message>
     <message>
         <source>APK 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>APK address</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Files to upload to the server · %1</translation>
     </message>
     <message>
         <source>SHA-256 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 %1</translation>
     </message>
     <message>
         <source>APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates the APK and install files in a “&lt;APK name&gt;_OTA” folder next to the APK (%1). Files of the same name are overwritten.</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAWriter</name>
     <message>
         <source>AAB 는 기기에 바로 설치할 수 없습니다. 같은 빌드의 APK(예: universal APK)를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>An AAB can&apos;t be installed on devices directly. Choose an APK of the same build (e.g. a universal APK).</translation>
     </message>
     <message>
         <source>APK 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Only APK files are accepted: %1</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다 (Android SDK build-tools 가 필요합니다) — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the APK details (Android SDK build-tools needed) — enter the values below yourself.</translation>
     </message>
     <message>
         <source>APK 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an APK file.</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the APK details.</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the APK details: %1 — enter the values below yourself.</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the package name.</translation>
     </message>
     <message>
         <source>APK 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>APK address copied</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An APK that fails signature verification won&apos;t install on devices.</translation>
     </message>
     <message>
         <source>testOnly APK 는 브라우저로 내려받아 설치할 수 없습니다 (adb install -t 만 가능).</source>
-        <translation type="unfinished"></translation>
+        <translation>A testOnly APK can&apos;t be downloaded and installed from a browser (only with adb install -t).</translation>
     </message>
     <message>
         <source>디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signed with a debug key. It won&apos;t install as an update on devices that have the app signed with a release key.</translation>
     </message>
 </context>
 <context>
     <name>AndroidResourceTable</name>
     <message>
         <source>리소스 표(resources.arsc)가 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The resource table (resources.arsc) is truncated</translation>
     </message>
     <message>
         <source>리소스 표(resources.arsc) 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a resource table (resources.arsc)</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolchain</name>
     <message>
         <source>SDK 경로에 줄바꿈이 들어 있어 local.properties 에 쓰지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The SDK path contains a line break, so it wasn&apos;t written to local.properties</translation>
     </message>
     <message>
         <source>local.properties 가 UTF-8 텍스트가 아니라 바꾸지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties isn&apos;t UTF-8 text, so it wasn&apos;t changed: %1</translation>
     </message>
     <message>
         <source>## Dovenrik 가 생성한 파일입니다. 버전 관리에 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>## Generated by Dovenrik. Don&apos;t add it to version control.</translation>
     </message>
     <message>
         <source>local.properties 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write local.properties: %1</translation>
     </message>
     <message>
         <source>프로젝트 gradlew</source>
-        <translation type="unfinished"></translation>
+        <translation>Project gradlew</translation>
     </message>
     <message>
         <source>Wrapper 배포판 (~/.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrapper distribution (~/.gradle)</translation>
     </message>
     <message>
         <source>기본 위치 (~/Library/Android/sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Default location (~/Library/Android/sdk)</translation>
     </message>
     <message>
         <source>기본 위치 (~/Android/Sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Default location (~/Android/Sdk)</translation>
     </message>
     <message>
         <source>휴지통으로 옮겼습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>moved to the Trash</translation>
     </message>
     <message>
         <source>정리했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>cleaned up</translation>
     </message>
     <message>
         <source>외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 more</translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 바로 삭제했습니다 (복구 불가): </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ On a volume without a Trash, %1 items were deleted right away (can&apos;t be recovered): </translation>
     </message>
     <message>
         <source>Debian 패키지 (/usr/lib/android-sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debian package (/usr/lib/android-sdk)</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다
 </source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Timed out (%1 s) — stopped %2
+</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
     <message>
         <source>❌ 데몬 종료 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Stopping daemons failed: </translation>
     </message>
     <message>
         <source>✅ gradlew --stop 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ gradlew --stop done</translation>
     </message>
     <message>
         <source>⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ A build is running, so the Gradle caches weren&apos;t cleaned — try again after the build</translation>
     </message>
     <message>
         <source>❌ 캐시 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Cleaning the caches failed: </translation>
     </message>
     <message>
         <source>⚠️ 정리할 Gradle 캐시가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ No Gradle cache to clean: </translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Gradle caches %1: %2</translation>
     </message>
     <message>
         <source>⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ A build of this project is running, so the build folders weren&apos;t cleaned — try again after the build</translation>
     </message>
     <message>
         <source>⚠️ 저장 폴더(산출물)가 들어 있어 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Skipped, as it holds an output folder (artifacts): </translation>
     </message>
     <message>
         <source>❌ 빌드 폴더 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Cleaning the build folders failed: </translation>
     </message>
     <message>
         <source>⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ The build folders are already gone — reading again</translation>
     </message>
     <message>
         <source>✅ 프로젝트 빌드 폴더 %1개를 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 project build folders %2</translation>
     </message>
     <message>
         <source>Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the Android SDK folder (the one with platforms and build-tools)</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>⚠️ 프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Choose a project first.</translation>
     </message>
     <message>
         <source>❌ local.properties 쓰기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Writing local.properties failed: </translation>
     </message>
     <message>
         <source>✅ local.properties 에 sdk.dir=%1 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Wrote sdk.dir=%1 to local.properties</translation>
     </message>
     <message>
         <source>· bundletool %1 내려받는 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Downloading bundletool %1… (%2)</translation>
     </message>
     <message>
         <source>⏹ bundletool 내려받기를 취소했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ bundletool download canceled</translation>
     </message>
     <message>
         <source>❌ bundletool 내려받기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ bundletool download failed: </translation>
     </message>
     <message>
         <source>✅ bundletool %1 내려받기 완료: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ bundletool %1 downloaded: %2</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all-&lt;버전&gt;.jar 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the bundletool-all-&lt;version&gt;.jar that runs with java -jar</translation>
     </message>
     <message>
         <source>· bundletool jar 지정: </source>
-        <translation type="unfinished"></translation>
+        <translation>· bundletool jar set: </translation>
     </message>
     <message>
         <source>· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· Custom bundletool cleared — using the jar in the default location</translation>
     </message>
     <message>
         <source>지정한 jar 가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen jar doesn&apos;t exist: </translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool jar 가 아닙니다 (Main-Class 없음): </source>
-        <translation type="unfinished"></translation>
+        <translation>Not a bundletool jar that runs with java -jar (no Main-Class): </translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Version check failed</translation>
     </message>
     <message>
         <source>작업 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Working…</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsView</name>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 선택하면 프로젝트별 정보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project in the App build tab to see its details.</translation>
     </message>
     <message>
         <source>휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recoverable until you empty the Trash (deleted right away on volumes without a Trash).</translation>
     </message>
     <message>
         <source>저장 폴더(산출물)가 들어 있어 건너뜁니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Skipped, as it holds an output folder (artifacts): </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project to see its Gradle · AGP · Kotlin · Java · SDK versions.</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading…</translation>
     </message>
     <message>
         <source>모듈을 선택하면 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shown when a module is chosen.</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>JDK (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK (selected)</translation>
     </message>
     <message>
         <source>프로젝트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No project</translation>
     </message>
     <message>
         <source>gradlew 없음 (시스템 gradle 사용)</source>
-        <translation type="unfinished"></translation>
+        <translation>No gradlew (uses the system gradle)</translation>
     </message>
     <message>
         <source>JDK %1~%2</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK %1–%2</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching…</translation>
     </message>
     <message>
         <source>실행 중 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 running</translation>
     </message>
     <message>
         <source>실행 중인 데몬 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No daemons running</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 데몬을 종료할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t stop daemons while this project builds</translation>
     </message>
     <message>
         <source>이 프로젝트 Gradle 버전의 데몬을 모두 종료합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops all daemons of this project&apos;s Gradle version</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Computing…</translation>
     </message>
     <message>
         <source>빌드 중에는 캐시를 지울 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t delete caches during a build</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>Not found</translation>
     </message>
     <message>
         <source>출처: </source>
-        <translation type="unfinished"></translation>
+        <translation>Source: </translation>
     </message>
     <message>
         <source>local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 설치하거나 폴더를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Looks in local.properties sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, then %1. Install the SDK with Android Studio or choose the folder yourself.</translation>
     </message>
     <message>
         <source> 외 </source>
-        <translation type="unfinished"></translation>
+        <translation> +</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked when a project is chosen.</translation>
     </message>
     <message>
         <source>local.properties 가 없습니다. Gradle 이 SDK 를 못 찾으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No local.properties. If Gradle can&apos;t find the SDK, the build fails.</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties has no sdk.dir.</translation>
     </message>
     <message>
         <source>sdk.dir 이 존재하지 않는 경로를 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>sdk.dir points to a path that doesn&apos;t exist: </translation>
     </message>
     <message>
         <source>내려받는 중에는 다시 확인하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Not checked again while downloading</translation>
     </message>
     <message>
         <source>확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking</translation>
     </message>
     <message>
         <source>bundletool jar 다시 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Check bundletool jar again</translation>
     </message>
     <message>
         <source>AAB 산출물 검사와 기기 설치(universal APK 만들기)에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used for AAB artifact checks and device installs (making universal APKs).</translation>
     </message>
     <message>
         <source>내려받는 중입니다… 끝나면 다시 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading… checks again when done.</translation>
     </message>
     <message>
         <source>AAB 산출물 검사 일부와 AAB 기기 설치에 필요합니다. 내려받거나 bundletool-all jar 를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Needed for some AAB artifact checks and AAB device installs. Download it or choose a bundletool-all jar yourself.</translation>
     </message>
     <message>
         <source>다시 내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download again (≈32 MB)</translation>
     </message>
     <message>
         <source>내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download (≈32 MB)</translation>
     </message>
     <message>
         <source>내려받는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked with java -jar … version after download, then replaced.</translation>
     </message>
     <message>
         <source> · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · checked with java -jar … version after download, then replaced.</translation>
     </message>
     <message>
         <source> 받음</source>
-        <translation type="unfinished"></translation>
+        <translation> downloaded</translation>
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Not set · uses the jar in the default location</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · uses the jar in the default location instead.</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project to see the size of its build · .gradle folders.</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for build · .gradle folders…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No build · .gradle folders to clean.</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t clean while this project builds</translation>
     </message>
     <message>
         <source>새로고침이 끝난 뒤 정리할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>You can clean after the refresh</translation>
     </message>
     <message>
         <source>모든 폴더에 저장 폴더(산출물)가 들어 있어 정리할 폴더가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Every folder holds an output folder (artifacts); nothing to clean</translation>
     </message>
     <message>
         <source>루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves the build folders of the root and modules (nested too) and .gradle to the Trash (skips folders holding an output folder)</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No jobs run yet.</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy path</translation>
     </message>
     <message>
         <source>Gradle 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the Gradle caches to the Trash?</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to Trash</translation>
     </message>
     <message>
         <source>프로젝트 빌드 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the project build folders to the Trash?</translation>
     </message>
     <message>
         <source>사용 중인 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version in use</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>Project cleanup</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>Build environment</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>그 외 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>Other plugins</translation>
     </message>
     <message>
         <source>설치된 Gradle</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed Gradle</translation>
     </message>
     <message>
         <source>gradlew --stop</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlew --stop</translation>
     </message>
     <message>
         <source>데몬</source>
-        <translation type="unfinished"></translation>
+        <translation>Daemons</translation>
     </message>
     <message>
         <source>캐시 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches to Trash</translation>
     </message>
     <message>
         <source>캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>SDK 경로</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK path</translation>
     </message>
     <message>
         <source>sdk.dir 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Write sdk.dir</translation>
     </message>
     <message>
         <source>감지된 SDK 경로로 local.properties 의 sdk.dir 을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Writes the detected SDK path to sdk.dir in local.properties</translation>
     </message>
     <message>
         <source>SDK 폴더 직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose SDK folder…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Version check failed</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>내려받기를 멈춥니다 (이미 받아 둔 jar 는 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops the download (keeps any jar already downloaded)</translation>
     </message>
     <message>
         <source>내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose…</translation>
     </message>
     <message>
         <source>내려받는 중에는 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t change while downloading</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all jar 를 고릅니다 (복사하지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chooses a bundletool-all jar that runs with java -jar (not copied)</translation>
     </message>
     <message>
         <source>직접 지정 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear custom jar</translation>
     </message>
     <message>
         <source>직접 지정</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>Holds an output folder · skipped</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>An output folder of App build (iOS · Android) or a queued job&apos;s artifact folder is inside, so it isn&apos;t moved to the Trash (artifacts · mapping.txt can&apos;t be made again)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Build folders to Trash</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Gradle found. Use the project&apos;s gradlew or %1.</translation>
     </message>
     <message>
         <source>gradlew 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No gradlew</translation>
     </message>
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moves %1 and the daemon log folder (%2) to the Trash. Recoverable until you empty the Trash (deleted right away on volumes without a Trash). The next build downloads the dependencies again and takes longer.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 needs JDK %2 or later. The selected JDK is %3.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 supports up to JDK %2. It may fail with the selected JDK %3.</translation>
     </message>
     <message>
         <source>Java target %1 보다 낮은 JDK %2 선택돼 있습니다.</source>
         <extracomment>%2 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JDK %2 is selected, lower than Java target %1.</translation>
     </message>
     <message>
         <source>%1 daemon 로그를 휴지통으로 옮깁니다</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moves %1 and the daemon logs to the Trash</translation>
     </message>
     <message>
         <source>GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다</source>
         <extracomment>%2 is the file&apos;s name with its particle: &quot;bundletool-all.jar 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Downloads %2 of GitHub google/bundletool release %1 to %3</translation>
     </message>
 </context>
 <context>
