@@ -2790,7 +2790,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <name>AppContext</name>
     <message>
         <source>산출물 검사 도구가 아직 연결되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The artifact check tool isn&apos;t connected yet</translation>
     </message>
 </context>
 <context>
@@ -2804,691 +2804,693 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <name>AppStoreUploader</name>
     <message>
         <source>알 수 없는 altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown altool error</translation>
     </message>
     <message>
         <source>altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>altool error</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정(Accounts)에 로그인된 Apple ID 가 API 키 업로드를 방해할 수 있습니다. 빌드용 Mac 에서는 계정을 비우고 API 키만 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>An Apple ID signed in under Xcode › Settings › Accounts can interfere with API key uploads. On a build Mac, remove the accounts and use only the API key.</translation>
     </message>
     <message>
         <source>App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that it is a team API key made in App Store Connect › Users and Access › Integrations (individual keys are reported as failures). If the Developer role doesn&apos;t work, try App Manager.</translation>
     </message>
     <message>
         <source>업로드 뒤 오류(무시): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error after upload (ignored): %1</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1 (전송 완료 표시가 있어 업로드 완료로 봄)</source>
-        <translation type="unfinished"></translation>
+        <translation>altool exit code %1 (treated as uploaded: the output shows the transfer finished)</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>altool exit code %1</translation>
     </message>
     <message>
         <source>altool 출력에 검증 성공 표시(No errors validating …)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The altool output has no validation success line (No errors validating …).</translation>
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The altool output has no success line (Delivery UUID · UPLOAD SUCCEEDED · No errors …). Check the build in App Store Connect.</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The output shows the transfer finished, so the build may already be in App Store Connect. Check TestFlight before uploading again.</translation>
     </message>
     <message>
         <source>xcodebuild 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild exit code %1</translation>
     </message>
     <message>
         <source>xcodebuild 가 EXPORT FAILED 로 끝났습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild ended with EXPORT FAILED</translation>
     </message>
     <message>
         <source>업로드용 ExportOptions 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the ExportOptions for the upload</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 형식을 확인하세요: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the format of the App Store Connect API key ID: %1</translation>
     </message>
     <message>
         <source>API 키 파일(.p8)을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t read the API key file (.p8): %1</translation>
     </message>
     <message>
         <source>API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t copy the API key file to the private_keys folder: %1</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The App Store Connect API key ID is empty. Check the API key in Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store upload complete</translation>
     </message>
     <message>
         <source>App Store 업로드 완료 · Delivery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store upload complete · Delivery %1</translation>
     </message>
     <message>
         <source>App Store 검증 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store validation passed</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation failed</translation>
     </message>
     <message>
         <source>업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload failed</translation>
     </message>
     <message>
         <source> · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · cause unknown</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This may be a known bug of the new altool engine (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). Upload again with the old engine (--use-old-altool) or with xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload: validating…</translation>
     </message>
     <message>
         <source>· App Store 검증 통과 · 업로드를 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· App Store validation passed · starting the upload</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the work folder: %1</translation>
     </message>
     <message>
         <source>ExportOptions-upload 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write ExportOptions-upload: %1</translation>
     </message>
     <message>
         <source>업로드 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the upload folder: %1</translation>
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The App Store Connect Issuer ID is empty. Check the API key in Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
-        <translation type="unfinished"></translation>
+        <translation>altool (old engine)</translation>
     </message>
     <message>
         <source> · 검증 후 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · validate, then upload</translation>
     </message>
     <message>
         <source>업로드: App Store · %1%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload: App Store · %1%2…</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ App Store upload canceled.</translation>
     </message>
     <message>
         <source>업로드할 IPA 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No IPA file to upload: %1</translation>
     </message>
     <message>
         <source>업로드: App Store · xcodebuild…</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload: App Store · xcodebuild…</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 not found (%2). App Store uploads need a Mac with Xcode installed.</translation>
     </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
     <message>
         <source>테마</source>
-        <translation type="unfinished"></translation>
+        <translation>Theme</translation>
     </message>
     <message>
         <source>메인 테마</source>
-        <translation type="unfinished"></translation>
+        <translation>Main theme</translation>
     </message>
     <message>
         <source>시스템 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>System setting</translation>
     </message>
     <message>
         <source>자동</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>라이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Light</translation>
     </message>
     <message>
         <source>다크</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyGuide</name>
     <message>
         <source>App Store Connect 에 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in to App Store Connect</translation>
     </message>
     <message>
         <source> → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation> → Sign in with an Account Holder or Admin account</translation>
     </message>
     <message>
         <source>Account Holder 또는 Admin 역할의 계정이 필요합니다. 아래 「App Store Connect 열기」 로 키 화면에 바로 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You need an account with the Account Holder or Admin role. “Open App Store Connect” below goes straight to the keys page.</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open App Store Connect</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API</source>
-        <translation type="unfinished"></translation>
+        <translation>Users and Access › Integrations › App Store Connect API</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API → 「팀 키」 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Users and Access › Integrations › App Store Connect API → open “Team Keys”</translation>
     </message>
     <message>
         <source>위쪽 「통합(Integrations)」 탭에서 왼쪽 목록의 「App Store Connect API」 를 고르고 「팀 키(Team Keys)」 를 엽니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>In the “Integrations” tab at the top, choose “App Store Connect API” in the list on the left and open “Team Keys”. </translation>
     </message>
     <message>
         <source>처음이라면 Account Holder 가 「액세스 요청」 을 한 번 해야 키를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The first time, the Account Holder must “Request Access” once before keys can be made.</translation>
     </message>
     <message>
         <source>API 키 화면 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open API keys page</translation>
     </message>
     <message>
         <source>키 생성 (+ 또는 「API 키 생성」)</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate a key (+ or “Generate API Key”)</translation>
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation type="unfinished"></translation>
+        <translation>Team Keys › “+” (Generate API Key) → enter a name · role “Admin” → “Generate”</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
-        <translation type="unfinished"></translation>
+        <translation>Give it a name you will recognize (e.g. Dovenrik) and choose the “Admin” access role. </translation>
     </message>
     <message>
         <source>프로파일 조회에는 보통 Admin 이 필요하고, App Store 업로드만 할 키라면 App Manager 도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading profiles usually needs Admin; for a key that only uploads to the App Store, App Manager is enough.</translation>
     </message>
     <message>
         <source>.p8 파일 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Download the .p8 file</translation>
     </message>
     <message>
         <source>새 키 줄 › 「API 키 다운로드」 → AuthKey_&lt;Key ID&gt;.p8 저장 (한 번만 받을 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>New key row › “Download API Key” → save AuthKey_&lt;Key ID&gt;.p8 (can be downloaded only once)</translation>
     </message>
     <message>
         <source>목록의 새 키 줄에서 「API 키 다운로드」 를 누르면 AuthKey_&lt;Key ID&gt;.p8 파일을 받습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Click “Download API Key” on the new key&apos;s row to get the AuthKey_&lt;Key ID&gt;.p8 file. </translation>
     </message>
     <message>
         <source>이 파일은 **한 번만** 받을 수 있으니 안전한 곳에 보관하세요. 잃어버리면 키를 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file can be downloaded **only once**: keep it somewhere safe. If you lose it, you must revoke the key and make a new one.</translation>
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the Issuer ID · Key ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the Issuer ID above the Team Keys list · the Key ID in the key&apos;s row → enter them here and choose the .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>The Issuer ID is **above** the Team Keys list (“Copy” button); the Key ID is in the column next to the key name. </translation>
     </message>
     <message>
         <source>Key ID 는 .p8 파일 이름(AuthKey_ 뒤)과 같아서, 파일을 고르면 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Key ID is the same as in the .p8 file name (after AuthKey_), so it fills in when you choose the file.</translation>
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>How to make an API key (.p8) · where the values are</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click a step to expand its details and a button that goes there.</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a team key (Team Keys), not an individual key (Individual Keys). Individual keys can&apos;t upload to the App Store (altool).</translation>
     </message>
     <message>
         <source>Team ID (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Team ID (optional)</translation>
     </message>
     <message>
         <source>Apple Developer › 계정 › 멤버십 세부 사항의 「팀 ID」 (영문·숫자 10자리) 입니다. 비워 두면 키를 저장할 때 Apple 에서 읽어 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The “Team ID” (10 letters and digits) in Apple Developer › Account › Membership details. If empty, it is read from Apple when the key is saved.</translation>
     </message>
     <message>
         <source>Team ID 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Find Team ID</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 of %1 steps checked</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>In use</translation>
     </message>
     <message>
         <source>.p8 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No .p8</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>App Store Connect API .p8 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the App Store Connect API .p8 key file</translation>
     </message>
     <message>
         <source>App Store Connect API 키 (*.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect API key (*.p8)</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>프로파일 다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Download profiles</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new profile</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a bundle ID · certificates · devices to create a new profile at Apple.</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Register devices</translation>
     </message>
     <message>
         <source>테스트 기기의 UDID 를 개발자 계정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registers test devices&apos; UDIDs with the developer account.</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store upload</translation>
     </message>
     <message>
         <source>만든 IPA 를 App Store Connect 에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads the built IPA to App Store Connect.</translation>
     </message>
     <message>
         <source>새 키</source>
-        <translation type="unfinished"></translation>
+        <translation>New key</translation>
     </message>
     <message>
         <source>아직 저장된 키가 없습니다. 「새 키」로 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No saved keys yet. Add one with “New key”.</translation>
     </message>
     <message>
         <source>저장된 키 정보를 제거합니다. .p8 파일은 지우지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the saved key details. The .p8 file is not deleted.</translation>
     </message>
     <message>
         <source>API 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete API key</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>키를 삭제했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Key deleted · %1</translation>
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · the .p8 file can&apos;t be found, so this key wasn&apos;t switched to. Choose the file again in key management.</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profile or certificate in this account tells the team. Choose the team in “Edit”.</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t connect to Apple with this key. Check the key details in “Edit” or choose the team.</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profile or certificate in this account tells the team. Choose a team or enter the Team ID, then save again.</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t connect to Apple with this key. Check the Issuer ID · Key ID · .p8 file, or choose the team, then save again.</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Key saved · </translation>
     </message>
     <message>
         <source>저장된 키 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved key %1</translation>
     </message>
     <message>
         <source>지금 쓰는 키입니다. 아래 기능이 이 키로 Apple 에 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This key is in use. The features below connect to Apple with it.</translation>
     </message>
     <message>
         <source>저장만 해 둔 키입니다. 「이 키 사용」을 누르면 아래 기능이 이 키로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This key is only saved. Click “Use this key” to switch the features below to it.</translation>
     </message>
     <message>
         <source>Apple 에서 팀을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the team from Apple…</translation>
     </message>
     <message>
         <source>아직 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>Not known yet</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>.p8 키 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8 key file</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 이 키로 Apple 에 연결할 수 없습니다. 「편집」에서 파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The .p8 file can&apos;t be found, so this key can&apos;t connect to Apple. Choose the file again in “Edit”.</translation>
     </message>
     <message>
         <source>Key ID 와 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)이 다릅니다. 「편집」에서 맞춰 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Key ID and the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) differ. Make them match in “Edit”.</translation>
     </message>
     <message>
         <source>팀이 비어 있습니다. 「팀 읽기」로 Apple 에서 읽거나, 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The team is empty. Read it from Apple with “Read team” or choose it in “Edit”.</translation>
     </message>
     <message>
         <source>팀 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read team</translation>
     </message>
     <message>
         <source>이 키를 쓰는 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Features using this key</translation>
     </message>
     <message>
         <source>이 키 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Use this key</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The .p8 file can&apos;t be found, so it can&apos;t be used. Choose the file once more in “Edit” and it is remembered from the next launch.</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an App Store Connect API key</translation>
     </message>
     <message>
         <source>Dovenrik 는 Apple 계정 암호 대신 App Store Connect API 키로 개발자 계정에 연결합니다. 키가 있어야 아래 기능을 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik connects to your developer account with an App Store Connect API key instead of your Apple account password. The features below need a key.</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add new key</translation>
     </message>
     <message>
         <source>키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add key</translation>
     </message>
     <message>
         <source>키 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit key</translation>
     </message>
     <message>
         <source>App Store Connect API 키로 개발자 계정의 프로파일을 받아 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads and installs the developer account&apos;s profiles with an App Store Connect API key.</translation>
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>E.g. company account · personal account (optional)</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
-        <translation type="unfinished"></translation>
+        <translation>“Issuer ID” above the Team Keys list in Integrations › App Store Connect API (36 characters with hyphens)</translation>
     </message>
     <message>
         <source>팀 키 목록의 「키 ID」 열 (10자). .p8 파일을 고르면 파일 이름에서 자동으로 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The “Key ID” column of the Team Keys list (10 characters). Filled in from the file name when you choose the .p8 file.</translation>
     </message>
     <message>
         <source>AuthKey_….p8 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the AuthKey_….p8 file</translation>
     </message>
     <message>
         <source>키를 만들 때 한 번만 받을 수 있는 AuthKey_&lt;Key ID&gt;.p8 파일. 보통 「다운로드」 폴더에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The AuthKey_&lt;Key ID&gt;.p8 file you can download only once when the key is made. Usually in the “Downloads” folder.</translation>
     </message>
     <message>
         <source>팀 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Team (optional)</translation>
     </message>
     <message>
         <source>팀 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Team name</translation>
     </message>
     <message>
         <source>이 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this key</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Key ID(</source>
-        <translation type="unfinished"></translation>
+        <translation>The Key ID (</translation>
     </message>
     <message>
         <source>)와 .p8 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>) and the .p8 file (</translation>
     </message>
     <message>
         <source>)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>) are different keys. As is, Apple will refuse them with 401.</translation>
     </message>
     <message>
         <source>직접 입력 / 자동 감지</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter / detect automatically</translation>
     </message>
     <message>
         <source>비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 자동으로 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If empty, the team is read from Apple on save (you are asked to choose one if it can&apos;t be read). A key with the project&apos;s team is chosen automatically.</translation>
     </message>
     <message>
         <source>팀 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the team…</translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 파일을 모두 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the Issuer ID, Key ID and .p8 file</translation>
     </message>
     <message>
         <source>키 정보는 %1 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에만&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The key details are saved %1, and the .p8 file is only read where you chose it. You can revoke the key in App Store Connect whenever it&apos;s no longer needed.</translation>
     </message>
     <message>
         <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Downloads your profiles from Apple and installs them %1. Expired profiles are renewed with the same settings.</translation>
     </message>
     <message>
         <source>팀을 자동으로 읽지 못했습니다. %1 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the team automatically. %1 Choose a team or enter the Team ID, then save again.</translation>
     </message>
     <message>
         <source>팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the team. %1 Choose the team in “Edit”.</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
     <message>
         <source>Apple API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple API error (%1)</translation>
     </message>
     <message>
         <source>Apple API 오류 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple API error (%1): %2</translation>
     </message>
     <message>
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </translation>
     </message>
     <message>
         <source>② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>② the Issuer ID is from the Team Keys page with that key ③ it&apos;s a team key, not an individual key ④ the key isn&apos;t revoked</translation>
     </message>
     <message>
         <source>API 토큰을 만들지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the API token. </translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the Issuer ID, Key ID and .p8 key file.</translation>
     </message>
     <message>
         <source>.p8 키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the .p8 key file.</translation>
     </message>
     <message>
         <source>프로파일 데이터가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile data is empty.</translation>
     </message>
     <message>
         <source>불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading canceled.</translation>
     </message>
     <message>
         <source>Apple 서버가 응답하지 않습니다 (시간 초과). 네트워크 상태를 확인하거나 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple&apos;s server isn&apos;t responding (timed out). Check your network or load again in a moment.</translation>
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t find Apple&apos;s server address. Check your DNS · VPN settings, then load again.</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t connect to Apple&apos;s server. Check your firewall · proxy · VPN settings, then load again.</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The network connection dropped while loading. Check the connection, then load again.</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>You&apos;re not connected to the internet. Check your network connection, then load again.</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t make a secure connection to Apple&apos;s server. Check the Mac&apos;s date · time and proxy · security software settings.</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>Network error: </translation>
     </message>
     <message>
         <source>요청이 너무 많아 Apple 이 잠시 막았습니다 (429). 몇 분 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple is blocking for a while after too many requests (429). Load again in a few minutes.</translation>
     </message>
     <message>
         <source>Apple 서버에 일시적인 문제가 있습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple&apos;s server has a temporary problem (%1). Load again in a moment.</translation>
     </message>
     <message>
         <source>프로파일 ID 가 비어 있어 요청을 보내지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile ID is empty, so no request was sent.</translation>
     </message>
     <message>
         <source>목록을 끝까지 받지 못해 보여 주지 않습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list couldn&apos;t be received to the end, so it isn&apos;t shown (%1). Load again in a moment.</translation>
     </message>
     <message>
         <source>다음 쪽 주소가 다른 서버를 가리킴</source>
-        <translation type="unfinished"></translation>
+        <translation>the next page&apos;s address points to another server</translation>
     </message>
     <message>
         <source>%1쪽을 넘음</source>
-        <translation type="unfinished"></translation>
+        <translation>over %1 pages</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t make a secure connection to Apple&apos;s server. Check this computer&apos;s date · time and proxy · security software settings.</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectCredentials</name>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No key</translation>
     </message>
 </context>
 <context>
     <name>AppleDevicesController</name>
     <message numerus="yes">
         <source>%n대를 등록했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Registered %n device</numerusform>
+            <numerusform>Registered %n devices</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skipped %n already registered device (%1)</numerusform>
+            <numerusform>Skipped %n already registered devices (%1)</numerusform>
         </translation>
     </message>
 </context>
@@ -3496,259 +3498,259 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <name>AppleDevicesView</name>
     <message>
         <source>방금 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Just registered</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>활성</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy UDID</translation>
     </message>
     <message>
         <source>%1 %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 / %3</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search name, UDID</translation>
     </message>
     <message>
         <source>이름 · UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>Name · UDID</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>Registered</translation>
     </message>
     <message>
         <source>기기 한도</source>
-        <translation type="unfinished"></translation>
+        <translation>Device limit</translation>
     </message>
     <message>
         <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An Apple Developer account can register up to %1 devices of each type per membership year. Disabled devices keep their place until the membership renews.</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading devices…</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No registered devices.</translation>
     </message>
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No devices match.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle metadata (mapping · symbols)</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>Native</translation>
     </message>
     <message>
         <source>네이티브 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Native (%1)</translation>
     </message>
     <message>
         <source>리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>Resources</translation>
     </message>
     <message>
         <source>에셋</source>
-        <translation type="unfinished"></translation>
+        <translation>Assets</translation>
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation type="unfinished"></translation>
+        <translation>META-INF (signature · version info)</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotlin metadata</translation>
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the zip structure; skipping the contents · 16KB page size checks · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Several zip entries point to the same data · tools may read different files</translation>
     </message>
 </context>
 <context>
     <name>ArchiveJobSpec</name>
     <message>
         <source>Android 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The Android spec isn&apos;t a JSON object</translation>
     </message>
     <message>
         <source>iOS 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The iOS spec isn&apos;t a JSON object</translation>
     </message>
     <message>
         <source>작업 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The job spec isn&apos;t a JSON object</translation>
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No ipa · apk spec</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckController</name>
     <message>
         <source> 산출물 검사는 </source>
-        <translation type="unfinished"></translation>
+        <translation> artifact check takes only </translation>
     </message>
     <message>
         <source> 파일만 받습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation> files: </translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The artifact check tool is unavailable</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw output copied</translation>
     </message>
     <message>
         <source>다운로드 크기를 계산할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t compute the download size</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckView</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact check</translation>
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks an IPA&apos;s signing certificate · provisioning profile (type · expiry · device count) · bundle ID · version · entitlements.</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks an APK · AAB&apos;s signature (schemes · certificate fingerprint · expiry) · package name · version · SDK (Play rules) · permission classes · device features · manifest security settings · 16KB page size · contents. Finds Android SDK build-tools and the JDK automatically.</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation> file: drop it here</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>Files are only read. No result file (</translation>
     </message>
     <message>
         <source>)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>) is written next to them.</translation>
     </message>
     <message>
         <source>만든 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open built file</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 </source>
-        <translation type="unfinished"></translation>
+        <translation>Check </translation>
     </message>
     <message>
         <source> 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation> files made in App build (successful builds in the history)</translation>
     </message>
     <message>
         <source>파일 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose file…</translation>
     </message>
     <message>
         <source>검사할 </source>
-        <translation type="unfinished"></translation>
+        <translation>Choose </translation>
     </message>
     <message>
         <source> 파일을 고릅니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation> file to check (</translation>
     </message>
     <message>
         <source> 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation> file to check</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>남아 있는 </source>
-        <translation type="unfinished"></translation>
+        <translation>No </translation>
     </message>
     <message>
         <source> 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> artifacts left</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy raw output</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No raw tool output to copy</translation>
     </message>
     <message>
         <source>검사 도구 원문 (</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies the raw tool output (</translation>
     </message>
     <message>
         <source>) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Check again</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnings</translation>
     </message>
     <message>
         <source>통과</source>
-        <translation type="unfinished"></translation>
+        <translation>Passed</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking signature · version · permissions…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Check failed · </translation>
     </message>
 </context>
 <context>
@@ -3756,873 +3758,876 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>
 … (생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+… (omitted)</translation>
     </message>
     <message>
         <source>문제 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No problems</translation>
     </message>
     <message>
         <source>경고 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 warnings</translation>
     </message>
     <message>
         <source>문제 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problems</translation>
     </message>
     <message>
         <source>문제 %1 · 경고 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problems · %2 warnings</translation>
     </message>
     <message>
         <source>✅ 검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Check: %1</translation>
     </message>
     <message>
         <source>⚠️ 검사 경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Check warnings: %1</translation>
     </message>
     <message>
         <source>검사 결과 파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write the check result file: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ArtifactInspector</name>
     <message>
         <source>임시 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create a temporary folder: </translation>
     </message>
     <message>
         <source>base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>base/manifest/AndroidManifest.xml isn&apos;t in the AAB</translation>
     </message>
     <message>
         <source>keytool -printcert 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>keytool -printcert failed · </translation>
     </message>
     <message>
         <source>매니페스트에서 package 를 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read package from the manifest</translation>
     </message>
     <message>
         <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool failed · read via aapt2 instead (some details left out)</translation>
     </message>
     <message>
         <source>bundletool 없음 · 일부 정보 생략</source>
-        <translation type="unfinished"></translation>
+        <translation>No bundletool · some details left out</translation>
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No build-tools/aapt2 · can&apos;t read the AAB manifest without bundletool</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read base/resources.pb, so only the manifest was read (no app name)</translation>
     </message>
     <message>
         <source>AAB 매니페스트 읽기 (aapt2 대체 경로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the AAB manifest (via aapt2)</translation>
     </message>
     <message>
         <source>bundletool dump manifest 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool dump manifest failed · </translation>
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>apksigner failed · java not found (check the JDK choice)</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
-        <translation type="unfinished"></translation>
+        <translation>apksigner verification failed/not an APK · </translation>
     </message>
     <message>
         <source> 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation> failed · </translation>
     </message>
     <message>
         <source> (기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> (expected </translation>
     </message>
     <message>
         <source> 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> mismatch: expected </translation>
     </message>
     <message>
         <source> · 실제 </source>
-        <translation type="unfinished"></translation>
+        <translation> · actual </translation>
     </message>
     <message>
         <source> 없음: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> missing: expected </translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>App name</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Package</translation>
     </message>
     <message>
         <source> (Play 기준 </source>
-        <translation type="unfinished"></translation>
+        <translation> (Play minimum </translation>
     </message>
     <message>
         <source> 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation> not met)</translation>
     </message>
     <message>
         <source> · Google Play 는 새 앱 · 업데이트에 targetSdk </source>
-        <translation type="unfinished"></translation>
+        <translation> · Google Play requires targetSdk </translation>
     </message>
     <message>
         <source> 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation> or higher for new apps and updates (Wear OS · TV · Automotive · XR differ)</translation>
     </message>
     <message>
         <source>JAR 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR signature</translation>
     </message>
     <message>
         <source>서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature damaged</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · </source>
-        <translation type="unfinished"></translation>
+        <translation>JAR signature damaged · </translation>
     </message>
     <message>
         <source>확인 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t check</translation>
     </message>
     <message>
         <source>서명 없음(JAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsigned (JAR)</translation>
     </message>
     <message>
         <source>서명 없음(JAR) · Play 업로드 전 서명이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsigned (JAR) · must be signed before a Play upload</translation>
     </message>
     <message>
         <source>OK (keytool)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (keytool)</translation>
     </message>
     <message>
         <source>jarsigner 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>jarsigner verification</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification failed</translation>
     </message>
     <message>
         <source>서명 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature verification</translation>
     </message>
     <message>
         <source>검증 실패/APK 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification failed/not an APK</translation>
     </message>
     <message>
         <source> 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> verification failed/not an APK · couldn&apos;t check the signature</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>서명 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature schemes</translation>
     </message>
     <message>
         <source>v2/v3 서명이 없습니다 (v1 JAR 서명만) · Android 11+ 에서 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No v2/v3 signature (v1 JAR signature only) · won&apos;t install on Android 11+</translation>
     </message>
     <message>
         <source>서명자</source>
-        <translation type="unfinished"></translation>
+        <translation>Signer</translation>
     </message>
     <message>
         <source>서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing key</translation>
     </message>
     <message>
         <source>디버그 키 (CN=Android Debug)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug key (CN=Android Debug)</translation>
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Signed with a debug key · can&apos;t be uploaded to Google Play and won&apos;t install as an update over an app signed with another key</translation>
     </message>
     <message>
         <source>인증서 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificate expiry</translation>
     </message>
     <message>
         <source>만료됨 (</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired (</translation>
     </message>
     <message>
         <source>서명 인증서가 </source>
-        <translation type="unfinished"></translation>
+        <translation>The signing certificate expired (</translation>
     </message>
     <message>
         <source> 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>년 남음)</source>
-        <translation type="unfinished"></translation>
+        <translation> years left)</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>release 빌드인데 android:debuggable 이 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>A release build with android:debuggable on</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>난독화 매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Obfuscation mapping included</translation>
     </message>
     <message>
         <source>네이티브 디버그 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>Native debug symbols</translation>
     </message>
     <message>
         <source>포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Included</translation>
     </message>
     <message>
         <source>없음 (네이티브 라이브러리 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>None (no native libraries)</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB pages</translation>
     </message>
     <message>
         <source>해당 없음 (64비트 네이티브 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not applicable (no 64-bit native code)</translation>
     </message>
     <message>
         <source>미지원 </source>
-        <translation type="unfinished"></translation>
+        <translation>Unsupported: </translation>
     </message>
     <message>
         <source>개</source>
-        <translation type="unfinished"></translation>
+        <translation> total</translation>
     </message>
     <message>
         <source>16KB 페이지 크기 미지원 라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>Libraries without 16KB page size support: </translation>
     </message>
     <message>
         <source>개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · Google Play requires 16KB support for apps targeting Android 15 (targetSdk 35) or higher</translation>
     </message>
     <message>
         <source>지원 (라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>Supported (libraries: </translation>
     </message>
     <message>
         <source>개)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>android:testOnly is on · can&apos;t be uploaded to Google Play; installs only with adb install -t</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes (default)</translation>
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleartext (http) traffic is allowed · turn off usesCleartextTraffic or open only the needed domains with networkSecurityConfig</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleartext HTTP</translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by networkSecurityConfig</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowed</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocked</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported components</translation>
     </message>
     <message>
         <source>개 (권한 없음 </source>
-        <translation type="unfinished"></translation>
+        <translation> (without permission: </translation>
     </message>
     <message>
         <source>) / 전체 </source>
-        <translation type="unfinished"></translation>
+        <translation>) / total </translation>
     </message>
     <message>
         <source>지원 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Supported languages</translation>
     </message>
     <message>
         <source>런처 액티비티</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher activity</translation>
     </message>
     <message>
         <source>JAR 서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR signature damaged</translation>
     </message>
     <message>
         <source>서명 미확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature not checked</translation>
     </message>
     <message>
         <source>JAR 서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR signature OK</translation>
     </message>
     <message>
         <source>JAR 서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No JAR signature</translation>
     </message>
     <message>
         <source>매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapping included</translation>
     </message>
     <message>
         <source>매핑 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No mapping</translation>
     </message>
     <message>
         <source>권한 </source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions </translation>
     </message>
     <message>
         <source>문제 </source>
-        <translation type="unfinished"></translation>
+        <translation>Problems (</translation>
     </message>
     <message>
         <source>건</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact file not found: </translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unzipping the IPA failed: </translation>
     </message>
     <message>
         <source>Payload/*.app 을 찾지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Payload/*.app not found: </translation>
     </message>
     <message>
         <source>압축 안의 경로가 폴더 밖을 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>A path in the archive points outside the folder: </translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the folder: </translation>
     </message>
     <message>
         <source>압축을 풀면 너무 큽니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Too large when unzipped: </translation>
     </message>
     <message>
         <source>읽을 수 없는 항목입니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unreadable entry: </translation>
     </message>
     <message>
         <source>Info.plist 를 읽지 못했습니다 (PropertyListSerialization)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read Info.plist (PropertyListSerialization)</translation>
     </message>
     <message>
         <source>ad-hoc (인증서 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>ad-hoc (no certificate)</translation>
     </message>
     <message>
         <source>codesign 정보 읽기 실패 (exit </source>
-        <translation type="unfinished"></translation>
+        <translation>Reading codesign info failed (exit </translation>
     </message>
     <message>
         <source>embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing embedded.mobileprovision failed (IPASigningStore.parseProvisioningProfile)</translation>
     </message>
     <message>
         <source>실행 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Executable missing: </translation>
     </message>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (in-house)</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle ID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <source>최소 iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum iOS</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices</translation>
     </message>
     <message>
         <source>아키텍처</source>
-        <translation type="unfinished"></translation>
+        <translation>Architectures</translation>
     </message>
     <message>
         <source>코드 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t check the code signature</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>Mismatch</translation>
     </message>
     <message>
         <source>코드 서명 검증 실패 (codesign --verify --deep --strict)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code signature verification failed (codesign --verify --deep --strict)</translation>
     </message>
     <message>
         <source>서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsigned</translation>
     </message>
     <message>
         <source>코드 서명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No code signature</translation>
     </message>
     <message>
         <source>서명 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing identity</translation>
     </message>
     <message>
         <source>팀 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Team ID</translation>
     </message>
     <message>
         <source>팀 ID 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation>Team ID mismatch: expected </translation>
     </message>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>프로파일 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile UUID</translation>
     </message>
     <message>
         <source>프로파일 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile type</translation>
     </message>
     <message>
         <source> (Export </source>
-        <translation type="unfinished"></translation>
+        <translation> (export </translation>
     </message>
     <message>
         <source>프로파일 종류(</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile type (</translation>
     </message>
     <message>
         <source>)가 Export 방식(</source>
-        <translation type="unfinished"></translation>
+        <translation>) doesn&apos;t match the export method (</translation>
     </message>
     <message>
         <source>)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>프로파일 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile expiry</translation>
     </message>
     <message>
         <source>만료됨 </source>
-        <translation type="unfinished"></translation>
+        <translation>Expired </translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation>The provisioning profile has expired (</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 만료가 </source>
-        <translation type="unfinished"></translation>
+        <translation>The provisioning profile expires in </translation>
     </message>
     <message>
         <source>일 남았습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation> days (</translation>
     </message>
     <message>
         <source>프로비저닝 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisioned devices</translation>
     </message>
     <message>
         <source>전체 (Enterprise)</source>
-        <translation type="unfinished"></translation>
+        <translation>All (Enterprise)</translation>
     </message>
     <message>
         <source>대</source>
-        <translation type="unfinished"></translation>
+        <translation> devices</translation>
     </message>
     <message>
         <source>프로파일 App ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile App ID</translation>
     </message>
     <message>
         <source>파싱 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Parsing failed</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No embedded.mobileprovision</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 이 없습니다 (App Store 외 배포는 설치되지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>No embedded.mobileprovision (won&apos;t install outside the App Store)</translation>
     </message>
     <message>
         <source>배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)</source>
-        <translation type="unfinished"></translation>
+        <translation>get-task-allow is on in a distribution build (debug signing)</translation>
     </message>
     <message>
         <source>릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>A release export with aps-environment development (push goes to the sandbox)</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy manifest</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No privacy manifest</translation>
     </message>
     <message>
         <source>앱 번들에 PrivacyInfo.xcprivacy 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The app bundle has no PrivacyInfo.xcprivacy</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>Frameworks</translation>
     </message>
     <message>
         <source>앱 확장</source>
-        <translation type="unfinished"></translation>
+        <translation>App extensions</translation>
     </message>
     <message>
         <source>빌드 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>Build tools</translation>
     </message>
     <message>
         <source>서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature OK</translation>
     </message>
     <message>
         <source>서명 어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature mismatch</translation>
     </message>
     <message>
         <source>전체 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>All devices</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired</translation>
     </message>
     <message>
         <source>만료 D-</source>
-        <translation type="unfinished"></translation>
+        <translation>Days left: </translation>
     </message>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad tracking permission request</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking domains</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Collected data</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>Required reason APIs</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>AAB 안의 %1 너무 큽니다 (%2 바이트)</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in the AAB is too large (%2 bytes)</translation>
     </message>
     <message>
         <source>AAB 안의 %1 읽을 수 없습니다</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t read %1 in the AAB</translation>
     </message>
     <message>
         <source>%1 오류와 함께 끝났습니다 · </source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ended with an error · </translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;apksigner 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 not found. Choose the SDK folder in “Android SDK · bundletool” on the Android build screen, or check the build-tools install.</translation>
     </message>
     <message>
         <source>확인 불가 (Mac 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t check (needs a Mac)</translation>
     </message>
     <message>
         <source>코드 서명은 macOS 의 codesign 으로 확인합니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code signatures are checked with macOS codesign. %1</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryStore</name>
     <message>
         <source>로그 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the log folder: </translation>
     </message>
     <message>
         <source>일반 파일이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a regular file</translation>
     </message>
     <message>
         <source>히스토리 잠금 파일(%1)을 쓸 수 없어 히스토리 파일을 읽거나 저장하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t write the history lock file (%1), so the history file wasn&apos;t read or saved: %2</translation>
     </message>
     <message>
         <source>히스토리 파일(%1)을 저장하지 못했습니다. 파일은 그 전 내용 그대로입니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save the history file (%1). It keeps its previous content: %2</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>프로젝트 · 대상</source>
-        <translation type="unfinished"></translation>
+        <translation>Project · target</translation>
     </message>
     <message>
         <source>변형/방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant/method</translation>
     </message>
     <message>
         <source>버전 (빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version (build)</translation>
     </message>
     <message>
         <source>시작 시각</source>
-        <translation type="unfinished"></translation>
+        <translation>Started</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>산출물 파일명</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact file name</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryView</name>
     <message>
         <source>기록과 로그 파일을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the record and its log file?</translation>
     </message>
     <message>
         <source>기록을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the record?</translation>
     </message>
     <message>
         <source>산출물 파일은 지우지 않습니다. 저장된 전체 로그(logs/%1.log)만 함께 삭제됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact files are not deleted. Only the saved full log (logs/%1.log) is deleted with it.</translation>
     </message>
     <message>
         <source>산출물과 로그 파일은 그대로 두고 목록에서만 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes it from the list only; the artifact and log files stay.</translation>
     </message>
     <message>
         <source>아카이브(%1)도 지우려면 「아카이브도 삭제」를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>To delete the archive (%1) too, click “Delete archive too”.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete with log</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete record</translation>
     </message>
     <message>
         <source>아카이브도 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete archive too</translation>
     </message>
     <message>
         <source>같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비</source>
-        <translation type="unfinished"></translation>
+        <translation>Compared with the previous build of the same project·target·variant·method that has a size</translation>
     </message>
     <message>
         <source>로그를 열지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The log wasn&apos;t opened</translation>
     </message>
     <message>
         <source>히스토리의 logs 폴더에 있는 로그 파일만 엽니다.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Only log files in the history&apos;s logs folder are opened.
+%1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy Markdown</translation>
     </message>
     <message>
         <source>읽음 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark as read</translation>
     </message>
     <message>
         <source>탭 배지의 새 기록 표시를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Clears the new-records mark on the tab badge</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search project · target · version · error</translation>
     </message>
     <message>
         <source>빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Build history</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading…</translation>
     </message>
     <message>
         <source>기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No records.</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No items match the search.</translation>
     </message>
     <message>
         <source>아직 %1 빌드 기록이 없습니다.
 빌드가 끝나면 여기에 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No %1 builds yet.
+They appear here when builds finish.</translation>
     </message>
     <message>
         <source> 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> builds are recorded here when they finish.</translation>
     </message>
     <message>
         <source>%1건 · 최근 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 records · latest %2</translation>
     </message>
     <message>
         <source>새 기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 new</translation>
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies the %1 rows shown as a Markdown table</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear project filter</translation>
     </message>
     <message>
         <source> 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation> builds only</translation>
     </message>
     <message>
         <source> 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation> build history</translation>
     </message>
     <message>
         <source> 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation> track</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>Draft</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Staged rollout</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Halted</translation>
     </message>
 </context>
 <context>
@@ -4660,1408 +4665,1409 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <name>BuildProgress</name>
     <message>
         <source>복사:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy:</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Queue</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install</translation>
     </message>
     <message>
         <source>오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <source>모듈:</source>
-        <translation type="unfinished"></translation>
+        <translation>Module:</translation>
     </message>
     <message>
         <source>서명:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing:</translation>
     </message>
     <message>
         <source>Gradle 작업:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle tasks:</translation>
     </message>
     <message>
         <source>산출물:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact:</translation>
     </message>
     <message>
         <source>gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Running gradle…</translation>
     </message>
     <message>
         <source>작업: </source>
-        <translation type="unfinished"></translation>
+        <translation>Task: </translation>
     </message>
     <message>
         <source>Gradle 데몬 시작 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting the Gradle daemon…</translation>
     </message>
     <message>
         <source>프로젝트 구성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuring the project…</translation>
     </message>
     <message>
         <source>의존성 다운로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading dependencies…</translation>
     </message>
     <message>
         <source>Kotlin 컴파일 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiling Kotlin…</translation>
     </message>
     <message>
         <source>스킴:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme:</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle ID</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisioning</translation>
     </message>
     <message>
         <source>ExportOptions 작성</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing ExportOptions</translation>
     </message>
     <message>
         <source>xcodebuild 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Running xcodebuild…</translation>
     </message>
     <message>
         <source>Archive 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive failed</translation>
     </message>
     <message>
         <source>Export 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Export failed</translation>
     </message>
     <message>
         <source>패키지 해석 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolving packages…</translation>
     </message>
     <message>
         <source>패키지 해석 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Packages resolved</translation>
     </message>
     <message>
         <source>타깃 빌드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Building targets…</translation>
     </message>
     <message>
         <source>코드 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Code signing…</translation>
     </message>
     <message>
         <source>링킹 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Linking…</translation>
     </message>
     <message>
         <source>앱 번들 생성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating the app bundle…</translation>
     </message>
     <message>
         <source>패키징 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Packaging…</translation>
     </message>
     <message>
         <source>IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporting IPA…</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing the build…</translation>
     </message>
 </context>
 <context>
     <name>BuildRecord</name>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>Succeeded</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>총 %1건</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in total</translation>
     </message>
     <message>
         <source>| 결과 | 프로젝트 · 대상 | 변형/방식 | 버전 (빌드) | 시작 시각 | 소요 | 크기 | 산출물 파일명 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Result | Project · target | Variant/method | Version (build) | Started | Duration | Size | Artifact file name |</translation>
     </message>
 </context>
 <context>
     <name>Bundletool</name>
     <message>
         <source>bundletool 다운로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool download failed: %1</translation>
     </message>
     <message>
         <source>다운로드한 파일이 jar(zip) 형식이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The downloaded file isn&apos;t a jar (zip): %1</translation>
     </message>
     <message>
         <source>bundletool 실행 확인 실패 (java -jar … version): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking that bundletool runs failed (java -jar … version): %1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool jar not found: %1</translation>
     </message>
     <message>
         <source>다운로드한 bundletool jar 가 공개된 파일과 다릅니다 (SHA-256 불일치): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The downloaded bundletool jar differs from the published file (SHA-256 mismatch): %1</translation>
     </message>
     <message>
         <source>https 주소가 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Not an https address: %1</translation>
     </message>
     <message>
         <source>%1분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Not fully downloaded within %1 min</translation>
     </message>
     <message>
         <source>%1초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped: nothing received for %1 s</translation>
     </message>
     <message>
         <source>도구 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the tools folder: %1</translation>
     </message>
     <message>
         <source>받은 파일 %1, 공개된 파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded file %1, published file %2</translation>
     </message>
     <message>
         <source>받은 파일을 도구 폴더로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t move the downloaded file to the tools folder: %1</translation>
     </message>
     <message>
         <source>출력: </source>
-        <translation type="unfinished"></translation>
+        <translation>Output: </translation>
     </message>
 </context>
 <context>
     <name>BusyGate</name>
     <message>
         <source>다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another job is in progress (%1). Try again when it&apos;s done.</translation>
     </message>
 </context>
 <context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
 </context>
 <context>
     <name>CodeSignIdentity</name>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired</translation>
     </message>
 </context>
 <context>
     <name>DependencyController</name>
     <message>
         <source>종류별</source>
-        <translation type="unfinished"></translation>
+        <translation>By type</translation>
     </message>
     <message>
         <source>폴더별</source>
-        <translation type="unfinished"></translation>
+        <translation>By folder</translation>
     </message>
     <message>
         <source>gradlew :%1:dependencies --configuration %2 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Running gradlew :%1:dependencies --configuration %2…</translation>
     </message>
     <message>
         <source>Gradle 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Running Gradle failed: %1</translation>
     </message>
     <message>
         <source>완료 · %1 · 직접 %2 · 전이 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Done · %1 · direct %2 · transitive %3</translation>
     </message>
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> · no tree found. Check the configuration name.
+</translation>
     </message>
     <message>
         <source>%1 (새 버전)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (new version)</translation>
     </message>
     <message>
         <source>%1 (비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (can&apos;t compare)</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Lookup failed</translation>
     </message>
     <message>
         <source>업데이트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating</translation>
     </message>
     <message>
         <source>다른 항목을 업데이트하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating another item</translation>
     </message>
     <message>
         <source>빌드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Building</translation>
     </message>
     <message>
         <source>이미 최신 버전입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Already the latest version</translation>
     </message>
     <message>
         <source>현재 버전을 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t compare the current version</translation>
     </message>
     <message>
         <source>최신 버전 조회에 실패했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking up the latest version failed</translation>
     </message>
     <message>
         <source>최신 버전을 먼저 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the latest versions first</translation>
     </message>
     <message>
         <source>%1 %2 → %3 업데이트 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating %1 %2 → %3…</translation>
     </message>
     <message>
         <source>업데이트 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update failed: %1</translation>
     </message>
     <message>
         <source>변경된 파일이 없습니다 — 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>No files changed — check the log</translation>
     </message>
     <message>
         <source>업데이트 실패: %1 (변경된 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Update failed: %1 (no files changed)</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies 실패 — 파일은 수정됐습니다. 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild -resolvePackageDependencies failed — the files were changed. Check the log.</translation>
     </message>
     <message>
         <source>업데이트 후 resolve 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolve failed after the update: %1</translation>
     </message>
     <message>
         <source>업데이트 반영 안 됨: %1 → resolve 결과 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Update not applied: %1 → resolved to %2</translation>
     </message>
     <message>
         <source>업데이트 완료: %1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Updated: %1 %2 → %3</translation>
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · the project changed, so the list wasn&apos;t refreshed</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The README wasn&apos;t opened: %1</translation>
     </message>
     <message>
         <source>저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Save failed: %1</translation>
     </message>
     <message>
         <source>README 저장 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving README</translation>
     </message>
     <message>
         <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>After resolve, %1 is pinned to %2 (target %3) — check the ranges other packages or the project require. The log has the result per file.</translation>
     </message>
     <message>
         <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A Swift package update realigns the packages with xcodebuild. %1</translation>
     </message>
     <message>
         <source>업데이트하지 않음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Not updated: %1</translation>
     </message>
     <message>
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is a link to a file outside the project</translation>
     </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>(비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>(can&apos;t compare)</translation>
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lookup failed · %1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  current version is the latest</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  can&apos;t compare</translation>
     </message>
     <message>
         <source>조회 대상 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>Not looked up</translation>
     </message>
     <message>
         <source>— (「최신 버전 확인」으로 조회)</source>
-        <translation type="unfinished"></translation>
+        <translation>— (look up with “Check latest versions”)</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking up…</translation>
     </message>
     <message>
         <source>SemVer 태그/릴리스 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No SemVer tags/releases</translation>
     </message>
     <message>
         <source>저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>Repository</translation>
     </message>
     <message>
         <source>좌표</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinates</translation>
     </message>
     <message>
         <source>  ·  선언 %1 → Gradle 이 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>  ·  declared %1 → aligned by Gradle</translation>
     </message>
     <message>
         <source>현재 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Current version</translation>
     </message>
     <message>
         <source>요구 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Required version</translation>
     </message>
     <message>
         <source>로컬 패키지 (pbxproj 요구 버전 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local package (no required version in pbxproj)</translation>
     </message>
     <message>
         <source>pbxproj 에서 패키지 참조를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No package reference found in pbxproj</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Declared in</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 항목 — 선언된 의존성 보기에서 업데이트할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>An item from the Gradle run — update it from the declared dependencies view</translation>
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not found (dynamic version · unresolved reference · no catalog entry)</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>최신 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Latest version</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>New version</translation>
     </message>
     <message>
         <source>저장소 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open repository</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a remote repository URL</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>업데이트 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>Update log</translation>
     </message>
     <message>
         <source>진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>In progress…</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No records</translation>
     </message>
 </context>
 <context>
     <name>DependencyListView</name>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>Native</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking…</translation>
     </message>
     <message>
         <source>외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>External libraries</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy Markdown</translation>
     </message>
     <message>
         <source>텍스트 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy text</translation>
     </message>
     <message>
         <source>최신 버전 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Check latest versions</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation> external libraries</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Look up unchecked only (%1)</translation>
     </message>
     <message>
         <source>전부 다시 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Look up all again (%1)</translation>
     </message>
     <message>
         <source>조회 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel lookup</translation>
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search name · coordinates · version</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Group by type or by folder</translation>
     </message>
     <message>
         <source>원격 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote repository</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading…</translation>
     </message>
     <message>
         <source>프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project first.</translation>
     </message>
     <message>
         <source>외부 라이브러리를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No external libraries found.</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No items match the search.</translation>
     </message>
     <message>
         <source>목록을 읽는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the list</translation>
     </message>
     <message>
         <source>프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shown when a project is chosen. By default, the project chosen in the App build tab.</translation>
     </message>
     <message>
         <source>%1 · %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>%1/%2 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 Cancel</translation>
     </message>
     <message>
         <source>최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking up latest versions… %1/%2 · click to cancel</translation>
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No remote SPM · Gradle items to look up</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading libraries…</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>최신</source>
-        <translation type="unfinished"></translation>
+        <translation>Latest</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendor</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>끌어온 곳</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulled in by</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>새 버전 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>New version %1 · %2</translation>
     </message>
     <message>
         <source> · 현재 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · current %1</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 현재 버전이 최신입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Latest %1 · %2 · the current version is the latest</translation>
     </message>
     <message>
         <source>비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t compare</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 브랜치/리비전 고정 또는 동적 버전이라 현재 버전과 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Latest %1 · %2 · pinned to a branch/revision or a dynamic version, so it can&apos;t be compared with the current version</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Lookup failed</translation>
     </message>
     <message>
         <source>「최신 버전 확인」을 누르면 조회합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Click “Check latest versions” to look up</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking up…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>SemVer 형식의 태그/릴리스를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No SemVer tags/releases found</translation>
     </message>
     <message>
         <source>캐시 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No cache</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2: edits the pbxproj required version · Package.resolved and runs xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2: rewrites the version in %3</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Declared in</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>README 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create README</translation>
     </message>
     <message>
         <source>위 프로젝트 줄에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a scheme in the project row above first</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a scheme in the App build tab first</translation>
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 and %2 more</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Looks up the latest versions of %1 remote SPM · Gradle · plugin items (%2 unchecked). %3-click to ignore the cache and look up all again.</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n latest-version lookup couldn&apos;t reach its repository. Check your internet connection, then look up again with “Check latest versions”.</numerusform>
+            <numerusform>%n latest-version lookups couldn&apos;t reach their repositories. Check your internet connection, then look up again with “Check latest versions”.</numerusform>
         </translation>
     </message>
     <message>
         <source>README 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit README</translation>
     </message>
 </context>
 <context>
     <name>DependencyLookupError</name>
     <message>
         <source>%1 시간 초과</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 timed out</translation>
     </message>
     <message>
         <source>git 명령을 찾을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>git command not found.</translation>
     </message>
     <message>
         <source>%1 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t find the address of %1 — check your internet connection.</translation>
     </message>
     <message>
         <source>%1 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t connect to %1 — check your internet connection.</translation>
     </message>
 </context>
 <context>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulled in via %1 paths</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings in %1 libraries</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulled in from %1 places. To drop it or change its version, look at the parents of every path.</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declared directly in build.gradle.</translation>
     </message>
     <message>
         <source>이 경로의 부모 라이브러리를 올리거나 exclude 하면 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes if you upgrade or exclude the parent library on this path.</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings in no libraries.</translation>
     </message>
     <message>
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Libraries that come in when you add %1.</translation>
     </message>
 </context>
 <context>
     <name>DependencyReport</name>
     <message>
         <source>총 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in total</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 업체 | 용도 | 최근 변경 | 위치 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Name | Version | Vendor | Use | Last changed | Location |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 최신 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Name | Version | Latest | Location | Notes |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Name | Version | Location | Notes |</translation>
     </message>
 </context>
 <context>
     <name>DependencySidebar</name>
     <message>
         <source>새 버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>New version %1</translation>
     </message>
     <message>
         <source>네이티브 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Native %1</translation>
     </message>
     <message>
         <source> · 16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · no 16KB support %1</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No native libraries</translation>
     </message>
     <message>
         <source>16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No 16KB support %1</translation>
     </message>
     <message>
         <source>ndkVersion 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No ndkVersion declared</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source> 외</source>
-        <translation type="unfinished"></translation>
+        <translation> and more</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings in no libraries</translation>
     </message>
     <message>
         <source>직접 의존성별</source>
-        <translation type="unfinished"></translation>
+        <translation>By direct dependency</translation>
     </message>
 </context>
 <context>
     <name>DependencyTree</name>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>전이 (depth %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transitive (depth %1)</translation>
     </message>
     <message>
         <source>선언 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Declared %1</translation>
     </message>
 </context>
 <context>
     <name>DependencyTreeRows</name>
     <message>
         <source>(위에서 펼침)</source>
-        <translation type="unfinished"></translation>
+        <translation>(expanded above)</translation>
     </message>
 </context>
 <context>
     <name>DependencyUpdater</name>
     <message>
         <source>선언 위치가 바뀌어 수정하지 못했습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The declaration moved, so it couldn&apos;t be edited (%1)</translation>
     </message>
     <message>
         <source>버전을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t resolve the version: %1</translation>
     </message>
     <message>
         <source>읽기 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Read failed: %1</translation>
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Write failed: %1 · %2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular expression error</translation>
     </message>
     <message>
         <source>정규식 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular expression error: %1</translation>
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 places</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaration not found</translation>
     </message>
     <message>
         <source>%1 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit %1</translation>
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 places with the same coordinates — declarations that differ only in configuration, like kapt · kaptTest)</translation>
     </message>
 </context>
 <context>
     <name>DependencyVersionService</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error</translation>
     </message>
     <message>
         <source>group:artifact 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>group:artifact is empty</translation>
     </message>
     <message>
         <source>플러그인 id 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The plugin id is empty</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a remote repository URL: %1</translation>
     </message>
     <message>
         <source>SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 known_hosts 에 등록한 뒤 다시 확인하세요 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t verify the SSH host key — connect to %1 once in a terminal to add it to known_hosts, then check again (%2)</translation>
     </message>
     <message>
         <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The git ls-remote answer went over %1, so it wasn&apos;t read to the end — the latest version isn&apos;t decided from a cut-off tag list.</translation>
     </message>
 </context>
 <context>
     <name>DeviceInstaller</name>
     <message>
         <source>파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found: %1</translation>
     </message>
     <message>
         <source>IPA 안에서 Payload/*.app 을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No Payload/*.app found in the IPA: %1</translation>
     </message>
     <message>
         <source>devicectl 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>devicectl error: %1</translation>
     </message>
     <message>
         <source>bundletool 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool failed: %1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Running the process failed: %1</translation>
     </message>
     <message>
         <source>· 실행:</source>
-        <translation type="unfinished"></translation>
+        <translation>· Run:</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>The device list didn&apos;t arrive within %1 s. Check Xcode · the device connection, then try again</translation>
     </message>
     <message>
         <source>xcrun devicectl (Xcode 15 이상 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun devicectl (needs Xcode 15 or later)</translation>
     </message>
     <message>
         <source>기기 목록 JSON 이 만들어지지 않았습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No device list JSON was made (exit %1)</translation>
     </message>
     <message>
         <source>기기 목록 JSON 형식을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the device list JSON (exit %1)</translation>
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Device list failed (exit %1) · %2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>adb devices didn&apos;t respond for %1 s and was stopped. Check the USB connection or run `adb kill-server`, then try again</translation>
     </message>
     <message>
         <source>adb devices 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>adb devices failed (exit %1)</translation>
     </message>
     <message>
         <source>에뮬레이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulator</translation>
     </message>
     <message>
         <source>오프라인 (응답 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline (no response)</translation>
     </message>
     <message>
         <source>USB 디버깅 허용 안 됨 (기기에서 승인)</source>
-        <translation type="unfinished"></translation>
+        <translation>USB debugging not allowed (approve on the device)</translation>
     </message>
     <message>
         <source>USB 접근 권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No USB access permission</translation>
     </message>
     <message>
         <source>사용 불가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unavailable (%1)</translation>
     </message>
     <message>
         <source>페어링 안 됨 (기기에서 신뢰 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not paired (trust on the device)</translation>
     </message>
     <message>
         <source>설치할 수 없는 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Device can&apos;t install</translation>
     </message>
     <message>
         <source>페어링됨 · 연결 끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>Paired · disconnected</translation>
     </message>
     <message>
         <source>연결 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Not connected</translation>
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer Mode is off. Development · Ad Hoc builds install only with Settings &gt; Privacy &amp; Security &gt; Developer Mode on.</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the work folder: %1</translation>
     </message>
     <message>
         <source>· IPA 압축 해제: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· Unzipping IPA: %1</translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패 (exit %1). 파일이 손상되었는지 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzipping the IPA failed (exit %1). Check whether the file is damaged</translation>
     </message>
     <message>
         <source>· 설치: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>· Installing: %1 → %2</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Installed: %1 → %2</translation>
     </message>
     <message>
         <source>작업 폴더에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write to the work folder: %1</translation>
     </message>
     <message>
         <source>· 서명: %1 (alias %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Signing: %1 (alias %2)</translation>
     </message>
     <message>
         <source>※ 키스토어 미지정 · 디버그 키스토어(~/.android/debug.keystore)로 서명합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ No keystore set · signing with the debug keystore (~/.android/debug.keystore)</translation>
     </message>
     <message>
         <source>⚠️ 키스토어가 없고 ~/.android/debug.keystore 도 없어 서명되지 않은 APK 가 만들어집니다. 설치에 실패하면 키스토어를 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ No keystore and no ~/.android/debug.keystore, so an unsigned APK is made. If the install fails, set a keystore</translation>
     </message>
     <message>
         <source>· bundletool build-apks (universal): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· bundletool build-apks (universal): %1</translation>
     </message>
     <message>
         <source>universal.apk 를 .apks 에서 꺼내지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t extract universal.apk from the .apks (exit %1)</translation>
     </message>
     <message>
         <source>· 설치: universal.apk → %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· Installing: universal.apk → %1</translation>
     </message>
     <message>
         <source> (서명되지 않은 APK · 키스토어를 지정하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation> (unsigned APK · set a keystore)</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 (universal APK) → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Installed: %1 (universal APK) → %2</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No artifact to install</translation>
     </message>
     <message>
         <source>AAB 설치에는 bundletool.jar가 필요합니다 (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>Installing an AAB needs bundletool.jar (download it in App build › Tools › Android SDK · bundletool)</translation>
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not an installable file (.ipa · .apk · .aab)</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact file not found</translation>
     </message>
     <message>
         <source>키스토어 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keystore file not found: %1</translation>
     </message>
     <message>
         <source>키스토어 키 별칭(alias)을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the keystore key alias</translation>
     </message>
     <message>
         <source>키스토어 비밀번호를 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the keystore password</translation>
     </message>
     <message>
         <source>설치 결과 JSON 을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the install result JSON (exit %1)</translation>
     </message>
     <message>
         <source>기기에서 개발자 모드를 켜세요 (설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn on Developer Mode on the device (Settings &gt; Privacy &amp; Security &gt; Developer Mode)</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Device not found. Check the USB · Wi-Fi connection and pairing (trust)</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a valid .app bundle (the IPA must be unzipped to install Payload/*.app)</translation>
     </message>
     <message>
         <source>기기 잠금을 해제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlock the device, then try again</translation>
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the signing: the Development · Ad Hoc profile must include this device&apos;s UDID (App Store-signed builds can&apos;t be installed)</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Device not found · %1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No devices connected · %1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>adb install failed (exit %1)</translation>
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>The same package is installed signed with another key. Delete the existing app on the device, then try again</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough storage on the device</translation>
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation type="unfinished"></translation>
+        <translation>A higher versionCode is installed on the device (no downgrades). Delete the existing app or raise the versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Install refused: the APK is marked android:testOnly. Check whether it&apos;s a test-only build (allowed only with adb install -t)</translation>
     </message>
     <message>
         <source>기기의 Android 버전이 앱의 minSdk 보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The device&apos;s Android version is below the app&apos;s minSdk</translation>
     </message>
     <message>
         <source>기기 CPU 아키텍처(ABI)에 맞는 네이티브 라이브러리가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No native libraries for the device&apos;s CPU architecture (ABI)</translation>
     </message>
     <message>
         <source>APK 가 서명되지 않았거나 손상되었습니다. 서명 설정을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>The APK is unsigned or damaged. Check the signing settings</translation>
     </message>
     <message>
         <source>기기에서 설치가 거부되었습니다 (USB 로 설치 허용을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>The device refused the install (check that installs over USB are allowed)</translation>
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>App verification on the device failed (Play Protect · verification settings)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar (download it in App build › Tools › Android SDK · bundletool)</translation>
     </message>
     <message>
         <source>연결된 기기를 읽을 도구(%1)가 없습니다. libimobiledevice-utils 패키지를 설치한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tool (%1) to read connected devices. Install the libimobiledevice-utils package, then try again.</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the list of connected devices (exit %1)</translation>
     </message>
     <message>
         <source>기기 정보를 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the device details (exit %1)</translation>
     </message>
     <message>
         <source>기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device doesn&apos;t trust this computer yet. Unlock the device, tap “Trust”, then read again.</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 not found. Check the install path.</translation>
     </message>
     <message>
         <source>%1 %2초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 didn&apos;t respond for %2 s and was stopped</translation>
     </message>
     <message>
         <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;adb 가&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ended by signal %2 (exit code %3) · the tool crashed or was stopped from outside</translation>
     </message>
     <message>
         <source>%1 의 출력이 %2 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&apos;s output went over %2 KB, so reading stopped. Check the tool and the device connection, then try again.</translation>
     </message>
     <message>
         <source>iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device service that talks to iPhones (usbmuxd) isn&apos;t installed. Install it in a terminal with sudo apt-get install usbmuxd, then reconnect the device.</translation>
     </message>
     <message>
         <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is on USB, but the device service (usbmuxd) isn&apos;t running. Unplug and reconnect the device, or run sudo systemctl restart usbmuxd in a terminal, then read again.</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read all connected devices within %1 s. Check the device connection, then try again.</translation>
     </message>
 </context>
 <context>
     <name>DeviceRegistrationForm</name>
     <message>
         <source>등록하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registering.</translation>
     </message>
     <message>
         <source>등록할 줄이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No lines to register.</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name.</translation>
     </message>
     <message>
         <source>UDID 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the UDID.</translation>
     </message>
     <message>
         <source>이미 등록됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Already registered · %1</translation>
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a UDID format (40 chars · 8-16 chars · Mac UUID)</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format OK · %1</translation>
     </message>
     <message numerus="yes">
         <source>%n대 인식</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n device recognized</numerusform>
+            <numerusform>%n devices recognized</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skipped %n already registered device</numerusform>
+            <numerusform>Skipped %n already registered devices</numerusform>
         </translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished"></translation>
+        <translation>No. %1</translation>
     </message>
     <message>
         <source>UDID 없는 줄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Line without UDID: %1</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n줄</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> and %n more line</numerusform>
+            <numerusform> and %n more lines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Apple 에 %n대 등록</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Register %n device with Apple</numerusform>
+            <numerusform>Register %n devices with Apple</numerusform>
         </translation>
     </message>
     <message>
         <source>Apple 에 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Register with Apple</translation>
     </message>
     <message>
         <source>이미 %1 등록된 UDID 입니다.</source>
         <extracomment>%1 is the device&apos;s name in brackets with its particle: &quot;「Kim의 iPhone」으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>This UDID is already registered as %1.</translation>
     </message>
 </context>
 <context>
     <name>DeviceRegistrationPane</name>
     <message>
         <source>Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect it to a Mac → choose the device in %1 → click the info under the device name until the UDID shows, then right-click › Copy. The Identifier in Xcode › Window › Devices and Simulators is the same.</translation>
     </message>
     <message>
         <source>기기 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add devices</translation>
     </message>
     <message>
         <source>예: QA iPhone 15</source>
-        <translation type="unfinished"></translation>
+        <translation>E.g. QA iPhone 15</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
-        <translation type="unfinished"></translation>
+        <translation>One device a line · name and UDID (tab or comma separated, any order)</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform</translation>
     </message>
     <message>
         <source>UDID 찾는 법</source>
-        <translation type="unfinished"></translation>
+        <translation>How to find the UDID</translation>
     </message>
     <message>
         <source>연결된 기기에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from connected devices</translation>
     </message>
     <message>
         <source>등록 후 이 기기를 넣을 프로파일 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose profiles to add the devices to after registering</translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
         </translation>
     </message>
     <message>
         <source>API 키 역할이 Admin 이어야 등록할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Registering needs an API key with the Admin role</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다. USB 로 연결하고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No devices connected. Connect one over USB, tap “Trust”, then try again.</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect the device over USB, tap “Trust”, then fill in with “Read from connected devices” below. You can also paste the UDID that idevice_id -l shows in a terminal.</translation>
     </message>
 </context>
 <context>
     <name>DeviceUDID</name>
     <message>
         <source>예전 형식 (40자)</source>
-        <translation type="unfinished"></translation>
+        <translation>Old format (40 chars)</translation>
     </message>
     <message>
         <source>25자리</source>
-        <translation type="unfinished"></translation>
+        <translation>25 digits</translation>
     </message>
     <message>
         <source>Mac 하드웨어 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac hardware UUID</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Device %1</translation>
     </message>
 </context>
 <context>
     <name>DirectDependencyTreeView</name>
     <message>
         <source>함께 사용: </source>
-        <translation type="unfinished"></translation>
+        <translation>Also used by: </translation>
     </message>
     <message>
         <source>이 라이브러리에서만</source>
-        <translation type="unfinished"></translation>
+        <translation>Only from this library</translation>
     </message>
     <message>
         <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libraries that come “Only from this library” change when you remove it or upgrade it. Click a row to see its details.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>상세 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View details</translation>
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 libraries come with it · %2 shared with other direct dependencies</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The libraries without 16KB support (%1) come only from %2 — upgrade or exclude this library to fix it.</translation>
     </message>
 </context>
 <context>
@@ -6112,1126 +6118,1128 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>빌드 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>Build history</translation>
     </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
     <message>
         <source>bundletool 이 제한 시간 안에 끝나지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool didn&apos;t finish within the time limit</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create a temporary folder: %1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool jar not found: %1</translation>
     </message>
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the bundletool get-size result: %1</translation>
     </message>
 </context>
 <context>
     <name>EcdsaP256</name>
     <message>
         <source>P-256 개인 키를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the P-256 private key.</translation>
     </message>
     <message>
         <source>ES256 서명을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t make the ES256 signature.</translation>
     </message>
 </context>
 <context>
     <name>ExpiryBadge</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
 </context>
 <context>
     <name>ExplainInfoButton</name>
     <message>
         <source>설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show explanation</translation>
     </message>
 </context>
 <context>
     <name>ExplainsModifier</name>
     <message>
         <source>눌러서 설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Click for an explanation</translation>
     </message>
 </context>
 <context>
     <name>ExportFormView</name>
     <message>
         <source>IPA URL</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL</translation>
     </message>
     <message>
         <source>manifest URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL (optional)</translation>
     </message>
     <message>
         <source>아이콘 57px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon 57px URL (optional)</translation>
     </message>
     <message>
         <source>아이콘 512px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon 512px URL (optional)</translation>
     </message>
     <message>
         <source>https://cdn.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://cdn.example.com/app/ or …/&lt;file&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA 와 같은 폴더의 &lt;파일&gt;.manifest.plist</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty uses &lt;file&gt;.manifest.plist in the IPA&apos;s folder</translation>
     </message>
     <message>
         <source>https://…/icon57.png  57×57 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon57.png  57×57 PNG</translation>
     </message>
     <message>
         <source>https://…/icon512.png  512×512 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon512.png  512×512 PNG</translation>
     </message>
     <message>
         <source>IPA 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Build IPA</translation>
     </message>
     <message>
         <source>프로젝트 설정, 서명, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set up the project, signing and release details on one screen, then export.</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project</translation>
     </message>
     <message>
         <source>스킴 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No scheme</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store upload</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>추가 작업 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No extra steps</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No output folder</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the project, scheme and output folder.</translation>
     </message>
     <message>
         <source>작업을 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added the job to the queue.</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose Xcode project · workspace or folder</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose folder for the IPA</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>You can also run it with Ctrl+Return</translation>
     </message>
     <message>
         <source>
 Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Project analysis failed</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>Project analysis</translation>
     </message>
     <message>
         <source>브랜치 전환 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching branches</translation>
     </message>
     <message>
         <source>프로비저닝 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading provisioning</translation>
     </message>
     <message>
         <source>설정 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading settings</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 builds running</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waiting</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Needs attention</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source> · App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · App Store upload</translation>
     </message>
     <message>
         <source>스킴 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the scheme list</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching branches and rereading the project</translation>
     </message>
     <message>
         <source>프로필을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading profiles</translation>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading bundle ID · version</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Running %1 · waiting %2</translation>
     </message>
     <message>
         <source>내보낼 수 있습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready to export · %1</translation>
     </message>
     <message>
         <source>IPA 생성으로 내보낼 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready to export with Build IPA</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>전체 스킴 보기 (%1개 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all schemes (%1 hidden)</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>By default only the schemes that build this project&apos;s app (.app) are shown. When on, framework · Pods · app extension schemes show too.</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the configurations. Choose the project again.</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert</translation>
     </message>
     <message>
         <source>프로필 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh profiles</translation>
     </message>
     <message>
         <source>Export 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Export method</translation>
     </message>
     <message>
         <source>스킴을 선택하면 후보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a scheme to see candidates.</translation>
     </message>
     <message>
         <source>매칭 프로필이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No matching profiles.</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisioning</translation>
     </message>
     <message>
         <source>고급 서명 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced signing settings</translation>
     </message>
     <message>
         <source>프로필 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No profile</translation>
     </message>
     <message>
         <source>선택 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Not selected</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No profiles installed</translation>
     </message>
     <message>
         <source>%1 프로파일은 %2 Export 에 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 profile can&apos;t be used for a %2 export.</translation>
     </message>
     <message>
         <source>만료된 프로파일입니다 (%1). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile has expired (%1). Choose another profile or download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source> 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation> profile</translation>
     </message>
     <message>
         <source>서명 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing method</translation>
     </message>
     <message>
         <source>팀 목록을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading teams…</translation>
     </message>
     <message>
         <source>설치된 프로필에서 팀을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No team found in the installed profiles.</translation>
     </message>
     <message>
         <source>선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source> · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> · (not in the list)</translation>
     </message>
     <message>
         <source>인증서 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No certificate</translation>
     </message>
     <message>
         <source>만료된 인증서입니다 (%1). 다른 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The certificate has expired (%1). Choose another certificate.</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing certificate</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificate</translation>
     </message>
     <message>
         <source>&lt;파일&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;file&gt;</translation>
     </message>
     <message>
         <source>dSYM 보관 (%1.dSYMs.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep dSYMs (%1.dSYMs.zip)</translation>
     </message>
     <message>
         <source>아카이브의 dSYMs 폴더를 IPA 옆에 %1.dSYMs.zip 으로 남깁니다. 크래시 로그를 심볼화할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the archive&apos;s dSYMs folder next to the IPA as %1.dSYMs.zip. Used to symbolicate crash logs.</translation>
     </message>
     <message>
         <source>아카이브는 항상 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>Always keep the archive</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The .xcarchive stays in %1/&lt;yyyy-MM-dd&gt;/ whatever the signing result, and shows in Xcode Organizer too. If signing fails, you can choose a profile again and re-sign from the job queue · history.</translation>
     </message>
     <message>
         <source>보관</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep</translation>
     </message>
     <message>
         <source>빌드 후 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact check after build</translation>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks the IPA&apos;s signature · profile · version and saves %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify when done</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends a desktop notification when the job ends</translation>
     </message>
     <message>
         <source>완료 시 파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in file manager when done</translation>
     </message>
     <message>
         <source>성공하면 IPA 를 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>On success, shows the IPA selected in the file manager (when the app is in front and no jobs are waiting)</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>After build</translation>
     </message>
     <message>
         <source>OTA 설치 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Create OTA install files</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes manifest.plist · install.html · QR next to the IPA for installing from a link.</translation>
     </message>
     <message>
         <source>OTA 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA distribution</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;file&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty uses the app name</translation>
     </message>
     <message>
         <source>제목 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Title (optional)</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Install address</translation>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates %1.install.html with an install button · changes</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates the QR code %1.qr.png of the install page (or the install link if there is none)</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>After the build, upload the IPA to the IPA URL above under exactly that name, and put the manifest · install.html in the same folder. With a folder address (ending in /), the IPA file name is added for each build. The install link (or QR) installs only when opened in Safari on the device.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon 57·512 URL</translation>
     </message>
     <message>
         <source>설치 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Install files</translation>
     </message>
     <message>
         <source>Export 후 App Store Connect 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload to App Store Connect after export</translation>
     </message>
     <message>
         <source>IPA 를 만든 뒤 같은 작업 안에서 업로드합니다. 실패해도 IPA 는 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads in the same job after the IPA is made. The IPA stays even if the upload fails.</translation>
     </message>
     <message>
         <source>xcodebuild (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild (recommended)</translation>
     </message>
     <message>
         <source>xcodebuild 는 아카이브에서 바로 올리고(dSYM 포함), altool 은 만든 IPA 를 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild uploads straight from the archive (with dSYMs); altool uploads the built IPA</translation>
     </message>
     <message>
         <source>업로드 전 검증 (--validate-app, altool만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Validate before upload (--validate-app, altool only)</translation>
     </message>
     <message>
         <source>업로드 전에 altool --validate-app 으로 먼저 검사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks with altool --validate-app before uploading</translation>
     </message>
     <message>
         <source>altool 방식에서만 씁니다. xcodebuild 방식에서는 이 옵션을 넘기지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Used with altool only. Not passed with xcodebuild</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>API key</translation>
     </message>
     <message>
         <source>Team ID %1 에 맞춰 자동으로 고른 키입니다
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Key chosen automatically for Team ID %1
+%2</translation>
     </message>
     <message>
         <source>미상</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Managed in Profiles tab › Download profiles</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Added · managed in Profiles tab › Download profiles</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No valid code signing certificate in %1</translation>
     </message>
     <message>
         <source>이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No code signing certificate found in this computer&apos;s %1.</translation>
     </message>
     <message>
         <source>코드 서명 인증서는 macOS 에서만 읽을 수 있습니다. iOS 앱의 빌드와 서명은 Mac 에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code signing certificates can be read only on macOS. Build and sign iOS apps on a Mac.</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jobs failed</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jobs started here failed. Click here to see their logs in the queue.</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>When built on a Mac with Xcode, the .xcarchive stays in that Mac&apos;s Xcode Archives folder whatever the signing result. This computer has no Xcode, so no archive is made.</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiving and signing need a Mac with Xcode installed.</translation>
     </message>
     <message>
         <source>Mac 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Needs a Mac</translation>
     </message>
 </context>
 <context>
     <name>ExportNextStepButton</name>
     <message>
         <source>다음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Next: %1</translation>
     </message>
 </context>
 <context>
     <name>FeedbackClientChooser</name>
     <message>
         <source>어디서 메일을 쓸까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Where do you want to write the mail?</translation>
     </message>
 </context>
 <context>
     <name>FeedbackEditorController</name>
     <message>
         <source>작게</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message>
         <source>보통</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>크게</source>
-        <translation type="unfinished"></translation>
+        <translation>Large</translation>
     </message>
     <message>
         <source>폭 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit width</translation>
     </message>
     <message>
         <source>넣을 이미지를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an image to insert</translation>
     </message>
     <message>
         <source>이미지 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (%1)</translation>
     </message>
     <message>
         <source>넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
 </context>
 <context>
     <name>FeedbackFormattingToolbar</name>
     <message>
         <source>굵게 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold (%1)</translation>
     </message>
     <message>
         <source>기울임 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Italic (%1)</translation>
     </message>
     <message>
         <source>밑줄 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Underline (%1)</translation>
     </message>
     <message>
         <source>취소선</source>
-        <translation type="unfinished"></translation>
+        <translation>Strikethrough</translation>
     </message>
     <message>
         <source>글머리표 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulleted list</translation>
     </message>
     <message>
         <source>번호 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbered list</translation>
     </message>
     <message>
         <source>이미지 넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert image</translation>
     </message>
     <message>
         <source>서식 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear formatting</translation>
     </message>
     <message>
         <source>이미지 작게</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaller image</translation>
     </message>
     <message>
         <source>이미지 크게</source>
-        <translation type="unfinished"></translation>
+        <translation>Larger image</translation>
     </message>
     <message>
         <source>%1pt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pt</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMail</name>
     <message>
         <source>이슈 · 버그</source>
-        <translation type="unfinished"></translation>
+        <translation>Issue · bug</translation>
     </message>
     <message>
         <source>기능 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Feature request</translation>
     </message>
     <message>
         <source>무엇을 하려고 했는지, 어떻게 됐는지, 어떻게 됐어야 하는지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe what you tried to do, what happened and what should have happened.</translation>
     </message>
     <message>
         <source>어떤 상황에서 무엇이 있으면 좋을지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe the situation and what would help.</translation>
     </message>
     <message>
         <source>메일 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail app</translation>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook (work · school)</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens in the default mail app. With macOS Mail, formatting · images come along as they are.</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens in the default mail app. Only the text of the body comes along.</translation>
     </message>
     <message>
         <source>[이미지 %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Image %1]</translation>
     </message>
     <message>
         <source>받는 사람: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>To: %1</translation>
     </message>
     <message>
         <source>제목: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject: %1</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opens a new mail in the browser with the recipient · subject filled in. The body is copied with its formatting · images, so paste it with %1.</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
     <message>
         <source>메일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open mail</translation>
     </message>
     <message>
         <source>문의 · 제안 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Send feedback</translation>
     </message>
     <message>
         <source>지난번에 쓰던 내용입니다. 이미 보냈다면 「새로 쓰기」로 비워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is what you wrote last time. If you already sent it, clear it with “New message”.</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>받는 사람</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>한 줄로 요약해 주세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum it up in one line</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version · OS details are added below the body automatically.</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>New message</translation>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Clears the subject · text · images of this kind</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies the address · subject · body with formatting · images (to send without a mail app, e.g. web mail)</translation>
     </message>
     <message>
         <source>%1 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open %1</translation>
     </message>
     <message>
         <source>본문을 클립보드에 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the body to the clipboard</translation>
     </message>
     <message>
         <source>기본 메일 앱에는 글만 넘어갔습니다. 이미지는 「복사」로 복사해 메일 본문에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the text went to the default mail app. Copy the images with “Copy” and paste them into the mail body.</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t open the mail app. Copy the address · subject · body with “Copy” and paste them into your mail.</translation>
     </message>
     <message>
         <source>복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>받는 주소가 정해지지 않은 빌드입니다. 「복사」 로 내용을 옮겨 보내 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This build has no recipient address set. Move the content with “Copy” and send it.</translation>
     </message>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A new %1 mail window opens with the recipient · subject filled in. The body is copied to the clipboard with its formatting · images: when the window opens, click the body field and paste with %2.</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opened a new %1 mail window. The body is on the clipboard: click the body field and paste with %2.</translation>
     </message>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paste screenshots with %1 or drop them here · up to 5. Click an image to resize or drag it.</translation>
     </message>
 </context>
 <context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can insert up to 5 images.</translation>
     </message>
     <message>
         <source>이미지 파일만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only image files can be inserted.</translation>
     </message>
 </context>
 <context>
     <name>FileInputField</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse…</translation>
     </message>
 </context>
 <context>
     <name>ForcedRemoval</name>
     <message>
         <source>삭제하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t delete: </translation>
     </message>
 </context>
 <context>
     <name>FormStatusBox</name>
     <message>
         <source>클릭하면 작업 대기열을 엽니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to open the job queue</translation>
     </message>
 </context>
 <context>
     <name>GitService</name>
     <message>
         <source>git 명령을 찾을 수 없습니다. Xcode CLT 또는 Git 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>git command not found. Xcode CLT or Git is needed.</translation>
     </message>
     <message>
         <source>선택한 프로젝트에 Git 저장소가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen project has no Git repository.</translation>
     </message>
     <message>
         <source>바꿀 브랜치 이름이 올바르지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The branch name to switch to isn&apos;t valid.</translation>
     </message>
     <message>
         <source>Git 명령 실행에 실패했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Running the Git command failed.</translation>
     </message>
     <message>
         <source>Git 명령이 제한 시간 안에 끝나지 않아 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Git command didn&apos;t finish within the time limit and was stopped.</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Mac&apos;s clock is off from the real time (check automatic setting in System Settings &gt; General &gt; Date &amp; Time), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google token request failed (invalid_grant)</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google token request failed (%1)</translation>
     </message>
     <message>
         <source>Google 토큰 엔드포인트 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google token endpoint error (%1)</translation>
     </message>
     <message>
         <source>Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t parse the Google token response (no access_token).</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This computer&apos;s clock is off from the real time (check automatic setting in the system&apos;s date · time settings), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
     </message>
 </context>
 <context>
     <name>GoogleServiceAccount</name>
     <message>
         <source>서비스 계정 키 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the service account key file: %1</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 JSON 키를 만들어 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a service account key file (type: %1). Create a JSON key in Google Cloud console &gt; Service accounts &gt; Keys and choose it.</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일에 %1 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The service account key file has no %1 entry.</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud 콘솔에서 내려받은 JSON 키 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The service account key file isn&apos;t JSON. Choose the JSON key file downloaded from the Google Cloud console.</translation>
     </message>
 </context>
 <context>
     <name>GradleRunPanel</name>
     <message>
         <source>선언된 의존성 (build.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Declared dependencies (build.gradle)</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 (전이 포함)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle run result (with transitive)</translation>
     </message>
     <message>
         <source>Gradle로 전이 의존성 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolve dependencies with Gradle</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Running Gradle…</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t run while this project builds</translation>
     </message>
     <message>
         <source>구성: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration: %1</translation>
     </message>
 </context>
 <context>
     <name>HistoryDetailPane</name>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>사이드카</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidecars</translation>
     </message>
     <message>
         <source>추가 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra files</translation>
     </message>
     <message>
         <source>로그</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>업로드 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload summary</translation>
     </message>
     <message>
         <source>검사 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>Check summary</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Install link</translation>
     </message>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Started</translation>
     </message>
     <message>
         <source>종료</source>
-        <translation type="unfinished"></translation>
+        <translation>Ended</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>평균 소요</source>
-        <translation type="unfinished"></translation>
+        <translation>Average duration</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>크기 변화</source>
-        <translation type="unfinished"></translation>
+        <translation>Size change</translation>
     </message>
     <message>
         <source>직전 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous build</translation>
     </message>
     <message>
         <source>섹션</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다 (삭제되었거나 실패한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>No artifact file (deleted, or the build failed)</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open in Check tab</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens this artifact in the “Artifact check” tab (signature · permissions · settings in detail)</translation>
     </message>
     <message>
         <source>로그 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open log</translation>
     </message>
     <message>
         <source>로그 열기 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Open log · </translation>
     </message>
     <message>
         <source>저장된 로그 파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No saved log file</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy install link</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete record</translation>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes it from the list only (artifact · log files stay)</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete with log</translation>
     </message>
     <message>
         <source>기록과 저장된 전체 로그를 지웁니다 (산출물은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the record and its saved full log (the artifact stays)</translation>
     </message>
     <message>
         <source>기록을 지웁니다 (저장된 로그 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the record (no saved log file)</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source> (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation> (deleted or moved)</translation>
     </message>
     <message>
         <source>아카이브 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show archive</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-sign with other profiles…</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the IPA again with a profile chosen per app · extension, leaving the archive as it is.</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>— (no saved log)</translation>
     </message>
     <message>
         <source>요약</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 </source>
-        <translation type="unfinished"></translation>
+        <translation>Average of this target&apos;s successful builds </translation>
     </message>
     <message>
         <source> (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vs. the previous build with a size)</translation>
     </message>
 </context>
 <context>
     <name>IOSInspectionDetailsView</name>
     <message>
         <source>문구 없음 — App Review 에서 거절될 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No text — may be rejected in App Review</translation>
     </message>
     <message>
         <source>권한 요청 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 permission requests</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage description strings from Info.plist. The system shows this text when the app first asks for a permission. Click a name for an explanation.</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App entitlements (capabilities) in the signature. They must match the capabilities on in the profile&apos;s App ID to install · upload.</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 background modes</translation>
     </message>
 </context>
 <context>
     <name>IOSOTAWriter</name>
     <message>
         <source>IPA 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Only IPA files are accepted: %1</translation>
     </message>
     <message>
         <source>IPA 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an IPA file.</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the IPA details.</translation>
     </message>
     <message>
         <source>IPA 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the IPA details: %1 — enter the values below yourself.</translation>
     </message>
     <message>
         <source>번들 ID 를 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the bundle ID.</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Install link copied</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This IPA is signed with an App Store distribution profile and won&apos;t install over OTA. Use an IPA signed for Ad Hoc · Enterprise · Development.</translation>
     </message>
     <message>
         <source>만들 때</source>
-        <translation type="unfinished"></translation>
+        <translation>when made</translation>
     </message>
 </context>
 <context>
