@@ -7246,1263 +7246,1275 @@ Uploads to App Store Connect after the export (%1)</translation>
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices</translation>
     </message>
 </context>
 <context>
     <name>IPAArchiveExporter</name>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the folder: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t copy the IPA: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t copy the IPA: %1 (%2)</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: App Store Connect API 키로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Automatic signing export: profiles are fetched with the App Store Connect API key (-allowProvisioningUpdates)</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: Xcode 계정으로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Automatic signing export: profiles are fetched with the Xcode account (-allowProvisioningUpdates)</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An artifact file name can&apos;t contain folder separators or &apos;..&apos;: %1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive not found. If you deleted or moved it, build again. (%1)</translation>
     </message>
     <message>
         <source>아카이브: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive: %1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t copy the file: %1</translation>
     </message>
     <message>
         <source>⚠️ 아카이브 보관 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Keeping the archive failed: %1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive not found: %1</translation>
     </message>
     <message>
         <source>같은 시각의 아카이브 이름을 모두 썼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>All archive names for this time are taken: %1</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle ID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <source>⚠️ 빌드 파일 정리 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Cleaning up build files failed: %1</translation>
     </message>
     <message>
         <source>빌드 파일 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build files cleaned up: %1</translation>
     </message>
     <message>
         <source>※ dSYMs 폴더가 비어 있어 압축하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ The dSYMs folder is empty, so it isn&apos;t zipped</translation>
     </message>
     <message>
         <source>⚠️ dSYM 압축 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Zipping dSYMs failed: %1</translation>
     </message>
     <message>
         <source>팀 ID 를 프로파일 기준으로 맞춤: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Team ID matched to the profile: %1 → %2</translation>
     </message>
     <message>
         <source>Export 프로필 매핑: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export profile mapping: %1 → %2</translation>
     </message>
     <message>
         <source>⚠️ Export 프로필 매핑이 비어 있습니다. 프로필을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ The export profile mapping is empty. Choose profiles.</translation>
     </message>
     <message>
         <source>%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 프로파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A profile that doesn&apos;t fit a %1 export is selected: %2. Choose the profile again in the signing panel.</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create ExportOptions.plist</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write ExportOptions.plist: %1</translation>
     </message>
     <message>
         <source>ExportOptions manifest: OTA 주소 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportOptions manifest: OTA addresses included</translation>
     </message>
     <message>
         <source>⚠️ OTA 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ OTA skipped: %1</translation>
     </message>
     <message>
         <source>이 빌드에는 OTA 설치 파일을 쓰는 기능이 연결되어 있지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>This build has no feature connected to write OTA install files</translation>
     </message>
     <message>
         <source>⚠️ OTA 파일 생성 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Creating OTA files failed: %1</translation>
     </message>
     <message>
         <source>※ App Store 방식은 OTA 설치 파일을 만들지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ The App Store method makes no OTA install files</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 건너뜀: API 키가 선택되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ App Store upload skipped: no API key selected</translation>
     </message>
     <message>
         <source>⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)</source>
         <extracomment>%2 and %3 are values with their particles: &quot;1.2 를&quot;, &quot;1.3 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ OTA manifest %1: using the archive&apos;s value %2 (differs from the requested %3)</translation>
     </message>
 </context>
 <context>
     <name>IPABuildError</name>
     <message>
         <source>export 폴더에서 IPA 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No IPA found in the export folder: %1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Running the process failed: %1</translation>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2). 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild %1 failed (exit %2). Check the log.</translation>
     </message>
     <message>
         <source>결과 해석 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t parse the result: %1</translation>
     </message>
 </context>
 <context>
     <name>IPABuildPhase</name>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>Project analysis</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Queue</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Export IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Export IPA</translation>
     </message>
     <message>
         <source>Gradle 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle build</translation>
     </message>
     <message>
         <source>산출물 수집</source>
-        <translation type="unfinished"></translation>
+        <translation>Collecting artifacts</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store upload</translation>
     </message>
     <message>
         <source>Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Play upload</translation>
     </message>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact check</translation>
     </message>
     <message>
         <source>기기 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Device install</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
 </context>
 <context>
     <name>IPACleanupController</name>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to Trash</translation>
     </message>
     <message>
         <source>IPA/APK %1개와 동반 파일 %2개 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 IPA/APK files and %2 companion files (%3).</translation>
     </message>
     <message>
         <source>
 동반 파일 종류: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Companion file types: </translation>
     </message>
     <message>
         <source>
 비게 되는 앱_버전 폴더도 함께 정리합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+App_version folders left empty are removed too.</translation>
     </message>
     <message>
         <source>선택한 산출물을 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the selected artifacts to the Trash?</translation>
     </message>
     <message>
         <source>빌드 찌꺼기를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the build leftovers to the Trash?</translation>
     </message>
     <message>
         <source>DerivedData 를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Move DerivedData to the Trash?</translation>
     </message>
     <message>
         <source>Xcode 가 다음 빌드에서 다시 만듭니다. 첫 빌드가 오래 걸립니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode makes it again at the next build. The first build takes longer.
+</translation>
     </message>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · it&apos;s safest to delete with Xcode closed.
+</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ Deleting Archives removes the archives and dSYMs from Organizer.</translation>
     </message>
     <message>
         <source>선택한 Xcode 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the selected Xcode folders to the Trash?</translation>
     </message>
     <message>
         <source>%1개 · %2. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items · %2. They are made again at the next build·install (node_modules · Pods must be downloaded again).</translation>
     </message>
     <message>
         <source>
 저장 폴더를 품은 폴더는 제외합니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>선택한 프로젝트 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the selected project caches to the Trash?</translation>
     </message>
     <message>
         <source>선택한 아카이브를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the selected archives to the Trash?</translation>
     </message>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items · %2. They disappear from Organizer, and their dSYMs go too.
+</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터를 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete unavailable simulators?</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>휴지통이 없는 볼륨입니다. 바로 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>This volume has no Trash. Delete right away?</translation>
     </message>
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>These %1 items are on a volume without a Trash, so they were left in place. Deleting them can&apos;t be undone.
+</translation>
     </message>
     <message>
         <source>완전히 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete permanently</translation>
     </message>
     <message>
         <source>마지막 정리: 오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>Last cleanup: today</translation>
     </message>
     <message>
         <source>마지막 정리: %1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Last cleanup: %1 days ago</translation>
     </message>
     <message>
         <source>정리한 기록이 없습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Never cleaned up · Xcode folders %1</translation>
     </message>
     <message>
         <source>정리한 지 %1일 지났습니다 · Xcode 폴더 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 days since the last cleanup · Xcode folders %2</translation>
     </message>
     <message>
         <source>%1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items · %2</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set an output folder in the App build tab to see its artifacts.</translation>
     </message>
     <message>
         <source>저장 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>Output folder: </translation>
     </message>
     <message>
         <source>⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ A running job uses this folder, so it wasn&apos;t deleted — try again after the job ends</translation>
     </message>
     <message>
         <source>❌ 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Delete failed: </translation>
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Skipped %1 protected folders: </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Left %1 items in place on a volume without a Trash: </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ The selected items are already gone — reading the list again</translation>
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Skipped %1 items already gone</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 artifacts and %2 companion files %3</translation>
     </message>
     <message>
         <source>· 빈 폴더 %1개 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1 empty folders removed</translation>
     </message>
     <message>
         <source>✅ 빌드 폴더 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 build folders %2 (%3)</translation>
     </message>
     <message>
         <source>✅ 프로젝트 캐시 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 project caches %2 (%3)</translation>
     </message>
     <message>
         <source>✅ 아카이브 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 archives %2 (%3)</translation>
     </message>
     <message>
         <source>✅ Xcode 폴더 %1개를 %2 (%3): </source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 Xcode folders %2 (%3): </translation>
     </message>
     <message>
         <source>❌ 시뮬레이터 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Deleting simulators failed: </translation>
     </message>
     <message>
         <source>✅ 사용 불가 시뮬레이터 삭제 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Unavailable simulators deleted</translation>
     </message>
     <message>
         <source>build/Dovenrik (비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>build/Dovenrik (empty)</translation>
     </message>
     <message>
         <source>DerivedData (전체)</source>
-        <translation type="unfinished"></translation>
+        <translation>DerivedData (all)</translation>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediate build products · indexes of all projects. Made again at the next build.</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Organizer&apos;s .xcarchive files. Deleting removes them from Organizer, and their dSYMs go too.</translation>
     </message>
     <message>
         <source>연결했던 iOS 버전별 디버그 심볼. 기기를 다시 연결하면 필요한 것만 복사됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug symbols per iOS version of devices you connected. Reconnecting a device copies only what&apos;s needed.</translation>
     </message>
     <message>
         <source>watchOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>watchOS device symbols.</translation>
     </message>
     <message>
         <source>tvOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>tvOS device symbols.</translation>
     </message>
     <message>
         <source>xcodebuild 가 남긴 산출물.</source>
-        <translation type="unfinished"></translation>
+        <translation>Products left by xcodebuild.</translation>
     </message>
     <message>
         <source>미리보기 캐시.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview cache.</translation>
     </message>
     <message>
         <source>시뮬레이터 캐시 (시뮬레이터 기기 데이터는 포함하지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator caches (not the simulator device data).</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터. 여기서 지우지 말고 아래 「사용 불가 시뮬레이터 삭제」나 Xcode › Devices 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator device data. Don&apos;t delete it here: use “Delete unavailable simulators” below or Xcode › Devices.</translation>
     </message>
     <message>
         <source>Xcode 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode cache</translation>
     </message>
     <message>
         <source>Xcode 앱 캐시 (~/Library/Caches/com.apple.dt.Xcode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode app cache (~/Library/Caches/com.apple.dt.Xcode).</translation>
     </message>
     <message>
         <source>SwiftPM 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>SwiftPM cache</translation>
     </message>
     <message>
         <source>Swift Package 저장소 캐시. 지우면 다음 resolve 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Swift Package repository cache. Downloaded again at the next resolve if deleted.</translation>
     </message>
     <message>
         <source>CocoaPods 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>CocoaPods cache</translation>
     </message>
     <message>
         <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spec·source cache downloaded by pod install. Downloaded again at the next pod install.</translation>
     </message>
     <message>
         <source>CocoaPods 스펙 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>CocoaPods spec repos</translation>
     </message>
     <message>
         <source>~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spec repo clones in ~/.cocoapods/repos. Downloaded again at the next pod install/repo update.</translation>
     </message>
     <message>
         <source>Carthage 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Carthage cache</translation>
     </message>
     <message>
         <source>Carthage 가 내려받은 의존성 캐시. 다음 carthage update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dependency cache downloaded by Carthage. Downloaded again at the next carthage update.</translation>
     </message>
     <message>
         <source>npm 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>npm cache</translation>
     </message>
     <message>
         <source>npm 패키지 캐시 (~/.npm/_cacache). 다음 npm install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>npm package cache (~/.npm/_cacache). Downloaded again at the next npm install.</translation>
     </message>
     <message>
         <source>Yarn 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarn cache</translation>
     </message>
     <message>
         <source>pub 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>pub cache</translation>
     </message>
     <message>
         <source>Dart/Flutter 패키지 캐시 (~/.pub-cache). 다음 flutter pub get 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dart/Flutter package cache (~/.pub-cache). Downloaded again at the next flutter pub get.</translation>
     </message>
     <message>
         <source>Android Studio 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Android Studio cache</translation>
     </message>
     <message>
         <source>Gradle 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle cache</translation>
     </message>
     <message>
         <source>용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Size only. Clean it with “Caches to Trash” in Android › App build › Tools › Gradle.</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다</source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Timed out (%1 s) — stopped %2</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting…</translation>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Skipped %1 items whose paths turned into links after the list was read: </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 simulator devices&apos; data</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator device data</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) %1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
         <extracomment>%1 is what is deleted, with its particle: &quot;시뮬레이터 기기 데이터 3개를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runs xcrun simctl delete unavailable. Deletes %1 whose runtime isn&apos;t installed (unavailable). Deleted right away, without the Trash.</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ Deleting Archives removes the archives and dSYMs in them.</translation>
     </message>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items · %2. The dSYMs in the archives go too.
+</translation>
     </message>
     <message>
         <source>Yarn 패키지 캐시 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarn package cache (%1).</translation>
     </message>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
-        <translation type="unfinished"></translation>
+        <translation>Android Studio indexes·caches (%1, latest version).</translation>
     </message>
 </context>
 <context>
     <name>IPACleanupView</name>
     <message>
         <source>동반 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation>Companion files: </translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>Created</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading…</translation>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No IPA · APK · AAB in the output folder.</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No output folder set.</translation>
     </message>
     <message>
         <source>선택 %1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 selected · %2</translation>
     </message>
     <message>
         <source>선택 항목 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected to Trash</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다 (이 프로젝트 또는 저장 폴더에 쓰는 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t clean during a build (one of this project, or writing to the output folder)</translation>
     </message>
     <message>
         <source>선택한 산출물과 동반 파일(.txt, dSYM, OTA, QR …)을 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves the selected artifacts and companion files (.txt, dSYM, OTA, QR …) to the Trash</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselect all</translation>
     </message>
     <message>
         <source>폴더별 최신 1개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep newest 1 per folder</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Selects all but the most recent of each kind (IPA · APK · AAB) in each app_version folder</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep newest 3 per folder</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Selects all but the 3 most recent of each kind (IPA · APK · AAB) in each app_version folder</translation>
     </message>
     <message>
         <source>30일 이전</source>
-        <translation type="unfinished"></translation>
+        <translation>Older than 30 days</translation>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>build/Dovenrik work folders left by cancels·force quits</translation>
     </message>
     <message>
         <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>This project&apos;s folder in ~/Library/Developer/Xcode/DerivedData</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked when a project is chosen.</translation>
     </message>
     <message>
         <source>정리할 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing to clean.</translation>
     </message>
     <message>
         <source>휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>To Trash</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t clean while this project builds</translation>
     </message>
     <message>
         <source>합계 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Looks for build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo folders in the current project folder and under added roots (4 levels deep).</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Current project</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>이 루트를 목록에서 뺍니다 (폴더는 지우지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes this root from the list (the folder is not deleted)</translation>
     </message>
     <message>
         <source>루트 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add root…</translation>
     </message>
     <message>
         <source>캐시 폴더를 찾을 프로젝트 루트(여러 프로젝트를 담은 상위 폴더도 가능)를 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a project root to look for cache folders in (a parent folder of several projects works too)</translation>
     </message>
     <message>
         <source>찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching…</translation>
     </message>
     <message>
         <source>찾은 캐시 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No cache folders found.</translation>
     </message>
     <message>
         <source>프로젝트를 선택하거나 루트를 추가하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked when a project is chosen or a root is added.</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 선택 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>Holds an output folder · can&apos;t select</translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>An IPA · APK output folder is inside, so it can&apos;t be deleted as a cache (artifacts and dSYM · mapping can&apos;t be made again)</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 selected %2</translation>
     </message>
     <message>
         <source>선택한 폴더의 프로젝트를 빌드 중이라 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>A project in the selected folders is building, so they can&apos;t be cleaned</translation>
     </message>
     <message>
         <source>선택한 캐시 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves the selected cache folders to the Trash</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더에서 이 앱(Bundle ID)의 .xcarchive 를 찾습니다. 앱 빌드 탭에서 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Looks for this app&apos;s (bundle ID) .xcarchive files in the Xcode Archives folder. Choose a project in the App build tab.</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archives in the Xcode Archives folder. Deleting removes them from Organizer too, and their dSYMs go as well.</translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizer shows the archives of this folder — Xcode&apos;s Window › Organizer › Archives</translation>
     </message>
     <message>
         <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Window › Organizer from Xcode&apos;s menu bar and choose the Archives tab.</translation>
     </message>
     <message>
         <source>Archives 폴더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Archives folder</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다. Xcode 를 열지는 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the selected .xcarchive (or the Archives folder) in %1. Doesn&apos;t open Xcode.</translation>
     </message>
     <message>
         <source>이 앱의 아카이브가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No archives of this app.</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t clean during a build</translation>
     </message>
     <message>
         <source>선택한 .xcarchive 를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves the selected .xcarchive files to the Trash</translation>
     </message>
     <message>
         <source>용량 계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Computing sizes…</translation>
     </message>
     <message>
         <source>정리 가능 %1 · 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Can clean %1 · total %2</translation>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Can clean: sum of the folders you can check · Total: includes the size-only Gradle cache · simulator devices</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders Xcode·package managers make by themselves. They are made again at the next build·connection, but Archives holds Organizer&apos;s archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t be deleted here (size only)</translation>
     </message>
     <message>
         <source>%1개 항목</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>용량만</source>
-        <translation type="unfinished"></translation>
+        <translation>Size only</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete unavailable simulators</translation>
     </message>
     <message>
         <source>빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t run during a build</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun simctl delete unavailable — deletes simulator device data whose runtimes are gone</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking…</translation>
     </message>
     <message>
         <source>확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Check failed</translation>
     </message>
     <message>
         <source>사용 불가 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unavailable</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No unavailable simulators</translation>
     </message>
     <message>
         <source>선택한 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves the selected folders to the Trash</translation>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project root to look for cache folders (build · node_modules · Pods …) in</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>그대로 두기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave</translation>
     </message>
     <message>
         <source>폴더를 살펴보는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking through folders…</translation>
     </message>
     <message>
         <source>IPA 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA cleanup</translation>
     </message>
     <message>
         <source>Xcode 폴더 %1 · 정리를 권장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode folders %1 · cleanup recommended</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation type="unfinished"></translation>
+        <translation>Built IPA · APK</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Project build leftovers</translation>
     </message>
     <message>
         <source>프로젝트 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Project caches</translation>
     </message>
     <message>
         <source>이 앱의 아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>This app&apos;s archives</translation>
     </message>
     <message>
         <source>Xcode 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode default folders</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No jobs run yet.</translation>
     </message>
     <message>
         <source>삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the modifier keys with their particle: &quot;Ctrl·Shift 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deleted files go to the Trash with their companion files. Click a row, or pick several with %1.</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archives in the Xcode Archives folder. Deleting them removes the dSYMs in them too.</translation>
     </message>
     <message>
         <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives in this folder are viewed in Organizer in Xcode on a Mac</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the selected .xcarchive (or the Archives folder) in %1.</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders Xcode·package managers make by themselves. They are made again at the next build·connection, but Archives holds your built archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
     </message>
 </context>
 <context>
     <name>IPAExportMethod</name>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (in-house)</translation>
     </message>
 </context>
 <context>
     <name>IPAFormController</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>서명 · Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing · export</translation>
     </message>
     <message>
         <source>산출물 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact options</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Release details · output</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the project, scheme and output folder.</translation>
     </message>
     <message>
         <source>프로젝트 설정을 읽는 중입니다. 끝나면 다시 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the project settings. Click again when it&apos;s done.</translation>
     </message>
     <message>
         <source>Xcode 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an Xcode project.</translation>
     </message>
     <message>
         <source>스킴을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a scheme.</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the configurations. Choose the project again.</translation>
     </message>
     <message>
         <source>구성(Configuration)을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a configuration.</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the output folder.</translation>
     </message>
     <message>
         <source>배포 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the release details.</translation>
     </message>
     <message>
         <source>Team ID 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a Team ID.</translation>
     </message>
     <message>
         <source>서명 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a signing certificate.</translation>
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Profile expires in %1 days</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Certificate expires in %1 days</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking the API key…</translation>
     </message>
     <message>
         <source>.xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The .xcarchive is moved not to the output folder but to the Xcode Archives folder (by date) and stays in Organizer.</translation>
     </message>
     <message>
         <source>Export 뒤 App Store Connect 에 업로드합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads to App Store Connect after the export (%1).</translation>
     </message>
     <message>
         <source>팀 미상</source>
-        <translation type="unfinished"></translation>
+        <translation>Team unknown</translation>
     </message>
     <message>
         <source>keyID 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No keyID</translation>
     </message>
     <message>
         <source>.p8 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8 file</translation>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — check the issuer ID · key ID · .p8 file</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No saved keys</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an App Store Connect API key in Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>.xcworkspace / .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No .xcworkspace / .xcodeproj found.</translation>
     </message>
     <message>
         <source>출력 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>Output folder: </translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t switch branches. </translation>
     </message>
     <message>
         <source>오늘 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>expires today</translation>
     </message>
     <message>
         <source>만료 %1일 남음</source>
-        <translation type="unfinished"></translation>
+        <translation>expires in %1 days</translation>
     </message>
     <message>
         <source>%1 %2 (%3). 미리 갱신하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3). Renew it early.</translation>
     </message>
     <message>
         <source>%1 · 만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · expired</translation>
     </message>
     <message>
         <source>%1 · 만료 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · expires %2</translation>
     </message>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>Main app</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없습니다. 수동 서명(확장 프로파일 지정 포함)은 메인 앱 프로파일이 있어야 하니 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profile of the right type. Manual signing (including extension profiles) needs a main app profile: download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API 키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profile of the right type, so it exports with automatic signing. With the Automatic signing method or an App Store upload API key, the export fetches profiles; otherwise download new ones in the Profiles tab.</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profile of the right type, so it&apos;s left empty. If the extension is in the app, download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>Only expired profiles, so it&apos;s left empty. If the extension is in the app, the export fails: download a new one in the Profiles tab (ignore this for a removed extension · another app&apos;s profile).</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 profile has expired (%2). Choose another profile or download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source>%1 — %2 없습니다</source>
         <extracomment>%2 is what is missing with its particle: &quot;key ID, .p8 파일이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 missing</translation>
     </message>
     <message>
         <source>팀 %1 의 키가 없습니다 (선택된 키 %2 팀 %3)</source>
         <extracomment>%2 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No key for team %1 (the selected key %2 is team %3&apos;s)</translation>
     </message>
     <message>
         <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The selected API key %1 belongs to team %2, so it can&apos;t upload team %3&apos;s app. Add a key of team %4 in Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The scheme&apos;s Archive configuration %1 isn&apos;t in the project. Choose the configuration to build yourself.</translation>
     </message>
     <message>
         <source>스킴을 그대로 쓰면 기본 구성 %1 만들어집니다.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Using the scheme as is builds the default configuration %1.</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Switched the branch to %1.</translation>
     </message>
     <message>
         <source>선택하지 않아도 Export 가 맞는 프로파일 %1 넣습니다.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Even if you choose none, the export puts in the matching profile %1.</translation>
     </message>
     <message>
         <source>%1 %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is a %2 profile, so it can&apos;t be used for a %3 export. Choose a matching profile.</translation>
     </message>
     <message>
         <source>서명 인증서 %1 만료되었습니다 (%2). 다른 인증서를 선택하세요.</source>
         <extracomment>%1 is the certificate&apos;s name with its particle: &quot;Apple Distribution: Example (TEAM1) 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The signing certificate %1 has expired (%2). Choose another certificate.</translation>
     </message>
     <message>
         <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAs are made only on a Mac with Xcode installed. Built on that Mac, the .xcarchive stays in that Mac&apos;s Xcode Archives folder (by date).</translation>
     </message>
 </context>
 <context>
     <name>IPAJob</name>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>An artifact made later with the same file name overwrote this job&apos;s file, so it&apos;s no longer this job&apos;s build. Build again to use this build.</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The same artifact is being built again, so the file may change. Use it after the build ends.</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드할 작업이 대기 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A job to build the same artifact again is waiting, so the file may change. Use it after the build ends.</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This job ended before the app was restarted. “Copy log” copies the saved full log.</translation>
     </message>
 </context>
 <context>
     <name>IPAJobQueue</name>
     <message>
         <source>대기열에 추가됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Added to the queue</translation>
     </message>
     <message>
         <source>대기열에 추가 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Added to the queue · %1</translation>
     </message>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>⏹ 취소 요청…</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Cancel requested…</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>대기 중 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled while waiting</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Install link copied</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw output copied</translation>
     </message>
 </context>
 <context>
     <name>IPAProjectInspector</name>
     <message>
         <source>xcodebuild %1 실패 (exit %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild %1 failed (exit %2)</translation>
     </message>
 </context>
 <context>
     <name>IPAProvisioningProfile</name>
     <message>
         <source>⚠ 만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Expired %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
     <message>
         <source>시스템</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
 </context>
 <context>
     <name>IPASigningStore</name>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the profile file: %1</translation>
     </message>
     <message>
         <source>프로파일 설치 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installing the profile failed: %1</translation>
     </message>
     <message>
         <source>프로파일을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile not found: %1</translation>
     </message>
     <message>
         <source>프로파일 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the profile folder: %1</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create a temporary folder: %1</translation>
     </message>
     <message>
         <source>프로파일 파일을 지우지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t delete the profile file: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>IPASigningStyle</name>
     <message>
         <source>프로젝트 설정 사용 (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use project settings (recommended)</translation>
     </message>
     <message>
         <source>Automatic (Xcode 관리)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic (managed by Xcode)</translation>
     </message>
     <message>
         <source>Manual (인증서·프로필 지정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual (choose certificate·profile)</translation>
     </message>
 </context>
 <context>
@@ -8510,1802 +8522,1806 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>%1 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 not found (%2). Building and signing for iOS need a Mac with Xcode installed.</translation>
     </message>
 </context>
 <context>
     <name>ImageFit</name>
     <message>
         <source>이미지가 작아 %1 키워야 합니다. 흐려질 수 있어 보고 나서 맞춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image is small and must be enlarged %1. It may blur, so it&apos;s fitted after you look at it.</translation>
     </message>
     <message>
         <source>이미지를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the image: %1</translation>
     </message>
     <message>
         <source>%1: 이미지를 맞추지 못했습니다. 다른 파일로 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: couldn&apos;t fit the image. Try again with another file.</translation>
     </message>
     <message>
         <source>투명 채널을 뗌</source>
-        <translation type="unfinished"></translation>
+        <translation>Removed the alpha channel</translation>
     </message>
     <message>
         <source>PNG 로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>Converted to PNG</translation>
     </message>
     <message>
         <source>다시 저장해 용량을 줄임</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved again to reduce the size</translation>
     </message>
     <message>
         <source>%1 %2 규격(%3)과 비율이 다릅니다.</source>
         <extracomment>%1 is the picture&apos;s size with its particle: &quot;1000×1000 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 has a different aspect ratio from the %2 spec (%3).</translation>
     </message>
     <message>
         <source>%1 정사각형이어야 합니다 (지금 %2).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 must be square (now %2).</translation>
     </message>
     <message>
         <source>%1 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;TV 배너는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: the long side may be at most %2 times the short side (now %3).</translation>
     </message>
     <message>
         <source>%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: the short side must be at least %2px. Enlarging %3 may blur it, so it&apos;s fitted after you look at it.</translation>
     </message>
     <message>
         <source>%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.</source>
         <extracomment>%2 is the size limit with its particle: &quot;8 MB 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: still over %2 after fitting. Choose a simpler image.</translation>
     </message>
     <message>
         <source>투명한 부분이 있습니다. %1 투명을 받지 않아 배경색으로 채웁니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>It has transparent areas. %1 can&apos;t be transparent, so they are filled with the background color.</translation>
     </message>
 </context>
 <context>
     <name>ImageFitBatch</name>
     <message>
         <source>%1: 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: couldn&apos;t create the work folder.</translation>
     </message>
     <message>
         <source>%1: 파일을 복사하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: couldn&apos;t copy the file.</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the work folder: %1</translation>
     </message>
     <message>
         <source>여백 채움</source>
-        <translation type="unfinished"></translation>
+        <translation>Padded</translation>
     </message>
     <message>
         <source>잘라냄</source>
-        <translation type="unfinished"></translation>
+        <translation>Cropped</translation>
     </message>
 </context>
 <context>
     <name>ImageFitCanvas</name>
     <message>
         <source>끌어서 보일 곳을 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag to move the visible area</translation>
     </message>
 </context>
 <context>
     <name>ImageFitSheet</name>
     <message>
         <source>채우기 (잘라내기)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill (crop)</translation>
     </message>
     <message>
         <source>맞추기 (여백)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit (pad)</translation>
     </message>
     <message>
         <source>가장자리 색</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge color</translation>
     </message>
     <message>
         <source>흰색</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> enlargement may blur it. Use a larger original if you have one.</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots of an iPhone screen fitted to iPad size are often rejected in review (guideline 2.3.3). Screens taken on an iPad are safer.</translation>
     </message>
     <message>
         <source>크기 맞추기</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit size</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>만들 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Output size</translation>
     </message>
     <message>
         <source>맞추는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>How to fit</translation>
     </message>
     <message>
         <source>확대</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>배경색</source>
-        <translation type="unfinished"></translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose color</translation>
     </message>
     <message>
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen original stays as it is; a fitted copy is added.</translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Same settings for the other %1</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>창에서 맞출 남은 장을 담지 않습니다 (이미 맞춘 장은 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doesn&apos;t add the rest still to be fitted in this window (ones already fitted are added)</translation>
     </message>
     <message>
         <source>이 장 건너뛰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip this one</translation>
     </message>
     <message>
         <source>맞춰서 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit and add</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>만들 것</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>배율</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Makes it %1 — the area outside the frame is cut off</translation>
     </message>
 </context>
 <context>
     <name>ImportMenuLabel</name>
     <message>
         <source>다른 언어에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Import from another language</translation>
     </message>
 </context>
 <context>
     <name>InspectionExplanationView</name>
     <message>
         <source>이 산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>This artifact</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroup</name>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing</translation>
     </message>
     <message>
         <source>개인정보 · 추적</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy · tracking</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>빌드 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Build security settings</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <source>iOS %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS %1 or later</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 languages</translation>
     </message>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 or later</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 or later</translation>
     </message>
     <message>
         <source>스킴 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme %1</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug key</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
     <message>
         <source>권한 요청 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission requests %1</translation>
     </message>
     <message>
         <source>추적 예</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking yes</translation>
     </message>
     <message>
         <source>추적 아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking no</translation>
     </message>
     <message>
         <source>수집 데이터 %1종</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kinds of collected data</translation>
     </message>
     <message>
         <source>권한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions %1</translation>
     </message>
     <message>
         <source>외부 공개 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported %1</translation>
     </message>
     <message>
         <source>프레임워크 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frameworks %1</translation>
     </message>
     <message>
         <source>앱 확장 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App extensions %1</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>Supported</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB supported</translation>
     </message>
     <message>
         <source>16KB %1</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB %1</translation>
     </message>
     <message>
         <source>앱 · 스토어</source>
-        <translation type="unfinished"></translation>
+        <translation>App · store</translation>
     </message>
     <message>
         <source>서명 · 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing · profile</translation>
     </message>
     <message>
         <source>권한 · 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions · security</translation>
     </message>
     <message>
         <source>권한 · 개인정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions · privacy</translation>
     </message>
     <message>
         <source>빌드 · 구성</source>
-        <translation type="unfinished"></translation>
+        <translation>Build · contents</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroupsLayout</name>
     <message>
         <source>밑줄 친 항목 이름을 누르면 자세한 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click an underlined item name for a detailed explanation.</translation>
     </message>
 </context>
 <context>
     <name>IsoDate</name>
     <message>
         <source>ISO 8601 날짜가 아닙니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Not an ISO 8601 date: </translation>
     </message>
 </context>
 <context>
     <name>JVMHint</name>
     <message>
         <source>컴파일 target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compile target %1</translation>
     </message>
 </context>
 <context>
     <name>JobBuildRunner</name>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiving…</translation>
     </message>
     <message>
         <source>── IPA 빌드 시작 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── IPA build started %1 ──</translation>
     </message>
     <message>
         <source>스킴: %1 · 구성: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme: %1 · configuration: %2 · %3</translation>
     </message>
     <message>
         <source>서명: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing: %1</translation>
     </message>
     <message>
         <source>IPA 빌드 시작 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA build started · %1</translation>
     </message>
     <message>
         <source>Archive 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing the archive…</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An artifact file name can&apos;t contain folder separators or &apos;..&apos;: %1</translation>
     </message>
     <message>
         <source>프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The project folder is empty or not an absolute path, so the build folder can&apos;t be made: %1</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export choice: %1 → %2</translation>
     </message>
     <message>
         <source>이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS build tools aren&apos;t available on this computer</translation>
     </message>
     <message>
         <source>Gradle 빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing the Gradle build…</translation>
     </message>
     <message>
         <source>── %1 빌드 시작 %2 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── %1 build started %2 ──</translation>
     </message>
     <message>
         <source>모듈: %1 · 변형: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Module: %1 · variant: %2 · %3</translation>
     </message>
     <message>
         <source>서명: 프로젝트 signingConfigs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing: project signingConfigs</translation>
     </message>
     <message>
         <source>%1 빌드 시작 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 build started · %2</translation>
     </message>
     <message>
         <source>Gradle 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing Gradle…</translation>
     </message>
     <message>
         <source>Android 빌드 엔진을 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The Android build engine isn&apos;t available</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>── 실패 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── Failed %1 ──</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>⏹ 사용자가 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ You canceled the build.</translation>
     </message>
     <message>
         <source>작업 종류와 빌드 결과가 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The job type doesn&apos;t match the build result</translation>
     </message>
     <message>
         <source>✅ %1 생성: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 built: %2</translation>
     </message>
     <message>
         <source>── 완료 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── Done %1 ──</translation>
     </message>
     <message>
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ The build was canceled because the program quit.</translation>
     </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
     <message>
         <source>기기 설치 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The device install tool isn&apos;t available</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device list didn&apos;t arrive within %1 s. Check the connection and try again.</translation>
     </message>
 </context>
 <context>
     <name>JobHistoryWriter</name>
     <message>
         <source>⚠️ 이력 로그 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Saving the history log failed: %1</translation>
     </message>
     <message>
         <source>… (로그가 %1 넘어 나머지 출력은 이력에 남기지 않았습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (the log went over %1, so the rest of the output isn&apos;t kept in the history)</translation>
     </message>
 </context>
 <context>
     <name>JobInspectionRunner</name>
     <message>
         <source>검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Check: %1</translation>
     </message>
     <message>
         <source>산출물 검사가 %1초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The artifact check didn&apos;t finish within %1 s and was stopped</translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The artifact check tool isn&apos;t available</translation>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not an artifact that can be checked (.ipa · .apk · .aab)</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>⚠️ 검사 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Check failed: %1</translation>
     </message>
 </context>
 <context>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Not an installable file (.ipa · .apk · .aab)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar (download it in App build › Tools › Android SDK · bundletool)</translation>
     </message>
     <message>
         <source>설치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Install: %1</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;bundletool.jar (…) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 not found. Check the install path.</translation>
     </message>
 </context>
 <context>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (the log was long, so its beginning was left out · only the last %1 characters remain)</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ App Store upload failed</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Play upload failed</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Play · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play · upload failed</translation>
     </message>
     <message>
         <source>Play %1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play %1 · upload failed</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>Play upload skipped</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Play upload skipped · %1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Check failed · %1</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied: %1</translation>
     </message>
     <message>
         <source>⚠️ 검사 결과 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Saving the check result failed: %1</translation>
     </message>
     <message>
         <source>versionCode 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode mismatch</translation>
     </message>
     <message>
         <source>versionName 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionName mismatch</translation>
     </message>
     <message>
         <source>❌ %1하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ %1 not done: %2</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 upload failed</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 upload skipped</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Build failed</translation>
     </message>
     <message>
         <source>⏹ 취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Canceled</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No artifact to install</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact file not found</translation>
     </message>
     <message>
         <source>(로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no log)</translation>
     </message>
     <message>
         <source>
 
 ── 요약 ──
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+── Summary ──
+</translation>
     </message>
     <message>
         <source>산출물 수집…</source>
-        <translation type="unfinished"></translation>
+        <translation>Collecting artifacts…</translation>
     </message>
     <message>
         <source>Gradle 완료 · 산출물 검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle done · looking for artifacts…</translation>
     </message>
     <message>
         <source>Play 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>Play upload…</translation>
     </message>
     <message>
         <source>빌드 중 · %1 · JDK %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Building · %1 · JDK %2</translation>
     </message>
     <message>
         <source>Archive 완료 · IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive done · exporting IPA…</translation>
     </message>
     <message>
         <source>App Store 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store upload…</translation>
     </message>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiving…</translation>
     </message>
     <message>
         <source>App Store 업로드 건너뜀 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store upload skipped · no API key</translation>
     </message>
     <message>
         <source>App Store 업로드 실패 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store upload failed · no API key</translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No App Store API key · add a team key in Profiles tab › Download profiles</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ An app lookup error of the new altool engine, so uploading once more with the old engine (--use-old-altool)</translation>
     </message>
     <message>
         <source>업로드: App Store 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload: uploading to the App Store…</translation>
     </message>
     <message>
         <source>업로드: Google Play 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload: uploading to Google Play…</translation>
     </message>
     <message>
         <source>❌ 설치 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Install failed: </translation>
     </message>
     <message>
         <source>⏹ 설치를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Install canceled.</translation>
     </message>
     <message>
         <source>설치 도구가 예기치 않게 중단됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The install tool stopped unexpectedly</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Android SDK found. Check the SDK path in App build › Tools › Android SDK.</translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>An IPA signed for App Store distribution can&apos;t be installed on devices directly (use a Development · Ad Hoc · Enterprise build)</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ The values injected by the project&apos;s build.gradle setting the version itself (-Pandroid.injected.version.*) weren&apos;t applied · file names · sidecars follow the form values</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Starts when the check · install · upload of the same artifact ends</translation>
     </message>
 </context>
 <context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No check result. “Check” verifies the signature · version · permissions.</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check after build is off. “Check” verifies it now.</translation>
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking again failed · %1 (below is the previous result)</translation>
     </message>
     <message>
         <source>실행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Running</translation>
     </message>
     <message>
         <source>설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Installing</translation>
     </message>
     <message>
         <source>업로드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading</translation>
     </message>
     <message>
         <source>검사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking</translation>
     </message>
     <message>
         <source>%1 → 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → in progress</translation>
     </message>
     <message>
         <source>%1 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Started %1</translation>
     </message>
     <message>
         <source>%1 → %2 · 소요 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 · took %3</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes finished jobs from the list (keeps jobs that are installing · uploading)</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes finished jobs from the list</translation>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobs that are installing · uploading are not removed</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No finished jobs</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 track</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>Draft</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Staged rollout</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Halted</translation>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads the IPA to App Store Connect (altool · team API key)</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads the AAB to Google Play</translation>
     </message>
     <message>
         <source>Google Play %1 트랙에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads the AAB to the Google Play %1 track</translation>
     </message>
     <message>
         <source>업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading…</translation>
     </message>
     <message>
         <source>업로드 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>No upload</translation>
     </message>
     <message>
         <source>다시 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload again</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>네이티브 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>Native symbols</translation>
     </message>
     <message>
         <source>설치 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>Install page</translation>
     </message>
     <message>
         <source>검사 결과</source>
-        <translation type="unfinished"></translation>
+        <translation>Check result</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata</translation>
     </message>
     <message>
         <source>기기에 설치하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Installing on the device</translation>
     </message>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking whether it can be installed</translation>
     </message>
     <message>
         <source>연결된 기기에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Installs on a connected device</translation>
     </message>
     <message>
         <source>기기에서 USB 디버깅 허용 창을 승인한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Approve the USB debugging prompt on the device, then refresh.</translation>
     </message>
     <message>
         <source>USB 케이블을 다시 연결하거나 adb 를 다시 시작한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnect the USB cable or restart adb, then refresh.</translation>
     </message>
     <message>
         <source>기기를 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnect the device, then refresh.</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 「이 컴퓨터를 신뢰」를 허용한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlock the device, allow “Trust”, then refresh.</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 USB 로 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlock the device, reconnect it over USB, then refresh.</translation>
     </message>
     <message>
         <source>USB 디버깅을 켠 기기를 연결하고 기기에서 디버깅을 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect a device with USB debugging on and allow debugging on the device.</translation>
     </message>
     <message>
         <source>iOS 17 이상 기기를 USB 로 연결하고 「이 컴퓨터를 신뢰」를 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect a device with iOS 17 or later over USB and allow “Trust”.</translation>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>For an AAB, bundletool makes a universal APK signed with the debug keystore, then installs it. An app with another signature must be removed first.</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInspectionCard</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Artifact check</translation>
     </message>
     <message>
         <source>검사 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking…</translation>
     </message>
     <message>
         <source>검사가 진행 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>A check is in progress</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy raw output</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No raw tool output to copy</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Check again</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Check failed · %1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix the cause, then verify with “Check again”.</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking signature · version · permissions…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked %1 · %2</translation>
     </message>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Checks the artifact&apos;s signature · version · permissions again and rewrites %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies the raw tool output (%1)</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInstallPanel</name>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking whether it can be installed</translation>
     </message>
     <message>
         <source>설치할 기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a device to install on</translation>
     </message>
     <message>
         <source>%1 에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Installs on %1</translation>
     </message>
     <message>
         <source>작업이 대기열에서 사라졌습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The job is gone from the queue.</translation>
     </message>
     <message>
         <source>기기에 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install on device</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reads the connected devices again</translation>
     </message>
     <message>
         <source>연결된 기기가 모두 설치할 수 없는 상태입니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>None of the connected devices can install it. %1</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading devices…</translation>
     </message>
     <message>
         <source>사용 가능한 기기 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No devices available</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a device</translation>
     </message>
     <message>
         <source>설치 중에는 기기를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t change the device while installing</translation>
     </message>
     <message>
         <source>설치할 기기를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a device to install on</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installing…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Install failed · check the log</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancels the device install in progress (the upload goes on)</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install</translation>
     </message>
 </context>
 <context>
     <name>JobQueueRowDelegate</name>
     <message>
         <source>%1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · upload failed</translation>
     </message>
 </context>
 <context>
     <name>JobQueueSuccessBox</name>
     <message>
         <source>빌드 성공</source>
-        <translation type="unfinished"></translation>
+        <translation>Build succeeded</translation>
     </message>
     <message>
         <source>빌드 성공 · 파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Build succeeded · %1 files</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open in Check tab</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens this artifact in the “Artifact check” tab (signature · permissions · settings in detail)</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QR image · %1</translation>
     </message>
     <message>
         <source>OTA 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA install</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy install link</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>진행 중인 %1 업로드를 취소합니다 (기기 설치는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancels the %1 upload in progress (the device install goes on)</translation>
     </message>
     <message>
         <source>기기에 설치…</source>
-        <translation type="unfinished"></translation>
+        <translation>Install on device…</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installing…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>설치 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Install failed</translation>
     </message>
     <message>
         <source>설치 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>Install log</translation>
     </message>
     <message>
         <source>마지막 설치 로그를 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the last install log</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancels the device install in progress (the upload goes on)</translation>
     </message>
     <message>
         <source>산출물과 함께 남긴 파일을 모두 %1에서 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Selects all files kept with the artifact in %1</translation>
     </message>
 </context>
 <context>
     <name>JobQueueView</name>
     <message>
         <source>작업 대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Job queue</translation>
     </message>
     <message>
         <source>끝난 작업 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear finished jobs</translation>
     </message>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>Succeeded</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>실행 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Running %1</translation>
     </message>
     <message>
         <source>대기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting %1</translation>
     </message>
     <message>
         <source>IPA / APK 생성을 시작하면
 여기에 작업이 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobs appear here when you
+start building an IPA / APK.</translation>
     </message>
     <message>
         <source>진행 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>로그 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy log</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1 · %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 (%3)</translation>
     </message>
     <message>
         <source>버전 프로젝트값</source>
-        <translation type="unfinished"></translation>
+        <translation>Version from project</translation>
     </message>
     <message>
         <source>대기열 추가 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Queued %1</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Started %1</translation>
     </message>
     <message>
         <source>종료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ended %1</translation>
     </message>
     <message>
         <source>상세 로그는 「로그 복사」로 확인할 수 있습니다. 끝난 작업의 전체 로그는 히스토리 탭에 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>See the detailed log with “Copy log”. The full log of finished jobs is saved in the History tab.</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing the build…</translation>
     </message>
     <message>
         <source>앞선 작업이 끝나면 시작됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starts when the jobs ahead finish.</translation>
     </message>
     <message>
         <source>진행 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No progress yet.</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Build failed</translation>
     </message>
     <message>
         <source>에러 로그 전체 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy full error log</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>아카이브가 없습니다 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>No archive (deleted or moved)</translation>
     </message>
     <message>
         <source>프로파일을 바꿔 다시 서명하는 중입니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-signing with other profiles…</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel re-signing</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The archive finished; signing (export) stopped. Choose profiles again and re-sign, without archiving again.</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-sign with other profiles…</translation>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the IPA again with a profile chosen per app · extension in the archive.</translation>
     </message>
 </context>
 <context>
     <name>JobResignRunner</name>
     <message>
         <source>아카이브가 없습니다. 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No archive. If you deleted or moved it, build again.</translation>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A job making the same IPA is running · waiting. Re-sign after it ends.</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-signing…</translation>
     </message>
     <message>
         <source>── 다시 서명 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── Re-sign %1 ──</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export choice: %1 → %2</translation>
     </message>
     <message>
         <source>아카이브로 다시 서명 · 프로파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-sign from the archive · %1 profiles</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create a temporary folder</translation>
     </message>
     <message>
         <source>✅ IPA 생성 (다시 서명): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ IPA built (re-signed): %1</translation>
     </message>
     <message>
         <source>✅ 다시 서명 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Re-signed · %1</translation>
     </message>
     <message>
         <source>다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-signing failed</translation>
     </message>
     <message>
         <source>❌ 다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Re-signing failed</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>⏹ 다시 서명을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Re-signing canceled.</translation>
     </message>
 </context>
 <context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
 </context>
 <context>
     <name>JsonReader</name>
     <message>
         <source>JSON 값을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the JSON value</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값 형식이 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The value of key &quot;%1&quot; has the wrong type</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값을 알 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown value for key &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Required key %1 is missing</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheck</name>
     <message>
         <source>Issuer ID 와 Key ID 를 모두 넣으세요. Issuer ID 는 팀 키 목록 위쪽, Key ID 는 키 줄 옆에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter both the Issuer ID and the Key ID. The Issuer ID is above the Team Keys list; the Key ID is beside the key&apos;s row.</translation>
     </message>
     <message>
         <source>내려받은 .p8 파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the downloaded .p8 file.</translation>
     </message>
     <message>
         <source>.p8 파일을 읽지 못했거나 올바른 키가 아닙니다. App Store Connect 에서 받은 AuthKey_&lt;Key ID&gt;.p8 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the .p8 file, or it isn&apos;t a valid key. Choose the AuthKey_&lt;Key ID&gt;.p8 downloaded from App Store Connect.</translation>
     </message>
     <message>
         <source>키 역할이 모자라 앱 목록도 볼 수 없습니다. 「Admin」 또는 「App Manager」 역할로 키를 새로 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The key&apos;s role is too low to even see the app list. Make a new key with the “Admin” or “App Manager” role.</translation>
     </message>
     <message>
         <source>Apple 이 이 키를 받아 주지 않습니다. Issuer ID 가 이 키가 있는 팀의 값인지, Key ID 가 파일 이름과 같은지, 개인 키가 아니라 팀 키인지, 키가 폐기되지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple doesn&apos;t accept this key. Check that the Issuer ID is that of the key&apos;s team, the Key ID matches the file name, it&apos;s a team key rather than an individual key, and the key isn&apos;t revoked.</translation>
     </message>
     <message>
         <source>인증은 됐지만 이 팀에 앱이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticated, but this team has no apps yet.</translation>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading profiles · uploads both work.</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads · TestFlight work, but downloading profiles needs the “Admin” role.</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google doesn&apos;t accept this key. The key may be deleted · disabled, or the Mac&apos;s clock may be wrong. Check it on the service account&apos;s “Keys” tab and download a new one if needed.</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t authenticate with Google using this key. Download a new JSON key on the service account&apos;s “Keys” tab and choose it.</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 키 파일이 서비스 계정 JSON 키가 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t authenticate with Google using this key. Check that the key file is a service account JSON key.</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t parse the Google Play response. Check again in a moment.</translation>
     </message>
     <message>
         <source>이 프로젝트에서 Google Play Android Developer API 가 꺼져 있습니다. 「API 사용 설정 열기」 에서 켠 뒤 몇 분 기다렸다 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Google Play Android Developer API is off in this project. Turn it on in “Open API settings”, wait a few minutes, then check again.</translation>
     </message>
     <message>
         <source>키로 받은 인증이 거절되었습니다. 서비스 계정 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The authentication from the key was refused. Download a new service account key and choose it.</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked once you enter a package name.</translation>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No app with this package found in Play Console. Check that you created the app and uploaded its first AAB yourself, and that the package name is right.</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shown after the app is verified.</translation>
     </message>
     <message>
         <source>패키지 이름이 applicationId 와 정확히 같은지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that the package name is exactly the applicationId.</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The service account (%1) has no access to this app. Invite it in Play Console › “Users and permissions” and give it access to this app. This can take up to a day or two, and also shows when the package belongs to another developer account.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the package name (applicationId) to check steps 4 · 5 too.</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the JSON key file. Download the JSON key again on the service account&apos;s “Keys” tab and choose it.</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another Google Play task (upload · store read) is in progress, so it wasn&apos;t checked. Check again when it ends.</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It can read this app&apos;s details. Release permission is checked when you actually upload.</translation>
     </message>
     <message>
         <source>올라간 빌드 목록을 읽지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the list of uploaded builds. Check again in a moment.</translation>
     </message>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app exists but has no uploaded builds yet. Upload the first AAB yourself once in Play Console.</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheckBar</name>
     <message>
         <source>확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Verified</translation>
     </message>
     <message>
         <source>확인됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verified · %1</translation>
     </message>
     <message>
         <source>점검으로는 알 수 없는 단계입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The check can&apos;t tell about this step.</translation>
     </message>
     <message>
         <source>앞 단계를 먼저 마치면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked after the steps before it are done.</translation>
     </message>
     <message>
         <source>연결 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>Check connection</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends real requests to Google · Apple with the saved keys and marks each step done. Changes nothing.</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to check once you&apos;ve followed all the steps.</translation>
     </message>
     <message>
         <source>점검하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking…</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 of %1 steps verified</translation>
     </message>
 </context>
 <context>
     <name>KeyVault</name>
     <message>
         <source>서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님).</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a service account JSON (`type` isn&apos;t `service_account`).</translation>
     </message>
     <message>
         <source>JSON 에 `client_email` 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The JSON has no `client_email`.</translation>
     </message>
     <message>
         <source>JSON 에 `private_key` 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The JSON has no `private_key`.</translation>
     </message>
     <message>
         <source>파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_&lt;Key ID&gt;.p8` 모양이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the Key ID from the file name. It must look like `AuthKey_&lt;Key ID&gt;.p8`.</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the key file.</translation>
     </message>
     <message>
         <source>%1개를 등록했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Added %1</translation>
     </message>
     <message>
         <source>%1개는 이미 있어서 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Skipped %1 already there</translation>
     </message>
     <message>
         <source>%1개를 넣지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t add %1</translation>
     </message>
     <message>
         <source>등록한 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No keys added.</translation>
     </message>
     <message>
         <source>%1에 보관됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Stored in %1</translation>
     </message>
     <message>
         <source>파일 위치 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Using the file location</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No key</translation>
     </message>
     <message>
         <source>키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The key body is in %1. It keeps working even if you delete or move the original file.</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neither the original file nor %1 has it. Without a backup file, this key can&apos;t be used again.</translation>
     </message>
     <message>
         <source>%1에 없습니다 — 원본 파일을 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not in %1 — choose the original file yourself.</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write the file.</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save the key list to the settings file, so it wasn&apos;t added. Check the disk space.</translation>
     </message>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t put the key in %1, so it wasn&apos;t added. Check that %2 can be written, then add it again.</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Not in %1 yet: read from the original file&apos;s path. Moving the original breaks it — move it to %2.</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
     <message>
         <source>App Store Connect (.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect (.p8)</translation>
     </message>
     <message>
         <source>Google Play (서비스 계정 JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play (service account JSON)</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultFolderImportView</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Key ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID %1</translation>
     </message>
     <message>
         <source>이미 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Already there</translation>
     </message>
     <message>
         <source>폴더에서 키 찾아 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Find keys in a folder and add them</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Looks for AuthKey_*.p8 and service account JSON files **one level** inside the chosen folder. Added keys go into %1; the original files stay as they are.</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No folder chosen</translation>
     </message>
     <message>
         <source>폴더 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose folder…</translation>
     </message>
     <message>
         <source>이 폴더에서 찾은 키가 없습니다. `AuthKey_&lt;Key ID&gt;.p8` 와 `type` 이 `service_account` 인 JSON 을 찾아 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No keys found in this folder. It looks for `AuthKey_&lt;Key ID&gt;.p8` and JSON files whose `type` is `service_account`.</translation>
     </message>
     <message>
         <source>Issuer ID (.p8 공통)</source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID (for all .p8)</translation>
     </message>
     <message>
         <source>이미 등록된 키의 Issuer ID 로 채워 뒀습니다. 값이 다르면 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filled in with the Issuer ID of a key already added. Change it if it differs.</translation>
     </message>
     <message>
         <source>이미 있는 키를 덮어쓴다</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite keys already there</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>찾은 키 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keys found</translation>
     </message>
     <message>
         <source>중복 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 duplicates</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultManagerView</name>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Service accounts</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>Keys</translation>
     </message>
     <message>
         <source>파일에서 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add from file…</translation>
     </message>
     <message>
         <source>폴더에서 찾아 등록…</source>
-        <translation type="unfinished"></translation>
+        <translation>Find in folder and add…</translation>
     </message>
     <message>
         <source>백업 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Export backup</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No keys added.</translation>
     </message>
     <message>
         <source>키 파일을 고르면 %1에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A key file you choose is put into %1. After that it keeps working even if you delete or move the original file.</translation>
     </message>
     <message>
         <source>프로젝트 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Project ID</translation>
     </message>
     <message>
         <source>붙여 둔 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Label</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>Added</translation>
     </message>
     <message>
         <source>키 본문을 %1에 넣어 둡니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps the key body in %1</translation>
     </message>
     <message>
         <source>원본 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open original file</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>키를 등록했습니다. %1에 넣어 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Key added. It was put into %1.</translation>
     </message>
     <message>
         <source>이미 같은 키가 등록돼 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The same key is already added.</translation>
     </message>
     <message>
         <source>비밀 파일을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a secret file?</translation>
     </message>
     <message>
         <source>백업 파일은 암호화되지 않았습니다. 메일이나 채팅으로 보내지 마세요. 키를 다룰 수 있는 사람이 읽을 수 있는 곳에 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup file is not encrypted. Don&apos;t send it by mail or chat. Keep it where only people allowed to handle the keys can read it.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved %1 keys. This file is not encrypted.</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skipped %1.</translation>
     </message>
     <message>
         <source>저장할 키를 찾지 못했습니다. 원본 파일만 남은 키는 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No keys to save found. Choose keys left only as original files yourself.</translation>
     </message>
     <message>
         <source>이 키를 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this key?</translation>
     </message>
     <message>
         <source>보관함에서 지웠습니다. 원본 파일은 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted from the vault. The original file stays as it is.</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted from the vault, but the key body couldn&apos;t be deleted from %1. Check access to %2, then delete it in %3 yourself.</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>키 백업 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Save key backup</translation>
     </message>
     <message>
         <source>가져올 서비스 계정 JSON 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the service account JSON key file to import</translation>
     </message>
     <message>
         <source>키 파일을 찾을 폴더를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the folder to look for key files in</translation>
     </message>
     <message>
         <source>%1 옮기기</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Move to %1</translation>
     </message>
     <message>
         <source>%1 옮겼습니다.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moved to %1.</translation>
     </message>
     <message>
         <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Click “Move to %1” to keep it in %2.</translation>
     </message>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
         <extracomment>%1 is the key&apos;s name in brackets with its particle: &quot;「AuthKey」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deletes %1 from the vault. The original file isn&apos;t touched. A deleted key can&apos;t be used again without a backup file.</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add new key</translation>
     </message>
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Add keys from a file or folder, or export a backup</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
     <message>
         <source>키 본문을 찾지 못했습니다. 원본 파일이 없고 보관함에도 없습니다 — 백업 파일이나 키를 다시 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Key body not found. There&apos;s no original file and it isn&apos;t in the vault — add a backup file or the key again.</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다. 다른 앱이 옮겼거나 권한이 없을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the key file. Another app may have moved it, or there&apos;s no permission.</translation>
     </message>
     <message>
         <source>%1에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t access %1. Unlock it and try again.</translation>
     </message>
     <message>
         <source>키 임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the key&apos;s temporary folder: %1</translation>
     </message>
     <message>
         <source>키 파일을 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write the key file: %1</translation>
     </message>
 </context>
 <context>
     <name>Keychain</name>
     <message>
         <source>macOS 키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS Keychain</translation>
     </message>
     <message>
         <source>시스템 키링</source>
-        <translation type="unfinished"></translation>
+        <translation>system keyring</translation>
     </message>
     <message>
         <source>키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>Keychain</translation>
     </message>
     <message>
         <source>키링</source>
-        <translation type="unfinished"></translation>
+        <translation>keyring</translation>
     </message>
 </context>
 <context>
@@ -10347,124 +10363,124 @@ Uploads to App Store Connect after the export (%1)</translation>
     <name>LibraryChips</name>
     <message>
         <source>모든 팀</source>
-        <translation type="unfinished"></translation>
+        <translation>All teams</translation>
     </message>
     <message>
         <source>Enterprise 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise account</translation>
     </message>
     <message>
         <source>AppStore 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store account</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>%1 프로파일만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show %1 profiles only</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 days</translation>
     </message>
 </context>
 <context>
     <name>LibraryInstalls</name>
     <message>
         <source>프로파일 목록이 닫혀 설치하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile list was closed, so it wasn&apos;t installed.</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project</translation>
     </message>
     <message>
         <source>스킴 </source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme </translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project in the App build tab, or with “Browse…”</translation>
     </message>
     <message>
         <source> · 앱 빌드 설정</source>
-        <translation type="unfinished"></translation>
+        <translation> · App build settings</translation>
     </message>
     <message>
         <source>JDK 를 찾지 못해 Gradle 조회를 할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No JDK found, so Gradle lookups can&apos;t run</translation>
     </message>
     <message>
         <source>Gradle 조회에 쓰는 JDK: </source>
-        <translation type="unfinished"></translation>
+        <translation>JDK for Gradle lookups: </translation>
     </message>
     <message>
         <source>앱 빌드 프로젝트로</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to App build project</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트를 다시 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the project chosen in the App build tab again</translation>
     </message>
     <message>
         <source>앱 빌드와 같음</source>
-        <translation type="unfinished"></translation>
+        <translation>Same as App build</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트입니다. 「찾아보기…」로 고르면 라이브러리만 그 프로젝트를 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project chosen in the App build tab. Choose one with “Browse…” to show that project in Libraries only.</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Swift 패키지를 업데이트할 때 이 스킴으로 resolve 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Swift package updates resolve with this scheme</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates · Gradle lookups use the settings chosen in the App build tab</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose project folder</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No .xcworkspace · .xcodeproj found where you chose.</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No settings.gradle · gradlew found in the chosen folder.</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen project folder doesn&apos;t exist (the volume may not be connected): %1</translation>
     </message>
 </context>
 <context>
@@ -10531,782 +10547,782 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>파일 관리자를 열지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t open the file manager</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 폴더를 열어 줄 파일 관리자를 찾지 못했습니다. 경로를 복사해 직접 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No file manager was found on this computer to open the folder. Copy the path and open it yourself.</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy path</translation>
     </message>
 </context>
 <context>
     <name>MetaCell</name>
     <message>
         <source>— (필수)</source>
-        <translation type="unfinished"></translation>
+        <translation>— (required)</translation>
     </message>
 </context>
 <context>
     <name>NativeLibraryRows</name>
     <message>
         <source>64비트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No 64-bit</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>Native</translation>
     </message>
     <message>
         <source>Gradle 캐시에서 aar/jar 를 찾지 못했습니다 (빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>No aar/jar found in the Gradle cache (build, or use “Resolve dependencies with Gradle”, then check again)</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB pages</translation>
     </message>
     <message>
         <source>64비트 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No 64-bit libraries</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>Supported</translation>
     </message>
     <message>
         <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not supported · won&apos;t load on Android 15+ 16KB devices. Upgrade to a new version built with 16KB alignment.</translation>
     </message>
     <message>
         <source>알 수 없음 (Android 노트 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown (no Android note)</translation>
     </message>
     <message>
         <source>라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>Library</translation>
     </message>
     <message>
         <source>없음 (.so 가 들어 있지 않음)</source>
-        <translation type="unfinished"></translation>
+        <translation>None (no .so inside)</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
 </context>
 <context>
     <name>NewProfileController</name>
     <message>
         <source>%1 에는 %2 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has no %2 profiles.</translation>
     </message>
     <message>
         <source>번들 ID 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a bundle ID.</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name.</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A profile with this name already exists.</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No usable %1 certificate.</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one certificate.</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one device.</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t get the bundle ID · certificate lists: %1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> Download it from the portal&apos;s profile list.</translation>
     </message>
     <message>
         <source>포털에 프로파일 %1 만들었지만 설치하지 못했습니다: %2</source>
         <extracomment>%1 is the profile&apos;s name in brackets with its particle: &quot;「App Store」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Created profile %1 on the portal but couldn&apos;t install it: %2</translation>
     </message>
 </context>
 <context>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading bundle IDs · certificates…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
-        <translation type="unfinished"></translation>
+        <translation>1 · Basics</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>iOS · iPadOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS · iPadOS</translation>
     </message>
     <message>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <source>tvOS</source>
-        <translation type="unfinished"></translation>
+        <translation>tvOS</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform</translation>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search bundle ID · name</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle ID</translation>
     </message>
     <message>
         <source>프로파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile name</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>2 · 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>2 · Certificates</translation>
     </message>
     <message>
         <source>인증서 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh certificates</translation>
     </message>
     <message>
         <source>3 · 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>3 · Devices</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search name, UDID</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No devices registered for this platform. Register them in the Devices tab first.</translation>
     </message>
     <message>
         <source>비활성 기기는 목록에 나오지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled devices aren&apos;t listed</translation>
     </message>
     <message>
         <source>만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Created</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new profile</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificates %1</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices %1</translation>
     </message>
     <message>
         <source>만료 예상 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expected expiry %1</translation>
     </message>
     <message>
         <source>만들고 설치하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating and installing…</translation>
     </message>
     <message>
         <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise profiles can be made only with an Enterprise account&apos;s key. Otherwise Apple refuses.</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS has no Ad Hoc · Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No bundle IDs for this platform. Create one first in Apple Developer › Identifiers.</translation>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Some capabilities, like wildcards · push, don&apos;t work</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · explicit</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다. 다른 이름을 쓰거나 기존 것을 「다시 만들기」 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A profile with this name already exists. Use another name or “Regenerate” the existing one.</translation>
     </message>
     <message>
         <source>번들 ID 와 종류로 자동 제안 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggested from the bundle ID and type · editable</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No usable %1 certificate</translation>
     </message>
     <message>
         <source>가장 최근</source>
-        <translation type="unfinished"></translation>
+        <translation>Most recent</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To sign with this profile, the certificate&apos;s private key must be in %1 of the Mac that signs.</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To sign with this profile, the certificate&apos;s private key must be on the Mac that signs.</translation>
     </message>
     <message>
         <source>기기를 넣지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>This type has no devices</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store profiles are for store · TestFlight uploads and have no device list. To install on devices directly, choose Ad Hoc or Development.</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise profiles distribute within the organization with no device limit.</translation>
     </message>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 selected</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>고쳐서 다시</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix and retry</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>만들고 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Create and install</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Only certificates marked “%1” can sign %2 (their private key is in %3).</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Only certificates marked “%1” can sign %2 (they have their private key).</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터의&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Provisioning Profiles folder</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstall</translation>
     </message>
     <message>
         <source>%1 %2 인증서만 넣을 수 있습니다</source>
         <extracomment>%1 is the kind of profile with its particle: &quot;App Store 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 can take only %2 certificates</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Create %1 in Xcode › Settings › Accounts › Manage Certificates, then “Refresh certificates”.</translation>
     </message>
 </context>
 <context>
     <name>NewsDownload</name>
     <message>
         <source>소식 주소는 https 여야 합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The news address must be https: %1</translation>
     </message>
     <message>
         <source>소식 서버가 다른 서버로 넘겨 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The news server redirected to another server; not followed.</translation>
     </message>
     <message>
         <source>소식 서버가 %1초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The news server didn&apos;t answer within %1 s.</translation>
     </message>
     <message>
         <source>소식 서버의 응답이 올바르지 않습니다 (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The news server&apos;s response isn&apos;t valid (HTTP %1).</translation>
     </message>
     <message>
         <source>소식 문서가 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The news document is too large.</translation>
     </message>
 </context>
 <context>
     <name>NewsPage</name>
     <message>
         <source>소식</source>
-        <translation type="unfinished"></translation>
+        <translation>News</translation>
     </message>
 </context>
 <context>
     <name>NewsView</name>
     <message>
         <source>새 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>기한 지남</source>
-        <translation type="unfinished"></translation>
+        <translation>Past due</translation>
     </message>
     <message>
         <source>오늘 마감</source>
-        <translation type="unfinished"></translation>
+        <translation>Due today</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D-%1</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Dovenrik 업데이트 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik release notes</translation>
     </message>
     <message>
         <source>개발자 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer news</translation>
     </message>
     <message>
         <source>버전마다 바뀐 점입니다. 지금 쓰는 버전은 %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>What changed in each version. You&apos;re using version %1.</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected App Review · policy news from Apple · Google, in short. See the original for details.</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fetched %1</translation>
     </message>
     <message>
         <source>%1건</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 items</translation>
     </message>
     <message>
         <source>새 소식을 받아 오지 못해 마지막으로 받은 목록을 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t fetch new news, so the last fetched list is shown.</translation>
     </message>
     <message>
         <source>소식을 받아 오지 못했습니다. 인터넷 연결을 확인한 뒤 「새로고침」 을 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t fetch the news. Check your internet connection and click “Refresh”.</translation>
     </message>
     <message>
         <source>아직 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No news yet.</translation>
     </message>
     <message>
         <source>지금 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Current version</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>New version</translation>
     </message>
     <message>
         <source>업데이트 확인…</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for updates…</translation>
     </message>
     <message>
         <source>변경 사항 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View changes</translation>
     </message>
     <message>
         <source>원문 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View original</translation>
     </message>
     <message>
         <source>기한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Due %1</translation>
     </message>
     <message>
         <source>소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This build has no address to fetch news from. There&apos;s no news to get.</translation>
     </message>
 </context>
 <context>
     <name>OTADistribution</name>
     <message>
         <source>파일을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t read the file: %1</translation>
     </message>
     <message>
         <source>manifest 에 넣을 번들 ID 가 없습니다. 프로젝트 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No bundle ID to put in the manifest. Check the project details.</translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the folder: %1</translation>
     </message>
     <message>
         <source>이전 복사본을 지우지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t delete the previous copy: %1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1 → %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t copy the file: %1 → %2 (%3)</translation>
     </message>
     <message>
         <source>SHA-256 계산을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t start the SHA-256 computation: %1</translation>
     </message>
     <message>
         <source>파일을 읽는 중 오류가 났습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while reading the file: %1 (%2)</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소입니다. manifest 에는 IPA 파일 주소(…/&lt;파일&gt;.ipa)가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The IPA URL is a folder address. The manifest needs the IPA file&apos;s address (…/&lt;file&gt;.ipa).</translation>
     </message>
     <message>
         <source>manifest 를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the manifest.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon 57·512 URL</translation>
     </message>
     <message>
         <source>빌드마다</source>
-        <translation type="unfinished"></translation>
+        <translation>for each build</translation>
     </message>
     <message>
         <source>변경 사항</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install</translation>
     </message>
     <message>
         <source>%1 아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 icon</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message>
         <source>%1 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install %1</translation>
     </message>
     <message>
         <source>설치 링크 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>Install link QR — scan with another device&apos;s camera</translation>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open this page in Safari on an iPhone·iPad and tap the button. Installing may not start from another app&apos;s web view or a messenger preview.</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>An Ad Hoc build installs only if this device is registered in the provisioning profile. If the install doesn&apos;t finish, check the device registration.</translation>
     </message>
     <message>
         <source>사내(Enterprise) 빌드는 설치 뒤 앱이 열리지 않으면 설정 › 일반 › VPN 및 기기 관리에서 개발자를 신뢰하세요 (iOS 18 이상은 허용 후 재시동).</source>
-        <translation type="unfinished"></translation>
+        <translation>If an in-house (Enterprise) build doesn&apos;t open after installing, trust the developer in Settings › General › VPN &amp; Device Management (on iOS 18 or later, restart after allowing).</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle ID</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Created</translation>
     </message>
     <message>
         <source>OTA IPA URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the OTA IPA URL as an https address.</translation>
     </message>
     <message>
         <source>OTA IPA URL은 https:// 로 시작하는 올바른 주소여야 합니다. iOS 는 http 주소로는 설치하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The OTA IPA URL must be a valid address starting with https://. iOS doesn&apos;t install from http addresses.</translation>
     </message>
     <message>
         <source>manifest URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The manifest URL must be a valid address starting with https://.</translation>
     </message>
     <message>
         <source>아이콘 57 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The icon 57 URL must be a valid address starting with https://.</translation>
     </message>
     <message>
         <source>아이콘 512 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The icon 512 URL must be a valid address starting with https://.</translation>
     </message>
     <message>
         <source>manifest URL의 호스트(%1)가 IPA 호스트(%2)와 다릅니다. 두 파일 모두 기기에서 열리는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The manifest URL&apos;s host (%1) differs from the IPA&apos;s host (%2). Check that both files open on the device.</translation>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 빌드마다 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The manifest URL is a folder, so the manifest file name (&lt;file&gt;.manifest.plist) is added for each build. Upload the manifest to that folder.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The IPA URL is a folder, so the IPA file name is added for each build. Upload the IPA·manifest·install.html of the result folder all to that folder.</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The IPA URL doesn&apos;t end in .ipa. Check that it is the exact address of the uploaded IPA.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. 없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon 57·512 URL must both be set for Xcode to make the manifest too. Without them, only the manifest Dovenrik makes is used, and a default icon shows while installing.</translation>
     </message>
     <message>
         <source>QR 코드를 만들지 못해 건너뜁니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the QR code; skipped: %1</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write the file: %1 (%2)</translation>
     </message>
     <message>
         <source>같은 이름의 폴더가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>A folder with the same name exists</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorCore</name>
     <message>
         <source>설치 파일을 만드는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating the install files.</translation>
     </message>
     <message>
         <source>설치 파일을 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the install files: %1</translation>
     </message>
     <message>
         <source>설치 페이지 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Install page address copied</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorPage</name>
     <message>
         <source>앱 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>App details</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>App name</translation>
     </message>
     <message>
         <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes (optional · one a line, shown in install.html)</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Install address</translation>
     </message>
     <message>
         <source>install.html</source>
-        <translation type="unfinished"></translation>
+        <translation>install.html</translation>
     </message>
     <message>
         <source>QR 코드</source>
-        <translation type="unfinished"></translation>
+        <translation>QR code</translation>
     </message>
     <message>
         <source>%1 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 profile</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Create OTA distribution files</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes manifest.plist · install.html · a QR code from an IPA signed for Ad Hoc · Enterprise · Development, and puts them with the IPA in a “&lt;IPA name&gt;_OTA” folder next to it. Upload the whole folder to an https server to install from Safari on the device.</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Drop an IPA file here</translation>
     </message>
     <message>
         <source>앱 정보는 IPA에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>App details are read from the IPA</translation>
     </message>
     <message>
         <source>IPA 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose IPA…</translation>
     </message>
     <message>
         <source>다른 IPA…</source>
-        <translation type="unfinished"></translation>
+        <translation>Another IPA…</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading IPA details…</translation>
     </message>
     <message>
         <source>IPA에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from the IPA · editable</translation>
     </message>
     <message>
         <source>비우면 IPA 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty uses the IPA file name</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle ID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ or …/&lt;file&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty uses the IPA&apos;s folder</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty uses the app name</translation>
     </message>
     <message>
         <source>https://… 57×57 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… 57×57 PNG (optional)</translation>
     </message>
     <message>
         <source>https://… 512×512 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… 512×512 PNG (optional)</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Organization name</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>아이콘 57 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon 57 URL</translation>
     </message>
     <message>
         <source>아이콘 512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon 512 URL</translation>
     </message>
     <message>
         <source>manifest는 항상 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The manifest is always made</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 IPA 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the IPA to make OTA install files for</translation>
     </message>
     <message>
         <source>IPA (*.ipa *.IPA)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA (*.ipa *.IPA)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;file&gt;.ipa</translation>
     </message>
     <message>
         <source>카메라로 찍으면 Safari에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan with a camera to open the install page in Safari</translation>
     </message>
     <message>
         <source>카메라로 찍으면 설치 링크가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan with a camera to open the install link</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Install page address</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Install link</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Files to upload to the server · %1</translation>
     </message>
     <message>
         <source>IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>The IPA&apos;s folder</translation>
     </message>
     <message>
         <source>IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates the IPA and install files in an “&lt;IPA name&gt;_OTA” folder next to the IPA (%1). Files of the same name are overwritten.</translation>
     </message>
 </context>
 <context>
