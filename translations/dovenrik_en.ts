@@ -10849,12 +10849,12 @@ start building an IPA / APK.</translation>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Only certificates marked “%1” can sign %2 (their private key is in %3).</translation>
+        <translation>Only certificates marked “Key %1” can sign %2 (their private key is in %3).</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Only certificates marked “%1” can sign %2 (they have their private key).</translation>
+        <translation>Only certificates marked “Key %1” can sign %2 (they have their private key).</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -11329,102 +11329,102 @@ start building an IPA / APK.</translation>
     <name>OTAMakeRow</name>
     <message>
         <source>설치 파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create install files</translation>
     </message>
     <message>
         <source>만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating…</translation>
     </message>
 </context>
 <context>
     <name>OTAResolvedURLLabel</name>
     <message>
         <source>설치 파일 주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy install file address</translation>
     </message>
 </context>
 <context>
     <name>OTAResultPanel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>설치 파일을 만들면 QR 코드와 설치 주소가 여기에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The QR code and install address show here once the install files are made.</translation>
     </message>
     <message>
         <source>설치 파일을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Install files created</translation>
     </message>
     <message>
         <source>주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy address</translation>
     </message>
 </context>
 <context>
     <name>Outcome</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCleanup</name>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the artifact folder: %1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1 (폴더 자리에 파일이 있습니다: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the artifact folder: %1 (a file is where the folder should be: %2)</translation>
     </message>
     <message>
         <source>빈 산출물 폴더 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty artifact folder removed: %1</translation>
     </message>
 </context>
 <context>
     <name>OutputPanel</name>
     <message>
         <source>저장 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Output folder</translation>
     </message>
     <message>
         <source>파일명 규칙</source>
-        <translation type="unfinished"></translation>
+        <translation>File name rules</translation>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed rules shared by iOS · Android. The job name is the project folder&apos;s name.</translation>
     </message>
     <message>
         <source>생성 구조</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>%1 둘 폴더…</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Folder for %1…</translation>
     </message>
 </context>
 <context>
     <name>OutsideFile</name>
     <message>
         <source>%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read %1: not a regular file, or unreadable</translation>
     </message>
     <message>
         <source>%1 %2 보다 커서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is larger than %2, so it wasn&apos;t read</translation>
     </message>
     <message>
         <source>%1 UTF-8 텍스트가 아니어서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 isn&apos;t UTF-8 text, so it wasn&apos;t read</translation>
     </message>
 </context>
 <context>
@@ -11537,2701 +11537,2701 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 Mac 에</source>
-        <translation type="unfinished"></translation>
+        <translation>on this Mac</translation>
     </message>
     <message>
         <source>이 컴퓨터에</source>
-        <translation type="unfinished"></translation>
+        <translation>on this computer</translation>
     </message>
     <message>
         <source>이 Mac 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>only on this Mac</translation>
     </message>
     <message>
         <source>이 컴퓨터에만</source>
-        <translation type="unfinished"></translation>
+        <translation>only on this computer</translation>
     </message>
     <message>
         <source>이 Mac 에서</source>
-        <translation type="unfinished"></translation>
+        <translation>on this Mac</translation>
     </message>
     <message>
         <source>이 컴퓨터에서</source>
-        <translation type="unfinished"></translation>
+        <translation>on this computer</translation>
     </message>
     <message>
         <source>이 Mac 의</source>
-        <translation type="unfinished"></translation>
+        <translation>this Mac&apos;s</translation>
     </message>
     <message>
         <source>이 컴퓨터의</source>
-        <translation type="unfinished"></translation>
+        <translation>this computer&apos;s</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Needs a Mac with Xcode installed.</translation>
     </message>
 </context>
 <context>
     <name>PlayAPI</name>
     <message>
         <source>아직 게시되지 않은 앱은 draft 상태의 릴리스만 만들 수 있습니다. 출시 상태를 ‘초안 (draft)’으로 바꿔 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>An app not yet published can only have draft releases. Change the release status to ‘Draft’ and try again.</translation>
     </message>
     <message>
         <source>이미 사용된 versionCode 입니다. 모듈의 versionCode 를 올려 다시 빌드한 뒤 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This versionCode is already used. Raise the module&apos;s versionCode, build again, then upload.</translation>
     </message>
     <message>
         <source>AAB 업로드에는 Play 앱 서명(Play App Signing) 등록이 필요합니다. Play Console &gt; 앱 무결성에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB uploads need Play App Signing. Enroll in Play Console &gt; App integrity.</translation>
     </message>
     <message>
         <source>AAB 가 업로드 키로 서명되지 않았습니다. Play Console 에 등록된 업로드 인증서와 서명 키스토어를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The AAB isn&apos;t signed with the upload key. Check the upload certificate registered in Play Console and the signing keystore.</translation>
     </message>
     <message>
         <source>디버그 키로 서명된 AAB 입니다. 출시용 키스토어로 서명한 빌드를 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The AAB is signed with a debug key. Upload a build signed with a release keystore.</translation>
     </message>
     <message>
         <source>편집 세션이 무효화되었습니다 (다른 사용자의 커밋 또는 Play Console 변경). 잠시 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The edit session was invalidated (another user&apos;s commit or a Play Console change). Try again in a moment.</translation>
     </message>
     <message>
         <source>트랙 이름을 확인하세요. 오류 메시지에 사용 가능한 트랙이 나열됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the track name. The error message lists the available tracks.</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Committing with changesNotSentForReview both true and false was refused. Check the app&apos;s review status in Play Console (rejected updates · changes in review).</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The package can&apos;t be found in Play Console. Create the app first and upload an AAB by hand in Play Console at least once before API uploads work. Check the package name too.</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite the service account in Play Console &gt; Users and permissions with release permission for this app (testing tracks/production), and check that the Google Play Android Developer API is enabled in the Cloud project. New permissions can take up to 24–48 hours.</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The edit session can&apos;t be found (expired, or invalidated by another edit·a Play Console change). Try again from the start.</translation>
     </message>
     <message>
         <source>요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The requested item (an upload session etc.) can&apos;t be found. The session may have expired: try again from the start.</translation>
     </message>
     <message>
         <source>액세스 토큰이 만료되었거나 유효하지 않습니다. 서비스 계정 키를 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The access token has expired or is invalid. Check the service account key and try again.</translation>
     </message>
     <message>
         <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many requests. Try again in a moment.</translation>
     </message>
     <message>
         <source>편집 세션이 다른 작업으로 무효화되었습니다. 다시 읽은 뒤 고친 내용을 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another task invalidated the edit session. Reload, then apply your changes.</translation>
     </message>
     <message>
         <source>: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>: Google Play didn&apos;t accept this image. Check the spec of its kind (size · ratio · format · file size).</translation>
     </message>
     <message>
         <source>Google Play 작업을 마치지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t finish the Google Play task.</translation>
     </message>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t apply at %1.</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The package name is empty. Fill in the package name field at the top.</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name for the new closed testing track.</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Play edit session has expired (expired %1). Try again from the start.</translation>
     </message>
     <message>
         <source>다른 Play 작업이 편집 세션을 쓰는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another Play task is using the edit session. Try again when it ends.</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t parse the Google Play response. Try again in a moment.</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play Console 에서 트랙 이름을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This track wasn&apos;t found. Check the track name in Play Console.</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play 에 있는 트랙 중에서 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This track wasn&apos;t found. Choose one of the tracks on Play.</translation>
     </message>
     <message>
         <source>Google Play 작업을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play task canceled.</translation>
     </message>
     <message>
         <source>Google Play 가 이 앱의 변경은 바로 검토로 보내므로, 검토에 보내지 않는 커밋은 받지 않습니다. Play 설정의 「심사 자동 제출 안 함」 을 끄고 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play sends this app&apos;s changes for review right away, so it doesn&apos;t accept commits that aren&apos;t sent for review. Turn off “Don&apos;t send for review” in the Play settings and try again.</translation>
     </message>
     <message>
         <source>Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play doesn&apos;t send for review automatically right now. In Play Console, click “Send changes for review” on the “Publishing overview” page (e.g. when an update was rejected).</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play didn&apos;t accept this change. Check the value&apos;s format and length.</translation>
     </message>
     <message>
         <source>이 앱에 대한 권한이 없습니다. Play Console 의 사용자 및 권한에서 서비스 계정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission for this app. Check the service account in Play Console&apos;s Users and permissions.</translation>
     </message>
     <message>
         <source>요청한 항목을 Play 에서 찾을 수 없습니다. 패키지 이름과 편집 세션을 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The requested item can&apos;t be found on Play. Check the package name and the edit session again.</translation>
     </message>
     <message>
         <source>Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play&apos;s server has a problem. Try again in a moment.</translation>
     </message>
     <message>
         <source>Google Play 가 이 작업을 거절했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play refused this task.</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t confirm the Google Play commit result. It may have been applied: check in Play Console.</translation>
     </message>
     <message>
         <source>Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play is slow to respond. Try again in a moment.</translation>
     </message>
     <message>
         <source>인터넷에 연결할 수 없습니다. 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t connect to the internet. Check your connection and try again.</translation>
     </message>
     <message>
         <source>네트워크 오류가 발생했습니다. 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A network error occurred. Try again.</translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Google account authentication failed. </translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google account authentication failed. Check the service account key.</translation>
     </message>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3 / %4 characters, over the limit.</translation>
     </message>
     <message>
         <source>답변은 %1자까지 쓸 수 있습니다 (지금 %2자).</source>
-        <translation type="unfinished"></translation>
+        <translation>Replies can be up to %1 characters (now %2).</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Languages sent in the edit: %1 · failed: %2 · not committed, so nothing changed on Google Play.</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: the new order has images that are only on Google Play, so it wasn&apos;t applied. Reordering deletes all images of this kind and uploads them again, so those images would be lost. Add the images again, then apply.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A track with this name already exists. Enter another name.</translation>
     </message>
     <message>
         <source>이 리뷰가 그사이 바뀌었습니다. 리뷰를 다시 불러온 뒤 답하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This review changed in the meantime. Reload the reviews, then reply.</translation>
     </message>
     <message>
         <source>데이터 보안 정보를 다른 작업이 바꾸는 중입니다. 잠시 뒤 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another task is changing the Data safety info. Upload again in a moment.</translation>
     </message>
 </context>
 <context>
     <name>PlayAPIError</name>
     <message>
         <source>설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The configured track wasn&apos;t found.</translation>
     </message>
     <message>
         <source>설정한 트랙을 찾지 못했습니다. 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The configured track wasn&apos;t found. Available tracks: %1</translation>
     </message>
     <message>
         <source>Google Play 업로드가 취소되었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play upload canceled.</translation>
     </message>
     <message>
         <source>Google Play API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play API error (%1)</translation>
     </message>
     <message>
         <source>Google Play API 응답을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t parse the Google Play API response: %1</translation>
     </message>
 </context>
 <context>
     <name>PlayImageTypeTile</name>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Image changes not applied</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayPackageNameField</name>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Package name</translation>
     </message>
     <message>
         <source>패키지 이름 형식을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the package name format.</translation>
     </message>
     <message>
         <source>예: </source>
-        <translation type="unfinished"></translation>
+        <translation>E.g. </translation>
     </message>
 </context>
 <context>
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo only this change</translation>
     </message>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>다시</source>
-        <translation type="unfinished"></translation>
+        <translation>Again</translation>
     </message>
     <message>
         <source>이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Images · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorder</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 images</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play has no API to reorder, so all images of this kind are deleted and uploaded again in the target order.</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>Order after applying</translation>
     </message>
     <message>
         <source>(이미지 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no images)</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>To delete</translation>
     </message>
 </context>
 <context>
     <name>PlayPublishConfig</name>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>Draft</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <source>단계적</source>
-        <translation type="unfinished"></translation>
+        <translation>Staged</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Halted</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the Play service account JSON file.</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Play service account JSON file not found: </translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the Play track.</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다. (현재 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The staged rollout fraction must be more than 0 and less than 1. (now %1)</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the Play package name format. (e.g. com.example.app)</translation>
     </message>
     <message>
         <source>changesInReviewBehavior 값을 확인하세요. (ERROR_IF_IN_REVIEW 또는 CANCEL_IN_REVIEW_AND_SUBMIT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the changesInReviewBehavior value. (ERROR_IF_IN_REVIEW or CANCEL_IN_REVIEW_AND_SUBMIT)</translation>
     </message>
 </context>
 <context>
     <name>PlayPublisher</name>
     <message>
         <source>· 편집 세션 삭제 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Deleting the edit session… (%1)</translation>
     </message>
     <message>
         <source>※ 토큰을 새로 받아야 해서 편집 삭제를 건너뜁니다 (편집은 시간이 지나면 만료됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>※ A new token is needed, so deleting the edit is skipped (edits expire over time).</translation>
     </message>
     <message>
         <source>· Google 액세스 토큰 발급 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· Getting a Google access token…</translation>
     </message>
     <message>
         <source>· Play 편집 세션 생성 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Creating a Play edit session… (%1)</translation>
     </message>
     <message>
         <source>편집 ID(id)가 응답에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The response has no edit ID (id).</translation>
     </message>
     <message>
         <source>· 편집 ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· Edit ID: %1</translation>
     </message>
     <message>
         <source> · 만료까지 약 %1분</source>
-        <translation type="unfinished"></translation>
+        <translation> · about %1 min until it expires</translation>
     </message>
     <message>
         <source>네트워크 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Network error (%1)</translation>
     </message>
     <message>
         <source>토큰 갱신 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Token refresh failed (%1)</translation>
     </message>
     <message>
         <source>서버 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Server error (%1)</translation>
     </message>
     <message>
         <source>재개 가능 업로드 세션 URI(Location)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No resumable upload session URI (Location).</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>The resumable upload isn&apos;t progressing. (offset %1 / %2)</translation>
     </message>
     <message>
         <source>⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 보냅니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ The server didn&apos;t store the chunk — sending again from %1. (%2/%3)</translation>
     </message>
     <message>
         <source>· 청크 %1/%2 전송 (%3 / %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Sending chunk %1/%2 (%3 / %4)</translation>
     </message>
     <message>
         <source>⚠️ %1 — 업로드 상태를 조회해 이어서 올립니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 — checking the upload status to continue. (%2/%3)</translation>
     </message>
     <message>
         <source>⚠️ 업로드 상태 조회 실패 (%1) — 다시 시도합니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Checking the upload status failed (%1) — trying again. (%2/%3)</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 완료 응답(200/201) 없이 끝났습니다. (다음 오프셋 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The resumable upload ended without a completion response (200/201). (next offset %1)</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the Play package name format. (e.g. com.example.app)</translation>
     </message>
     <message>
         <source>Play 트랙 이름에 쓸 수 없는 문자가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The Play track name has characters that can&apos;t be used: %1</translation>
     </message>
     <message>
         <source>· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· Waiting for another Play edit session (upload·track list) to end…</translation>
     </message>
     <message>
         <source>· 트랙 목록 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· Checking the track list…</translation>
     </message>
     <message>
         <source>· 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· Available tracks: %1</translation>
     </message>
     <message>
         <source>· AAB 업로드 중… (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Uploading the AAB… (%1, %2)</translation>
     </message>
     <message>
         <source>단순 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>simple upload</translation>
     </message>
     <message>
         <source>재개 가능 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>resumable upload</translation>
     </message>
     <message>
         <source>bundles.upload 응답에 versionCode 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The bundles.upload response has no versionCode.</translation>
     </message>
     <message>
         <source>✅ AAB 업로드 완료 · versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ AAB uploaded · versionCode %1</translation>
     </message>
     <message>
         <source>※ %1 파일이 없어 건너뜁니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ No %1 file, skipped: %2</translation>
     </message>
     <message>
         <source>· %1 업로드 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Uploading %1… (%2)</translation>
     </message>
     <message>
         <source>· %1 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1 uploaded</translation>
     </message>
     <message>
         <source>%1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 upload</translation>
     </message>
     <message>
         <source>※ ‘변경 사항을 릴리스 노트로 사용’이 꺼져 있어 릴리스 노트 없이 배정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ “Use changes as release notes” is off, so the release is assigned without release notes.</translation>
     </message>
     <message>
         <source>· 트랙 ‘%1’에 릴리스 배정 중… (상태: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Assigning the release to track ‘%1’… (status: %2)</translation>
     </message>
     <message>
         <source>· 편집 커밋 중… (changesInReviewBehavior=%1%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Committing the edit… (changesInReviewBehavior=%1%2)</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Committed, but the changes weren&apos;t sent for review (changesNotSentForReview=true). “Send changes for review” in Play Console.</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Google Play upload complete · %1</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>· The track list is empty (the app isn&apos;t published yet).</translation>
     </message>
     <message>
         <source>✅ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Available tracks: %1</translation>
     </message>
     <message>
         <source>복사: </source>
-        <translation type="unfinished"></translation>
+        <translation>Copy: </translation>
     </message>
     <message>
         <source>업로드할 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>File to upload not found: </translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the file: </translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The package name is empty. Check the package name in the Play settings or the module&apos;s applicationId.</translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the Play track.</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Play edit session has expired (expired %1). Try the upload again from the start.</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t confirm the Google Play commit result (%1). The release may already be applied: check in Play Console and upload again only if needed.</translation>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another Play upload (or track list load) is using the edit session. Google allows only one edit session per account: try again when it ends.</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Google Play API error %1</translation>
     </message>
     <message>
         <source>❌ Google Play API 응답을 해석하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Couldn&apos;t parse the Google Play API response.</translation>
     </message>
     <message>
         <source>❌ 설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ The configured track wasn&apos;t found.</translation>
     </message>
     <message>
         <source>※ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Available tracks: %1</translation>
     </message>
     <message>
         <source>⏹ Google Play 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Google Play upload canceled.</translation>
     </message>
     <message>
         <source>⏹ 트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Loading tracks canceled.</translation>
     </message>
     <message>
         <source>⚠️ Google Play 커밋 결과를 확인하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Couldn&apos;t confirm the Google Play commit result.</translation>
     </message>
     <message>
         <source>※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ The release may already be applied. Check in Play Console and upload again only if needed.</translation>
     </message>
     <message>
         <source>❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Another Play upload (or track list load) is using the edit session.</translation>
     </message>
     <message>
         <source>※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Google allows only one edit session per account. Try again when it ends.</translation>
     </message>
     <message>
         <source>❌ Play 편집 세션이 만료되었습니다 (만료 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ The Play edit session has expired (expired %1).</translation>
     </message>
     <message>
         <source>※ 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Try the upload again from the start.</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Committed with changesNotSentForReview=true as configured, but it was refused (a commit that sends for review isn&apos;t tried without your consent). Check the app&apos;s review status in Play Console (rejected updates · changes in review).</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· The track list is empty (the app isn&apos;t published yet). Using the configured track %1 as is.</translation>
     </message>
     <message>
         <source>⚠️ changesNotSentForReview=true 로 커밋을 다시 시도합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Retrying the commit with changesNotSentForReview=true.</translation>
     </message>
     <message>
         <source>changesNotSentForReview=true 로 커밋됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Committed with changesNotSentForReview=true</translation>
     </message>
     <message>
         <source>❌ 트랙 %1 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Track %1 not found.</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다 · 사용 가능: %2</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 not found · available: %2</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 not found.</translation>
     </message>
 </context>
 <context>
     <name>PlayServiceAccountKeyGuide</name>
     <message>
         <source>앱 정보 보기(읽기 전용)</source>
-        <translation type="unfinished"></translation>
+        <translation>View app information (read-only)</translation>
     </message>
     <message>
         <source>앱 정보 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage store presence</translation>
     </message>
     <message>
         <source>앱을 테스트 트랙으로 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Release apps to testing tracks</translation>
     </message>
     <message>
         <source>프로덕션으로 출시, 기기 제외, Play 앱 서명 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Release to production, exclude devices, and use Play App Signing</translation>
     </message>
     <message>
         <source>리뷰에 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply to reviews</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a Google Cloud project</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 › 「프로젝트 만들기」 → 이름 정하고 「만들기」</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Cloud console › “Create project” → name it and “Create”</translation>
     </message>
     <message>
         <source>계정은 Google Workspace 가 아니라 개인 Gmail 로 해도 됩니다. 「프로젝트 만들기」 화면에서 이름(예: vesk-play)을 정하고 만들면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A personal Gmail account works; it needn&apos;t be Google Workspace. Name it (e.g. vesk-play) on the “Create project” page and create it.</translation>
     </message>
     <message>
         <source>프로젝트 만들기 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Create project</translation>
     </message>
     <message>
         <source>Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable the Google Play Android Developer API</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › API 라이브러리 › Google Play Android Developer API → 「사용」</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud console › API Library › Google Play Android Developer API → “Enable”</translation>
     </message>
     <message>
         <source>위에서 만든 프로젝트를 고른 뒤, Google Play Android Developer API 를 「사용 설정」 으로 바꿉니다. 이게 켜져 있어야 뒤 단계가 먹힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the project made above, then “Enable” the Google Play Android Developer API. The later steps work only when it&apos;s on.</translation>
     </message>
     <message>
         <source>API 사용 설정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open API settings</translation>
     </message>
     <message>
         <source>서비스 계정 만들기 → 키 형식 JSON 으로 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a service account → download a JSON key</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › IAM 및 관리자 › 서비스 계정 → 계정 만들기 → 「키」 탭 › 키 추가 › JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud console › IAM &amp; Admin › Service accounts → Create service account → “Keys” tab › Add key › JSON</translation>
     </message>
     <message>
         <source>「서비스 계정」 에서 하나 만들고(설명: Dovenrik Play), 그 계정을 열면 「키」 탭에서 「키 추가 › JSON」 을 누릅니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Create one under “Service accounts” (description: Dovenrik Play), open it, and click “Add key › JSON” on the “Keys” tab. </translation>
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Workspace organizations created after 2024-05-03 may block key creation with the `iam.disableServiceAccountKeyCreation` policy — ask the organization admin to lift the policy first.</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Service accounts</translation>
     </message>
     <message>
         <source>Play Console 에 초대하고 권한 주기</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite it in Play Console and grant access</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한 › 새 사용자 초대 → 서비스 계정 이메일 + 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Users and permissions › Invite new users → service account email + app permissions</translation>
     </message>
     <message>
         <source>Play Console › 「사용자 및 권한」 › 「새 사용자 초대」 에 서비스 계정의 이메일을 초대합니다. 이메일이 아니라 **계정 이름** 을 넣어도 됩니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Invite the service account&apos;s email in Play Console › “Users and permissions” › “Invite new users”. You can enter the **account name** instead of the email. </translation>
     </message>
     <message>
         <source>앱 단위 권한(Scope)으로는 쓰는 기능에 맞는 것만 고릅니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>For app permissions (scope), choose only what the features you use need: </translation>
     </message>
     <message>
         <source>사용자 및 권한 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Users and permissions</translation>
     </message>
     <message>
         <source>앱은 Play Console 에서 먼저 만들고 첫 AAB 를 직접 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create the app in Play Console first and upload its first AAB yourself</translation>
     </message>
     <message>
         <source>Play Console › 앱 만들기 → 첫 AAB 를 직접 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Create app → upload the first AAB yourself</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This API works only with an app that is **already** on Play once. The package name can&apos;t be created here: create the app in Play Console, upload the first AAB yourself once, then come back here.</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Play Console</translation>
     </message>
     <message>
         <source>여기서 패키지 이름을 넣고 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the package name here and choose the JSON key</translation>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>This screen → enter the package name · choose the downloaded JSON key</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
-        <translation type="unfinished"></translation>
+        <translation>The package name must match the applicationId in “App build” (e.g. </translation>
     </message>
     <message>
         <source>). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>). Then choose the downloaded .json file below it.</translation>
     </message>
     <message>
         <source>공식 안내 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View the official guide</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>How to make a service account key · where the permissions are</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Package name</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click a step to expand its details and a button that goes there.</translation>
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal accounts created after 2023-11-13 must run a closed test with 12 or more testers for 14 days in a row before publishing to production.</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linking Play Console and the Cloud project is no longer needed. Just follow the steps above.</translation>
     </message>
     <message>
         <source>키 파일은 비밀입니다. 팀에 공유하거나 저장소에 커밋하지 마세요 — 잃어버리면 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The key file is a secret. Don&apos;t share it with the team or commit it to a repository — if you lose it, revoke it and make a new one.</translation>
     </message>
     <message>
         <source>단계 중 </source>
-        <translation type="unfinished"></translation>
+        <translation> steps, </translation>
     </message>
     <message>
         <source>단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation> verified</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreFieldEditor</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert</translation>
     </message>
     <message>
         <source>Google Play 에서도 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It changed on Google Play too.</translation>
     </message>
     <message>
         <source>Google Play 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Use Google Play value</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep my value</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreHistoryEntry</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported from Google Play · %1 languages · %2 images</translation>
     </message>
     <message>
         <source>Google Play 에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to Google Play</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and review on Google Play</translation>
     </message>
     <message>
         <source>검토 요청 (변경 없이)</source>
-        <translation type="unfinished"></translation>
+        <translation>Request review (no changes)</translation>
     </message>
     <message>
         <source>Google Play 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply to Google Play</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>Release on %1 track</translation>
     </message>
     <message>
         <source>리뷰에 답변 · ★%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply to review · ★%1</translation>
     </message>
     <message>
         <source>%1 트랙 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 track · %2</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create closed testing track %1</translation>
     </message>
     <message>
         <source>AAB 업로드 · %1 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB upload · %1 · versionCode %2</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 languages</translation>
     </message>
     <message>
         <source>트랙 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tracks</translation>
     </message>
     <message>
         <source>이미지 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 texts</translation>
     </message>
     <message>
         <source>이미지 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images</translation>
     </message>
     <message>
         <source>Play 가 자동 검토를 막아 저장만 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Only saved: Play blocked automatic review</translation>
     </message>
     <message>
         <source>검토에 보내지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>Not sent for review</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>Next steps</translation>
     </message>
     <message>
         <source>배포 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-release check</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View tracks</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>Activity</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing released</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This app has no tracks.</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No records yet.</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>New file</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Google Play 에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>On Google Play</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>To be added (uploaded on apply)</translation>
     </message>
     <message>
         <source>원본 파일로 다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaded again from the original file</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitted</translation>
     </message>
     <message>
         <source>이 파일로 다시 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload again with this file</translation>
     </message>
     <message>
         <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play has no API to reorder screenshots. To reorder, this slot must be deleted and uploaded again with this file.</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove (deleted from Google Play on apply)</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove added file</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t add more (not editable, or at the maximum count)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Drop here to add to %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all %3 images of %1 · %2?</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose images to add to %1 · %2 (added in file name order)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG · JPEG images (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>They stay on Google Play until you click “Apply”, and “Revert this language” brings them back.</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert this language</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverts only the image changes of this language · kind to the Google Play state</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes all images of this language · kind. They are deleted from Google Play when you click “Apply”.</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add files…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallery</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Thumbnail size</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag to reorder</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play has no API to reorder, so images must be deleted and uploaded again from files. For the slot to move, click “Upload again with this file”.</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds %1 files only. You can also drag them from %2. Uploaded when you click “Apply”.</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Image changes not applied</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This package has no store listing (language). Images need a language: create one in Play Console first.</translation>
     </message>
     <message>
         <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This language&apos;s image changes aren&apos;t sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots %1</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No images for this language · kind. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to enlarge · drag to reorder</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarge</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreModel</name>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone screenshots</translation>
     </message>
     <message>
         <source>TV 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>TV screenshots</translation>
     </message>
     <message>
         <source>Wear OS 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Wear OS screenshots</translation>
     </message>
     <message>
         <source>TV 배너</source>
-        <translation type="unfinished"></translation>
+        <translation>TV banner</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>App name</translation>
     </message>
     <message>
         <source>짧은 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Short description</translation>
     </message>
     <message>
         <source>긴 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Full description</translation>
     </message>
     <message>
         <source>홍보 영상</source>
-        <translation type="unfinished"></translation>
+        <translation>Promo video</translation>
     </message>
     <message>
         <source>7인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>7-inch tablet screenshots</translation>
     </message>
     <message>
         <source>10인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>10-inch tablet screenshots</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Feature graphic</translation>
     </message>
     <message>
         <source>1:1 · 384px 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 · 384px or more</translation>
     </message>
     <message>
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>24-bit PNG or JPEG · short side 320px or more · long side 3840px or less · long side up to twice the short side · up to %1</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG or JPEG · square, 384×384 or more · up to %1</translation>
     </message>
     <message>
         <source>PNG 512×512 · 투명 가능 · 1MB 까지 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 512×512 · transparency allowed · up to 1MB · one image</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1024×500 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG or JPEG 1024×500 · no alpha · one image</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1280×720 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG or JPEG 1280×720 · no alpha · one image</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>Draft</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Staged rollout</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Halted</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>연락처 이메일은 꼭 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A contact email is required.</translation>
     </message>
     <message>
         <source>이메일 주소 형식이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not an email address.</translation>
     </message>
     <message>
         <source>웹사이트는 https:// 로 시작하는 주소로 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the website as an address starting with https://.</translation>
     </message>
 </context>
 <context>
     <name>PlayStorePlanPanel</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(empty)</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · newly added</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>Collapse</translation>
     </message>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes to apply</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing changed. The current values match Google Play.</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and review</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves to Google Play and sends for review right away</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Play Console</translation>
     </message>
     <message>
         <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes piled up in Play Console are sent for review from “Publishing overview” in Play Console</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard all</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Save and review” saves to Google Play and sends for review right away. If Play blocks automatic review, as when an update was rejected, it only saves and tells you. Send changes piled up in Play Console for review from “Publishing overview” in Play Console — the Google Play API can&apos;t send a review on its own. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>New language %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Images deleted %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Images uploaded %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordered %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 languages</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 characters</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>Before</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>After</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreProgressBar</name>
     <message>
         <source>%1 배포 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 release status</translation>
     </message>
     <message>
         <source>테스트 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Testing release</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Production release</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>New language %1</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 texts</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Image changes in %1 kinds</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 track · versionCode %2</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>. This can&apos;t be undone and may take a few hours to go live.</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and send for review?</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and review</translation>
     </message>
     <message>
         <source>이 릴리스로 진행할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Go ahead with this release?</translation>
     </message>
     <message>
         <source>진행</source>
-        <translation type="unfinished"></translation>
+        <translation>Go ahead</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard all changes?</translation>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes to text · images · new languages go back to the Google Play values.</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep editing</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard all</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No changes</translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes to apply %1</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Review and apply your changes (%1)</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleaseView</name>
     <message>
         <source>이미지 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading images %1 / %2</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload from Google Play (%1)</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload from Google Play</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Play Console</translation>
     </message>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close guide</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 Google Play 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Discards all changes and goes back to the Google Play values</translation>
     </message>
     <message>
         <source>처음 등록하는 앱이면 「앱 설정」 순서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>New app? See the “App settings” steps</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱을 처음 설정하는 순서를 쉬운 말로 안내합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>A plain-language guide to setting up a new app in Play Console for the first time</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the package name</translation>
     </message>
     <message>
         <source>Google Play 는 앱 이름이 아니라 패키지 이름으로 앱을 구분합니다. 「앱 빌드」의 applicationId 와 같은 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play tells apps apart by package name, not app name. It&apos;s the same as the applicationId in “App build”.</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a Play service account JSON key</translation>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading and editing store details needs a service account invited in Google Play&apos;s Users and permissions. You can choose the same key in the Google Play upload panel of “App build”.</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&apos;s details haven&apos;t been read from Google Play yet.</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from Google Play</translation>
     </message>
     <message>
         <source>다른 앱으로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to another app?</translation>
     </message>
     <message>
         <source>고친 내용 %1개가 저장되지 않은 채 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 changes will be lost without saving.</translation>
     </message>
     <message>
         <source>버리고 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard and switch</translation>
     </message>
     <message>
         <source>그 밖의 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>More actions</translation>
     </message>
     <message>
         <source>이번에 고친 것 버리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard these changes</translation>
     </message>
     <message>
         <source>키 설정 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>How to set up the key</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>언어 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose languages</translation>
     </message>
     <message>
         <source>툴바의 ↻ 버튼이나 %1 같습니다</source>
         <extracomment>%1 is the shortcut with its particle: &quot;Ctrl+R 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Same as the toolbar&apos;s ↻ button or %1</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a review on the left.</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer reply</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Replied</translation>
     </message>
     <message>
         <source>고치면 그 자리에서 다시 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editing reposts it in place.</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit reply</translation>
     </message>
     <message>
         <source>답변은 사용자에게 보입니다. Google Play 는 350자 안팍만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Replies are visible to users. Google Play takes about 350 characters.</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your draft reply is saved automatically.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Post reply</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>New review</translation>
     </message>
     <message>
         <source>좋아요 %1 · 별로 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 helpful · %2 not helpful</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No reply yet</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Post edited reply</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 characters</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewFilter</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Not replied</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Replied</translation>
     </message>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>Newest first</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldest first</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>Lowest rating</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest rating</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewsSection</name>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no name)</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Replied</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading reviews…</translation>
     </message>
     <message>
         <source>최근 1주 동안 글이 달린 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No reviews with text in the last week.</translation>
     </message>
     <message>
         <source>Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 API 에 나오지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Google Play API shows only reviews from the last week, and only those with text. Star-only ratings don&apos;t appear in the API.</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>Average rating</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>Rating</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort</translation>
     </message>
     <message>
         <source>Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play shows only reviews of the production version, from the last week, with text.</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark all read</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload reviews</translation>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search text · nickname</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No reviews match.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>Based on %1 reviews with text</translation>
     </message>
     <message>
         <source>모든 언어 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>All languages (%1)</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reviews %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>New reviews %1</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetup</name>
     <message>
         <source>개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a developer account</translation>
     </message>
     <message>
         <source>Google Play 에 앱을 올리려면 먼저 Play Console 개발자 계정이 있어야 합니다. 등록비를 한 번 내고, 본인 또는 조직의 신원을 확인받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To publish apps on Google Play, you first need a Play Console developer account. You pay a one-time fee and verify your own or your organization&apos;s identity.</translation>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal or organization account</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuals use their own name; companies use the organization&apos;s name. Organization accounts need a D-U-N-S number.</translation>
     </message>
     <message>
         <source>D-U-N-S 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>D-U-N-S number</translation>
     </message>
     <message>
         <source>Dun &amp; Bradstreet 가 회사마다 주는 9자리 번호입니다. 받는 데 며칠에서 몇 주가 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A 9-digit number Dun &amp; Bradstreet gives each company. Getting one takes days to weeks.</translation>
     </message>
     <message>
         <source>Google 계정 (개발용으로 따로 두기를 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google account (a separate one for development is recommended)</translation>
     </message>
     <message>
         <source>등록비를 낼 카드</source>
-        <translation type="unfinished"></translation>
+        <translation>A card to pay the fee</translation>
     </message>
     <message>
         <source>신분증 (개인 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID document (personal account)</translation>
     </message>
     <message>
         <source>D-U-N-S 번호 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>D-U-N-S number (organization account)</translation>
     </message>
     <message>
         <source>공개할 개발자 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Public developer name</translation>
     </message>
     <message>
         <source>연락받을 이메일과 전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact email and phone number</translation>
     </message>
     <message>
         <source>조직의 웹사이트 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Organization website (organization account)</translation>
     </message>
     <message>
         <source>신원 확인이 끝나야 앱을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps can be created only after identity verification.</translation>
     </message>
     <message>
         <source>개발자 이름은 스토어에 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The developer name is public on the store.</translation>
     </message>
     <message>
         <source>새 개인 계정은 프로덕션 전에 비공개 테스트를 거쳐야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>New personal accounts may need a closed test before production.</translation>
     </message>
     <message>
         <source>계정 유형은 나중에 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The account type is hard to change later.</translation>
     </message>
     <message>
         <source>계정 정보가 실제와 다르면 계정이 정지될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The account may be suspended if its details aren&apos;t real.</translation>
     </message>
     <message>
         <source>여러 사람이 쓸 때는 계정을 나누지 말고 사용자로 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>When several people work on it, invite them as users instead of sharing the account.</translation>
     </message>
     <message>
         <source>play.google.com/console › 개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>play.google.com/console › Create a developer account</translation>
     </message>
     <message>
         <source>앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create the app</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a new app entry in Play Console. Set the app name, default language, app or game, free or paid, and accept the policies.</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>App name</translation>
     </message>
     <message>
         <source>기본 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Default language</translation>
     </message>
     <message>
         <source>앱인지 게임인지</source>
-        <translation type="unfinished"></translation>
+        <translation>App or game</translation>
     </message>
     <message>
         <source>무료인지 유료인지</source>
-        <translation type="unfinished"></translation>
+        <translation>Free or paid</translation>
     </message>
     <message>
         <source>개발자 프로그램 정책과 미국 수출 법규 동의</source>
-        <translation type="unfinished"></translation>
+        <translation>Agree to the Developer Program Policies and US export laws</translation>
     </message>
     <message>
         <source>무료로 낸 앱은 나중에 유료로 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A free app can&apos;t be changed to paid later.</translation>
     </message>
     <message>
         <source>앱 이름은 나중에 스토어 등록정보에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app name can be changed later in the store listing.</translation>
     </message>
     <message>
         <source>패키지 이름은 첫 번들을 올릴 때 정해지고 다시 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The package name is set when the first bundle is uploaded and can&apos;t be changed.</translation>
     </message>
     <message>
         <source>만든 앱은 지울 수 없고 보관만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A created app can&apos;t be deleted, only archived.</translation>
     </message>
     <message>
         <source>Play Console › 홈 › 앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Home › Create app</translation>
     </message>
     <message>
         <source>Play 앱 서명 · 업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Play App Signing · upload key</translation>
     </message>
     <message>
         <source>Google Play 는 앱을 자기 앱 서명 키로 서명해 사용자에게 보냅니다. 개발자는 업로드 키로 서명한 번들을 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play signs the app with its own app signing key before sending it to users. You upload bundles signed with your upload key.</translation>
     </message>
     <message>
         <source>업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload key</translation>
     </message>
     <message>
         <source>개발자가 번들에 서명할 때 쓰는 키입니다. 잃어버리면 Play Console 에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The key you sign bundles with. If lost, it can be replaced in Play Console.</translation>
     </message>
     <message>
         <source>앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>App signing key</translation>
     </message>
     <message>
         <source>Google Play 가 사용자에게 보낼 앱에 서명하는 키입니다. Google 이 보관합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The key Google Play signs the app users get with. Google keeps it.</translation>
     </message>
     <message>
         <source>keystore (.jks · .keystore)</source>
-        <translation type="unfinished"></translation>
+        <translation>keystore (.jks · .keystore)</translation>
     </message>
     <message>
         <source>키와 인증서를 담은 파일입니다. 비밀번호로 잠겨 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A password-protected file holding keys and certificates.</translation>
     </message>
     <message>
         <source>지문 (SHA-1 · SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerprint (SHA-1 · SHA-256)</translation>
     </message>
     <message>
         <source>인증서를 짧게 나타낸 값입니다. API 키나 로그인 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A short value standing for a certificate. Registered with API keys and sign-in settings.</translation>
     </message>
     <message>
         <source>업로드 키가 든 keystore 와 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>The keystore with the upload key, and its password</translation>
     </message>
     <message>
         <source>이미 다른 스토어에 낸 앱이면 그 앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>For an app already on another store, its app signing key</translation>
     </message>
     <message>
         <source>새 앱은 Play 앱 서명을 꼭 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>New apps must use Play App Signing.</translation>
     </message>
     <message>
         <source>업로드 키와 비밀번호를 안전한 곳에 따로 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the upload key and its password somewhere safe and separate.</translation>
     </message>
     <message>
         <source>keystore 를 저장소에 올리지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t commit the keystore to a repository.</translation>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Sign-In · Maps APIs need the app signing key&apos;s fingerprint.</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you lose the upload key, request a reset in Play Console.</translation>
     </message>
     <message>
         <source>앱 서명 키는 한 번 정하면 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app signing key is hard to change once set.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 앱 무결성</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Test and release › App integrity</translation>
     </message>
     <message>
         <source>첫 앱 번들 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload the first app bundle</translation>
     </message>
     <message>
         <source>첫 AAB 를 내부 테스트 트랙에 올리면 패키지 이름이 정해지고, 그 뒤로 API 가 앱을 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading the first AAB to the internal testing track sets the package name; after that, the API can find the app.</translation>
     </message>
     <message>
         <source>AAB (Android App Bundle)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB (Android App Bundle)</translation>
     </message>
     <message>
         <source>Google Play 에 올리는 앱 파일 형식입니다. Play 가 기기마다 맞는 APK 를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app file format uploaded to Google Play. Play builds the right APK for each device.</translation>
     </message>
     <message>
         <source>패키지 이름 (applicationId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Package name (applicationId)</translation>
     </message>
     <message>
         <source>앱을 구별하는 이름입니다. 첫 번들로 정해지고 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name that tells the app apart. Set by the first bundle; can&apos;t be changed.</translation>
     </message>
     <message>
         <source>versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode</translation>
     </message>
     <message>
         <source>올릴 때마다 커져야 하는 정수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An integer that must grow with every upload.</translation>
     </message>
     <message>
         <source>targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk</translation>
     </message>
     <message>
         <source>앱이 맞춘 Android 버전입니다. Google Play 가 요구하는 최소값이 해마다 오릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Android version the app targets. Google Play&apos;s minimum rises every year.</translation>
     </message>
     <message>
         <source>업로드 키로 서명한 AAB</source>
-        <translation type="unfinished"></translation>
+        <translation>An AAB signed with the upload key</translation>
     </message>
     <message>
         <source>정해 둔 패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen package name</translation>
     </message>
     <message>
         <source>versionCode 1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode 1 or higher</translation>
     </message>
     <message>
         <source>요구를 채우는 targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>A targetSdk that meets the requirement</translation>
     </message>
     <message>
         <source>첫 번들은 Play Console 에서 직접 올려야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The first bundle may have to be uploaded in Play Console by hand.</translation>
     </message>
     <message>
         <source>같은 versionCode 는 다시 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The same versionCode can&apos;t be uploaded again.</translation>
     </message>
     <message>
         <source>디버그 서명 번들은 받지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-signed bundles aren&apos;t accepted.</translation>
     </message>
     <message>
         <source>targetSdk 가 낮으면 올리기가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads with too low a targetSdk are refused.</translation>
     </message>
     <message>
         <source>번들은 150MB 를 넘을 수 없습니다 (자산 팩 제외).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundles can&apos;t exceed 150MB (asset packs excluded).</translation>
     </message>
     <message>
         <source>내부 테스트는 검토 없이 바로 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal testing releases right away, without review.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트 › 새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Test and release › Testing › Internal testing › Create new release</translation>
     </message>
     <message>
         <source>이 앱과 Play 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect this app to Play</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>For Dovenrik to upload text · images · releases to Play, a Google Cloud service account key (JSON) must be invited as a Play Console user. Once “Read from Google Play” works with the package name and key, it&apos;s connected.</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Service account</translation>
     </message>
     <message>
         <source>사람이 아니라 프로그램이 쓰는 Google 계정입니다. 비밀번호 대신 키 파일(JSON)로 로그인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Google account used by programs, not people. It signs in with a key file (JSON) instead of a password.</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트에서 Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable the Google Play Android Developer API in a Google Cloud project</translation>
     </message>
     <message>
         <source>서비스 계정과 그 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>A service account and its JSON key</translation>
     </message>
     <message>
         <source>Play Console 「사용자 및 권한」 에서 서비스 계정 초대와 이 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>The service account invited in Play Console “Users and permissions” with access to this app</translation>
     </message>
     <message>
         <source>첫 앱 번들을 올리기 전에는 API 가 앱을 찾지 못해 읽기가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Before the first app bundle is uploaded, the API can&apos;t find the app and reading fails.</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you change things in Play Console while this app is editing, the edit this app has open is discarded — edit in one place only.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Users and permissions</translation>
     </message>
     <message>
         <source>개인정보처리방침</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy policy</translation>
     </message>
     <message>
         <source>앱이 개인정보를 어떻게 모으고 쓰는지 적은 공개 웹페이지의 주소를 등록합니다. 모든 앱에 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Register the address of a public web page saying how the app collects and uses personal data. Every app needs one.</translation>
     </message>
     <message>
         <source>누구나 열 수 있는 웹 주소 (PDF 가 아닌 페이지)</source>
-        <translation type="unfinished"></translation>
+        <translation>A web address anyone can open (a page, not a PDF)</translation>
     </message>
     <message>
         <source>앱과 SDK 가 모으는 데이터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>The data the app and its SDKs collect</translation>
     </message>
     <message>
         <source>문의 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact details</translation>
     </message>
     <message>
         <source>데이터를 모으지 않는 앱도 방침이 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps that collect no data need a policy too.</translation>
     </message>
     <message>
         <source>로그인 없이 열려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It must open without signing in.</translation>
     </message>
     <message>
         <source>데이터 보안 답과 내용이 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It must match your Data safety answers.</translation>
     </message>
     <message>
         <source>앱 안에서도 방침을 볼 수 있게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Make the policy viewable inside the app too.</translation>
     </message>
     <message>
         <source>앱 액세스 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>App access</translation>
     </message>
     <message>
         <source>로그인이 필요하거나 일부 기능이 잠긴 앱이면 검토자가 들어갈 방법을 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the app needs sign-in or has locked features, describe how reviewers get in.</translation>
     </message>
     <message>
         <source>검토용 계정과 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>A review account and password</translation>
     </message>
     <message>
         <source>잠긴 기능에 들어가는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>How to reach locked features</translation>
     </message>
     <message>
         <source>계정은 만료되지 않게 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the account from expiring.</translation>
     </message>
     <message>
         <source>2단계 인증이 걸린 계정은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accounts with 2-step verification can&apos;t be used.</translation>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note any location · subscription limits.</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If reviewers can&apos;t get in, the review is rejected.</translation>
     </message>
     <message>
         <source>모든 기능이 열려 있으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If every feature is open, say so.</translation>
     </message>
     <message>
         <source>광고</source>
-        <translation type="unfinished"></translation>
+        <translation>Ads</translation>
     </message>
     <message>
         <source>앱에 광고가 있는지 답합니다. 스토어에 「광고 포함」 표시가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Say whether the app has ads. The store shows a “Contains ads” label.</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고를 보여 주는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the app and SDKs show ads</translation>
     </message>
     <message>
         <source>자체 홍보 배너도 광고입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Self-promotion banners count as ads too.</translation>
     </message>
     <message>
         <source>광고 SDK 가 들어 있으면 「예」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If an ad SDK is included, answer “Yes”.</translation>
     </message>
     <message>
         <source>답이 틀리면 정책 위반이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A wrong answer is a policy violation.</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 인증된 광고 SDK 만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps for children use only certified ad SDKs.</translation>
     </message>
     <message>
         <source>콘텐츠 등급</source>
-        <translation type="unfinished"></translation>
+        <translation>Content ratings</translation>
     </message>
     <message>
         <source>설문에 답하면 나라별 연령 등급이 매겨집니다. 등급이 없으면 출시할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Answering a questionnaire gives age ratings per country. Without a rating, the app can&apos;t be released.</translation>
     </message>
     <message>
         <source>IARC</source>
-        <translation type="unfinished"></translation>
+        <translation>IARC</translation>
     </message>
     <message>
         <source>여러 나라의 등급 기관이 함께 쓰는 설문 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A questionnaire shared by rating authorities of many countries.</translation>
     </message>
     <message>
         <source>GRAC</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAC</translation>
     </message>
     <message>
         <source>한국의 게임물관리위원회입니다. 한국 등급은 IARC 설문으로 함께 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korea&apos;s Game Rating and Administration Committee. The Korean rating comes with the IARC questionnaire.</translation>
     </message>
     <message>
         <source>연락받을 이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact email</translation>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>The app&apos;s violence · language · gambling etc.</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether users can interact with each other</translation>
     </message>
     <message>
         <source>새 기능이 답을 바꾸면 설문을 다시 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retake the questionnaire when a new feature changes the answers.</translation>
     </message>
     <message>
         <source>틀린 답은 앱 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong answers can lead to the app&apos;s removal.</translation>
     </message>
     <message>
         <source>등급 결과는 이메일로도 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rating results also arrive by email.</translation>
     </message>
     <message>
         <source>게임은 더 자세한 질문을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Games get more detailed questions.</translation>
     </message>
     <message>
         <source>타겟층 및 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>Target audience and content</translation>
     </message>
     <message>
         <source>앱이 어느 연령대를 위한 것인지 고릅니다. 어린이가 포함되면 Families 정책이 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the age groups the app is for. If children are included, the Families policy applies.</translation>
     </message>
     <message>
         <source>Families 정책</source>
-        <translation type="unfinished"></translation>
+        <translation>Families policy</translation>
     </message>
     <message>
         <source>13세 미만이 대상에 들면 지켜야 하는 규칙입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rules to follow when under-13s are in the audience.</translation>
     </message>
     <message>
         <source>중립 연령 확인 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutral age screen</translation>
     </message>
     <message>
         <source>나이를 유도하지 않고 묻는 화면입니다. 어린이와 어른이 함께 쓰는 앱에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A screen that asks age without nudging the answer. Used by apps for both children and adults.</translation>
     </message>
     <message>
         <source>대상 연령대</source>
-        <translation type="unfinished"></translation>
+        <translation>Target age groups</translation>
     </message>
     <message>
         <source>어린이에게 매력적으로 보일 수 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether it may look appealing to children</translation>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>How ads · data collection work</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If children are included, ad SDKs and data collection are limited.</translation>
     </message>
     <message>
         <source>스토어 이미지도 대상과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Store images must suit the audience too.</translation>
     </message>
     <message>
         <source>답을 바꾸면 검토를 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the answers means another review.</translation>
     </message>
     <message>
         <source>어린이 대상이 아니면 그렇게 보이지 않게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it isn&apos;t for children, don&apos;t make it look so.</translation>
     </message>
     <message>
         <source>교사 추천 프로그램은 따로 신청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply for the Teacher Approved program separately.</translation>
     </message>
     <message>
         <source>뉴스 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>News apps</translation>
     </message>
     <message>
         <source>앱이 뉴스 앱인지 답합니다. 뉴스 앱이면 발행처 정보를 더 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Say whether the app is a news app. News apps add publisher details.</translation>
     </message>
     <message>
         <source>발행처 이름과 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Publisher name and contact details</translation>
     </message>
     <message>
         <source>편집 책임자 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor-in-charge details</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리 앱은 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps in the “News &amp; Magazines” category must declare.</translation>
     </message>
     <message>
         <source>발행처 정보는 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publisher details are public.</translation>
     </message>
     <message>
         <source>뉴스가 아니면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it isn&apos;t news, answer “No”.</translation>
     </message>
     <message>
         <source>정보가 틀리면 앱이 삭제될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong details can get the app removed.</translation>
     </message>
     <message>
         <source>데이터 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>Data safety</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A form saying which user data the app sends off the device and who it shares it with. The answers are public in the store&apos;s “Data safety” section. This step can also be uploaded as a CSV from this app.</translation>
     </message>
     <message>
         <source>수집</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection</translation>
     </message>
     <message>
         <source>데이터가 기기 밖(서버 등)으로 나가는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data leaving the device (for a server, etc.).</translation>
     </message>
     <message>
         <source>공유</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharing</translation>
     </message>
     <message>
         <source>모은 데이터를 다른 회사로 넘기는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passing collected data to another company.</translation>
     </message>
     <message>
         <source>개인정보처리방침 주소 (먼저 있어야 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy policy address (needed first)</translation>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>The types and purposes of data the app and all SDKs · libraries collect and share</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether it&apos;s encrypted in transit</translation>
     </message>
     <message>
         <source>계정을 만들 수 있는 앱: 앱 안의 계정 삭제 경로와 웹에서 삭제를 요청하는 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps where accounts can be created: an in-app account deletion path and a web link to request deletion</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps on closed · open testing or production must fill it in even if they collect no data. Apps only on internal testing needn&apos;t.</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You also answer for data external SDKs collect. The advertising ID counts as “Device or other IDs”.</translation>
     </message>
     <message>
         <source>개인정보처리방침과 내용이 맞아야 합니다. 틀린 답은 업데이트 차단이나 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It must match the privacy policy. Wrong answers can lead to blocked updates or removal.</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading a CSV overwrites all answers already given. Edit the file from the CSV export in Play Console “Data safety” and use that.</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The API can only write, not read, so check the result in Play Console.</translation>
     </message>
     <message>
         <source>정부 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>Government apps</translation>
     </message>
     <message>
         <source>정부 기관이 만들었거나 정부를 대신하는 앱인지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Say whether a government body made the app or it acts for a government.</translation>
     </message>
     <message>
         <source>정부 기관 여부</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether it&apos;s a government body</translation>
     </message>
     <message>
         <source>기관의 승인 문서 (해당할 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>The body&apos;s authorization document (if applicable)</translation>
     </message>
     <message>
         <source>정부 앱이면 승인 증빙을 요구받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Government apps are asked for proof of authorization.</translation>
     </message>
     <message>
         <source>해당하지 않으면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it doesn&apos;t apply, answer “No”.</translation>
     </message>
     <message>
         <source>금융 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Financial features</translation>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Say whether it has financial features like loans · transfers · investing.</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>The financial features the app offers</translation>
     </message>
     <message>
         <source>필요한 인허가 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>The licenses needed</translation>
     </message>
     <message>
         <source>나라마다 요구하는 허가가 다릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each country requires different licenses.</translation>
     </message>
     <message>
         <source>금융 기능이 없으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it has no financial features, say so.</translation>
     </message>
     <message>
         <source>건강 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>Health apps</translation>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Say whether it has health · fitness · medical features.</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>The app&apos;s health features</translation>
     </message>
     <message>
         <source>의료 기기에 해당하면 허가 정보가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it&apos;s a medical device, license details are needed.</translation>
     </message>
     <message>
         <source>건강 데이터는 데이터 보안에도 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Health data is also answered in Data safety.</translation>
     </message>
     <message>
         <source>해당하지 않으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it doesn&apos;t apply, say so.</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertising ID</translation>
     </message>
     <message>
         <source>앱이 광고 ID 를 쓰는지 답합니다. targetSdk 33 이상에서 쓰면 AD_ID 권한을 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Say whether the app uses the advertising ID. Apps targeting SDK 33 or higher that use it must declare the AD_ID permission.</translation>
     </message>
     <message>
         <source>AD_ID 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>AD_ID permission</translation>
     </message>
     <message>
         <source>광고 ID 를 읽을 때 매니페스트에 선언하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The permission declared in the manifest to read the advertising ID.</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고 ID 를 쓰는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the app and SDKs use the advertising ID</translation>
     </message>
     <message>
         <source>매니페스트의 권한 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>The manifest&apos;s permission list</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad · analytics SDKs may add the permission automatically.</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads work only when the permission declaration matches the answer.</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 광고 ID 를 보내면 안 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps for children must not send the advertising ID.</translation>
     </message>
     <message>
         <source>데이터 보안 답에도 반영합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflect it in the Data safety answers too.</translation>
     </message>
     <message>
         <source>그 밖의 권한 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>Other permission declarations</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 앱은 왜 필요한지 양식으로 설명합니다. 해당하는 권한이 없으면 건너뜁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps using sensitive permissions explain why in a form. Skip it if no such permission applies.</translation>
     </message>
     <message>
         <source>권한 선언 양식</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions declaration form</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 이유를 적는 Play Console 양식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Play Console form for the reasons behind sensitive permissions.</translation>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo · video permissions</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions to read all photos and videos on the device. The photo picker is enough for most apps.</translation>
     </message>
     <message>
         <source>연락처 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts permission</translation>
     </message>
     <message>
         <source>주소록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The permission to read the address book.</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreground services</translation>
     </message>
     <message>
         <source>앱이 화면 밖에서도 눈에 띄게 일하는 기능입니다. 종류마다 선언합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Work the app does visibly even when off screen. Declared per type.</translation>
     </message>
     <message>
         <source>전체 화면 인텐트</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-screen intent</translation>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows a screen over the lock screen. Allowed only for calling · alarm apps.</translation>
     </message>
     <message>
         <source>정확한 알람</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact alarms</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The permission for alarms that fire at an exact time.</translation>
     </message>
     <message>
         <source>매니페스트의 민감한 권한 목록과 쓰는 이유</source>
-        <translation type="unfinished"></translation>
+        <translation>The sensitive permissions in the manifest and why they&apos;re used</translation>
     </message>
     <message>
         <source>권한을 쓰는 모습을 담은 동영상을 요구받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You may be asked for a video showing the permission in use.</translation>
     </message>
     <message>
         <source>필요 없는 권한은 빼는 편이 빠릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dropping unneeded permissions is quicker.</translation>
     </message>
     <message>
         <source>SDK 가 넣은 권한도 선언 대상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions SDKs add must be declared too.</translation>
     </message>
     <message>
         <source>선언이 거부되면 업데이트가 막힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rejected declaration blocks updates.</translation>
     </message>
     <message>
         <source>카테고리 · 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Category · contact details</translation>
     </message>
     <message>
         <source>스토어에서 앱이 들어갈 카테고리와 태그를 고르고, 사용자에게 공개할 연락처를 적습니다. 연락처는 이 앱에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the store category and tags for the app and enter contact details shown to users. Contact details can also be changed in this app.</translation>
     </message>
     <message>
         <source>앱 · 게임 구분과 카테고리 1개</source>
-        <translation type="unfinished"></translation>
+        <translation>App or game, and one category</translation>
     </message>
     <message>
         <source>태그 최대 5개</source>
-        <translation type="unfinished"></translation>
+        <translation>Up to 5 tags</translation>
     </message>
     <message>
         <source>지원 이메일 (꼭), 전화번호 (선택), 웹사이트 (선택 — 강력 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Support email (required), phone (optional), website (optional — strongly recommended)</translation>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categories · tags have no API, so choose them in Play Console only.</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact details are public on the store — use a support address rather than a personal one.</translation>
     </message>
     <message>
         <source>바꾼 내용이 Google Play 에 보이기까지 최대 24시간 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes can take up to 24 hours to show on Google Play.</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리를 고르면 뉴스 앱 신고도 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choosing the “News &amp; Magazines” category also needs a news app declaration.</translation>
     </message>
     <message>
         <source>태그는 앱과 분명히 관련된 것만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose only tags clearly related to the app.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 스토어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Grow users › Store presence › Store settings</translation>
     </message>
     <message>
         <source>기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Main store listing</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill in the app name · descriptions · icon · graphic · screenshots shown on the store page. You can fill them in this app&apos;s “Text” · “Images”.</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
-        <translation type="unfinished"></translation>
+        <translation>App name (30 chars) and short description (80 chars)</translation>
     </message>
     <message>
         <source>긴 설명 (4,000자)</source>
-        <translation type="unfinished"></translation>
+        <translation>Full description (4,000 chars)</translation>
     </message>
     <message>
         <source>아이콘 512 × 512 PNG 와 그래픽 이미지 1024 × 500</source>
-        <translation type="unfinished"></translation>
+        <translation>Icon 512 × 512 PNG and feature graphic 1024 × 500</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷 2장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>2 or more phone screenshots</translation>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t put rankings · price promotions in the name and descriptions.</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Icons are 32-bit PNG, 1MB or less.</translation>
     </message>
     <message>
         <source>스크린샷은 실제 앱 화면이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots must show the real app.</translation>
     </message>
     <message>
         <source>다른 언어는 번역을 따로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add translations for other languages separately.</translation>
     </message>
     <message>
         <source>바꾼 내용은 검토 뒤에 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes show after review.</translation>
     </message>
     <message>
         <source>그래픽 이미지에 중요한 글자를 가장자리에 두지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t put important text at the edges of the feature graphic.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Grow users › Store presence › Main store listing</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal testing</translation>
     </message>
     <message>
         <source>최대 100명의 테스터에게 검토 없이 바로 앱을 나눠 줍니다. 이 앱의 「트랙」 에서 릴리스를 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shares the app with up to 100 testers right away, without review. You can release from this app&apos;s “Tracks”.</translation>
     </message>
     <message>
         <source>테스터 이메일 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester email list</translation>
     </message>
     <message>
         <source>올릴 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>The bundle to upload</translation>
     </message>
     <message>
         <source>내부 테스트는 몇 분 안에 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal testing rolls out within minutes.</translation>
     </message>
     <message>
         <source>테스터는 초대 링크로 참여합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testers join with an invite link.</translation>
     </message>
     <message>
         <source>유료 앱도 내부 테스터에게는 무료입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paid apps are free for internal testers.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Test and release › Testing › Internal testing</translation>
     </message>
     <message>
         <source>비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Closed testing</translation>
     </message>
     <message>
         <source>정한 테스터에게만 검토를 거친 앱을 배포합니다. 새 개인 계정은 프로덕션 전에 이 테스트를 거쳐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Releases a reviewed app to chosen testers only. New personal accounts must run this test before production.</translation>
     </message>
     <message>
         <source>테스터 목록 또는 Google 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester list or Google Group</translation>
     </message>
     <message>
         <source>피드백 받을 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>A way to get feedback</translation>
     </message>
     <message>
         <source>새 개인 계정은 테스터 12명이 14일 동안 참여해야 프로덕션을 신청할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>New personal accounts can apply for production after 12 testers take part for 14 days.</translation>
     </message>
     <message>
         <source>비공개 테스트는 검토를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Closed tests are reviewed.</translation>
     </message>
     <message>
         <source>트랙을 여러 개 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can create several tracks.</translation>
     </message>
     <message>
         <source>테스터는 스토어 페이지에 리뷰를 남길 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testers can&apos;t leave reviews on the store page.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Test and release › Testing › Closed testing</translation>
     </message>
     <message>
         <source>프로덕션 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Production release</translation>
     </message>
     <message>
         <source>모든 사용자에게 앱을 출시합니다. 단계적 출시로 일부 사용자부터 내보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Releases the app to all users. A staged rollout can start with some users.</translation>
     </message>
     <message>
         <source>관리형 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Managed publishing</translation>
     </message>
     <message>
         <source>검토를 통과한 변경을 바로 공개하지 않고, 원할 때 게시하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A setting to publish reviewed changes when you choose instead of right away.</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Staged rollout</translation>
     </message>
     <message>
         <source>새 버전을 사용자 일부에게 먼저 내보내고 비율을 늘려 가는 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Releasing a new version to some users first and raising the percentage.</translation>
     </message>
     <message>
         <source>앱 콘텐츠 선언을 모두 마친 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>All app content declarations done</translation>
     </message>
     <message>
         <source>출시 국가</source>
-        <translation type="unfinished"></translation>
+        <translation>Countries to release in</translation>
     </message>
     <message>
         <source>출시 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Release notes</translation>
     </message>
     <message>
         <source>첫 출시는 검토에 며칠 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The first release&apos;s review can take days.</translation>
     </message>
     <message>
         <source>단계적 출시는 언제든 멈출 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A staged rollout can be halted at any time.</translation>
     </message>
     <message>
         <source>멈춘 출시를 다시 이어 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A halted rollout can be resumed.</translation>
     </message>
     <message>
         <source>되돌리려면 더 높은 versionCode 로 새 버전을 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To roll back, release a new version with a higher versionCode.</translation>
     </message>
     <message>
         <source>관리형 게시를 켜면 검토가 끝나도 직접 게시해야 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>With managed publishing on, reviewed changes show only after you publish them.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Test and release › Production</translation>
     </message>
     <message>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The key file is like a password. Don&apos;t share it or commit it to a repository — this app keeps the key contents only in %1.</translation>
     </message>
 </context>
 <context>
