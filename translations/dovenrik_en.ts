@@ -14238,1720 +14238,1729 @@ start building an IPA / APK.</translation>
     <name>PlayStoreSetupDetail</name>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>Only if it applies</translation>
     </message>
     <message>
         <source>무엇인가요</source>
-        <translation type="unfinished"></translation>
+        <translation>What is it</translation>
     </message>
     <message>
         <source>어려운 말 풀이</source>
-        <translation type="unfinished"></translation>
+        <translation>Terms explained</translation>
     </message>
     <message>
         <source>준비할 것</source>
-        <translation type="unfinished"></translation>
+        <translation>What you need</translation>
     </message>
     <message>
         <source>유의사항 · 알아둘 것</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes · good to know</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Play Console</translation>
     </message>
     <message>
         <source>이 단계는 Play Console 의 위 위치에서 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>This step is done at the location above in Play Console</translation>
     </message>
     <message>
         <source>완료로 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark as done</translation>
     </message>
     <message>
         <source>다음 단계</source>
-        <translation type="unfinished"></translation>
+        <translation>Next step</translation>
     </message>
     <message>
         <source>출처 (Google 공식 도움말)</source>
-        <translation type="unfinished"></translation>
+        <translation>Source (Google&apos;s official help)</translation>
     </message>
     <message>
         <source>Play 가 이 단계의 상태를 알려 주지 않아 직접 표시합니다 (앱마다 따로 기억)</source>
-        <translation type="unfinished"></translation>
+        <translation>Play doesn&apos;t report this step&apos;s status, so you mark it yourself (remembered per app)</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 앱마다 완료 표시를 기억합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a package name to remember done marks per app</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupInApp</name>
     <message>
         <source>이 앱에서 하기</source>
-        <translation type="unfinished"></translation>
+        <translation>Do it in this app</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Package name</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from Google Play</translation>
     </message>
     <message>
         <source>「이 앱과 Play 연결」 단계에서 패키지 이름과 키를 먼저 넣으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the package name and key first in the “Connect this app to Play” step.</translation>
     </message>
     <message>
         <source>지금 연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read contact details now</translation>
     </message>
     <message>
         <source>이메일 (꼭)</source>
-        <translation type="unfinished"></translation>
+        <translation>Email (required)</translation>
     </message>
     <message>
         <source>전화번호 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone (optional)</translation>
     </message>
     <message>
         <source>웹사이트 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Website (optional)</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and review</translation>
     </message>
     <message>
         <source>Play Console 「데이터 보안」 에서 내보낸 CSV(또는 그 형식으로 고친 파일)를 올리면 양식 전체가 그 내용으로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading the CSV exported from Play Console “Data safety” (or a file edited in that format) replaces the whole form with its contents.</translation>
     </message>
     <message>
         <source>CSV 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose CSV file…</translation>
     </message>
     <message>
         <source>CSV 또는 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV or text (*.csv *.txt)</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lines</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload to Google Play</translation>
     </message>
     <message>
         <source>문구 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit text</translation>
     </message>
     <message>
         <source>이미지 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>Add images</translation>
     </message>
     <message>
         <source>트랙 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open tracks</translation>
     </message>
     <message>
         <source>Google Play 에서 앱을 읽은 뒤에 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Available after the app is read from Google Play.</translation>
     </message>
     <message>
         <source>연락처를 저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the contact details and send for review?</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>데이터 보안을 이 CSV 로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace Data safety with this CSV?</translation>
     </message>
     <message>
         <source>Play Console 의 데이터 보안 답변 전체가 이 파일 내용으로 바뀝니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>All Data safety answers in Play Console are replaced with this file&apos;s contents. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>서비스 계정 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Service account key</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The developer contact details shown on the Google Play store change. Changes piled up in Play Console may go for review too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The steps Play Console suggests for a new app. Most have no Google Play API, so do them in Play Console and mark them done here.</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the package name to use to remember progress per app.</translation>
     </message>
     <message>
         <source>완료 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Done %1 / %2</translation>
     </message>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>Only if it applies</translation>
     </message>
     <message>
         <source>앱에서</source>
-        <translation type="unfinished"></translation>
+        <translation>In app</translation>
     </message>
     <message>
         <source>이 단계는 이 앱에서도 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>This step can also be done in this app</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSync</name>
     <message>
         <source>%1 · %2: Google Play 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: it changed on Google Play too. Choose which to use.</translation>
     </message>
     <message>
         <source>%1 · %2: 최대 %3장까지입니다 (지금 %4장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: up to %3 images (now %4).</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: to reorder, the slot must be deleted and uploaded again from a file. Keep the order, or delete and add again.</translation>
     </message>
     <message>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
         <extracomment>%2 is the missing fields with their particle: &quot;제목 · 간단한 설명을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>New language %1: fill in %2 to add it.</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTextSection</name>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>Too long</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>Edited</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play&apos;s store listing is one per app, not per version. Only the app name · short description · full description · promo video can be edited.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancels the addition (a language not yet applied to Play)</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill in the chosen language&apos;s listing (app name · short description · full description) and “Apply” to create the language on Google Play. Images can be uploaded in a language once it exists.</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackChoice</name>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal testing</translation>
     </message>
     <message>
         <source>공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Open testing</translation>
     </message>
     <message>
         <source>프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>Production</translation>
     </message>
     <message>
         <source>닫힌 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Closed testing</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackReleasePane</name>
     <message>
         <source>트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a track.</translation>
     </message>
     <message>
         <source>릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create release</translation>
     </message>
     <message>
         <source>여기서 고른 값은 실제 사용자에게 나갑니다. 반영하면 되돌릴 수 없으니 Play Console 을 먼저 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>What you choose here goes out to real users. It can&apos;t be undone once applied, so check Play Console first.</translation>
     </message>
     <message>
         <source>릴리스를 만들 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Track for the release</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No bundles uploaded to this app.</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>단계적 출시 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Staged rollout fraction</translation>
     </message>
     <message>
         <source>0보다 크고 1보다 작아야 합니다. 비율은 Play Console 에서도 늘릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Must be more than 0 and less than 1. The percentage can also be raised in Play Console.</translation>
     </message>
     <message>
         <source>비우면 Play 가 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty lets Play decide</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Release name (optional)</translation>
     </message>
     <message>
         <source>이 릴리스 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply this release</translation>
     </message>
     <message>
         <source>릴리스 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Release notes</translation>
     </message>
     <message>
         <source>iOS 의 「이 버전의 새로운 기능」에 해당합니다. Google Play 에는 버전이 없어 트랙의 릴리스에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The counterpart of iOS “What&apos;s New in This Version”. Google Play has no versions, so they go with the track&apos;s release.</translation>
     </message>
     <message>
         <source>릴리스 노트의 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Release notes language</translation>
     </message>
     <message>
         <source>지금 나가고 있는 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version rolling out now</translation>
     </message>
     <message>
         <source>비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>중단 상태로 올리면 새 사용자에게 더 이상 배포되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting it halted stops rolling out to new users.</translation>
     </message>
     <message>
         <source>트랙을 불러오면 종류별로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the tracks to choose by kind.</translation>
     </message>
     <message>
         <source>이 트랙에 릴리스를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates a release on this track</translation>
     </message>
     <message>
         <source>편집 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Editing</translation>
     </message>
     <message>
         <source>사용자에게 배포되지 않습니다. Play Console 에서 검토 후 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not rolled out to users. You review and roll it out in Play Console.</translation>
     </message>
     <message>
         <source>비율만큼의 사용자에게만 배포하고, 나머지는 다음 단계로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolls out only to the percentage of users; the rest come in later steps.</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolls out to all users of the track.</translation>
     </message>
     <message>
         <source>더 이상 배포하지 않습니다. 이미 받은 사용자는 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops rolling out. Users who already have it keep it.</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTracksSection</name>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This app has no tracks.</translation>
     </message>
     <message>
         <source>Play Console 에서 트랙을 만들면 여기에 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks you create in Play Console show up here.</translation>
     </message>
     <message>
         <source>이 트랙의 릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a release on this track</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing released</translation>
     </message>
     <message>
         <source>왼쪽에서 트랙을 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a track on the left</translation>
     </message>
     <message>
         <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A release on a track delivers the version to that track&apos;s users. Google Play has no separate submit-for-review screen: committing changes sends them for review.</translation>
     </message>
     <message>
         <source>이 화면에서 할 수 없는 것</source>
-        <translation type="unfinished"></translation>
+        <translation>What this screen can&apos;t do</translation>
     </message>
     <message>
         <source>국가 지정(countryTargeting) — 프로덕션 트랙의 단계적 출시에서만 쓸 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Country targeting (countryTargeting) — only for staged rollouts on the production track</translation>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordering images · screenshots — they must be deleted and uploaded again from files</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting tracks — they can be set inactive, but that can&apos;t be undone</translation>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>Content ratings · Data safety · app integrity — all in Play Console only</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundles uploaded to this app</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No AAB has ever been uploaded to this app. Play&apos;s API works only with apps uploaded at least once — upload one in Play Console yourself first.</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>외 %1개 더 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 more</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create closed testing track</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Closed testing tracks can be created right here. Open testing · production are created by Play.</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
-        <translation type="unfinished"></translation>
+        <translation>New track name (e.g. QA server)</translation>
     </message>
     <message>
         <source>새 트랙 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>New track name</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>만들면 되돌릴 수 없습니다. 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This can&apos;t be undone. On commit, review-pending changes piled up in Play Console go for review too.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a closed testing track?</translation>
     </message>
     <message>
         <source>「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates the closed testing track “%1”. This can&apos;t be undone, and on commit, review-pending changes piled up in Play Console go for review too.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>PortalActivityEntries</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
     <message numerus="yes">
         <source>인증서 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n certificate</numerusform>
+            <numerusform>%n certificates</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>New profile</translation>
     </message>
     <message>
         <source>Apple 에서 예전 프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete old profile at Apple</translation>
     </message>
     <message>
         <source>설치한 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing installed.</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Installed %n item: %1%2 · see the “Activity” tab for all</numerusform>
+            <numerusform>Installed %n items: %1%2 · see the “Activity” tab for all</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · See what was downloaded in the “Activity” tab.</translation>
     </message>
 </context>
 <context>
     <name>PortalDeviceList</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>한 대</source>
-        <translation type="unfinished"></translation>
+        <translation>One device</translation>
     </message>
     <message>
         <source>여러 대 붙여넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste several</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileBrowser</name>
     <message>
         <source>팀 %1의 키를 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Using team %1&apos;s key</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Activity</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiles</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices %1</translation>
     </message>
     <message>
         <source>기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activity %1</translation>
     </message>
     <message>
         <source>프로파일 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiles %1</translation>
     </message>
     <message>
         <source>받을 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing to download</translation>
     </message>
     <message>
         <source>없는 항목 %1개 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install %1 missing</translation>
     </message>
     <message>
         <source>이 키로 조회된 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profiles found with this key.</translation>
     </message>
     <message numerus="yes">
         <source>%n개 프로파일을 불러왔습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Loaded %n profile.</numerusform>
+            <numerusform>Loaded %n profiles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Registered %n new device. Choose the development · Ad Hoc profiles to add it to, then click “Regenerate”.</numerusform>
+            <numerusform>Registered %n new devices. Choose the development · Ad Hoc profiles to add them to, then click “Regenerate”.</numerusform>
         </translation>
     </message>
     <message>
         <source>프로파일 설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Installing profiles</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new profile</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerate profile</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileDetail</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a profile on the left</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Package</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires</translation>
     </message>
     <message>
         <source>로컬</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstall</translation>
     </message>
     <message>
         <source>이 프로파일 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Install this profile</translation>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerate (add · remove devices)</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>Renew</translation>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes it at Apple and makes a new one with the same name · bundle ID · certificates (the UUID changes)</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileList</name>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>Renew</translation>
     </message>
     <message>
         <source>같은 설정으로 새로 만들어 만료일을 늘립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes a new one with the same settings to extend the expiry</translation>
     </message>
     <message>
         <source>이미 설치된 항목 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide installed items</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search name, bundle ID, UUID</translation>
     </message>
     <message>
         <source>원격 %1 · 없음 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote %1 · missing %2</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
     <message>
         <source>불러온 프로파일이 없습니다.
 불러오기를 눌러 Apple에서 목록을 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profiles loaded.
+Click Load to get the list from Apple.</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No results.</translation>
     </message>
 </context>
 <context>
     <name>PortalProfilePage</name>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an App Store Connect API key</translation>
     </message>
     <message>
         <source>프로파일을 받거나 만들려면 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading or creating profiles needs an API key. Add a key under “API keys” in the menu below.</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage API keys</translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>New profile</translation>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a name · type · bundle ID · certificates · devices to create a new profile</translation>
     </message>
     <message>
         <source>불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
 </context>
 <context>
     <name>PortalSheet</name>
     <message>
         <source>만료일 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiry unknown</translation>
     </message>
     <message>
         <source>%1 만료 · 고를 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1 · can&apos;t choose</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Added</translation>
     </message>
     <message>
         <source>− 빠짐</source>
-        <translation type="unfinished"></translation>
+        <translation>− Removed</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− Remove</translation>
     </message>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Key %1</translation>
     </message>
 </context>
 <context>
     <name>ProcessRunner</name>
     <message>
         <source>· 실행: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· Run: %1</translation>
     </message>
     <message>
         <source>※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ The process ended but its output pipe stayed open; not waiting for the rest of the output</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Running the process failed: %1</translation>
     </message>
     <message>
         <source>⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;gradle 이&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 ended by signal %2 (exit code %3)</translation>
     </message>
     <message>
         <source>%1 %2초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 didn&apos;t finish within %2 s and was stopped</translation>
     </message>
 </context>
 <context>
     <name>ProfileCertKind</name>
     <message>
         <source>와일드카드</source>
-        <translation type="unfinished"></translation>
+        <translation>Wildcard</translation>
     </message>
 </context>
 <context>
     <name>ProfileCompareView</name>
     <message>
         <source>차이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No differences</translation>
     </message>
     <message>
         <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 differences · devices ±%2 · certificates ±%3 · entitlements %4</translation>
     </message>
     <message>
         <source>프로파일 비교</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare profiles</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading details…</translation>
     </message>
     <message>
         <source>두 프로파일의 상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the details of the two profiles.</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read again</translation>
     </message>
     <message>
         <source>항목</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>Device UDIDs</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificates</translation>
     </message>
     <message>
         <source>양쪽 모두 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Neither has any</translation>
     </message>
     <message>
         <source>양쪽 동일 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Same on both · %1</translation>
     </message>
     <message>
         <source>A 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>Only in A</translation>
     </message>
     <message>
         <source>둘 다</source>
-        <translation type="unfinished"></translation>
+        <translation>Both</translation>
     </message>
     <message>
         <source>B 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>Only in B</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>%1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy %1, one a line</translation>
     </message>
     <message>
         <source>엔타이틀먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>Entitlements</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Changed</translation>
     </message>
     <message>
         <source>동일</source>
-        <translation type="unfinished"></translation>
+        <translation>Same</translation>
     </message>
 </context>
 <context>
     <name>ProfileDetailPane</name>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>비교 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare %1</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove from comparison %1</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>이 파일만 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this file only</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (먼저 고른 A 가 빠집니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose for comparison (A, chosen first, is dropped)</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (최대 2개)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose for comparison (up to 2)</translation>
     </message>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>모두</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>기기 %1 · 인증서 %2 · 엔타이틀먼트 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices %1 · certificates %2 · entitlements %3</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading details…</translation>
     </message>
     <message>
         <source>상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the details.</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read again</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>Created</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 days</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode managed</translation>
     </message>
     <message>
         <source>DER 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Includes DER</translation>
     </message>
     <message>
         <source>기기 · 모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices · all devices</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices %1</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy UDID</translation>
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy %1 UDIDs, one a line</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Works on all devices, without a device list.</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No registered devices.</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificates %1</translation>
     </message>
     <message>
         <source>인증서를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the certificates.</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no name)</translation>
     </message>
     <message>
         <source>
 일련번호 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Serial number </translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy SHA-1</translation>
     </message>
     <message>
         <source>SHA-256 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy SHA-256</translation>
     </message>
     <message>
         <source>엔타이틀먼트 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entitlements %1</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>엔타이틀먼트가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No entitlements.</translation>
     </message>
 </context>
 <context>
     <name>ProfileDiff</name>
     <message>
         <source>모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>All devices</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>Created</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires</translation>
     </message>
     <message>
         <source>기기 수</source>
-        <translation type="unfinished"></translation>
+        <translation>Device count</translation>
     </message>
     <message>
         <source>인증서 수</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificate count</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode managed</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibrary</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>곧 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiring soon</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired</translation>
     </message>
     <message>
         <source>중복</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicates</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryController</name>
     <message>
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>Read %1 details · %2 files couldn&apos;t be read</translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Read %1 details. You can search by device UDID too.</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add from file</translation>
     </message>
     <message>
         <source>고른 폴더에 프로파일(.mobileprovision)이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profiles (.mobileprovision) in the chosen folder.</translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Added · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Added · %1 profiles</translation>
     </message>
     <message>
         <source>삭제됨 · 1개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted · 1 profile (%1 files)</translation>
     </message>
     <message>
         <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted · %1 profiles (%2 files)</translation>
     </message>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the profile file: %1</translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> and %1 more</translation>
     </message>
     <message>
         <source>파일 %1개를 추가하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t add %1 files: %2</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryView</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose profile folder…</translation>
     </message>
     <message>
         <source>신규: 최근 %1일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>New: profiles made in the last %1 days (by creation date)
+Duplicates: 2 or more profiles of the same team · app ID · type</translation>
     </message>
     <message>
         <source>이름, 번들 ID, Team, UUID, 기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, bundle ID, Team, UUID, device UDID</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>인증서 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificate type</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>선택된 패키지를 모두 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all selected packages</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiring soon %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Packages %1 · profiles %2</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다.
 추가하거나 파일을 끌어다 놓으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No profiles installed.
+Add some, or drop files here.</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.
 기기 UDID 는 상세를 읽은 프로파일에서만 찾습니다.
 상세를 읽는 중입니다. 잠시 뒤 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No results.
+Device UDIDs are searched only in profiles whose details were read.
+Reading details now. Check again in a moment.</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No results.</translation>
     </message>
     <message>
         <source>%1
 %2
 
 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+Removes it from the installed files. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the %1 selected profiles from the installed files. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the %1 selected profile files. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete profiles</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackageDelegate</name>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Earliest expiry %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackageList</name>
     <message>
         <source>패키지 삭제…</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete package…</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselect</translation>
     </message>
     <message>
         <source>목록 전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all in list</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackagePane</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>상세를 읽는 중입니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading details (%1)</translation>
     </message>
     <message>
         <source>%1개 패키지 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 packages selected</translation>
     </message>
     <message>
         <source>선택한 패키지 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete selected packages</translation>
     </message>
     <message>
         <source>가장 빠른 만료까지</source>
-        <translation type="unfinished"></translation>
+        <translation>Until earliest expiry</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiles</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>모두 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>All expired</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Earliest expiry %1</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Package</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>유효 프로파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Has valid profiles</translation>
     </message>
     <message>
         <source>이 패키지 전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this whole package</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificates</translation>
     </message>
     <message>
         <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No code signing certificates in %1. Refresh to read again.</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
     <message>
         <source>만료일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No expiry date</translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy SHA-1</translation>
     </message>
     <message>
         <source>이름 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy name</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a profile on the left</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove from comparison %1</translation>
     </message>
     <message>
         <source>비교할 프로파일 B 를 하나 더 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose one more profile B to compare</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The code signing certificate list is read with the macOS security tool. %1</translation>
     </message>
     <message>
         <source>프로파일 %1개 · %2 여러 개를 고를 수 있습니다.</source>
         <extracomment>%2 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 profiles · select several with %2.</translation>
     </message>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reading %1…</translation>
     </message>
 </context>
 <context>
     <name>ProfilePicker</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose profile folder…</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 (*.mobileprovision *.provisionprofile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisioning profiles (*.mobileprovision *.provisionprofile)</translation>
     </message>
     <message>
         <source>모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>프로파일이 든 폴더나 프로파일 파일(.mobileprovision)을 선택하세요. 폴더를 고르면 그 안의 프로파일을 모두 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a folder with profiles or a profile file (.mobileprovision). Choosing a folder adds all profiles in it.</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateController</name>
     <message>
         <source>예전 프로파일 지우기 (Apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete old profile (Apple)</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new profile</translation>
     </message>
     <message>
         <source>내려받아 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Download and install</translation>
     </message>
     <message>
         <source>예전 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>Clean up old files</translation>
     </message>
     <message>
         <source>앱 빌드 폼 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>Update App build form</translation>
     </message>
     <message>
         <source>프로파일 정보를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the profile details: %1</translation>
     </message>
     <message>
         <source>이 프로파일의 번들 ID 를 찾지 못해 다시 만들 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This profile&apos;s bundle ID wasn&apos;t found, so it can&apos;t be regenerated.</translation>
     </message>
     <message>
         <source>팀의 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t get the team&apos;s certificate list: %1</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다. 이 프로파일의 인증서가 모두 만료됐고 팀에도 유효한 것이 없습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>No usable %1 certificate. All of this profile&apos;s certificates have expired and the team has no valid one. </translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a new certificate in Xcode › Settings › Accounts › Manage Certificates, then try again.</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one certificate.</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one device.</translation>
     </message>
     <message>
         <source>예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t delete the old profile. Nothing changed. %1</translation>
     </message>
     <message>
         <source>예전 프로파일은 지웠지만 새로 만들지 못했습니다. 「다시 시도」로 만들기부터 이어 갈 수 있습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The old profile was deleted, but the new one couldn&apos;t be made. “Try again” continues from creating it. %1</translation>
     </message>
     <message>
         <source>Provisioning Profiles 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisioning Profiles folder</translation>
     </message>
     <message>
         <source>건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>Skipped</translation>
     </message>
     <message numerus="yes">
         <source>%n개 삭제</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n deleted</numerusform>
+            <numerusform>%n deleted</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>Switched to the new profile</translation>
     </message>
     <message>
         <source>쓰고 있지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>Not in use</translation>
     </message>
     <message>
         <source>%1 없음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Not %1</translation>
     </message>
     <message>
         <source>예전 파일이 남아 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Old files remain: %1</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateSheet</name>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 selected</translation>
     </message>
     <message>
         <source>%1 · %2 · 만료 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · expires %3</translation>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the profile&apos;s certificates · devices…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerating…</translation>
     </message>
     <message>
         <source>다시 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerated</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerate profile</translation>
     </message>
     <message>
         <source>프로파일 갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>Renew profile</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificates</translation>
     </message>
     <message>
         <source>%1 인증서만 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Only %1 certificates are shown</translation>
     </message>
     <message>
         <source>예전 프로파일의 인증서가 모두 만료됐습니다. 유효한 인증서를 골라 이어서 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>All certificates of the old profile have expired. Choose a valid certificate to continue.</translation>
     </message>
     <message>
         <source>넣을 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices to include</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No devices registered for this platform. Register them in the Devices tab first.</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Add</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− Remove</translation>
     </message>
     <message>
         <source>기기 목록이 없는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>This type has no device list</translation>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 profiles include no devices. A new one with the same name · bundle ID is made to extend the expiry.</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
-        <translation type="unfinished"></translation>
+        <translation>What changes</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>그대로</source>
-        <translation type="unfinished"></translation>
+        <translation>Unchanged</translation>
     </message>
     <message>
         <source>만료일은 1년 뒤와, 고른 인증서 중 가장 먼저 만료되는 날 가운데 이른 쪽입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The expiry is the earlier of one year from now and the first expiry among the chosen certificates.</translation>
     </message>
     <message>
         <source>새로 바뀜</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the current profile at Apple and makes a new one with the same name. This can&apos;t be undone. Build settings that name it by UUID must choose the new profile again.</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>Clean up old profile files after download</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다. 앱 빌드 폼이 예전 프로파일을 쓰고 있어 새 것으로 바꿔 두었습니다. Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The UUID changed. The App build form was using the old profile, so it was switched to the new one. Places in the Xcode project that name it by UUID must be changed by hand.</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다 (%1). Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The UUID changed (%1). Places in the Xcode project that name it by UUID must be changed by hand.</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>API 키 역할: Admin 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>API key role: Admin needed</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>지우고 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete and regenerate</translation>
     </message>
     <message>
         <source>지우고 새로 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete and create new</translation>
     </message>
     <message>
         <source>창을 닫지 마세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t close the window</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>다시 시도</source>
-        <translation type="unfinished"></translation>
+        <translation>Try again</translation>
     </message>
 </context>
 <context>
@@ -15969,265 +15978,266 @@ start building an IPA / APK.</translation>
     <name>ProfilesTabPage</name>
     <message>
         <source>개발자 포털의 프로파일 목록과 다운로드, 기기 관리가 여기에 들어옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The developer portal&apos;s profile list, downloads and device management go here.</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
 </context>
 <context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No catalog entry</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework</translation>
     </message>
     <message>
         <source>정적 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>Static library</translation>
     </message>
     <message>
         <source>로컬 aar/jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Local aar/jar</translation>
     </message>
     <message>
         <source>Gradle 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle plugin</translation>
     </message>
     <message>
         <source>내부 모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal module</translation>
     </message>
     <message>
         <source>전이 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>Transitive dependency</translation>
     </message>
     <message>
         <source>로컬 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Local package</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaration not found</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No package details</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Branch-pinned package</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Revision-pinned package</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 참조하는 패키지에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Transitive dependencies change in the package that references them directly</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 선언한 항목에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Transitive dependencies change in the item that declares them directly</translation>
     </message>
     <message>
         <source>업데이트를 지원하지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>This kind doesn&apos;t support updates</translation>
     </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 브랜치를 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project to see its branch.</translation>
     </message>
     <message>
         <source>Git 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading Git details…</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Modified</translation>
     </message>
     <message>
         <source>커밋되지 않은 변경이 있으면 브랜치 전환이 실패할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching branches may fail with uncommitted changes</translation>
     </message>
     <message>
         <source>Git 정보 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh Git details</translation>
     </message>
     <message>
         <source>Git 저장소가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a Git repository.</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 브랜치를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t switch branches while this project builds</translation>
     </message>
     <message>
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching branches rereads the project settings</translation>
     </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
     <message>
         <source>먼저 프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a project first</translation>
     </message>
     <message>
         <source>아직 Xcode 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 IPA 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Xcode project is set yet. Follow the steps below to build an IPA.</translation>
     </message>
     <message>
         <source>아직 Android 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 APK 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Android project is set yet. Follow the steps below to build an APK.</translation>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the Xcode project (.xcodeproj / .xcworkspace). Scheme·version·signing details fill in automatically.</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the configuration and the export profile.</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「IPA 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Write at least one line of update changes, choose the output folder, then click “Build IPA”.</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the Android project folder (the one with settings.gradle / gradlew). Module·flavor·version fill in automatically.</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the build type and JDK. The JDK is chosen automatically to fit the project settings.</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「APK 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Write at least one line of update changes, choose the output folder, then click “Build APK”.</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose Xcode project…</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose project folder…</translation>
     </message>
 </context>
 <context>
     <name>ProjectPathButton</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse…</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningActivity</name>
     <message>
         <source>다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>파일 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add file</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerate</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Register devices</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningHistoryView</name>
     <message>
         <source>%1 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 failed</translation>
     </message>
     <message>
         <source>내용 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy contents</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search name, bundle ID, UUID, UDID</translation>
     </message>
     <message>
         <source>기록 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear activity</translation>
     </message>
     <message>
         <source>오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>Today</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>Yesterday</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.
 프로파일을 받거나 만들고 지우면 여기에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No activity yet.
+Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>조건에 맞는 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No records match.</translation>
     </message>
     <message>
         <source>모두 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deletes only the activity records kept %1. Profiles · devices stay.</translation>
     </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Cannot open %1 for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open %1 for input</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>전체 목록에서 이 라이브러리 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show this library in the full list</translation>
     </message>
 </context>
 <context>
@@ -16287,241 +16297,241 @@ start building an IPA / APK.</translation>
     <name>RS256</name>
     <message>
         <source>개인 키의 DER 구조가 올바르지 않습니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The private key&apos;s DER structure is invalid (%1).</translation>
     </message>
     <message>
         <source>개인 키를 불러오지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t load the private key: %1</translation>
     </message>
     <message>
         <source>개인 키 PEM을 해석하지 못했습니다. 서비스 계정 JSON 키 파일의 private_key 값을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t parse the private key PEM. Check the private_key value in the service account JSON key file.</translation>
     </message>
     <message>
         <source>RSA 키가 아닙니다. Google 서비스 계정 키는 rsaEncryption 키여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not an RSA key. Google service account keys must be rsaEncryption keys.</translation>
     </message>
     <message>
         <source>이 키는 RS256 서명을 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This key doesn&apos;t support RS256 signing.</translation>
     </message>
     <message>
         <source>알 수 없는 Security 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown Security error</translation>
     </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
     <message>
         <source>README.md 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create README.md</translation>
     </message>
     <message>
         <source>README.md 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit README.md</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format: `# Title` · `## Vendor` · `## Framework info` · `## Changes` (one `- date : version/text` a line). Changes are shown newest first by date.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No recognizable section. At least one of `## Vendor`, `## Framework info`, `## Changes` is needed.</translation>
     </message>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no title)</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendor</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework info</translation>
     </message>
     <message>
         <source>변경 내역 (최신순)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes (newest first)</translation>
     </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app name in the release details is empty.</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app version in the release details is empty.</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The package ID in the release details is empty.</translation>
     </message>
 </context>
 <context>
     <name>ReleaseMetaPanel</name>
     <message>
         <source>프로젝트(Gradle)에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filled in automatically from the project (Gradle).</translation>
     </message>
     <message>
         <source>프로젝트에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filled in automatically from the project.</translation>
     </message>
     <message>
         <source>앱 이름 · appName</source>
-        <translation type="unfinished"></translation>
+        <translation>App name · appName</translation>
     </message>
     <message>
         <source>앱 버전 · version</source>
-        <translation type="unfinished"></translation>
+        <translation>App version · version</translation>
     </message>
     <message>
         <source>패키지 ID · packageId</source>
-        <translation type="unfinished"></translation>
+        <translation>Package ID · packageId</translation>
     </message>
     <message>
         <source>빌드 번호 · buildNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Build number · buildNumber</translation>
     </message>
     <message>
         <source>배포 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Release details</translation>
     </message>
 </context>
 <context>
     <name>RemoteDevice</name>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
 </context>
 <context>
     <name>ResignSheet</name>
     <message>
         <source>프로파일 골라 다시 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-sign with other profiles</translation>
     </message>
     <message>
         <source>다시 서명했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-signed</translation>
     </message>
     <message>
         <source>다시 서명하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-signing…</translation>
     </message>
     <message>
         <source>고른 프로파일로 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the IPA again with the chosen profiles.</translation>
     </message>
     <message>
         <source>이 작업을 대기열에서 찾지 못했습니다. 창을 닫고 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This job wasn&apos;t found in the queue. Close the window and open it again.</translation>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the archive&apos;s app · extensions…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No app found in the archive. If you deleted or moved the archive, build again.</translation>
     </message>
     <message>
         <source>IPA 를 만들었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>IPA built: </translation>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen profiles are remembered. They&apos;re chosen first when you rebuild with the same bundle ID · method.</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t re-sign: </translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the signing (export) is redone; the archive stays as it is. Choose a %1 profile for each app · extension.</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No %1 profile fits this bundle ID. Download or create one in the Profiles tab, then open this again.</translation>
     </message>
     <message>
         <source>창을 닫아도 대기열에서 이어집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>It goes on in the queue even if you close the window</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel re-signing</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign</translation>
     </message>
 </context>
 <context>
     <name>ResignSheetModel</name>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>Main app</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension</translation>
     </message>
     <message>
         <source>아카이브를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the archive.</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No app found in the archive.</translation>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some app · extensions have no profile chosen.</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This job can&apos;t be re-signed now. Only failed or canceled iOS jobs can be re-signed.</translation>
     </message>
     <message>
         <source>대기열이 다시 서명을 시작하지 못했습니다. 이 컴퓨터에서 iOS 빌드 도구를 쓸 수 없거나 이미 다시 서명하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The queue couldn&apos;t start re-signing. iOS build tools aren&apos;t available on this computer, or it&apos;s already re-signing.</translation>
     </message>
 </context>
 <context>
@@ -16595,51 +16605,51 @@ start building an IPA / APK.</translation>
     <name>ServiceAccountPicker</name>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 넣어 두며 원본 파일은 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the service account JSON key downloaded from the Google Cloud console (it&apos;s put into %1; the original file stays as it is)</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved keys</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear selection</translation>
     </message>
     <message>
         <source>원본 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Original file</translation>
     </message>
     <message>
         <source>%1에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No key</translation>
     </message>
     <message>
         <source>등록 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Needs adding</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Service account</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add key from JSON file…</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose service account JSON file…</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose one of the %1 keys in the key vault</translation>
     </message>
 </context>
 <context>
@@ -16769,366 +16779,366 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>업데이트 정보의 서명이 맞지 않아 받지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The update information&apos;s signature doesn&apos;t match, so nothing was downloaded.</translation>
     </message>
 </context>
 <context>
     <name>StoreAddLanguageSheet</name>
     <message>
         <source>언어 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add language</translation>
     </message>
     <message>
         <source>언어 이름 또는 코드로 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Find by language name or code</translation>
     </message>
     <message>
         <source>더 추가할 수 있는 언어가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No more languages to add.</translation>
     </message>
     <message>
         <source>처음 문구</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting text</translation>
     </message>
     <message>
         <source>빈 칸으로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Start empty</translation>
     </message>
     <message>
         <source>%1 문구 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy %1 text</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
 </context>
 <context>
     <name>StoreAppPicker</name>
     <message>
         <source>어느 앱을 배포할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which app do you want to release?</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose one of the %1 apps this API key can see. You can also switch it in the title above.</translation>
     </message>
 </context>
 <context>
     <name>StoreConnectAPI</name>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t apply at %1.</translation>
     </message>
     <message>
         <source>파일을 내려받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t download the file.</translation>
     </message>
     <message>
         <source>스크린샷 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the screenshot file: %1</translation>
     </message>
     <message>
         <source>스크린샷 파일이 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The screenshot file is too large.</translation>
     </message>
     <message>
         <source>업로드 조각의 위치가 파일과 맞지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The upload part&apos;s position doesn&apos;t match the file.</translation>
     </message>
     <message>
         <source>스크린샷 조각을 올리지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t upload a screenshot part.</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Review notes</translation>
     </message>
     <message>
         <source>스크린샷 세트를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the screenshot set.</translation>
     </message>
     <message>
         <source>업로드 자리를 받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t get an upload slot.</translation>
     </message>
     <message>
         <source>심사 제출을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the review submission.</translation>
     </message>
     <message>
         <source>새 버전을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the new version.</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 에서 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applied %1, stopped at %2.</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReview</name>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>Newest first</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>Oldest first</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>Lowest rating</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest rating</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Not replied</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Replied</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a review on the left.</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer response</translation>
     </message>
     <message>
         <source>고치면 다시 Apple 검토를 거쳐 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edits go through Apple&apos;s review again before posting.</translation>
     </message>
     <message>
         <source>답변 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete response</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit response</translation>
     </message>
     <message>
         <source>이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This response shows with the review on the App Store after Apple&apos;s review.</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your draft response is saved automatically.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Post response</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>New review</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No response yet</translation>
     </message>
     <message>
         <source>게시됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Published</translation>
     </message>
     <message>
         <source>Apple 검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>In Apple review</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Post edited response</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 characters</translation>
     </message>
     <message>
         <source>이 답변을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this response?</translation>
     </message>
     <message>
         <source>App Store 에서 이 리뷰의 답변이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The response to this review disappears from the App Store.</translation>
     </message>
 </context>
 <context>
     <name>StoreEditing</name>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3 / %4 characters, over the limit.</translation>
     </message>
     <message>
         <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: no file added. Remove it and add it again.</translation>
     </message>
 </context>
 <context>
     <name>StoreFieldEditor</name>
     <message>
         <source>잠김</source>
-        <translation type="unfinished"></translation>
+        <translation>Locked</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert</translation>
     </message>
     <message>
         <source>App Store Connect 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Use App Store Connect value</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep my value</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the %1 state, App Store Connect locks this field. Only the promotional text can be changed at any time.</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>Too long</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>Edited</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 바뀌었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>It changed in App Store Connect too: %1</translation>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlaps the name · subtitle: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreFitNotice</name>
     <message>
         <source>규격에 맞춰 담았습니다 — %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitted to the spec — %1: %2</translation>
     </message>
     <message>
         <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitted %1 images to the spec. The thumbnails&apos; “Fitted” mark has the details.</translation>
     </message>
 </context>
 <context>
     <name>StoreHistoryEntry</name>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported from App Store Connect</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply to App Store Connect</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach build %1</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for review</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Resubmit for review</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Release</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejection message</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>Created %1</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply TestFlight changes</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for beta app review</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire TestFlight build</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Export compliance answers</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create TestFlight group</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete TestFlight group</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 languages · %3 screenshots</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 texts</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Review notes</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots %1</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · build %2</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>Carried over the previous version&apos;s text · screenshots</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 changes</translation>
     </message>
 </context>
 <context>
