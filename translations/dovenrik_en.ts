@@ -17145,770 +17145,771 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>Next steps</translation>
     </message>
     <message>
         <source>제출 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-submission check</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Promotional Text</translation>
     </message>
     <message>
         <source>언제든 바꿀 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Can be changed any time</translation>
     </message>
     <message>
         <source>모든 언어 한 번에 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit all languages at once</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>Activity</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked every 5 minutes</translation>
     </message>
     <message>
         <source>%1/170</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/170</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No records yet.</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImport</name>
     <message>
         <source>가져온 이미지를 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save the imported image: %1</translation>
     </message>
     <message>
         <source>서버가 이미지를 내주지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server didn&apos;t return the image.</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>What was received isn&apos;t an image.</translation>
     </message>
     <message>
         <source>가져올 이미지를 둘 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the work folder for imported images.</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportMenu</name>
     <message>
         <source>이 종류의 이미지가 있는 다른 언어가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No other language has images of this kind</translation>
     </message>
     <message>
         <source>다른 언어에 있는 이미지를 이 언어에 그대로 담습니다. 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the images of another language to this language as they are. They are fitted if their size differs.</translation>
     </message>
     <message>
         <source>%1 · %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 images</translation>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Import %2 images from %1 into %3?</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already has %2 images. “Replace” removes the current ones and fills in the imported ones; “Append” adds them after the current ones. Until you send, “Revert this language” brings them back.</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appending would go over %1 images, so only “Replace” is possible.</translation>
     </message>
     <message>
         <source>바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>뒤에 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>Append</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
     <message>
         <source>다른 언어에 이미 있는 이미지를 그대로 가져올 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>You can import the images another language already has</translation>
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Import %2 images from %1</translation>
     </message>
 </context>
 <context>
     <name>StoreImageTemplate</name>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to choose files — or drag them from %1</translation>
     </message>
 </context>
 <context>
     <name>StoreImportNoticeView</name>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close guide</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageRow</name>
     <message>
         <source>원문</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>새 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>New language</translation>
     </message>
     <message>
         <source>수정함 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edited %1</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageSidebar</name>
     <message>
         <source>언어 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add language…</translation>
     </message>
     <message>
         <source>누르면 그 언어의 모든 필드</source>
-        <translation type="unfinished"></translation>
+        <translation>Click for all fields of that language</translation>
     </message>
     <message>
         <source>고칠 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Language to edit</translation>
     </message>
 </context>
 <context>
     <name>StoreListing</name>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad tracking permission request</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking domains</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Collected data</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>Required reason APIs</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>설치 후 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed size</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>Category</translation>
     </message>
     <message>
         <source>없음 (App Store Connect 에서 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>None (set in App Store Connect)</translation>
     </message>
     <message>
         <source>호환성</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibility</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Languages</translation>
     </message>
     <message>
         <source>저작권</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>필요 기기 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Required device capabilities</translation>
     </message>
     <message>
         <source>예 (App Tracking Transparency 팝업)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes (App Tracking Transparency prompt)</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>PrivacyInfo.xcprivacy 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No PrivacyInfo.xcprivacy</translation>
     </message>
     <message>
         <source>예 (NSPrivacyTracking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes (NSPrivacyTracking)</translation>
     </message>
     <message>
         <source>선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Not declared</translation>
     </message>
     <message>
         <source>%1종</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kinds</translation>
     </message>
     <message>
         <source> (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> (no reason)</translation>
     </message>
     <message>
         <source>%1 ~ %2 (기기별)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 (per device)</translation>
     </message>
     <message>
         <source>AAB %1 · 기기별 크기는 「구성 · 크기」에서 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB %1 · per-device size is computed in “Contents · size”</translation>
     </message>
     <message>
         <source>다운로드 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Download size</translation>
     </message>
     <message>
         <source>필요한 Android 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Required Android version</translation>
     </message>
     <message>
         <source>앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>App permissions</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>인앱 구매</source>
-        <translation type="unfinished"></translation>
+        <translation>In-app purchases</translation>
     </message>
     <message>
         <source>예 (BILLING 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes (BILLING permission)</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertising ID</translation>
     </message>
     <message>
         <source>사용 (AD_ID 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>Used (AD_ID permission)</translation>
     </message>
     <message>
         <source>필수 기기 기능 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No required device features</translation>
     </message>
     <message>
         <source>필수 기기 기능 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Required device features %1</translation>
     </message>
     <message>
         <source>지원 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Supported devices</translation>
     </message>
     <message>
         <source>스토어 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Store name</translation>
     </message>
     <message>
         <source>제공자</source>
-        <translation type="unfinished"></translation>
+        <translation>Provider</translation>
     </message>
     <message>
         <source>비즈니스</source>
-        <translation type="unfinished"></translation>
+        <translation>Business</translation>
     </message>
     <message>
         <source>개발자 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer Tools</translation>
     </message>
     <message>
         <source>교육</source>
-        <translation type="unfinished"></translation>
+        <translation>Education</translation>
     </message>
     <message>
         <source>엔터테인먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>Entertainment</translation>
     </message>
     <message>
         <source>금융</source>
-        <translation type="unfinished"></translation>
+        <translation>Finance</translation>
     </message>
     <message>
         <source>게임</source>
-        <translation type="unfinished"></translation>
+        <translation>Games</translation>
     </message>
     <message>
         <source>그래픽 및 디자인</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphics &amp; Design</translation>
     </message>
     <message>
         <source>건강 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>Health &amp; Fitness</translation>
     </message>
     <message>
         <source>라이프스타일</source>
-        <translation type="unfinished"></translation>
+        <translation>Lifestyle</translation>
     </message>
     <message>
         <source>의료</source>
-        <translation type="unfinished"></translation>
+        <translation>Medical</translation>
     </message>
     <message>
         <source>음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Music</translation>
     </message>
     <message>
         <source>뉴스</source>
-        <translation type="unfinished"></translation>
+        <translation>News</translation>
     </message>
     <message>
         <source>사진 및 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo &amp; Video</translation>
     </message>
     <message>
         <source>생산성</source>
-        <translation type="unfinished"></translation>
+        <translation>Productivity</translation>
     </message>
     <message>
         <source>참고</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference</translation>
     </message>
     <message>
         <source>소셜 네트워킹</source>
-        <translation type="unfinished"></translation>
+        <translation>Social Networking</translation>
     </message>
     <message>
         <source>스포츠</source>
-        <translation type="unfinished"></translation>
+        <translation>Sports</translation>
     </message>
     <message>
         <source>여행</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel</translation>
     </message>
     <message>
         <source>유틸리티</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilities</translation>
     </message>
     <message>
         <source>날씨</source>
-        <translation type="unfinished"></translation>
+        <translation>Weather</translation>
     </message>
     <message>
         <source> %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 or later</translation>
     </message>
     <message>
         <source>%1개
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 languages
+</translation>
     </message>
     <message>
         <source>%1 이상 (API %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 or later (API %2)</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 or later</translation>
     </message>
     <message>
         <source>제출 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare for Submission</translation>
     </message>
     <message>
         <source>심사 준비 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready for Review</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for Review</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>In Review</translation>
     </message>
     <message>
         <source>승인 · 출시 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending Developer Release</translation>
     </message>
     <message>
         <source>출시 처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing for Distribution</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready for Distribution</translation>
     </message>
     <message>
         <source>거부됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejected</translation>
     </message>
     <message>
         <source>메타데이터 거부</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata Rejected</translation>
     </message>
     <message>
         <source>제출 취소함</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer Rejected</translation>
     </message>
     <message>
         <source>판매 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>Removed from Sale</translation>
     </message>
     <message>
         <source>부제</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtitle</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Promotional Text</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>키워드</source>
-        <translation type="unfinished"></translation>
+        <translation>Keywords</translation>
     </message>
     <message>
         <source>이 버전의 새로운 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>What&apos;s New in This Version</translation>
     </message>
     <message>
         <source>지원 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Support URL</translation>
     </message>
     <message>
         <source>마케팅 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Marketing URL</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Processed</translation>
     </message>
 </context>
 <context>
     <name>StoreListingCard</name>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>버전 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Version —</translation>
     </message>
     <message>
         <source>사용자를 추적하는 데 사용되는 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Used to Track You</translation>
     </message>
     <message>
         <source>사용자에게 연결된 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Linked to You</translation>
     </message>
     <message>
         <source>사용자에게 연결되지 않은 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Not Linked to You</translation>
     </message>
     <message>
         <source>제3자 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>Third-Party Advertising</translation>
     </message>
     <message>
         <source>개발자의 광고 또는 마케팅</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer&apos;s Advertising or Marketing</translation>
     </message>
     <message>
         <source>분석</source>
-        <translation type="unfinished"></translation>
+        <translation>Analytics</translation>
     </message>
     <message>
         <source>제품 개인화</source>
-        <translation type="unfinished"></translation>
+        <translation>Product Personalization</translation>
     </message>
     <message>
         <source>앱 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>App Functionality</translation>
     </message>
     <message>
         <source>기타 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>Other Purposes</translation>
     </message>
     <message>
         <source>Google Play 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play listing details</translation>
     </message>
     <message>
         <source>App Store 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store listing details</translation>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Values read from the APK · AAB. The store listing (name · descriptions · screenshots) · content rating · Data safety are entered separately in Play Console.</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Values read from the IPA. The store name · subtitle · description · screenshots · age rating · privacy labels are entered separately in App Store Connect.</translation>
     </message>
 </context>
 <context>
     <name>StoreListingIcon</name>
     <message>
         <source>아이콘을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the icon</translation>
     </message>
 </context>
 <context>
     <name>StoreListingPrivacyCard</name>
     <message>
         <source>앱 개인정보 (프라이버시 매니페스트 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>App privacy (from the privacy manifest)</translation>
     </message>
     <message>
         <source>목적 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No purposes declared</translation>
     </message>
     <message>
         <source>선언: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Declared: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreMarkedText</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(empty)</translation>
     </message>
 </context>
 <context>
     <name>StoreNewVersionSheet</name>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new version</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>이전 버전의 언어별 문구와 스크린샷을 그대로 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carries over the previous version&apos;s text and screenshots per language.</translation>
     </message>
     <message>
         <source>「새로운 기능」은 비어 있습니다. 만든 뒤 바로 채우는 화면으로 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“What&apos;s New” starts empty. After creating, you go straight to the screen to fill it in.</translation>
     </message>
     <message>
         <source>빌드는 Xcode 에서 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach the build after uploading it from Xcode.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>빌드는 Xcode 가 설치된 Mac 의 「IPA 생성」에서 App Store Connect 로 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach the build after uploading it to App Store Connect with “Build IPA” on a Mac with Xcode.</translation>
     </message>
 </context>
 <context>
     <name>StorePlanComparisonRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo only this change</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 characters</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 changes</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>Collapse</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>Before</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>After</translation>
     </message>
 </context>
 <context>
     <name>StorePlanInfoList</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo only this change</translation>
     </message>
 </context>
 <context>
     <name>StorePlanPanel</name>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes to apply</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing changed. The current values match App Store Connect.</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Review notes</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard all</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can also drop them one by one with “Revert” on each item.</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends only the edited fields and screenshot changes. Screenshots go in the order delete → upload → reorder. What was applied is kept in Activity on Home.</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>New language %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots deleted %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots uploaded %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordered %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 languages</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · newly added</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Created as an empty language — the text can be filled in later.</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorder</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 screenshots</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>Order after applying</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no screenshots)</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>To delete</translation>
     </message>
 </context>
 <context>
     <name>StorePlanThumbView</name>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
 </context>
 <context>
     <name>StoreProgressBar</name>
     <message>
         <source>제출 준비</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>In review</translation>
     </message>
     <message>
         <source>승인</source>
-        <translation type="unfinished"></translation>
+        <translation>Approved</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>On sale</translation>
     </message>
 </context>
 <context>
@@ -17917,2548 +17918,2550 @@ Downloading, creating and deleting profiles is recorded here.</translation>
         <source>
 
 메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Editing or submitting metadata needs a key with the App Manager role or higher.</translation>
     </message>
     <message>
         <source>적용하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Applying…</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>New language %1</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 texts</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Review notes</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots %1</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply to App Store Connect</translation>
     </message>
     <message>
         <source>App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This language wasn&apos;t created in App Store Connect: %1. Reload and check.</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applied to App Store Connect.</translation>
     </message>
     <message>
         <source>빌드 연결하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaching the build…</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach build %1</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are unapplied changes. Apply the metadata first.</translation>
     </message>
     <message>
         <source>제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Submitting…</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Resubmit for review</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for review</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · build %2</translation>
     </message>
     <message>
         <source>심사에 제출했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Submitted for review.</translation>
     </message>
     <message>
         <source>출시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Releasing…</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Release</translation>
     </message>
     <message>
         <source>새 버전 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating the new version…</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>Created %1</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>Carried over the previous version&apos;s text · screenshots</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejection message</translation>
     </message>
     <message>
         <source>이력에 남겼습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved in the history.</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots</translation>
     </message>
     <message>
         <source>심사 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for review</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>Reviews</translation>
     </message>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported from App Store Connect</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 languages · %3 screenshots</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 의 심사 페이지에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>See the rejection reason on the review page in App Store Connect.</translation>
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This key can&apos;t see reviews. It needs the Admin · App Manager · Customer Support role.</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 new reviews came in · %2</translation>
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 new reviews</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Posting the response…</translation>
     </message>
     <message>
         <source>답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Response sent. It shows on the App Store after Apple&apos;s review.</translation>
     </message>
     <message>
         <source>답변을 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting the response…</translation>
     </message>
     <message>
         <source>답변을 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Response deleted.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Only PNG or JPEG can be added: %1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The dropped items contain no PNG or JPEG screenshots.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only PNG or JPEG can be uploaded.</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each size takes up to 10 screenshots. With %1 now, only %2 more can be added.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading %1 screenshots… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. 처리가 끝난 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&apos;s screenshots are still processing in App Store Connect and can&apos;t be imported. Try again when processing ends.</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each size takes up to 10 screenshots. With %1 now, only %2 more can be added — import with “Replace” or remove a few.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading %1 screenshots…</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t download the screenshots. Check your internet connection and try again.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported %2 screenshots from %1. %3 still processing in App Store Connect were left out — import them again when processing ends.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported %2 screenshots from %1. They are uploaded when you click “Apply”.</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots %1 · %2</translation>
     </message>
     <message>
         <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&apos;s subtitle wasn&apos;t sent. App Store Connect has no app info for this language, so there&apos;s nowhere to write the subtitle. It stays in the draft.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save your changes to disk. Check the free space. They&apos;re saved again at your next edit.</translation>
     </message>
 </context>
 <context>
     <name>StoreReleaseView</name>
     <message>
         <source>스크린샷 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading screenshots %1 / %2</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 changes</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep editing</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard all</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard all changes?</translation>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes to text · review notes · screenshots · TestFlight go back to the App Store Connect values.</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 · build %3 · %4 languages · %5 screenshots. After submitting, the text can&apos;t be edited until the review ends.</translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark as resolved and resubmit</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for review</translation>
     </message>
     <message>
         <source>심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for review?</translation>
     </message>
     <message>
         <source>지금 출시할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Release now?</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Release now</translation>
     </message>
     <message>
         <source>이 키로 볼 수 있는 앱이 없습니다. 키의 팀과 역할을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This key sees no apps. Check the key&apos;s team and role.</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an App Store Connect API key</translation>
     </message>
     <message>
         <source>스토어 정보를 고치고 심사에 제출하려면 App Manager 이상 역할의 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editing store details and submitting for review needs an API key with the App Manager role or higher. Add a key under “API keys” in the menu below.</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage API keys</translation>
     </message>
     <message>
         <source>앱 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose app</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 App Store Connect 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Discards all changes and goes back to the App Store Connect values</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Review and apply your changes (%1)</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No changes</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>API key</translation>
     </message>
     <message>
         <source>App Store Connect 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload from App Store Connect (%1)</translation>
     </message>
     <message>
         <source>앱: </source>
-        <translation type="unfinished"></translation>
+        <translation>App: </translation>
     </message>
     <message>
         <source>자동 확인 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Auto check · </translation>
     </message>
     <message>
         <source>읽음 </source>
-        <translation type="unfinished"></translation>
+        <translation>Read at </translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes to apply %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
     <message>
         <source>키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add key…</translation>
     </message>
     <message>
         <source>%1 %2 바로 판매합니다. 되돌릴 수 없습니다.</source>
         <extracomment>%2 is the version with its particle: &quot;1.2 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puts %1 %2 on sale right away. This can&apos;t be undone.</translation>
     </message>
 </context>
 <context>
     <name>StoreReviewsSection</name>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no title)</translation>
     </message>
     <message>
         <source>별점 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stars</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>New review</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Replied</translation>
     </message>
     <message>
         <source>검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>In review</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading reviews…</translation>
     </message>
     <message>
         <source>아직 글이 있는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No reviews with text yet.</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>Average rating</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>Rating</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Response</translation>
     </message>
     <message>
         <source>국가</source>
-        <translation type="unfinished"></translation>
+        <translation>Country</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark all read</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload reviews</translation>
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search title · text · nickname</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No reviews match.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>Based on %1 reviews with text</translation>
     </message>
     <message>
         <source>모든 국가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>All countries (%1)</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reviews %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>New reviews %1</translation>
     </message>
 </context>
 <context>
     <name>StoreRules</name>
     <message>
         <source>고칠 수 있는 버전이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No version to edit</translation>
     </message>
     <message>
         <source>새 버전을 만들면 이전 버전의 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A new version carries over the previous version&apos;s text and screenshots.</translation>
     </message>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new version</translation>
     </message>
     <message>
         <source>다음 버전을 만들면 지금 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The next version carries over the current text and screenshots.</translation>
     </message>
     <message>
         <source>기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can still edit the promotional text while waiting.</translation>
     </message>
     <message>
         <source>제출한 지 %1시간. 기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Submitted %1 hr ago. You can still edit the promotional text while waiting.</translation>
     </message>
     <message>
         <source>심사 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>In review</translation>
     </message>
     <message>
         <source>심사를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for review</translation>
     </message>
     <message>
         <source>승인됐습니다. 출시만 남았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Approved. Only the release is left</translation>
     </message>
     <message>
         <source>수동 출시로 설정돼 있습니다. 누르면 바로 판매를 시작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set to manual release. Click to put it on sale right away.</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Release now</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply %1 changes</translation>
     </message>
     <message>
         <source>적용하면 App Store Connect 에 바로 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applying updates App Store Connect right away.</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View changes to apply</translation>
     </message>
     <message>
         <source>거부됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejected</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 심사 페이지에서 확인하세요. 고친 뒤 다시 제출합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>See the rejection reason on the review page in App Store Connect. Fix it, then resubmit.</translation>
     </message>
     <message>
         <source>재제출로</source>
-        <translation type="unfinished"></translation>
+        <translation>To resubmission</translation>
     </message>
     <message>
         <source>「새로운 기능」을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill in “What&apos;s New”</translation>
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 languages are empty: %2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Write What&apos;s New</translation>
     </message>
     <message>
         <source>심사에 제출할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready to submit for review</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2 · %3개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · build %2 · %3 languages</translation>
     </message>
     <message>
         <source>제출 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Check submission</translation>
     </message>
     <message>
         <source>빌드를 연결하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a build</translation>
     </message>
     <message>
         <source>처리가 끝난 빌드가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A processed build is available.</translation>
     </message>
     <message>
         <source>빌드 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose build</translation>
     </message>
     <message>
         <source>빌드를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for a build</translation>
     </message>
     <message>
         <source>Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload this version&apos;s build from Xcode; you&apos;ll be told as soon as processing ends.</translation>
     </message>
     <message>
         <source>%1 상태에서는 제출할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t submit in the %1 state.</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are unapplied changes. Apply them first.</translation>
     </message>
     <message>
         <source>연결된 빌드가 없습니다. 위에서 빌드를 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No build attached. Attach one above.</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Some languages have no screenshots: %1</translation>
     </message>
     <message>
         <source>%1 상태에서는 빌드를 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t change the build in the %1 state.</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This build has expired.</translation>
     </message>
     <message>
         <source>아직 처리 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Still processing.</translation>
     </message>
     <message>
         <source>숫자와 점으로 쓰세요 (예: 2.0.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Use digits and dots (e.g. 2.0.1).</translation>
     </message>
     <message>
         <source>%1 보다 높아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Must be higher than %1.</translation>
     </message>
     <message>
         <source>빌드 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach build</translation>
     </message>
     <message>
         <source>연결된 빌드 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No build attached</translation>
     </message>
     <message>
         <source>모든 언어에 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in every language</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 languages</translation>
     </message>
     <message>
         <source>언어마다 스크린샷 1장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>At least 1 screenshot per language</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>All languages</translation>
     </message>
     <message>
         <source>스크린샷 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot processing</translation>
     </message>
     <message>
         <source>실패 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 failed</translation>
     </message>
     <message>
         <source>실패 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None failed</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Review notes</translation>
     </message>
     <message>
         <source>비어 있음 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty (optional)</translation>
     </message>
     <message>
         <source>%1 자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 characters</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply changes</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unapplied changes</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No pending changes</translation>
     </message>
     <message>
         <source>Mac 의 Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload this version&apos;s build from Xcode on a Mac; you&apos;ll be told as soon as processing ends.</translation>
     </message>
     <message>
         <source>%1 판매 중입니다</source>
         <extracomment>%1 is the version with its particle: &quot;1.2 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is on sale</translation>
     </message>
     <message>
         <source>빌드 %1 아직 처리 중입니다.</source>
         <extracomment>%1 is the build number with its particle: &quot;45 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Build %1 is still processing.</translation>
     </message>
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 version (%2) must finish before a new version can be made.</translation>
     </message>
 </context>
 <context>
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove added file</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove (deleted from App Store Connect on apply)</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t add more (not editable in this state, or already 10)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Drop here to add to %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose screenshots to add to %1 · %2 (added in file name order)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG · JPEG images (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all %3 screenshots of %1 · %2?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>They stay in App Store Connect until you click “Apply”, and “Revert this language” brings them back.</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Target OS</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert this language</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverts only the screenshot changes of this language · size to the App Store Connect state</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes all screenshots of this language · size. They are deleted from App Store Connect when you click “Apply”.</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Add files…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallery</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Thumbnail size</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag to reorder</translation>
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This app only has a %1 version. For other OSes, add the platform in App Store Connect, then create a new version.</translation>
     </message>
     <message>
         <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Choosing one switches to that OS&apos;s latest version</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · no alpha · up to 10</translation>
     </message>
     <message>
         <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added at the %1 size — fitted if their size differs. You can also drag them from %2. Uploaded when you click “Apply”.</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot changes not applied</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots can&apos;t be changed in the %1 state.</translation>
     </message>
     <message>
         <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to put them in App Store Connect along with the text.</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots %1</translation>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No screenshots for this language · size. Submitting needs at least 1 for each required size. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to enlarge · drag to reorder</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarge</translation>
     </message>
 </context>
 <context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitted</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Applied</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing failed</translation>
     </message>
     <message>
         <source>추가 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>To be added</translation>
     </message>
     <message>
         <source>다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-uploaded</translation>
     </message>
 </context>
 <context>
     <name>StoreShotCompareWindow</name>
     <message>
         <source>언어별 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots by language</translation>
     </message>
     <message>
         <source>이 언어 편집하기</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit this language</translation>
     </message>
     <message>
         <source>닫기 (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Close (Esc)</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>%1 / %2 · 모든 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 · the same position in every language</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 누르거나 Esc 로 격자로 돌아가기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorder · click or press Esc to go back to the grid</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 한 장을 누르면 크게 · Esc 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorder · click one to enlarge · Esc closes</translation>
     </message>
     <message>
         <source>이 순서에 스크린샷 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No screenshot at this position</translation>
     </message>
 </context>
 <context>
     <name>StoreShotGallery</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Full screen</translation>
     </message>
     <message>
         <source>전체 화면에서 언어별로 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>View by language in full screen</translation>
     </message>
     <message>
         <source>다른 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>The same position in other languages</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to enlarge · drag to reorder</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>To be added (uploaded on apply)</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Applied</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing failed</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Processed</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitted</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>다음</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
     <message>
         <source>빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
     <name>StoreSubmitSection</name>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Review notes</translation>
     </message>
     <message>
         <source>%1 / 4000</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 4000</translation>
     </message>
     <message>
         <source>노트를 고치면 머리글의 「적용할 변경」에 함께 모입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edited notes are gathered in “Changes to apply” in the header too.</translation>
     </message>
     <message>
         <source>제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Submission</translation>
     </message>
     <message>
         <source>거부된 제출이 있습니다. 제출하면 그 항목을 「해결됨」으로 표시하고 같은 제출로 다시 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>There&apos;s a rejected submission. Submitting marks its items “Resolved” and sends the same submission again.</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for review</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Release now</translation>
     </message>
     <message>
         <source>거부 메시지 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Record rejection message</translation>
     </message>
     <message>
         <source>거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The rejection reason can&apos;t be fetched through the API. Copy it from App Store Connect and paste it here to keep it in Activity.</translation>
     </message>
     <message>
         <source>활동에 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep in Activity</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open App Store Connect</translation>
     </message>
     <message>
         <source>이 플랫폼에 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No builds uploaded for this platform.</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Processed</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Attached</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach</translation>
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> — App Store Connect locks this field in this state. Only the promotional text can be changed at any time.</translation>
     </message>
     <message>
         <source>연락처: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contact: </translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark as resolved and resubmit</translation>
     </message>
 </context>
 <context>
     <name>StoreSync</name>
     <message>
         <source>%1 · %2: 스크린샷은 10장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: up to 10 screenshots (now %3).</translation>
     </message>
     <message>
         <source>%1 · %2: App Store Connect 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: it changed in App Store Connect too. Choose which to use.</translation>
     </message>
     <message>
         <source>심사 노트: %1 / %2 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Review notes: %1 / %2 characters, over the limit.</translation>
     </message>
 </context>
 <context>
     <name>StoreTestFlightSection</name>
     <message>
         <source>TestFlight 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading TestFlight…</translation>
     </message>
     <message>
         <source>새 피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>New feedback %1</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Installs</translation>
     </message>
     <message>
         <source>세션</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>Crashes</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>초대</source>
-        <translation type="unfinished"></translation>
+        <translation>Invites</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>처리</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal testing</translation>
     </message>
     <message>
         <source>베타 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta review</translation>
     </message>
     <message>
         <source>외부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>External testing</translation>
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Not distributed to any group</translation>
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires in %1 days</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes not applied</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>External</translation>
     </message>
 </context>
 <context>
     <name>StoreTextSection</name>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>By language</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>By field</translation>
     </message>
     <message>
         <source>이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Languages can&apos;t be added in this version&apos;s state. Create a new version, then add them.</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>In the %1 state, App Store Connect locks the text. Only the promotional text can be changed at any time.</translation>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill in the chosen language and “Apply” to create it in App Store Connect. The language&apos;s app name starts as the current app name (%1) and can be changed in App Store Connect. “What&apos;s New in This Version” isn&apos;t copied.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancels the addition (a language not yet applied to App Store Connect)</translation>
     </message>
 </context>
 <context>
     <name>StoreUpload</name>
     <message>
         <source>이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>This version of Dovenrik has no altool upload, so it can&apos;t upload to the App Store</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ App Store upload canceled.</translation>
     </message>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error</translation>
     </message>
     <message>
         <source>❌ App Store 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ App Store upload failed: %1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Play upload skipped: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreVersionMenu</name>
     <message>
         <source>버전 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose version</translation>
     </message>
 </context>
 <context>
     <name>SwiftUpdateTexts</name>
     <message>
         <source>pbxproj 정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj regular expression error</translation>
     </message>
     <message>
         <source>pbxproj 객체 </source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj object </translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (major 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2 (major change)</translation>
     </message>
     <message>
         <source>upToNextMajorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Within the upToNextMajorVersion ≥ %1 range; no change</translation>
     </message>
     <message>
         <source>upToNextMinorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Within the upToNextMinorVersion ≥ %1 range; no change</translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (minor 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2 (minor change)</translation>
     </message>
     <message>
         <source>versionRange %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Within the versionRange %1; no change</translation>
     </message>
     <message>
         <source>exactVersion 이미 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exactVersion already %1</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Branch-pinned package</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Revision-pinned package</translation>
     </message>
     <message>
         <source>알 수 없는 requirement kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown requirement kind: %1</translation>
     </message>
     <message>
         <source>Package.resolved 핀 </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved pin </translation>
     </message>
     <message>
         <source>resolvePackageDependencies 시간 초과 (%1초)</source>
-        <translation type="unfinished"></translation>
+        <translation>resolvePackageDependencies timed out (%1 s)</translation>
     </message>
     <message>
         <source>xcodebuild resolvePackageDependencies 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild resolvePackageDependencies failed (exit %1)</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No package details</translation>
     </message>
     <message>
         <source>pbxproj: 패키지 참조를 찾지 못해 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj: package reference not found; skipped</translation>
     </message>
     <message>
         <source> — 아무 파일도 고치지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> — no files changed</translation>
     </message>
     <message>
         <source> — 이미 고친 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation> — files already changed: </translation>
     </message>
     <message>
         <source>Package.resolved 읽기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>Reading Package.resolved failed: </translation>
     </message>
     <message>
         <source>Package.resolved: 바뀐 값 없음 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved: no values changed · </translation>
     </message>
     <message>
         <source>resolve 건너뜀: 프로젝트 경로 또는 스킴이 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolve skipped: the project path or scheme is empty</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies -scheme %1 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>Running xcodebuild -resolvePackageDependencies -scheme %1</translation>
     </message>
     <message>
         <source>resolve 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolve done</translation>
     </message>
     <message>
         <source>resolve 후 Package.resolved 버전이 %1 입니다 (목표 %2) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>After resolve, Package.resolved has version %1 (target %2) — check the ranges other packages or the project require · %3</translation>
     </message>
     <message>
         <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolve failed — check the changes to the two files above</translation>
     </message>
     <message>
         <source>Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 (resolve 가 맞춥니다) · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved: the new version&apos;s revision is unknown, so it wasn&apos;t changed (resolve sets it) · </translation>
     </message>
 </context>
 <context>
     <name>SystemErrorText</name>
     <message>
         <source>시스템 오류 (errno %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>System error (errno %1)</translation>
     </message>
 </context>
 <context>
     <name>TFBuildDetail</name>
     <message>
         <source>왼쪽에서 빌드를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a build on the left.</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaded %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires %1</translation>
     </message>
     <message>
         <source>빌드 처리가 끝나면 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can be submitted once the build finishes processing.</translation>
     </message>
     <message>
         <source>처리에 실패한 빌드는 낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A build that failed processing can&apos;t be submitted.</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This build has expired.</translation>
     </message>
     <message>
         <source>수출 규정에 먼저 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer export compliance first.</translation>
     </message>
     <message>
         <source>외부 그룹에 배포하려면 베타 앱 심사를 통과해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distributing to external groups needs Beta App Review approval.</translation>
     </message>
     <message>
         <source>내부 테스터는 심사 없이 바로 씁니다. 외부 그룹에 추가하면 심사에 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal testers use it right away without review. Add it to an external group to submit it for review.</translation>
     </message>
     <message>
         <source>제출함 · %1. 심사를 기다리는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Submitted · %1. Waiting for review.</translation>
     </message>
     <message>
         <source>Apple 이 심사하고 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple is reviewing it.</translation>
     </message>
     <message>
         <source>거절되었습니다. App Store Connect 에서 사유를 확인하고 고친 뒤 다시 제출하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejected. See the reason in App Store Connect, fix it and submit again.</translation>
     </message>
     <message>
         <source>통과했습니다. 외부 그룹의 테스터가 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Approved. Testers in external groups can install it.</translation>
     </message>
     <message>
         <source>빌드 만료시키기</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire build</translation>
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>With no export compliance answer, it isn&apos;t distributed to testers. If the app only uses encryption the OS provides, like HTTPS, answer “No encryption”.</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer no encryption</translation>
     </message>
     <message>
         <source>배포한 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Distributed to groups</translation>
     </message>
     <message>
         <source>그룹에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to group</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>External</translation>
     </message>
     <message>
         <source>아직 어느 그룹에도 배포하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not distributed to any group yet.</translation>
     </message>
     <message>
         <source>이 그룹에서 빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the build from this group</translation>
     </message>
     <message>
         <source>%1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove from %1</translation>
     </message>
     <message>
         <source>베타 앱 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta App Review</translation>
     </message>
     <message>
         <source>심사 정보…</source>
-        <translation type="unfinished"></translation>
+        <translation>Review information…</translation>
     </message>
     <message>
         <source>베타 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for beta review</translation>
     </message>
     <message>
         <source>테스터가 더 이상 이 빌드를 설치하거나 열 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testers can no longer install or open this build. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>암호화를 쓰지 않는다고 답할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer that it uses no encryption?</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for Beta App Review?</translation>
     </message>
     <message>
         <source>%1 만료시킬까요?</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Expire %1?</translation>
     </message>
     <message>
         <source>%1 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Answers App Store Connect right away that %1 uses no non-exempt encryption. Once answered, it can be distributed to testers.</translation>
     </message>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Submits %1 to Beta App Review for external testing. The review information (contact · demo account · notes) goes with it.</translation>
     </message>
 </context>
 <context>
     <name>TFBuildList</name>
     <message>
         <source>만료 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide expired</translation>
     </message>
     <message>
         <source>빌드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %1</translation>
     </message>
     <message>
         <source>버전 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>Version unknown</translation>
     </message>
 </context>
 <context>
     <name>TFBuildsPage</name>
     <message>
         <source>아직 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No builds uploaded yet.</translation>
     </message>
     <message>
         <source>Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds uploaded to App Store Connect from Xcode or “Build › Export” show up here.</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds show up here when you build on a Mac with Xcode with “Upload to App Store Connect after export” on in “Build IPA”.</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterFields</name>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>Last name</translation>
     </message>
     <message>
         <source>CSV 가져오기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Import CSV…</translation>
     </message>
     <message>
         <source>한 줄에 한 명: 이메일, 이름, 성</source>
-        <translation type="unfinished"></translation>
+        <translation>One a line: email, first name, last name</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>Add as testers to invite</translation>
     </message>
     <message>
         <source>적용할 때 초대 메일이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitations are sent on apply.</translation>
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV · text (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterForm</name>
     <message>
         <source>테스터 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add testers</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackDetail</name>
     <message>
         <source>왼쪽에서 피드백을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose feedback on the left.</translation>
     </message>
     <message>
         <source>(의견 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no comment)</translation>
     </message>
     <message>
         <source>피드백 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete feedback</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>충돌 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash log</translation>
     </message>
     <message>
         <source>.crash 로 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as .crash…</translation>
     </message>
     <message>
         <source>(로그가 비어 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>(the log is empty)</translation>
     </message>
     <message>
         <source>스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No screenshot.</translation>
     </message>
     <message>
         <source>스크린샷 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save screenshot…</translation>
     </message>
     <message>
         <source>PNG 이미지 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>충돌 로그 (*.crash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash log (*.crash)</translation>
     </message>
     <message>
         <source>파일을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save the file: %1</translation>
     </message>
     <message>
         <source>이 피드백을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this feedback?</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It disappears from App Store Connect too.</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPage</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <source>피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback %1</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark all read</translation>
     </message>
     <message>
         <source>모든 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>All builds</translation>
     </message>
     <message>
         <source>아직 받은 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No feedback yet.</translation>
     </message>
     <message>
         <source>조건에 맞는 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No feedback matches.</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
     <message>
         <source>이미지를 불러오지 못했습니다 (링크가 만료되었을 수 있습니다 — 다시 읽기).</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t load the image (the link may have expired — reload).</translation>
     </message>
 </context>
 <context>
     <name>TFGroupDetail</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Public link</translation>
     </message>
     <message>
         <source>공개 링크 켜기</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable public link</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete group</translation>
     </message>
     <message>
         <source>받은 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribute new builds automatically</translation>
     </message>
     <message>
         <source>켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>When on, anyone with the link can become a tester in this group. Installing needs a build that passed beta review.</translation>
     </message>
     <message>
         <source>적용하면 링크가 만들어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The link is made on apply.</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>공개 링크를 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Public link copied</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester limit</translation>
     </message>
     <message>
         <source>명</source>
-        <translation type="unfinished"></translation>
+        <translation>testers</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>그룹 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename group</translation>
     </message>
     <message>
         <source>적용할 때 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applied to App Store Connect on apply.</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete group “%1”?</translation>
     </message>
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes it in App Store Connect right away. This group&apos;s testers no longer get the builds they got through it.</translation>
     </message>
 </context>
 <context>
     <name>TFGroupTesters</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Public link</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search name · email</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload testers</translation>
     </message>
     <message>
         <source>테스터 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testers %1</translation>
     </message>
     <message>
         <source>조건에 맞는 테스터가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No testers match.</translation>
     </message>
     <message>
         <source>아직 테스터가 없습니다. 오른쪽에서 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No testers yet. Invite them on the right.</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>초대 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Invited via</translation>
     </message>
     <message>
         <source>초대 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>To be invited</translation>
     </message>
     <message>
         <source>초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel invite</translation>
     </message>
     <message>
         <source>%1 초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel invite of %1</translation>
     </message>
     <message>
         <source>뺄 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>To be removed</translation>
     </message>
     <message>
         <source>%1 더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show %1 more</translation>
     </message>
     <message>
         <source>초대 다시 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Resend invite</translation>
     </message>
     <message>
         <source>이메일 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy email</translation>
     </message>
     <message>
         <source>빼기 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel removal</translation>
     </message>
     <message>
         <source>그룹에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove from group</translation>
     </message>
 </context>
 <context>
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal · external groups</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only this team&apos;s App Store Connect users can be added. They get builds right away without Beta App Review.</translation>
     </message>
     <message>
         <source>누구나 이메일로 초대하거나 공개 링크로 받을 수 있습니다. 베타 앱 심사를 통과한 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anyone can be invited by email or join with a public link. Only builds that passed Beta App Review are delivered.</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 testers</translation>
     </message>
     <message>
         <source>그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups</translation>
     </message>
     <message>
         <source>새 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>New group</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No beta groups. Create a new group on the left.</translation>
     </message>
     <message>
         <source>왼쪽에서 그룹을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a group on the left.</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>External</translation>
     </message>
 </context>
 <context>
     <name>TFInternalTesterPicker</name>
     <message>
         <source>사용자에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add from users</translation>
     </message>
     <message>
         <source>내부 그룹에는 이 팀의 App Store Connect 사용자만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only this team&apos;s App Store Connect users can be added to internal groups.</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search name · email</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>Add as testers to invite</translation>
     </message>
     <message>
         <source>추가할 수 있는 사용자가 없습니다. 모두 이 그룹에 있거나 담아 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No users to add. They&apos;re all in this group or already added.</translation>
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 selected</translation>
     </message>
 </context>
 <context>
     <name>TFNewGroupSheet</name>
     <message>
         <source>새 베타 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>New beta group</translation>
     </message>
     <message>
         <source>그룹 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Group name</translation>
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation type="unfinished"></translation>
+        <translation>External — anyone, by email · public link</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal — App Store Connect users only</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
 </context>
 <context>
     <name>TFReviewDetailSheet</name>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta App Review information</translation>
     </message>
     <message>
         <source>외부 테스트 빌드를 심사할 때 Apple 이 연락하거나 로그인할 때 씁니다. 앱마다 하나입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used by Apple to contact you or sign in when reviewing external testing builds. One per app.</translation>
     </message>
     <message>
         <source>심사 정보를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the review information.</translation>
     </message>
     <message>
         <source>완료하면 위쪽 「적용할 변경」에 담깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Done adds it to “Changes to apply” at the top.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>Last name</translation>
     </message>
     <message>
         <source>전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo account</translation>
     </message>
     <message>
         <source>로그인이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign-in required</translation>
     </message>
     <message>
         <source>아이디</source>
-        <translation type="unfinished"></translation>
+        <translation>Username</translation>
     </message>
     <message>
         <source>비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the review information from App Store Connect, so the changes can&apos;t be kept. Close the window, open it again to read it, then edit.</translation>
     </message>
 </context>
 <context>
     <name>TFWhatsNewCard</name>
     <message>
         <source>테스트할 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>What to Test</translation>
     </message>
     <message>
         <source>이전 빌드에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Import from previous build</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify testers automatically</translation>
     </message>
     <message>
         <source>새 빌드가 그룹에 배포되면 테스터에게 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifies testers when a new build is distributed to the group</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Revert</translation>
     </message>
     <message>
         <source>고친 내용은 위쪽 「적용할 변경」에 모였다가 다른 변경과 함께 적용됩니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes gather in “Changes to apply” at the top and are applied with the other changes (%1).</translation>
     </message>
     <message>
         <source>테스트할 내용 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>What to Test (%1)</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes not applied</translation>
     </message>
     <message>
         <source>비어 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty</translation>
     </message>
     <message>
         <source>가져올 이전 내용이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No previous text to import</translation>
     </message>
 </context>
 <context>
     <name>TestFlightController</name>
     <message>
         <source>TestFlight 변경 적용 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Applying TestFlight changes…</translation>
     </message>
     <message>
         <source>TestFlight 변경을 적용했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight changes applied</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply TestFlight changes</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Expire TestFlight build</translation>
     </message>
     <message>
         <source>빌드 만료시키는 중…</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Expiring the build…</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Export compliance answers</translation>
     </message>
     <message>
         <source>수출 규정 답하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Answering export compliance…</translation>
     </message>
     <message>
         <source>수출 규정에 답했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Export compliance answered</translation>
     </message>
     <message>
         <source>적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are unapplied TestFlight changes. Apply them first.</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit for beta app review</translation>
     </message>
     <message>
         <source>베타 심사에 제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Submitting for beta review…</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Submitted for beta app review</translation>
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;s text was imported. Apply it to take effect.</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds</translation>
     </message>
     <message>
         <source>그룹 · 테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups · testers</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>피드백 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting feedback…</translation>
     </message>
     <message>
         <source>피드백을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback deleted</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t download the screenshot</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create TestFlight group</translation>
     </message>
     <message>
         <source>그룹 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating the group…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Created group “%1”</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete TestFlight group</translation>
     </message>
     <message>
         <source>그룹 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting the group…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted group “%1”</translation>
     </message>
     <message>
         <source>끔 → 켬</source>
-        <translation type="unfinished"></translation>
+        <translation>Off → on</translation>
     </message>
     <message>
         <source>켬 → 끔</source>
-        <translation type="unfinished"></translation>
+        <translation>On → off</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 testers</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No limit</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify testers automatically</translation>
     </message>
     <message>
         <source>테스트할 내용 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>What to Test · %1</translation>
     </message>
     <message>
         <source>TestFlight 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight build</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribute new builds automatically</translation>
     </message>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Public link</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester limit</translation>
     </message>
     <message>
         <source>빌드 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribute build</translation>
     </message>
     <message>
         <source>빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove build</translation>
     </message>
     <message>
         <source>테스터 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove testers</translation>
     </message>
     <message>
         <source>테스터 초대</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite testers</translation>
     </message>
     <message>
         <source>TestFlight 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight group</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo account</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta App Review information</translation>
     </message>
     <message>
         <source>: 「테스트할 내용」은 %1자까지 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>: “What to Test” can be up to %1 characters.</translation>
     </message>
     <message>
         <source>데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the demo account password from %1 again. Enter the password again in the Beta App Review information.</translation>
     </message>
     <message>
         <source>초대 다시 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resending the invite…</translation>
     </message>
     <message>
         <source>%1 에 초대를 다시 보냈습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite resent to %1</translation>
     </message>
     <message>
         <source>App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — 이메일을 직접 입력해도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the App Store Connect user list. It can be read with an Admin role key — you can also enter the email yourself.</translation>
     </message>
     <message>
         <source>이메일 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the email address.</translation>
     </message>
     <message>
         <source>CSV 에서 이메일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No emails found in the CSV.</translation>
     </message>
     <message>
         <source>테스터 %1명을 담았습니다. 적용하면 초대합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added %1 testers. They&apos;re invited on apply.</translation>
     </message>
     <message>
         <source>%1 만료시켰습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired %1</translation>
     </message>
     <message>
         <source>%1 이미 이 그룹에 있습니다.</source>
         <extracomment>%1 is the address with its particle: &quot;kim@example.com 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is already in this group.</translation>
     </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
     <message>
         <source>처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing failed</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired</translation>
     </message>
     <message>
         <source>수출 규정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Export compliance needed</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal testing</translation>
     </message>
     <message>
         <source>베타 심사 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Before beta review</translation>
     </message>
     <message>
         <source>베타 심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for beta review</translation>
     </message>
     <message>
         <source>베타 심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>In beta review</translation>
     </message>
     <message>
         <source>베타 심사 거절</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta review rejected</translation>
     </message>
     <message>
         <source>베타 심사 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta review approved</translation>
     </message>
     <message>
         <source>외부 테스트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>In external testing</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no name)</translation>
     </message>
     <message>
         <source>설치함</source>
-        <translation type="unfinished"></translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>수락함</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepted</translation>
     </message>
     <message>
         <source>초대됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Invited</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>초대 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Not invited yet</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>로그인 필요 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No sign-in required</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t download the screenshot</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>What was received isn&apos;t an image.</translation>
     </message>
 </context>
 <context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>
-        <translation type="unfinished"></translation>
+        <translation> (built into AGP)</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>휴지통을 쓸 수 없는 볼륨입니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>This volume has no Trash: %1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t move to the Trash: %1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t move to the Trash: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>VendorNote</name>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendor</translation>
     </message>
     <message>
         <source>Framework정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework info</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpose</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Change</translation>
     </message>
     <message>
         <source>히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>yyyy년 MM월 dd일</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework info</translation>
     </message>
     <message>
         <source>사용 Framework</source>
-        <translation type="unfinished"></translation>
+        <translation>Frameworks used</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes</translation>
     </message>
 </context>
 <context>
     <name>VendorNotePane</name>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpose</translation>
     </message>
     <message>
         <source>README 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open README</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in file manager</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No records</translation>
     </message>
     <message>
         <source>Package.resolved · Gradle 원격 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved · Gradle remote dependencies</translation>
     </message>
     <message>
         <source>· 최근 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· latest %1</translation>
     </message>
     <message>
         <source>README.md 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No README.md</translation>
     </message>
     <message>
         <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>There&apos;s a README, but it couldn&apos;t be read as a vendor note</translation>
     </message>
 </context>
 <context>
     <name>VersionSources</name>
     <message>
         <source>저장소의 응답이 너무 느려 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The repository responded too slowly, so it was stopped.</translation>
     </message>
     <message>
         <source>저장소가 로그인을 요구합니다 — 비공개 저장소이거나 주소가 틀렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The repository requires sign-in — it&apos;s private or the address is wrong.</translation>
     </message>
     <message>
         <source>저장소를 찾지 못했습니다 — 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repository not found — check the address.</translation>
     </message>
     <message>
         <source>git ls-remote 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote failed (exit %1)</translation>
     </message>
     <message>
         <source>git ls-remote 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote failed: %1</translation>
     </message>
 </context>
 <context>
     <name>VeskColorTheme</name>
     <message>
         <source>Black &amp; White</source>
-        <translation type="unfinished"></translation>
+        <translation>Black &amp; White</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
 </context>
 <context>
     <name>VeskDialog</name>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingIndicator</name>
     <message>
         <source>불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingOverlay</name>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand inside the tab bar</translation>
     </message>
     <message>
         <source>탭 바 위에 띄우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Float above the tab bar</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyleMenu</name>
     <message>
         <source>하위 메뉴 모양 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Change submenu style</translation>
     </message>
     <message>
         <source>하위 메뉴 모양</source>
-        <translation type="unfinished"></translation>
+        <translation>Submenu style</translation>
     </message>
 </context>
 <context>
     <name>WebRequest</name>
     <message>
         <source>서버가 응답하지 않습니다 (시간 초과).</source>
-        <translation type="unfinished"></translation>
+        <translation>The server isn&apos;t responding (timed out).</translation>
     </message>
     <message>
         <source>요청을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Request canceled.</translation>
     </message>
     <message>
         <source>안전한 주소(https)가 아니라 보내지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a secure address (https), so nothing was sent: %1</translation>
     </message>
     <message>
         <source>다른 서버로 넘기는 응답이라 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The response redirects to another server; not followed.</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Network error: %1</translation>
     </message>
     <message>
         <source>받은 내용을 파일에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write what was received to the file: %1</translation>
     </message>
     <message>
         <source>받을 파일을 만들지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the download file: %1 (%2)</translation>
     </message>
     <message>
         <source>서버가 보낸 내용이 너무 커서 받다가 멈췄습니다 (%1 바이트 넘음).</source>
-        <translation type="unfinished"></translation>
+        <translation>The server sent too much, so the download stopped (over %1 bytes).</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>You&apos;re not connected to the internet. Check your network connection.</translation>
     </message>
 </context>
 <context>
     <name>WriteBehind</name>
     <message>
         <source>읽을 수 없는 파일을 옆에 남겨 두지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t keep the unreadable file beside it</translation>
     </message>
 </context>
 <context>
     <name>ZipError</name>
     <message>
         <source>zip 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a zip file</translation>
     </message>
     <message>
         <source>zip 파일이 잘렸습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The zip file is truncated</translation>
     </message>
     <message>
         <source>zip 목록과 실제 항목이 서로 다릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The zip directory and the actual entries differ</translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t read the file: %1 (%2)</translation>
     </message>
     <message>
         <source>파일을 열지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t open the file: %1 (%2)</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t write the file: %1 (%2)</translation>
     </message>
 </context>
 </TS>
