@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>기본 언어 등록정보</source>
-        <translation>Default store listing</translation>
+        <translation>Main store listing</translation>
     </message>
     <message>
         <source>스크린샷 %1장 더</source>
@@ -727,7 +727,7 @@
     <name>APKBuildError</name>
     <message>
         <source>build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.</source>
-        <translation>No .%1 output was found in build/outputs. Check the Gradle log.</translation>
+        <translation>No .%1 output found in build/outputs. Check the Gradle log.</translation>
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1). 로그를 확인하세요.</source>
@@ -735,11 +735,11 @@
     </message>
     <message>
         <source>gradlew 또는 gradle 실행 파일을 찾지 못했습니다. 프로젝트 루트에 gradlew 가 있는지 확인하세요.</source>
-        <translation>No gradlew or gradle executable was found. Check that gradlew is in the project root.</translation>
+        <translation>No gradlew or gradle executable found. Check that gradlew is in the project root.</translation>
     </message>
     <message>
         <source>Android application 모듈을 찾지 못했습니다.</source>
-        <translation>No Android application module was found.</translation>
+        <translation>No Android application module found.</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 Android Studio 또는 Temurin 을 설치하세요.</source>
@@ -2797,7 +2797,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <name>AppLanguage</name>
     <message>
         <source>시스템 언어 사용</source>
-        <translation>Use System Language</translation>
+        <translation>Use system language</translation>
     </message>
 </context>
 <context>
@@ -3091,7 +3091,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation>%2 of %1 steps checked</translation>
+        <translation>%2 of %1 steps verified</translation>
     </message>
 </context>
 <context>
@@ -3635,7 +3635,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation>The artifact check tool is unavailable</translation>
+        <translation>The artifact check tool isn&apos;t available</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
@@ -4642,11 +4642,11 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>작업 대기열 열기</source>
-        <translation>Open Job Queue</translation>
+        <translation>Open job queue</translation>
     </message>
     <message>
         <source>작업 대기열</source>
-        <translation>Job Queue</translation>
+        <translation>Job queue</translation>
     </message>
     <message>
         <source>닫기</source>
@@ -6074,23 +6074,23 @@ They appear here when builds finish.</translation>
     <name>DovenrikApp</name>
     <message>
         <source>업데이트 확인</source>
-        <translation>Check for Updates</translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>지금 쓰는 버전이 최신입니다.</source>
-        <translation>You are using the latest version.</translation>
+        <translation>You&apos;re using the latest version.</translation>
     </message>
     <message>
         <source>새 버전(%1)을 받았습니다.</source>
-        <translation>Version %1 has been downloaded.</translation>
+        <translation>Downloaded version %1.</translation>
     </message>
     <message>
         <source>서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요.</source>
-        <translation>Its signature is verified. Quit the app, then install from the downloaded file.</translation>
+        <translation>Signature verified. Quit the app, then install from the downloaded file.</translation>
     </message>
     <message>
         <source>폴더에서 보기</source>
-        <translation>Show in Folder</translation>
+        <translation>Show in folder</translation>
     </message>
     <message>
         <source>닫기</source>
@@ -7101,7 +7101,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation>Open in Check tab</translation>
+        <translation>Open in Artifact check</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
@@ -7860,7 +7860,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>선택 항목 휴지통으로</source>
-        <translation>Selected to Trash</translation>
+        <translation>Move selected to Trash</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다 (이 프로젝트 또는 저장 폴더에 쓰는 빌드)</source>
@@ -7916,7 +7916,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>휴지통으로</source>
-        <translation>To Trash</translation>
+        <translation>Move to Trash</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
@@ -9568,7 +9568,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation>Open in Check tab</translation>
+        <translation>Open in Artifact check</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
@@ -10340,7 +10340,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>지금 다시 시작</source>
-        <translation>Restart Now</translation>
+        <translation>Restart now</translation>
     </message>
     <message>
         <source>%1 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.</source>
@@ -10352,11 +10352,11 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>다시 시작하지 못했습니다</source>
-        <translation>Could not restart</translation>
+        <translation>Couldn&apos;t restart</translation>
     </message>
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
-        <translation>A new instance could not be started, so this one stays open. The new language applies the next time you open the app.</translation>
+        <translation>Couldn&apos;t open a new window, so this one stays open. The new language applies the next time you open the app.</translation>
     </message>
 </context>
 <context>
@@ -10487,7 +10487,7 @@ start building an IPA / APK.</translation>
     <name>MainWindow</name>
     <message>
         <source>도구 막대 보기</source>
-        <translation>Show Toolbar</translation>
+        <translation>Show toolbar</translation>
     </message>
     <message>
         <source>Dovenrik</source>
@@ -10499,7 +10499,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>업데이트 확인…</source>
-        <translation>Check for Updates…</translation>
+        <translation>Check for updates…</translation>
     </message>
     <message>
         <source>설정…</source>
@@ -10515,7 +10515,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>창 닫기</source>
-        <translation>Close Window</translation>
+        <translation>Close window</translation>
     </message>
     <message>
         <source>보기</source>
@@ -10523,15 +10523,15 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>텍스트 크게</source>
-        <translation>Larger Text</translation>
+        <translation>Larger text</translation>
     </message>
     <message>
         <source>텍스트 작게</source>
-        <translation>Smaller Text</translation>
+        <translation>Smaller text</translation>
     </message>
     <message>
         <source>기본 텍스트 크기 (%1)</source>
-        <translation>Default Text Size (%1)</translation>
+        <translation>Default text size (%1)</translation>
     </message>
     <message>
         <source>윈도우</source>
@@ -10543,7 +10543,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>문의 · 제안 보내기…</source>
-        <translation>Send Feedback…</translation>
+        <translation>Send feedback…</translation>
     </message>
     <message>
         <source>파일 관리자를 열지 못했습니다</source>
@@ -11431,11 +11431,11 @@ start building an IPA / APK.</translation>
     <name>PlatformPickerView</name>
     <message>
         <source>서명 · 프로파일 · 산출물 검사 · OTA 배포</source>
-        <translation>Signing · Profiles · Artifact Check · OTA</translation>
+        <translation>Signing · profiles · artifact check · OTA</translation>
     </message>
     <message>
         <source>모듈 · Flavor · JDK · 산출물 검사</source>
-        <translation>Modules · Flavors · JDK · Artifact Check</translation>
+        <translation>Modules · flavors · JDK · artifact check</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 → IPA</source>
@@ -11447,27 +11447,27 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>앱 빌드 · 업로드</source>
-        <translation>Build · Upload</translation>
+        <translation>Build · upload</translation>
     </message>
     <message>
         <source>프로파일 · 산출물 검사</source>
-        <translation>Profiles · Artifact Check</translation>
+        <translation>Profiles · artifact check</translation>
     </message>
     <message>
         <source>OTA 배포 · 히스토리</source>
-        <translation>OTA · History</translation>
+        <translation>OTA · history</translation>
     </message>
     <message>
         <source>APK · AAB 내보내기 · 업로드</source>
-        <translation>Export APK · AAB · Upload</translation>
+        <translation>Export APK · AAB · upload</translation>
     </message>
     <message>
         <source>Flavor 매트릭스 · 빌드 환경</source>
-        <translation>Flavor Matrix · Build Environment</translation>
+        <translation>Flavor matrix · build environment</translation>
     </message>
     <message>
         <source>산출물 검사 · 히스토리</source>
-        <translation>Artifact Check · History</translation>
+        <translation>Artifact check · history</translation>
     </message>
     <message>
         <source>시작</source>
@@ -11513,27 +11513,27 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation>Show in File Manager</translation>
+        <translation>Show in file manager</translation>
     </message>
     <message>
         <source>파일 관리자</source>
-        <translation>File Manager</translation>
+        <translation>File manager</translation>
     </message>
     <message>
         <source>이 Mac</source>
-        <translation>This Mac</translation>
+        <translation>this Mac</translation>
     </message>
     <message>
         <source>이 컴퓨터</source>
-        <translation>This Computer</translation>
+        <translation>this computer</translation>
     </message>
     <message>
         <source>brew install gradle 로 설치하세요</source>
-        <translation>Install it with brew install gradle</translation>
+        <translation>install it with brew install gradle</translation>
     </message>
     <message>
         <source>gradle.org 에서 내려받아 PATH 에 두세요</source>
-        <translation>Download it from gradle.org and put it on your PATH</translation>
+        <translation>download it from gradle.org and put it on your PATH</translation>
     </message>
     <message>
         <source>이 Mac 에</source>
@@ -15967,11 +15967,11 @@ Removes it from the installed files. This can&apos;t be undone.</translation>
     <name>ProfileSection</name>
     <message>
         <source>프로파일 관리</source>
-        <translation>Manage Profiles</translation>
+        <translation>Manage profiles</translation>
     </message>
     <message>
         <source>프로파일 다운로드</source>
-        <translation>Download Profiles</translation>
+        <translation>Download profiles</translation>
     </message>
 </context>
 <context>
@@ -16248,15 +16248,15 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>QR 코드 필터(CIQRCodeGenerator)를 만들 수 없습니다.</source>
-        <translation>The QR code generator could not be created.</translation>
+        <translation>Couldn&apos;t create the QR code filter (CIQRCodeGenerator).</translation>
     </message>
     <message>
         <source>QR 코드 이미지를 만들지 못했습니다. 내용이 너무 길 수 있습니다.</source>
-        <translation>The QR code image could not be made. The content may be too long.</translation>
+        <translation>Couldn&apos;t make the QR code image. The content may be too long.</translation>
     </message>
     <message>
         <source>QR 코드를 PNG 로 저장하지 못했습니다.</source>
-        <translation>The QR code could not be saved as PNG.</translation>
+        <translation>Couldn&apos;t save the QR code as PNG.</translation>
     </message>
 </context>
 <context>
@@ -16267,7 +16267,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>작업 대기열</source>
-        <translation>Job Queue</translation>
+        <translation>Job queue</translation>
     </message>
 </context>
 <context>
@@ -16550,11 +16550,11 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>앱 빌드</source>
-        <translation>App Build</translation>
+        <translation>App build</translation>
     </message>
     <message>
         <source>%1 · 빌드중</source>
-        <translation>%1 · Building</translation>
+        <translation>%1 · building</translation>
     </message>
     <message>
         <source>히스토리</source>
@@ -16570,7 +16570,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>산출물 검사</source>
-        <translation>Artifact Check</translation>
+        <translation>Artifact check</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -16582,7 +16582,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation>API Keys</translation>
+        <translation>API keys</translation>
     </message>
     <message>
         <source>라이브러리</source>
@@ -16590,7 +16590,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>IPA 정리</source>
-        <translation>IPA Cleanup</translation>
+        <translation>IPA cleanup</translation>
     </message>
     <message>
         <source>빌드</source>
@@ -16598,7 +16598,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation>Manage API Keys</translation>
+        <translation>Manage API keys</translation>
     </message>
 </context>
 <context>
@@ -16668,23 +16668,23 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>텍스트 크기</source>
-        <translation>Text Size</translation>
+        <translation>Text size</translation>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation>The size of text in the app. Also changed with %1 · %2 · %3 in the View menu.</translation>
+        <translation>The size of text in the app. You can also change it with %1 · %2 · %3 in the View menu.</translation>
     </message>
     <message>
         <source> (기본)</source>
-        <translation> (Default)</translation>
+        <translation> (default)</translation>
     </message>
     <message>
         <source>산출물 검사</source>
-        <translation>Artifact Check</translation>
+        <translation>Artifact check</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>The Android artifact check warns below this. From 2026-08-31 new apps and updates need 36 (lower for Wear OS · TV · Automotive · XR). It rises every year at the end of August.</translation>
+        <translation>The Android artifact check warns below this. From 2026-08-31, new apps · updates need 36 (lower for Wear OS · TV · Automotive · XR). It rises at the end of August every year.</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
@@ -16696,15 +16696,15 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>메일 작성…</source>
-        <translation>Write Mail…</translation>
+        <translation>Write mail…</translation>
     </message>
     <message>
         <source>앱 업데이트</source>
-        <translation>App Update</translation>
+        <translation>App updates</translation>
     </message>
     <message>
         <source>자동으로 업데이트 확인</source>
-        <translation>Check for Updates Automatically</translation>
+        <translation>Check for updates automatically</translation>
     </message>
     <message>
         <source>새 버전이 나오면 앱이 스스로 확인합니다.</source>
@@ -16716,11 +16716,11 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>현재 버전</source>
-        <translation>Current Version</translation>
+        <translation>Current version</translation>
     </message>
     <message>
         <source>업데이트 확인…</source>
-        <translation>Check for Updates…</translation>
+        <translation>Check for updates…</translation>
     </message>
     <message>
         <source>소식</source>
@@ -16728,11 +16728,11 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>소식 자동으로 받기</source>
-        <translation>Fetch News Automatically</translation>
+        <translation>Fetch news automatically</translation>
     </message>
     <message>
         <source>앱을 열 때 사이트에서 소식 목록을 받아 옵니다. 끄면 「소식」 탭에서 새로고침할 때만 받습니다.</source>
-        <translation>Fetches the news list when the app opens. When off, news is fetched only when you refresh the News tab.</translation>
+        <translation>Fetches the news list from the site when the app opens. When off, news is fetched only when you refresh the “News” tab.</translation>
     </message>
     <message>
         <source>Google Play 최소 targetSdk: %1</source>
@@ -16743,31 +16743,31 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <name>SoftwareUpdater</name>
     <message>
         <source>업데이트 정보를 받지 못했습니다. %1</source>
-        <translation>Could not fetch the update information. %1</translation>
+        <translation>Couldn&apos;t fetch the update information. %1</translation>
     </message>
     <message>
         <source>업데이트 정보가 올바르지 않아 받지 않았습니다.</source>
-        <translation>The update information is not valid, so nothing was downloaded.</translation>
+        <translation>The update information isn&apos;t valid, so nothing was downloaded.</translation>
     </message>
     <message>
         <source>새 버전을 받지 못했습니다. %1</source>
-        <translation>Could not download the new version. %1</translation>
+        <translation>Couldn&apos;t download the new version. %1</translation>
     </message>
     <message>
         <source>새 버전의 서명이 맞지 않아 버렸습니다.</source>
-        <translation>The new version&apos;s signature does not match, so it was discarded.</translation>
+        <translation>The new version&apos;s signature doesn&apos;t match, so it was discarded.</translation>
     </message>
     <message>
         <source>새 버전을 저장할 폴더를 만들지 못했습니다.</source>
-        <translation>Could not create the folder for the new version.</translation>
+        <translation>Couldn&apos;t create the folder for the new version.</translation>
     </message>
     <message>
         <source>새 버전을 저장하지 못했습니다.</source>
-        <translation>Could not save the new version.</translation>
+        <translation>Couldn&apos;t save the new version.</translation>
     </message>
     <message>
         <source>주소가 https 가 아닙니다.</source>
-        <translation>The address is not https.</translation>
+        <translation>The address isn&apos;t https.</translation>
     </message>
     <message>
         <source>받을 파일이 너무 큽니다.</source>
@@ -16775,7 +16775,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>시간이 초과되었습니다.</source>
-        <translation>The request timed out.</translation>
+        <translation>Timed out.</translation>
     </message>
     <message>
         <source>업데이트 정보의 서명이 맞지 않아 받지 않았습니다.</source>
@@ -18434,7 +18434,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
-        <translation>Write What&apos;s New</translation>
+        <translation>Write “What&apos;s New”</translation>
     </message>
     <message>
         <source>심사에 제출할 수 있습니다</source>
