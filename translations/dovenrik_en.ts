@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation>%1 languages</translation>
+        <translation>Languages: %1</translation>
     </message>
     <message>
         <source>아이콘</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>%1개 트랙</source>
-        <translation>%1 tracks</translation>
+        <translation>Tracks: %1</translation>
     </message>
     <message>
         <source>없음</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation>%1 unapplied changes</translation>
+        <translation>Unapplied changes: %1</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation>Apply %1 changes</translation>
+        <translation>Apply changes (%1)</translation>
     </message>
     <message>
         <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>답하지 않은 리뷰 %1개</source>
-        <translation>%1 unanswered reviews</translation>
+        <translation>Unanswered reviews: %1</translation>
     </message>
     <message>
         <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>스크린샷 %1장 더</source>
-        <translation>%1 more screenshots</translation>
+        <translation>Screenshots: %1 more</translation>
     </message>
     <message>
         <source>앱 번들 %1개가 올라가 있습니다.</source>
-        <translation>%1 app bundles uploaded.</translation>
+        <translation>App bundles uploaded: %1.</translation>
     </message>
     <message>
         <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
@@ -978,7 +978,7 @@
     </message>
     <message>
         <source>데몬 %1개</source>
-        <translation>%1 daemons</translation>
+        <translation>Daemons: %1</translation>
     </message>
     <message>
         <source>캐시 %1</source>
@@ -1036,7 +1036,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation>%1 builds running</translation>
+        <translation>Builds running: %1</translation>
     </message>
     <message>
         <source>대기 %1개</source>
@@ -1080,7 +1080,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation>Added %1 jobs to the queue.</translation>
+        <translation>Jobs added to the queue: %1.</translation>
     </message>
     <message>
         <source>선택된 변형이 없습니다</source>
@@ -1088,11 +1088,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨</source>
-        <translation>%1 variants selected</translation>
+        <translation>Variants selected: %1</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨 · </source>
-        <translation>%1 variants selected · </translation>
+        <translation>Variants selected: %1 · </translation>
     </message>
     <message>
         <source> 외 %1개</source>
@@ -1156,11 +1156,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation>%1 jobs failed</translation>
+        <translation>Jobs failed: %1</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation>%1 jobs started here failed. Click here to see their logs in the queue.</translation>
+        <translation>Jobs started here that failed: %1. Click here to see their logs in the queue.</translation>
     </message>
     <message>
         <source>%1 둘 폴더 선택</source>
@@ -1181,7 +1181,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation>Added %1 jobs to the queue.</translation>
+        <translation>Jobs added to the queue: %1.</translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. %1</source>
@@ -1679,7 +1679,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>지원 언어 %1개</source>
-        <translation>%1 languages supported</translation>
+        <translation>Languages supported: %1</translation>
     </message>
     <message>
         <source>화면 밀도 </source>
@@ -1775,7 +1775,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>권한 %1개</source>
-        <translation>%1 permissions</translation>
+        <translation>Permissions: %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -1962,7 +1962,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
-        <translation>%1 native libraries</translation>
+        <translation>Native libraries: %1</translation>
     </message>
 </context>
 <context>
@@ -3767,15 +3767,15 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>경고 %1</source>
-        <translation>%1 warnings</translation>
+        <translation>Warnings: %1</translation>
     </message>
     <message>
         <source>문제 %1</source>
-        <translation>%1 problems</translation>
+        <translation>Problems: %1</translation>
     </message>
     <message>
         <source>문제 %1 · 경고 %2</source>
-        <translation>%1 problems · %2 warnings</translation>
+        <translation>Problems: %1 · warnings: %2</translation>
     </message>
     <message>
         <source>✅ 검사: %1</source>
@@ -4587,7 +4587,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>%1건 · 최근 %2</source>
-        <translation>%1 records · latest %2</translation>
+        <translation>Records: %1 · latest %2</translation>
     </message>
     <message>
         <source>새 기록 %1</source>
@@ -6286,7 +6286,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation>%1 builds running</translation>
+        <translation>Builds running: %1</translation>
     </message>
     <message>
         <source>대기 %1개</source>
@@ -6624,11 +6624,11 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation>%1 jobs failed</translation>
+        <translation>Jobs failed: %1</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation>%1 jobs started here failed. Click here to see their logs in the queue.</translation>
+        <translation>Jobs started here that failed: %1. Click here to see their logs in the queue.</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
@@ -7188,7 +7188,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>권한 요청 %1개</source>
-        <translation>%1 permission requests</translation>
+        <translation>Permission requests: %1</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
@@ -7204,7 +7204,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
-        <translation>%1 background modes</translation>
+        <translation>Background modes: %1</translation>
     </message>
 </context>
 <context>
@@ -8040,7 +8040,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>%1개 항목</source>
-        <translation>%1 items</translation>
+        <translation>Items: %1</translation>
     </message>
     <message>
         <source>없음</source>
@@ -8770,7 +8770,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>%1 languages</translation>
+        <translation>Languages %1</translation>
     </message>
     <message>
         <source>%1 이상</source>
@@ -8810,7 +8810,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>수집 데이터 %1종</source>
-        <translation>%1 kinds of collected data</translation>
+        <translation>Collected data types %1</translation>
     </message>
     <message>
         <source>권한 %1</source>
@@ -9564,7 +9564,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>빌드 성공 · 파일 %1개</source>
-        <translation>Build succeeded · %1 files</translation>
+        <translation>Build succeeded · files: %1</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
@@ -10128,11 +10128,11 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>찾은 키 %1개</source>
-        <translation>%1 keys found</translation>
+        <translation>Keys found: %1</translation>
     </message>
     <message>
         <source>중복 %1개</source>
-        <translation>%1 duplicates</translation>
+        <translation>Duplicates: %1</translation>
     </message>
 </context>
 <context>
@@ -10950,7 +10950,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1건</source>
-        <translation>%1 items</translation>
+        <translation>Items: %1</translation>
     </message>
     <message>
         <source>새 소식을 받아 오지 못해 마지막으로 받은 목록을 보여 줍니다.</source>
@@ -12362,7 +12362,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장</source>
-        <translation>Imported from Google Play · %1 languages · %2 images</translation>
+        <translation>Imported from Google Play · languages: %1 · images: %2</translation>
     </message>
     <message>
         <source>Google Play 에 저장</source>
@@ -12402,23 +12402,23 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>%1 languages</translation>
+        <translation>Languages: %1</translation>
     </message>
     <message>
         <source>트랙 %1개</source>
-        <translation>%1 tracks</translation>
+        <translation>Tracks: %1</translation>
     </message>
     <message>
         <source>이미지 %1장</source>
-        <translation>%1 images</translation>
+        <translation>Images: %1</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>%1 texts</translation>
+        <translation>Texts: %1</translation>
     </message>
     <message>
         <source>이미지 %1개</source>
-        <translation>%1 images</translation>
+        <translation>Images: %1</translation>
     </message>
     <message>
         <source>Play 가 자동 검토를 막아 저장만 함</source>
@@ -12805,7 +12805,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>%1 languages</translation>
+        <translation>Languages: %1</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
@@ -12843,7 +12843,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>%1 texts</translation>
+        <translation>Texts: %1</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
@@ -12978,7 +12978,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>고친 내용 %1개가 저장되지 않은 채 사라집니다.</source>
-        <translation>%1 changes will be lost without saving.</translation>
+        <translation>Unsaved changes that will be lost: %1.</translation>
     </message>
     <message>
         <source>버리고 바꾸기</source>
@@ -13172,7 +13172,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>Based on %1 reviews with text</translation>
+        <translation>Reviews with text: %1</translation>
     </message>
     <message>
         <source>모든 언어 (%1)</source>
@@ -14337,7 +14337,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation>%1 lines</translation>
+        <translation>Lines: %1</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -15411,11 +15411,11 @@ Serial number </translation>
     </message>
     <message>
         <source>삭제됨 · 1개 프로파일 (%1개 파일)</source>
-        <translation>Deleted · 1 profile (%1 files)</translation>
+        <translation>Deleted · 1 profile (files: %1)</translation>
     </message>
     <message>
         <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
-        <translation>Deleted · %1 profiles (%2 files)</translation>
+        <translation>Deleted · %1 profiles (files: %2)</translation>
     </message>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
@@ -15585,7 +15585,7 @@ Removes it from the installed files. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>%1개 패키지 선택됨</source>
-        <translation>%1 packages selected</translation>
+        <translation>Packages selected: %1</translation>
     </message>
     <message>
         <source>선택한 패키지 삭제</source>
@@ -17110,11 +17110,11 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation>%1 · %2 languages · %3 screenshots</translation>
+        <translation>%1 · languages: %2 · screenshots: %3</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation>%1 texts</translation>
+        <translation>Texts: %1</translation>
     </message>
     <message>
         <source>심사 노트</source>
@@ -17138,7 +17138,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation>%1 changes</translation>
+        <translation>Changes: %1</translation>
     </message>
 </context>
 <context>
@@ -17211,7 +17211,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1 · %2장</source>
-        <translation>%1 · %2 images</translation>
+        <translation>%1 · images: %2</translation>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
@@ -17369,7 +17369,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1종</source>
-        <translation>%1 kinds</translation>
+        <translation>Kinds: %1</translation>
     </message>
     <message>
         <source> (사유 없음)</source>
@@ -17522,7 +17522,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>%1개
 </source>
-        <translation>%1 languages
+        <translation>Languages: %1
 </translation>
     </message>
     <message>
@@ -17757,7 +17757,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
-        <translation>%1 changes</translation>
+        <translation>Changes: %1</translation>
     </message>
     <message>
         <source>접기</source>
@@ -17839,7 +17839,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>%1 languages</translation>
+        <translation>Languages: %1</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
@@ -17932,7 +17932,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation>%1 texts</translation>
+        <translation>Texts: %1</translation>
     </message>
     <message>
         <source>심사 노트</source>
@@ -18040,7 +18040,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation>%1 · %2 languages · %3 screenshots</translation>
+        <translation>%1 · languages: %2 · screenshots: %3</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
@@ -18060,11 +18060,11 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
-        <translation>%1 new reviews came in · %2</translation>
+        <translation>New reviews: %1 · %2</translation>
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation>%1: %2 new reviews</translation>
+        <translation>%1: new reviews %2</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
@@ -18147,7 +18147,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation>%1 changes</translation>
+        <translation>Changes: %1</translation>
     </message>
     <message>
         <source>계속 고치기</source>
@@ -18167,7 +18167,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
-        <translation>%1 %2 · build %3 · %4 languages · %5 screenshots. After submitting, the text can&apos;t be edited until the review ends.</translation>
+        <translation>%1 %2 · build %3 · languages: %4 · screenshots: %5. After submitting, the text can&apos;t be edited until the review ends.</translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
@@ -18271,7 +18271,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>별점 %1</source>
-        <translation>%1 stars</translation>
+        <translation>Rating %1</translation>
     </message>
     <message>
         <source>새 리뷰</source>
@@ -18339,7 +18339,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>Based on %1 reviews with text</translation>
+        <translation>Reviews with text: %1</translation>
     </message>
     <message>
         <source>모든 국가 (%1)</source>
@@ -18402,7 +18402,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation>Apply %1 changes</translation>
+        <translation>Apply changes (%1)</translation>
     </message>
     <message>
         <source>적용하면 App Store Connect 에 바로 반영됩니다.</source>
@@ -18442,7 +18442,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1 · 빌드 %2 · %3개 언어</source>
-        <translation>%1 · build %2 · %3 languages</translation>
+        <translation>%1 · build %2 · languages: %3</translation>
     </message>
     <message>
         <source>제출 확인</source>
@@ -18518,7 +18518,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation>%1 languages</translation>
+        <translation>Languages: %1</translation>
     </message>
     <message>
         <source>언어마다 스크린샷 1장 이상</source>
@@ -18558,7 +18558,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation>%1 unapplied changes</translation>
+        <translation>Unapplied changes: %1</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
@@ -19683,7 +19683,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1명</source>
-        <translation>%1 testers</translation>
+        <translation>Testers: %1</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -19999,7 +19999,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1명</source>
-        <translation>%1 testers</translation>
+        <translation>Testers: %1</translation>
     </message>
     <message>
         <source>제한 없음</source>
@@ -20099,7 +20099,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>테스터 %1명을 담았습니다. 적용하면 초대합니다.</source>
-        <translation>Added %1 testers. They&apos;re invited on apply.</translation>
+        <translation>Testers added: %1. They&apos;re invited on apply.</translation>
     </message>
     <message>
         <source>%1 만료시켰습니다</source>
