@@ -2131,7 +2131,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation>Choose</translation>
+        <translation>Optional</translation>
     </message>
     <message>
         <source>제목</source>
@@ -3202,7 +3202,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>저장된 키 %1</source>
-        <translation>Saved key %1</translation>
+        <translation>Saved keys %1</translation>
     </message>
     <message>
         <source>지금 쓰는 키입니다. 아래 기능이 이 키로 Apple 에 연결합니다.</source>
@@ -11250,7 +11250,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation>Choose</translation>
+        <translation>Optional</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
