@@ -5,1571 +5,1572 @@
     <name></name>
     <message>
         <source>기본 언어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの言語の設定</translation>
     </message>
     <message>
         <source>스토어 설명이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアの掲載情報がありません</translation>
     </message>
     <message>
         <source>모든 언어에 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての言語に%1</translation>
     </message>
     <message>
         <source>언어 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>言語なし</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1言語</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>フィーチャー グラフィック</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォンのスクリーンショット</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての言語</translation>
     </message>
     <message>
         <source>테스트 트랙 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>テストトラックへのリリース</translation>
     </message>
     <message>
         <source>%1개 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラック</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>製品版リリース</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>公開完了</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を適用</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用の変更: %1件</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>保留中の変更はありません</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>未返信のレビュー</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1件</translation>
     </message>
     <message>
         <source>올릴 버전을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースするバージョンを選択してください。</translation>
     </message>
     <message>
         <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリにまだアップロードされていないバンドルです。先にAABをアップロードしてください。</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開の割合は0より大きく1より小さくする必要があります。</translation>
     </message>
     <message>
         <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>公開中のリリースがないため、停止するものはありません。</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>変更%1件を適用してください</translation>
     </message>
     <message>
         <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>適用するとGoogle Playにすぐ反映され、コミットすると審査に送信されます。</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>適用する変更を表示</translation>
     </message>
     <message>
         <source>스토어 설명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアの掲載情報がありません</translation>
     </message>
     <message>
         <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playではアプリ名・説明を言語ごとに1つずつ持ちます。</translation>
     </message>
     <message>
         <source>문구 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを書く</translation>
     </message>
     <message>
         <source>아이콘이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコンがない言語があります</translation>
     </message>
     <message>
         <source>아이콘은 언어마다 따로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコンは言語ごとにアップロードします。</translation>
     </message>
     <message>
         <source>이미지 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を表示</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットがない言語があります</translation>
     </message>
     <message>
         <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playではスマートフォンのスクリーンショットを言語ごとに受け付けます。</translation>
     </message>
     <message>
         <source>긴 설명을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>詳しい説明を入力してください</translation>
     </message>
     <message>
         <source>비어 있는 언어가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>空の言語があります。</translation>
     </message>
     <message>
         <source>테스트 트랙에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>テストトラックにリリースされたものはありません</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>まず内部テスト トラックにリリースして試してください。</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックを表示</translation>
     </message>
     <message>
         <source>프로덕션에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>製品版にリリースされたものはありません</translation>
     </message>
     <message>
         <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>テストで確認したバージョンを製品版にリリースしてください。</translation>
     </message>
     <message>
         <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題がなければ割合を上げるか、100%で完了してください。</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>未返信のレビュー: %1件</translation>
     </message>
     <message>
         <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューに返信するとユーザーに通知されます。</translation>
     </message>
     <message>
         <source>리뷰 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューを表示</translation>
     </message>
     <message>
         <source>배포된 상태입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース済みです</translation>
     </message>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更しなければこのままです。</translation>
     </message>
     <message>
         <source>시작하기 전</source>
-        <translation type="unfinished"></translation>
+        <translation>始める前に</translation>
     </message>
     <message>
         <source>앱 콘텐츠 — 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのコンテンツ — 申告</translation>
     </message>
     <message>
         <source>스토어에 보이는 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアに表示される情報</translation>
     </message>
     <message>
         <source>테스트와 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>テストとリリース</translation>
     </message>
     <message>
         <source>기본 언어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>メインのストアの掲載情報</translation>
     </message>
     <message>
         <source>스크린샷 %1장 더</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットあと%1枚</translation>
     </message>
     <message>
         <source>앱 번들 %1개가 올라가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Bundleが%1個アップロードされています。</translation>
     </message>
     <message>
         <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリでGoogle Playからアプリ情報を読み込みました — 接続できています。</translation>
     </message>
     <message>
         <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先のメールアドレスがあります。カテゴリ・タグはAPIで読み込めないため、Play Consoleで確認してください。</translation>
     </message>
     <message>
         <source>남은 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不足: %1</translation>
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの言語のアプリ名・説明、アイコン、グラフィック画像、スクリーンショットがすべてそろっています。</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テスト トラックにリリースがあります。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト トラック(%1)にリリースがあります。</translation>
     </message>
     <message>
         <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品版トラックで公開中のリリースがあります。</translation>
     </message>
     <message>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV形式ではありません。Play Consoleの「データ セーフティ」からエクスポートしたファイルを使用してください。</translation>
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースを反映しています…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラックのステータスを変更</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラックにリリース</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開を停止しました。</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラックに反映しました。反映されるまで数時間かかることがあります。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名が空です。画面上部のパッケージ名の欄に入力してください。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいクローズド テスト トラックの名前を入力してください。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のトラックがすでにあります。別の名前にするか、既存のトラックを選択してください。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト トラックを作成しています…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト トラック%1を作成</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト トラック%1を作成しました。</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このサービスアカウントではレビューを表示できません。Play Consoleの「ユーザーと権限」で「レビューへの返信」権限を確認してください。</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>返信を投稿しています…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューに返信</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>返信を送信しました。</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先情報を読み込んでいます…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先情報を保存しています…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先情報の変更</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playがこの変更を自動で審査に送信しなかったため、保存のみ行いました。Play Consoleの「公開の概要」で「変更を審査に送信」を押してください (却下されたアップデートがある場合など)。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先情報を保存しました。</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>データ セーフティをアップロードしています…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>データ セーフティのCSVをアップロード</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードした内容はPlay Consoleの「アプリのコンテンツ › データ セーフティ」で確認してください。Google Playはこの情報をアプリの審査の際に併せて審査します。</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>データ セーフティをアップロードしました。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>レビュー</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの設定</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>言語別</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>項目別</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playから取り込み済み</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存して審査に送信しています…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playに保存して審査</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playがこの言語を追加しませんでした: %1。Playが対応している言語か確認してください。</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playに保存し、審査に送信しました。</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playに保存しました。</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語にはストアの掲載情報がないため、画像を追加できません。先にテキストを作成してください。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードできるのはPNGまたはJPEGのみです。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>追加できるのはPNGまたはJPEGのみです: %1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップした項目にPNG・JPEG画像がありません。</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のこの位置に置き換える画像を選択してください (Playには並べ替えのAPIがないため、削除してから再度アップロードします)</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルはこの種類には使用できません。PNGまたはJPEG画像を選択してください。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の画像をダウンロードしています… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の画像にはダウンロード先のURLがないため、取り込めません。再読み込みしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> — 「置き換え」で取り込むか、何枚か外してください。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の画像をダウンロードしています…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をダウンロードできませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード先のURLがない%1枚を除外しました。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から%2枚を取り込みました。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から%2枚を取り込みました。「保存して審査」を押したときにアップロードします。</translation>
     </message>
     <message>
         <source>작년</source>
-        <translation type="unfinished"></translation>
+        <translation>昨年</translation>
     </message>
     <message>
         <source>내년</source>
-        <translation type="unfinished"></translation>
+        <translation>来年</translation>
     </message>
     <message>
         <source>%1년 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1年前</translation>
     </message>
     <message>
         <source>%1년 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1年後</translation>
     </message>
     <message>
         <source>지난달</source>
-        <translation type="unfinished"></translation>
+        <translation>先月</translation>
     </message>
     <message>
         <source>다음 달</source>
-        <translation type="unfinished"></translation>
+        <translation>来月</translation>
     </message>
     <message>
         <source>%1개월 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1か月前</translation>
     </message>
     <message>
         <source>%1개월 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1か月後</translation>
     </message>
     <message>
         <source>지난주</source>
-        <translation type="unfinished"></translation>
+        <translation>先週</translation>
     </message>
     <message>
         <source>다음 주</source>
-        <translation type="unfinished"></translation>
+        <translation>来週</translation>
     </message>
     <message>
         <source>%1주 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1週間前</translation>
     </message>
     <message>
         <source>%1주 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1週間後</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>昨日</translation>
     </message>
     <message>
         <source>내일</source>
-        <translation type="unfinished"></translation>
+        <translation>明日</translation>
     </message>
     <message>
         <source>그저께</source>
-        <translation type="unfinished"></translation>
+        <translation>一昨日</translation>
     </message>
     <message>
         <source>모레</source>
-        <translation type="unfinished"></translation>
+        <translation>明後日</translation>
     </message>
     <message>
         <source>%1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1日前</translation>
     </message>
     <message>
         <source>%1일 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1日後</translation>
     </message>
     <message>
         <source>%1시간 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1時間前</translation>
     </message>
     <message>
         <source>%1시간 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1時間後</translation>
     </message>
     <message>
         <source>%1분 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1分前</translation>
     </message>
     <message>
         <source>%1분 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1分後</translation>
     </message>
     <message>
         <source>%1초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒前</translation>
     </message>
     <message>
         <source>%1초 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒後</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished"></translation>
+        <translation>今</translation>
     </message>
     <message>
         <source>단계적 출시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開 %1</translation>
     </message>
     <message>
         <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止できるのは現在公開中のversionCode %1です。</translation>
     </message>
     <message>
         <source>단계적 출시 %1 입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開 %1です</translation>
     </message>
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は最大%2枚までです。現在%3枚のため、追加できるのはあと%4枚です</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>未読み込み</translation>
     </message>
 </context>
 <context>
     <name>APKArchiveExporter</name>
     <message>
         <source>※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Gradleは終了しましたが、出力パイプが閉じられていないため、残りの出力は待ちません</translation>
     </message>
     <message>
         <source>· gradle 성공 (exit 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>· gradle 成功 (exit 0)</translation>
     </message>
     <message>
         <source>· 업로드 진행 %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>· アップロードの進捗 %1% (%2/%3)</translation>
     </message>
     <message>
         <source>(트랙 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(トラックなし)</translation>
     </message>
     <message>
         <source>(패키지 이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(パッケージ名なし)</translation>
     </message>
     <message>
         <source>업로드: Google Play · %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード: Google Play · %1 · %2</translation>
     </message>
     <message>
         <source>※ 변형 폴더에서 찾지 못해 전체 검색으로 찾았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ バリアントのフォルダで見つからなかったため、全体検索で見つけました</translation>
     </message>
     <message>
         <source>변형 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バリアントのフォルダ: %1</translation>
     </message>
     <message>
         <source>산출물: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物: %1</translation>
     </message>
     <message>
         <source>⚠️ 분할 APK %1개 중 %2 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 分割APK %1個のうち%2のみコピーしました · 他のABIのデバイスにはインストールされません (splitsのuniversalApkをオンにしてください)</translation>
     </message>
     <message>
         <source>⚠️ 변형 폴더에 산출물이 %1개 있어 %2 만 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ バリアントのフォルダに成果物が%1個あるため、%2のみコピーしました</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のファイル名にフォルダの区切り文字や&apos;..&apos;は使用できません: %1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のフォルダを作成できません: %1</translation>
     </message>
     <message>
         <source>산출물을 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物をコピーできませんでした: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 파일명: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のファイル名: %2</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー: %1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Playへのアップロードをスキップ: %1</translation>
     </message>
     <message>
         <source>⚠️ Google Play 업로드를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Google Playへのアップロードは使用できません</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Playへのアップロードに失敗: %1</translation>
     </message>
     <message>
         <source>※ %1 없음: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ %1なし: %2</translation>
     </message>
     <message>
         <source>⚠️ 예전 %1 삭제 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 以前の%1の削除に失敗: %2</translation>
     </message>
     <message>
         <source>⚠️ %1 복사 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1のコピーに失敗: %2</translation>
     </message>
     <message>
         <source>※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 「mapping.txt・シンボルを保管」がオフのため、mapping.txt・ネイティブシンボルはアップロードしません</translation>
     </message>
     <message>
         <source>※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Kotlin/Javaのtargetは強制しません — プロジェクトのcompileOptions/kotlinOptionsを維持</translation>
     </message>
     <message>
         <source>※ Kotlin/Java toolchain %1 강제 (init-script)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Kotlin/Javaのtoolchainを%1に強制 (init-script)</translation>
     </message>
     <message>
         <source>⚠️ JVM %1 init-script 생성 실패 — 프로젝트 기본 JVM 설정을 사용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ JVM %1のinit-scriptの作成に失敗 — プロジェクトのデフォルトのJVM設定を使用します。</translation>
     </message>
     <message>
         <source>clean 선행</source>
-        <translation type="unfinished"></translation>
+        <translation>cleanを先に実行</translation>
     </message>
     <message>
         <source>빌드 옵션: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドオプション: %1</translation>
     </message>
     <message>
         <source>기본</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <source>Gradle 작업: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleタスク: %1</translation>
     </message>
     <message>
         <source>⚠️ Gradle 이 시그널 %1 끝났습니다</source>
         <extracomment>%1 is the signal&apos;s number with its particle: &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Gradleがシグナル%1で終了しました</translation>
     </message>
     <message>
         <source>※ %1 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ %1は今回のビルドで作成されていない (以前のビルドのファイル) ため使用しません: %2</translation>
     </message>
     <message>
         <source>※ 예전 빌드의 %1 지웠습니다</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ 以前のビルドの%1を削除しました</translation>
     </message>
 </context>
 <context>
     <name>APKBuildError</name>
     <message>
         <source>build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>build/outputsで.%1の成果物が見つかりませんでした。Gradleのログを確認してください。</translation>
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1). 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleのビルドに失敗しました (exit %1)。ログを確認してください。</translation>
     </message>
     <message>
         <source>gradlew 또는 gradle 실행 파일을 찾지 못했습니다. 프로젝트 루트에 gradlew 가 있는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlewまたはgradleの実行ファイルが見つかりませんでした。プロジェクトのルートにgradlewがあるか確認してください。</translation>
     </message>
     <message>
         <source>Android application 모듈을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android applicationモジュールが見つかりませんでした。</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 Android Studio 또는 Temurin 을 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用するJDKを選択してください。JDKがインストールされていない場合は、Android StudioまたはTemurinをインストールしてください。</translation>
     </message>
 </context>
 <context>
     <name>APKEnvironmentCard</name>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>… ほか%1個</translation>
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB (バンドル · Playにアップロード)</translation>
     </message>
     <message>
         <source>Play 업로드는 AAB 만</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayへのアップロードはAABのみ</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 에서만 합니다. AAB 를 고르면 업로드 설정이 나타납니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Google PlayへのアップロードはAABからのみ行います。AABを選択するとアップロードの設定が表示されます</translation>
     </message>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>検索しています…</translation>
     </message>
     <message>
         <source>설치된 JDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>JDKがインストールされていません</translation>
     </message>
     <message>
         <source>Android Studio 또는 Temurin 등 JDK 를 설치한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android StudioやTemurinなどのJDKをインストールしてから更新してください。</translation>
     </message>
     <message>
         <source>프로젝트: </source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト: </translation>
     </message>
     <message>
         <source>프로젝트 값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの値にする</translation>
     </message>
     <message>
         <source>프로젝트 설정에서 고른 JDK 로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの設定で選択したJDKに戻します</translation>
     </message>
     <message>
         <source>선택한 JDK 로 toolchain·jvmTarget 강제</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したJDKでtoolchain・jvmTargetを強制</translation>
     </message>
     <message>
         <source>프로젝트의 compileOptions/kotlinOptions 를 init-script 로 덮어씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのcompileOptions/kotlinOptionsをinit-scriptで上書きします</translation>
     </message>
     <message>
         <source>Gradle 작업</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleタスク</translation>
     </message>
     <message>
         <source>clean 먼저</source>
-        <translation type="unfinished"></translation>
+        <translation>先にclean</translation>
     </message>
     <message>
         <source>assemble 전에 :모듈:clean 을 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>assembleの前に:モジュール:cleanを実行します</translation>
     </message>
     <message>
         <source>--offline · 의존성을 내려받지 않고 캐시만 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--offline · 依存関係をダウンロードせず、キャッシュのみ使用します</translation>
     </message>
     <message>
         <source>--no-daemon · 데몬 없이 1회성 프로세스로 빌드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-daemon · デーモンを使わず、1回限りのプロセスでビルドします</translation>
     </message>
     <message>
         <source>프로젝트 값</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの値</translation>
     </message>
     <message>
         <source>MB · 비우면 gradle.properties 의 org.gradle.jvmargs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>MB · 空欄の場合はgradle.propertiesのorg.gradle.jvmargsを使用</translation>
     </message>
     <message>
         <source>JVM 최대 메모리</source>
-        <translation type="unfinished"></translation>
+        <translation>JVMの最大メモリ</translation>
     </message>
     <message>
         <source>빌드 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドオプション</translation>
     </message>
     <message>
         <source>mapping.txt·심볼 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>mapping.txt・シンボルを保管</translation>
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>mapping.txt・native-debug-symbols.zipが作成されると、成果物の隣に&lt;ファイル名&gt;.mapping.txt・&lt;ファイル名&gt;.native-debug-symbols.zipとしてコピーします</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド後にチェック</translation>
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の署名・パッケージ・バージョンを確認し、&lt;ファイル名&gt;.inspection.jsonとして残します</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>完了時に通知</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブが終了するとデスクトップ通知を送ります</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャで表示</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド後</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません</translation>
     </message>
     <message>
         <source>프로젝트 Gradle 설정(signingConfigs)을 그대로 사용합니다. Release 키스토어가 프로젝트에 구성돼 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのGradle設定 (signingConfigs) をそのまま使用します。Releaseのキーストアがプロジェクトに構成されている必要があります。</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>署名</translation>
     </message>
     <message>
         <source>성공하면 %1 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成功すると%1をファイルマネージャで選択して表示します (アプリが前面にあり、待機中のジョブがない場合)</translation>
     </message>
 </context>
 <context>
     <name>APKExportFormView</name>
     <message>
         <source>Gradle 프로젝트 설정, 빌드 환경, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleプロジェクトの設定、ビルド環境、配布情報を1つの画面で整えてからエクスポートします。</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleプロジェクトのフォルダを選択</translation>
     </message>
     <message>
         <source>%1 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を生成</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト</translation>
     </message>
     <message>
         <source>설치된 JDK 다시 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済みのJDKを再検索</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド環境</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 만 올릴 수 있습니다. 「빌드 환경」 단계에서 산출물을 AAB 로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google PlayにはAABのみアップロードできます。「ビルド環境」のステップで成果物をAABに変更してください。</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 키 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのJSONキーを選択</translation>
     </message>
     <message>
         <source>프로젝트 · 변형</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト・バリアント</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報・保存先</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playへのアップロード</translation>
     </message>
     <message>
         <source>Gradle · 데몬 · 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle・デーモン・キャッシュ</translation>
     </message>
     <message>
         <source>Android SDK · bundletool</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDK・bundletool</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの整理</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>作業ログ</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択してください</translation>
     </message>
     <message>
         <source>모듈 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールなし</translation>
     </message>
     <message>
         <source>변형 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バリアント %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダなし</translation>
     </message>
     <message>
         <source>AAB 를 고르면 사용할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>AABを選択すると使用できます</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラック</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>데몬 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>デーモン%1個</translation>
     </message>
     <message>
         <source>캐시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュ %1</translation>
     </message>
     <message>
         <source>SDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>SDKなし</translation>
     </message>
     <message>
         <source>build · .gradle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>build · .gradle %1</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>%1 %2개 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を%2個生成</translation>
     </message>
     <message>
         <source>변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>バリアント%1個がジョブ%2件としてキューに入り、順番に1つずつビルドされます (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Returnでも実行できます</translation>
     </message>
     <message>
         <source>
 빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ビルドが終わるとGoogle Playの‘%1’トラックにアップロードします</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの分析に失敗</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの分析</translation>
     </message>
     <message>
         <source>모듈 설정 읽는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールの設定を読み込んでいます</translation>
     </message>
     <message>
         <source>JDK 검색 중</source>
-        <translation type="unfinished"></translation>
+        <translation>JDKを検索しています</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1件のビルドを実行中</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中 %1件</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>確認が必要</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>%1개 변형 · </source>
-        <translation type="unfinished"></translation>
+        <translation>%1個のバリアント · </translation>
     </message>
     <message>
         <source>모듈 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールの一覧を読み込んでいます</translation>
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>flavor・バージョン・applicationIdを読み込んでいます</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済みのJDKを探しています</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中 %1 · 待機中 %2</translation>
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · Play %1 アップロード</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ%1件をキューに追加しました。</translation>
     </message>
     <message>
         <source>선택된 변형이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>バリアントが選択されていません</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個のバリアントを選択中</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨 · </source>
-        <translation type="unfinished"></translation>
+        <translation>%1個のバリアントを選択中 · </translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> ほか%1個</translation>
     </message>
     <message>
         <source>불러온 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んだトラック: %1</translation>
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テスト・クローズド テスト・オープンテスト・製品版</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleで直接審査・公開します。まだ公開されていないアプリは下書きのみアップロードできます。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックのすべてのユーザーに公開します。</translation>
     </message>
     <message>
         <source>이 버전의 단계적 출시를 중단 상태로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンを段階的公開が停止された状態でアップロードします。</translation>
     </message>
     <message>
         <source>일부 사용자에게만 출시하고 Play Console 에서 비율을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部のユーザーにのみ公開し、Play Consoleで割合を上げます。</translation>
     </message>
     <message>
         <source>⚠ 불러온 목록에 없는 트랙입니다. 이대로 올리면 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 読み込んだ一覧にないトラックです。このままアップロードすると失敗します。</translation>
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playからトラックを%1個読み込みました · 欄の右側の⌄から種類で選択します。</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テスト・オープンテスト・製品版はすぐに選択できます · クローズド テストは「トラック一覧を読み込む」の後に名前を選択します</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolを確認中</translation>
     </message>
     <message>
         <source>bundletool 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolあり</translation>
     </message>
     <message>
         <source>bundletool 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolなし</translation>
     </message>
     <message>
         <source>bundletool 확인 전</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool未確認</translation>
     </message>
     <message>
         <source>SDK 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>SDKあり</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1件のジョブが失敗</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>この画面で開始したジョブ%1件が失敗しました。ここをクリックしてキューでログを表示してください。</translation>
     </message>
     <message>
         <source>%1 둘 폴더 선택</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の保存先フォルダを選択</translation>
     </message>
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1でエクスポートできます</translation>
     </message>
 </context>
 <context>
     <name>APKFormController</name>
     <message>
         <source>출력 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダ: %1</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ%1件をキューに追加しました。</translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランチを切り替えられませんでした。%1</translation>
     </message>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>… ほか%1個</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt (ある場合)</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.native-debug-symbols.zip (ある場合)</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バリアント%1個 · ファイル名の末尾に_&lt;バリアント&gt;が付きます。</translation>
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt・.native-debug-symbols.zip (ある場合)</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> バリアントごとに同じ名前の%1も作成されます。</translation>
     </message>
     <message>
         <source> 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> アプリ名が異なるバリアントには、別に{アプリ名}_{バージョン}フォルダが作成されます。</translation>
     </message>
     <message>
         <source>빌드 뒤 Google Play 에 업로드합니다 (트랙 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド後にGoogle Playにアップロードします (トラック %1)。</translation>
     </message>
     <message>
         <source>미지정</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定</translation>
     </message>
     <message>
         <source>선택한 키가 보관함에 없습니다. 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したキーが保管庫にありません。もう一度選択してください。</translation>
     </message>
     <message>
         <source>트랙 목록을 불러오는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック一覧を読み込んでいます</translation>
     </message>
     <message>
         <source>패키지명을 입력하거나 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名を入力するか、モジュールを選択してください。</translation>
     </message>
     <message>
         <source>트랙 목록을 불러올 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック一覧を読み込めません。</translation>
     </message>
     <message>
         <source>트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック一覧が空です (まだ公開されていないアプリ)。</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック一覧の読み込みをキャンセルしました。</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー: %1</translation>
     </message>
     <message>
         <source>Play 업로드(%1)가 편집 세션을 쓰는 중입니다. 끝난 뒤 트랙 목록을 불러올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playへのアップロード (%1) が編集セッションを使用中です。終了後にトラック一覧を読み込めます。</translation>
     </message>
     <message>
         <source>사용자 —</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー —</translation>
     </message>
     <message>
         <source>사용자 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーの%1%</translation>
     </message>
     <message>
         <source>선택한 변형 %1개를 각각 업로드합니다 (대기열 순서대로).</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したバリアント%1個をそれぞれアップロードします (キューの順番どおり)。</translation>
     </message>
     <message>
         <source>debug 빌드는 debuggable 이라 Play Console 이 거부합니다 — debug 변형은 업로드에 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>debugビルドはdebuggableなのでPlay Consoleに拒否されます — debugバリアントはアップロードに失敗します。</translation>
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「mapping.txt・シンボルを保管」がオフのため、mapping.txtはアップロードしません。</translation>
     </message>
     <message>
         <source>settings.gradle / gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>settings.gradle / gradlewが見つかりませんでした。</translation>
     </message>
     <message>
         <source>org.gradle.java.home 경로에 JDK 가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>org.gradle.java.homeのパスにJDKがありません: %1</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDKが見つかりませんでした。アプリのビルド › ツール › Android SDKでSDKのパスを指定してください。</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>local.propertiesにsdk.dirがないため、ANDROID_HOMEとして渡します (%1)。</translation>
     </message>
     <message>
         <source>Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Playのパッケージ名を入力してください。(プロジェクトからapplicationIdを読み込めませんでした)</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Androidプロジェクトのフォルダを選択してください。</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランチを切り替えてプロジェクトを再読み込みしています。終了後にもう一度お試しください。</translation>
     </message>
     <message>
         <source>모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールを選択してください。</translation>
     </message>
     <message>
         <source>빌드 타입을 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドタイプを1つ以上選択してください。</translation>
     </message>
     <message>
         <source>Flavor를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavorを1つ以上選択してください。</translation>
     </message>
     <message>
         <source>Flavor(%1)를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavor (%1) を1つ以上選択してください。</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用するJDKを選択してください。</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダを指定してください。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報のアプリ名が空です。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報のアプリのバージョンが空です。</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報のパッケージIDが空です。</translation>
     </message>
     <message>
         <source>프로젝트·모듈·JDK·저장 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト・モジュール・JDK・保存先フォルダを確認してください。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトにはgradlewがなく、インストール済みのGradleも見つかりませんでした。プロジェクトにGradle wrapperを追加するか、Gradleを%1。</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じGitリポジトリのジョブ (%1 %2) がビルド中のため、ブランチを切り替えませんでした。ジョブが終了するか、キャンセルしてから切り替えてください。</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じGitリポジトリのジョブ (%1 %2) が待機中のため、ブランチを切り替えませんでした。ジョブが終了するか、キャンセルしてから切り替えてください。</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ブランチを%1に切り替えました。</translation>
     </message>
     <message>
         <source>같은 패키지에 같은 versionCode %1 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.</source>
         <extracomment>%1 is the version code with its particle: &quot;12 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同じパッケージに同じversionCode %1でアップロードするバリアントが複数あります (%2)。Playは最初にアップロードされた1つだけを受け付け、残りのアップロードは失敗します — アップロードするバリアントだけを選択してください。</translation>
     </message>
     <message>
         <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
         <extracomment>%1 is the package with its particle: &quot;com.example.app 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべてのバリアントをパッケージ名%1でアップロードするため、applicationIdが異なるバリアント (%2) はアップロードに失敗します。</translation>
     </message>
     <message>
         <source>프로젝트가 요구하는 JDK %1 설치돼 있지 않아 대체 JDK 를 골랐습니다.</source>
         <extracomment>%1 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトが必要とするJDK %1がインストールされていないため、代わりのJDKを選択しました。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1にはJDK %2以上が必要です。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1がサポートするのはJDK %2までです。選択したJDK %3では失敗する可能性があります。</translation>
     </message>
     <message>
         <source>컴파일 target 이 JDK %1 입니다. 선택한 JDK %2 에서는 빌드가 실패할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンパイルのtargetはJDK %1です。選択したJDK %2ではビルドが失敗する可能性があります。</translation>
     </message>
 </context>
 <context>
     <name>APKFormPlayPanel</name>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>설정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>設定が必要</translation>
     </message>
     <message>
         <source>%1 · 목록에 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 一覧にありません</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playへのアップロード</translation>
     </message>
     <message>
         <source>빌드 후 Play Console에 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド後にPlay Consoleにアップロード</translation>
     </message>
     <message>
         <source>AAB 빌드가 성공하면 Google Play Developer API 로 지정한 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>AABのビルドが成功すると、Google Play Developer APIで指定したトラックにアップロードします</translation>
     </message>
     <message>
         <source>업로드에 실패해도 빌드는 성공으로 남고, 작업 대기열에서 「다시 업로드」할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードに失敗してもビルドは成功のまま残り、ジョブキューで「再アップロード」できます。</translation>
     </message>
     <message>
         <source>켜면 AAB 빌드가 끝난 뒤 서비스 계정으로 Play Console 트랙에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると、AABのビルド終了後にサービスアカウントでPlay Consoleのトラックにアップロードします。</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>고른 키는 시스템 키링에 넣어 둡니다. 원본 JSON 을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したキーはシステムのキーリングに保存します。元のJSONを削除・移動しても引き続き使用できます。</translation>
     </message>
     <message>
         <source>서비스 계정 JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのJSON</translation>
     </message>
     <message>
         <source>릴리스 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースのステータス</translation>
     </message>
     <message>
         <source>비우면 변형마다 applicationId 로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はバリアントごとにapplicationIdでアップロードします。</translation>
     </message>
     <message>
         <source>비우면 Play 가 versionName 으로 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はPlayがversionNameで決めます</translation>
     </message>
     <message>
         <source>패키지명</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース名 (任意)</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>mapping.txt 업로드 (AGP 4.1 이전 프로젝트만)</source>
-        <translation type="unfinished"></translation>
+        <translation>mapping.txtをアップロード (AGP 4.1より前のプロジェクトのみ)</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>AGP 4.1以降で作成したAABは、Playがマッピングファイルを自動で抽出します。「mapping.txt・シンボルを保管」がオンの場合にアップロードします</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
-        <translation type="unfinished"></translation>
+        <translation>審査に自動で送信しない (changesNotSentForReview)</translation>
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>コミットはしますが、変更を審査に送信しません。Play Consoleで「変更を審査に送信」を自分で行う必要があります</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Cloudコンソール &gt; サービスアカウント &gt; キーで作成したJSONキー</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>選択してください</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>登録済みのキー</translation>
     </message>
     <message>
         <source>옛 방식(경로만 저장됨): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>旧方式 (パスのみ保存): %1</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>選択を解除</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのJSONファイルを選択…</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>JSONファイルからキーを追加…</translation>
     </message>
 </context>
 <context>
     <name>APKMatrixChip</name>
     <message>
         <source>클릭: 선택 해제 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>クリック: 選択を解除 · Alt (またはCtrl)+クリック: これだけを選択</translation>
     </message>
     <message>
         <source>클릭: 선택 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>クリック: 選択 · Alt (またはCtrl)+クリック: これだけを選択</translation>
     </message>
 </context>
 <context>
     <name>APKProjectCard</name>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュール</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>
     <message>
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開の割合 (0より大きく1未満、例: 0.1 = 10%)</translation>
     </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
     <message>
         <source>서비스 계정으로 Play 편집을 열어 트랙 이름을 받아 온 뒤 편집을 지웁니다 (아무것도 바꾸지 않습니다) · 패키지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントでPlayの編集を開いてトラック名を取得した後、編集を削除します (何も変更しません) · パッケージ %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック一覧を読み込む</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 멈춥니다 (Play 설정은 아무것도 바뀌지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック一覧の読み込みを中止します (Playの設定は何も変更されません)</translation>
     </message>
 </context>
 <context>
@@ -1595,648 +1596,648 @@
     <name>AndroidBinaryXML</name>
     <message>
         <source>바이너리 XML 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>バイナリXMLではありません</translation>
     </message>
     <message>
         <source>바이너리 XML 이 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>バイナリXMLが途中で切れています</translation>
     </message>
     <message>
         <source>바이너리 XML 에 최상위 요소가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>バイナリXMLに最上位の要素がありません</translation>
     </message>
 </context>
 <context>
     <name>AndroidInspectionDetailsView</name>
     <message>
         <source>%1비트</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ビット</translation>
     </message>
     <message>
         <source>유효 ~ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 ~ %1</translation>
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebase・Googleログイン・App Links (assetlinks.json) に登録する値</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebase・Google APIコンソール (OAuthクライアント) に登録する値</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation type="unfinished"></translation>
+        <translation>旧APIコンソール・一部のSDK</translation>
     </message>
     <message>
         <source>키 해시</source>
-        <translation type="unfinished"></translation>
+        <translation>キーハッシュ</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakao・FacebookのSDKのキーハッシュ (SHA-1をBase64に)</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABの証明書はアップロード鍵です。Playアプリ署名を使用している場合、ユーザーが受け取るアプリはPlay Console › アプリの完全性のアプリ署名鍵で署名されます。</translation>
     </message>
     <message>
         <source>Play 신고가 필요할 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Playでの申告が必要な場合あり</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleの権限の申告フォーム・データ セーフティ セクションに使用目的を記入する必要がある場合があります</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>危険な権限 (実行時にユーザーが許可)</translation>
     </message>
     <message>
         <source>앱이 실행 중에 사용자에게 허용을 받아야 하는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの実行中にユーザーの許可を得る必要がある権限</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>通常</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール時に自動で許可される権限</translation>
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ・ライブラリで定義</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリやライブラリが独自に定義した権限</translation>
     </message>
     <message>
         <source> (자동)</source>
-        <translation type="unfinished"></translation>
+        <translation> (自動)</translation>
     </message>
     <message>
         <source>지원 언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>対応言語 %1個</translation>
     </message>
     <message>
         <source>화면 밀도 </source>
-        <translation type="unfinished"></translation>
+        <translation>画面密度 </translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>networkSecurityConfigで決定</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>許可</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>はい (デフォルト)</translation>
     </message>
     <message>
         <source>백업 규칙 파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップルールのファイルあり</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>平文HTTP</translation>
     </message>
     <message>
         <source>networkSecurityConfig 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>networkSecurityConfigあり</translation>
     </message>
     <message>
         <source>예 (설치 때 풀어 둠)</source>
-        <translation type="unfinished"></translation>
+        <translation>はい (インストール時に展開)</translation>
     </message>
     <message>
         <source>아니오 (APK 안에서 바로 읽음)</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ (APK内から直接読み込み)</translation>
     </message>
     <message>
         <source>예 — Play 업로드 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>はい — Playにアップロード不可</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>ディープリンクのスキーム</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트 · %1 / 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートされたコンポーネント · %1 / 全%2</translation>
     </message>
     <message>
         <source>권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>権限なし</translation>
     </message>
     <message>
         <source>권한 없이 다른 앱이 부를 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>権限なしで他のアプリから呼び出せます</translation>
     </message>
     <message>
         <source>읽지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグキー</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限をクリックすると、何をする権限か・ユーザーの許可が必要か・Playでの申告の対象かの説明が表示されます。</translation>
     </message>
     <message>
         <source>권한 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>権限 %1個</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>기기 기능 · 리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの機能・リソース</translation>
     </message>
     <message>
         <source>필수 기능 · %1 — 없는 기기는 Play 에서 설치 대상에서 빠집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>必須の機能 · %1 — 備えていないデバイスはPlayでインストール対象から外れます</translation>
     </message>
     <message>
         <source>선택 기능 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任意の機能 · %1</translation>
     </message>
     <message>
         <source>매니페스트 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>マニフェストのセキュリティ設定</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートされたコンポーネント</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>16KBページサイズ</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google PlayはAndroid 15 (targetSdk 35) 以降を対象とするアプリに16KBページサイズへの対応を求めています。NDK r28+・AGP 8.5.1+で再ビルドするか、ライブラリを新しいバージョンに更新してください。</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
-        <translation type="unfinished"></translation>
+        <translation>ELFアラインメント16KB未満 · </translation>
     </message>
     <message>
         <source>zip 안 16KB 경계 아님 (zipalign -P 16 필요) · </source>
-        <translation type="unfinished"></translation>
+        <translation>zip内で16KB境界にない (zipalign -P 16が必要) · </translation>
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>64ビットのネイティブライブラリ%1個がすべて16KBアラインメントです。</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません · </translation>
     </message>
     <message>
         <source>라이브러리 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ · %1</translation>
     </message>
     <message>
         <source>구성 · 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>構成・サイズ</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>압축</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>元のサイズ</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기 %1 ~ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスごとの推定ダウンロードサイズ %1 ~ %2</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기는 bundletool 로 기기용 APK 를 만들어 계산합니다 (수십 초).</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスごとの推定ダウンロードサイズは、bundletoolでデバイス用のAPKを作成して計算します (数十秒)。</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>計算しています…</translation>
     </message>
     <message>
         <source>다운로드 크기 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードサイズを計算</translation>
     </message>
     <message>
         <source>bundletool 이 없으면 먼저 내려받습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolがない場合は先にダウンロードします</translation>
     </message>
     <message>
         <source>다운로드 크기 계산 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードサイズの計算に失敗 · </translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeOverview</name>
     <message>
         <source>NDK r28 미만은 앱의 .so 를 기본 4KB 로 빌드합니다 (-Wl,-z,max-page-size=16384 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDK r28未満では、アプリの.soをデフォルトで4KBでビルドします (-Wl,-z,max-page-size=16384が必要)</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDKが見つかりません</translation>
     </message>
     <message>
         <source>없음 (%1/ndk)</source>
-        <translation type="unfinished"></translation>
+        <translation>なし (%1/ndk)</translation>
     </message>
     <message>
         <source>설치된 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済みのNDK</translation>
     </message>
     <message>
         <source>8.5.1 미만 · 압축하지 않은 .so 의 zip 16KB 정렬을 맞추지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>8.5.1未満 · 非圧縮の.soのzip内16KBアラインメントを揃えません</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドタブでプロジェクト・モジュールを選択してください。</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブコードを含む</translation>
     </message>
     <message>
         <source>%1개 (확인한 aar/jar %2개 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個 (確認したaar/jar %2個中)</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB対応</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個</translation>
     </message>
     <message>
         <source>16KB 미지원</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB非対応</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>確認できません</translation>
     </message>
     <message>
         <source>%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個 · Gradleキャッシュにaar/jarがありません (一度ビルドするか、「Gradleで推移的依存関係を照会」の後にもう一度確認してください)</translation>
     </message>
     <message>
         <source>알 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>프로젝트 NDK · AGP</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのNDK・AGP</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>16KBページサイズ</translation>
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>依存関係のaar/jarに含まれる64ビットの.so (arm64-v8a・x86_64) のELF LOADアラインメントを読み込みます。アプリが自らビルドする.soは成果物チェック (APK・AAB) で確認してください。</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのビルドNDK</translation>
     </message>
     <message>
         <source>각 .so 의 .note.android.ident 에 기록된 NDK 버전입니다. NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, 그보다 낮은 NDK 는 빌드 옵션을 줬을 때만 16KB 입니다 — 실제 지원 여부는 위 16KB 판정을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>各.soの.note.android.identに記録されたNDKのバージョンです。NDK r28以降はデフォルトで16KBアラインメントでビルドし、それより古いNDKはビルドオプションを指定した場合のみ16KBになります — 実際に対応しているかは上の16KBの判定を確認してください。</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブライブラリ %1個</translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeScan</name>
     <message>
         <source>선언 없음 (AGP 기본 NDK)</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言なし (AGPのデフォルトNDK)</translation>
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zipを読み込めませんでした · %1</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>確認できません</translation>
     </message>
     <message>
         <source>32비트만</source>
-        <translation type="unfinished"></translation>
+        <translation>32ビットのみ</translation>
     </message>
     <message>
         <source>16KB 미만</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB未満</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTADistribution</name>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1以降</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1以降</translation>
     </message>
     <message>
         <source>APK 파일만 기기에 바로 설치할 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスに直接インストールできるのはAPKファイルのみです: %1</translation>
     </message>
     <message>
         <source>APK URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKのURLをhttpsのアドレスで入力してください。</translation>
     </message>
     <message>
         <source>APK URL은 https:// 로 시작하는 올바른 주소여야 합니다. Chrome 은 http 다운로드를 막거나 경고합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKのURLはhttps://で始まる正しいアドレスである必要があります。Chromeはhttpのダウンロードをブロックするか、警告を表示します。</translation>
     </message>
     <message>
         <source>install.html 과 QR 코드 중 하나는 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>install.htmlとQRコードのどちらかは作成する必要があります。</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKのURLがフォルダのアドレスのため、APKのファイル名を付けて使用します。APK・install.html・QRをすべてそのフォルダにアップロードしてください。</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKのURLが.apkで終わっていません。アップロードしたAPKファイルの正確なアドレスか確認してください。</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 (%2)</translation>
     </message>
     <message>
         <source>APK 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>APKをダウンロード</translation>
     </message>
     <message>
         <source>설치 페이지 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールページのQR — 別のデバイスのカメラでスキャン</translation>
     </message>
     <message>
         <source>Android 기기의 Chrome 에서 버튼을 눌러 APK 를 내려받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidデバイスのChromeでボタンを押してAPKをダウンロードします。</translation>
     </message>
     <message>
         <source>다운로드가 끝나면 알림이나 「다운로드」 에서 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが終わったら、通知または「ダウンロード」からファイルを開きます。</translation>
     </message>
     <message>
         <source>「출처를 알 수 없는 앱」 허용을 묻으면 이 브라우저(또는 파일 앱)에 설치 권한을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「提供元不明のアプリ」の許可を求められたら、このブラウザ (またはファイルアプリ) にインストールを許可します。</translation>
     </message>
     <message>
         <source>이미 설치된 앱과 서명 키가 다르거나, 설치된 버전보다 versionCode 가 낮으면 업데이트되지 않습니다. 이때는 기존 앱을 지운 뒤 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済みのアプリと署名鍵が異なる場合や、インストール済みのバージョンよりversionCodeが小さい場合はアップデートされません。その場合は既存のアプリを削除してからインストールしてください。</translation>
     </message>
     <message>
         <source>Play 프로텍트가 경고를 띄우면 「세부정보 더보기 › 무시하고 설치」 를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playプロテクトが警告を表示したら、「詳細 › 無視してインストール」を押してください。</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ</translation>
     </message>
     <message>
         <source>필요 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>必要なバージョン</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>作成日</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA配布ファイルを作成</translation>
     </message>
     <message>
         <source>APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 함께 둡니다. 폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKからインストールページ (install.html) とQRコードを作成し、APKの隣の「&lt;APK名&gt;_OTA」フォルダにAPKと一緒に置きます。フォルダごとhttpsサーバーにアップロードすると、Androidデバイスのブラウザからダウンロードしてインストールできます。AABはデバイスに直接インストールできません。</translation>
     </message>
     <message>
         <source>APK 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>APKファイルをここにドロップしてください</translation>
     </message>
     <message>
         <source>앱 정보는 APK에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの情報はAPKから自動で読み込みます</translation>
     </message>
     <message>
         <source>APK 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>APKを選択…</translation>
     </message>
     <message>
         <source>다른 APK…</source>
-        <translation type="unfinished"></translation>
+        <translation>別のAPK…</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>APKの情報を読み込んでいます…</translation>
     </message>
     <message>
         <source>APK에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>APKから読み込み · 編集可</translation>
     </message>
     <message>
         <source>비우면 APK 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はAPKのファイル名</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ または …/&lt;ファイル&gt;.apk</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はアプリ名</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>任意</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>組織名</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 APK 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>OTAインストールファイルを作成するAPKを選択してください</translation>
     </message>
     <message>
         <source>APK (*.apk *.APK)</source>
-        <translation type="unfinished"></translation>
+        <translation>APK (*.apk *.APK)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ファイル&gt;.apk</translation>
     </message>
     <message>
         <source>카메라로 찍으면 브라우저에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラで読み取るとブラウザでインストールページが開きます</translation>
     </message>
     <message>
         <source>카메라로 찍으면 APK 다운로드가 시작됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラで読み取るとAPKのダウンロードが始まります</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールページのアドレス</translation>
     </message>
     <message>
         <source>APK 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>APKのアドレス</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーにアップロードするファイル · %1</translation>
     </message>
     <message>
         <source>SHA-256 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 %1</translation>
     </message>
     <message>
         <source>APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKの隣の「&lt;APK名&gt;_OTA」フォルダにAPKとインストールファイルを作成します (%1)。同じ名前のファイルがある場合は上書きします。</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAWriter</name>
     <message>
         <source>AAB 는 기기에 바로 설치할 수 없습니다. 같은 빌드의 APK(예: universal APK)를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABはデバイスに直接インストールできません。同じビルドのAPK (例: universal APK) を選択してください。</translation>
     </message>
     <message>
         <source>APK 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>APKファイルのみ受け付けます: %1</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다 (Android SDK build-tools 가 필요합니다) — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKの情報を読み込めませんでした (Android SDK build-toolsが必要です) — 下の値を直接入力してください。</translation>
     </message>
     <message>
         <source>APK 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKファイルを選択してください。</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKの情報を読み込んでいます。</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKの情報を読み込めませんでした: %1 — 下の値を直接入力してください。</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名を入力してください。</translation>
     </message>
     <message>
         <source>APK 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>APKのアドレスをコピーしました</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名の検証に失敗したAPKはデバイスにインストールされません。</translation>
     </message>
     <message>
         <source>testOnly APK 는 브라우저로 내려받아 설치할 수 없습니다 (adb install -t 만 가능).</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnlyのAPKはブラウザからダウンロードしてインストールできません (adb install -tのみ可能)。</translation>
     </message>
     <message>
         <source>디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグキーで署名されています。リリースキーで署名したアプリがインストールされているデバイスには、アップデートとしてインストールされません。</translation>
     </message>
 </context>
 <context>
     <name>AndroidResourceTable</name>
     <message>
         <source>리소스 표(resources.arsc)가 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>リソーステーブル (resources.arsc) が途中で切れています</translation>
     </message>
     <message>
         <source>리소스 표(resources.arsc) 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>リソーステーブル (resources.arsc) の形式ではありません</translation>
     </message>
 </context>
 <context>
