@@ -2244,552 +2244,553 @@
     <name>AndroidToolchain</name>
     <message>
         <source>SDK 경로에 줄바꿈이 들어 있어 local.properties 에 쓰지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>SDKのパスに改行が含まれているため、local.propertiesに書き込みませんでした</translation>
     </message>
     <message>
         <source>local.properties 가 UTF-8 텍스트가 아니라 바꾸지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>local.propertiesがUTF-8テキストではないため、変更しませんでした: %1</translation>
     </message>
     <message>
         <source>## Dovenrik 가 생성한 파일입니다. 버전 관리에 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>## Dovenrikが生成したファイルです。バージョン管理に含めないでください。</translation>
     </message>
     <message>
         <source>local.properties 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>local.propertiesに書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>프로젝트 gradlew</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのgradlew</translation>
     </message>
     <message>
         <source>Wrapper 배포판 (~/.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrapperのディストリビューション (~/.gradle)</translation>
     </message>
     <message>
         <source>기본 위치 (~/Library/Android/sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの場所 (~/Library/Android/sdk)</translation>
     </message>
     <message>
         <source>기본 위치 (~/Android/Sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの場所 (~/Android/Sdk)</translation>
     </message>
     <message>
         <source>휴지통으로 옮겼습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動しました</translation>
     </message>
     <message>
         <source>정리했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>整理しました</translation>
     </message>
     <message>
         <source>외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>ほか%1個</translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 바로 삭제했습니다 (복구 불가): </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ ゴミ箱を使用できないボリュームのため、%1個はすぐに削除しました (復元不可): </translation>
     </message>
     <message>
         <source>Debian 패키지 (/usr/lib/android-sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debianパッケージ (/usr/lib/android-sdk)</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다
 </source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト (%1秒) — %2を終了しました
+</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
     <message>
         <source>❌ 데몬 종료 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ デーモンの終了に失敗: </translation>
     </message>
     <message>
         <source>✅ gradlew --stop 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ gradlew --stop 完了</translation>
     </message>
     <message>
         <source>⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ ビルドが実行中のため、Gradleキャッシュを整理しませんでした — ビルドの終了後にもう一度お試しください</translation>
     </message>
     <message>
         <source>❌ 캐시 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ キャッシュの整理に失敗: </translation>
     </message>
     <message>
         <source>⚠️ 정리할 Gradle 캐시가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 整理するGradleキャッシュがありません: </translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Gradleキャッシュを%1: %2</translation>
     </message>
     <message>
         <source>⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ このプロジェクトのビルドが実行中のため、ビルドフォルダを整理しませんでした — ビルドの終了後にもう一度お試しください</translation>
     </message>
     <message>
         <source>⚠️ 저장 폴더(산출물)가 들어 있어 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 保存先フォルダ (成果物) が含まれているため、スキップしました: </translation>
     </message>
     <message>
         <source>❌ 빌드 폴더 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ ビルドフォルダの整理に失敗: </translation>
     </message>
     <message>
         <source>⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ ビルドフォルダはすでにありません — 再読み込みします</translation>
     </message>
     <message>
         <source>✅ 프로젝트 빌드 폴더 %1개를 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ プロジェクトのビルドフォルダ%1個を%2</translation>
     </message>
     <message>
         <source>Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDKのフォルダ (platforms、build-toolsがある場所) を選択してください</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>⚠️ 프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 先にプロジェクトを選択してください。</translation>
     </message>
     <message>
         <source>❌ local.properties 쓰기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ local.propertiesの書き込みに失敗: </translation>
     </message>
     <message>
         <source>✅ local.properties 에 sdk.dir=%1 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ local.propertiesにsdk.dir=%1を記録</translation>
     </message>
     <message>
         <source>· bundletool %1 내려받는 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· bundletool %1をダウンロードしています… (%2)</translation>
     </message>
     <message>
         <source>⏹ bundletool 내려받기를 취소했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ bundletoolのダウンロードをキャンセルしました</translation>
     </message>
     <message>
         <source>❌ bundletool 내려받기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ bundletoolのダウンロードに失敗: </translation>
     </message>
     <message>
         <source>✅ bundletool %1 내려받기 완료: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ bundletool %1のダウンロード完了: %2</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all-&lt;버전&gt;.jar 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>java -jarで実行するbundletool-all-&lt;バージョン&gt;.jarを選択してください</translation>
     </message>
     <message>
         <source>· bundletool jar 지정: </source>
-        <translation type="unfinished"></translation>
+        <translation>· bundletoolのjarを指定: </translation>
     </message>
     <message>
         <source>· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· bundletoolの直接指定を解除しました — デフォルトの場所のjarを使用します</translation>
     </message>
     <message>
         <source>지정한 jar 가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>指定したjarがありません: </translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool jar 가 아닙니다 (Main-Class 없음): </source>
-        <translation type="unfinished"></translation>
+        <translation>java -jarで実行できるbundletoolのjarではありません (Main-Classなし): </translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンの確認に失敗</translation>
     </message>
     <message>
         <source>작업 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中…</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsView</name>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 선택하면 프로젝트별 정보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドタブでプロジェクトを選択すると、プロジェクトごとの情報が表示されます。</translation>
     </message>
     <message>
         <source>휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱を空にするまでは復元できます (ゴミ箱を使用できないボリュームではすぐに削除)。</translation>
     </message>
     <message>
         <source>저장 폴더(산출물)가 들어 있어 건너뜁니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダ (成果物) が含まれているため、スキップします: </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択すると、Gradle・AGP・Kotlin・Java・SDKのバージョンを表示します。</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>모듈을 선택하면 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュールを選択すると表示されます。</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済み</translation>
     </message>
     <message>
         <source>JDK (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK (選択中)</translation>
     </message>
     <message>
         <source>프로젝트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトなし</translation>
     </message>
     <message>
         <source>gradlew 없음 (시스템 gradle 사용)</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlewなし (システムのgradleを使用)</translation>
     </message>
     <message>
         <source>JDK %1~%2</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK %1~%2</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>検索しています…</translation>
     </message>
     <message>
         <source>실행 중 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個実行中</translation>
     </message>
     <message>
         <source>실행 중인 데몬 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のデーモンはありません</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 데몬을 종료할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトのビルド中はデーモンを終了できません</translation>
     </message>
     <message>
         <source>이 프로젝트 Gradle 버전의 데몬을 모두 종료합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトのGradleバージョンのデーモンをすべて終了します</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>計算しています…</translation>
     </message>
     <message>
         <source>빌드 중에는 캐시를 지울 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド中はキャッシュを削除できません</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません</translation>
     </message>
     <message>
         <source>출처: </source>
-        <translation type="unfinished"></translation>
+        <translation>取得元: </translation>
     </message>
     <message>
         <source>local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 설치하거나 폴더를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>local.propertiesのsdk.dir、ANDROID_HOME、ANDROID_SDK_ROOT、%1の順に探します。Android StudioでSDKをインストールするか、フォルダを直接指定してください。</translation>
     </message>
     <message>
         <source> 외 </source>
-        <translation type="unfinished"></translation>
+        <translation> + </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択すると確認します。</translation>
     </message>
     <message>
         <source>local.properties 가 없습니다. Gradle 이 SDK 를 못 찾으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>local.propertiesがありません。GradleがSDKを見つけられないとビルドが失敗します。</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>local.propertiesにsdk.dirがありません。</translation>
     </message>
     <message>
         <source>sdk.dir 이 존재하지 않는 경로를 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>sdk.dirが存在しないパスを指しています: </translation>
     </message>
     <message>
         <source>내려받는 중에는 다시 확인하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中は再確認しません</translation>
     </message>
     <message>
         <source>확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>確認しています</translation>
     </message>
     <message>
         <source>bundletool jar 다시 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolのjarを再確認</translation>
     </message>
     <message>
         <source>AAB 산출물 검사와 기기 설치(universal APK 만들기)에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABの成果物チェックとデバイスへのインストール (universal APKの作成) に使用します。</translation>
     </message>
     <message>
         <source>내려받는 중입니다… 끝나면 다시 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしています… 終わったら再確認します。</translation>
     </message>
     <message>
         <source>AAB 산출물 검사 일부와 AAB 기기 설치에 필요합니다. 내려받거나 bundletool-all jar 를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABの成果物チェックの一部とAABのデバイスへのインストールに必要です。ダウンロードするか、bundletool-allのjarを直接指定してください。</translation>
     </message>
     <message>
         <source>다시 내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>再ダウンロード (≈32 MB)</translation>
     </message>
     <message>
         <source>내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード (≈32 MB)</translation>
     </message>
     <message>
         <source>내려받는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしています</translation>
     </message>
     <message>
         <source>받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード後にjava -jar … versionで確認してから置き換えます。</translation>
     </message>
     <message>
         <source> · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · ダウンロード後にjava -jar … versionで確認してから置き換えます。</translation>
     </message>
     <message>
         <source> 받음</source>
-        <translation type="unfinished"></translation>
+        <translation> ダウンロード済み</translation>
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>指定なし · デフォルトの場所のjarを使用します</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · 代わりにデフォルトの場所のjarを使用します。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択すると、build・.gradleフォルダのサイズを表示します。</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>build・.gradleフォルダを探しています…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>整理するbuild・.gradleフォルダはありません。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトのビルド中は整理できません</translation>
     </message>
     <message>
         <source>새로고침이 끝난 뒤 정리할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>更新が終わった後に整理できます</translation>
     </message>
     <message>
         <source>모든 폴더에 저장 폴더(산출물)가 들어 있어 정리할 폴더가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのフォルダに保存先フォルダ (成果物) が含まれているため、整理するフォルダはありません</translation>
     </message>
     <message>
         <source>루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)</source>
-        <translation type="unfinished"></translation>
+        <translation>ルート・モジュール (ネストされたモジュールを含む) のbuildフォルダと.gradleをゴミ箱に移動します (保存先フォルダを含むフォルダはスキップ)</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ実行したジョブはありません。</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>パスをコピー</translation>
     </message>
     <message>
         <source>Gradle 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleキャッシュをゴミ箱に移動しますか?</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動</translation>
     </message>
     <message>
         <source>프로젝트 빌드 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのビルドフォルダをゴミ箱に移動しますか?</translation>
     </message>
     <message>
         <source>사용 중인 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中のバージョン</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの整理</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>作業ログ</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド環境</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>그 외 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のプラグイン</translation>
     </message>
     <message>
         <source>설치된 Gradle</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済みのGradle</translation>
     </message>
     <message>
         <source>gradlew --stop</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlew --stop</translation>
     </message>
     <message>
         <source>데몬</source>
-        <translation type="unfinished"></translation>
+        <translation>デーモン</translation>
     </message>
     <message>
         <source>캐시 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュをゴミ箱へ</translation>
     </message>
     <message>
         <source>캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュ</translation>
     </message>
     <message>
         <source>SDK 경로</source>
-        <translation type="unfinished"></translation>
+        <translation>SDKのパス</translation>
     </message>
     <message>
         <source>sdk.dir 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>sdk.dirを書き込む</translation>
     </message>
     <message>
         <source>감지된 SDK 경로로 local.properties 의 sdk.dir 을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>検出したSDKのパスでlocal.propertiesのsdk.dirを書き込みます</translation>
     </message>
     <message>
         <source>SDK 폴더 직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>SDKフォルダを直接指定…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>確認しています…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンの確認に失敗</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>내려받기를 멈춥니다 (이미 받아 둔 jar 는 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードを中止します (ダウンロード済みのjarはそのまま残します)</translation>
     </message>
     <message>
         <source>내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>直接指定…</translation>
     </message>
     <message>
         <source>내려받는 중에는 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード中は変更できません</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all jar 를 고릅니다 (복사하지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>java -jarで実行するbundletool-allのjarを選択します (コピーはしません)</translation>
     </message>
     <message>
         <source>직접 지정 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>直接指定を解除</translation>
     </message>
     <message>
         <source>직접 지정</source>
-        <translation type="unfinished"></translation>
+        <translation>直接指定</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダを含む · スキップ</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルド (iOS・Android) の保存先フォルダやキューのジョブの成果物フォルダがこの中にあるため、ゴミ箱に移動しません (成果物・mapping.txtは再作成できません)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドフォルダをゴミ箱へ</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleが見つかりません。プロジェクトのgradlewを使用するか、%1。</translation>
     </message>
     <message>
         <source>gradlew 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlewなし</translation>
     </message>
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1とdaemonログフォルダ (%2) をゴミ箱に移動します。ゴミ箱を空にするまでは復元できます (ゴミ箱を使用できないボリュームではすぐに削除)。次回のビルドで依存関係を再ダウンロードするため、時間がかかります。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1にはJDK %2以上が必要です。選択したJDKは%3です。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1がサポートするのはJDK %2までです。選択したJDK %3では失敗する可能性があります。</translation>
     </message>
     <message>
         <source>Java target %1 보다 낮은 JDK %2 선택돼 있습니다.</source>
         <extracomment>%2 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Java target %1より古いJDK %2が選択されています。</translation>
     </message>
     <message>
         <source>%1 daemon 로그를 휴지통으로 옮깁니다</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1とdaemonログをゴミ箱に移動します</translation>
     </message>
     <message>
         <source>GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다</source>
         <extracomment>%2 is the file&apos;s name with its particle: &quot;bundletool-all.jar 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GitHub google/bundletoolの%1リリースの%2を%3にダウンロードします</translation>
     </message>
 </context>
 <context>
     <name>AppContext</name>
     <message>
         <source>산출물 검사 도구가 아직 연결되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物チェックのツールがまだ接続されていません</translation>
     </message>
 </context>
 <context>
@@ -2803,689 +2804,691 @@
     <name>AppStoreUploader</name>
     <message>
         <source>알 수 없는 altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なaltoolエラー</translation>
     </message>
     <message>
         <source>altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>altoolエラー</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정(Accounts)에 로그인된 Apple ID 가 API 키 업로드를 방해할 수 있습니다. 빌드용 Mac 에서는 계정을 비우고 API 키만 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode › 設定 › アカウント (Accounts) にサインインしているApple IDが、APIキーによるアップロードを妨げることがあります。ビルド用のMacではアカウントを削除し、APIキーのみを使用してください。</translation>
     </message>
     <message>
         <source>App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect › ユーザとアクセス › 統合で作成したチーム (Team) APIキーか確認してください (個人キーでは失敗と報告されます)。キーの役割がDeveloperでうまくいかない場合は、App Managerに変更してみてください。</translation>
     </message>
     <message>
         <source>업로드 뒤 오류(무시): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード後のエラー (無視): %1</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1 (전송 완료 표시가 있어 업로드 완료로 봄)</source>
-        <translation type="unfinished"></translation>
+        <translation>altoolの終了コード %1 (転送完了の表示があるため、アップロード完了とみなします)</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>altoolの終了コード %1</translation>
     </message>
     <message>
         <source>altool 출력에 검증 성공 표시(No errors validating …)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>altoolの出力に検証成功の表示 (No errors validating …) がありません。</translation>
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>altoolの出力に成功の表示 (Delivery UUID・UPLOAD SUCCEEDED・No errors …) がありません。App Store Connectでビルドを確認してください。</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>転送完了の表示があるため、ビルドはすでにApp Store Connectにアップロードされている可能性があります。再アップロードする前にTestFlightで確認してください。</translation>
     </message>
     <message>
         <source>xcodebuild 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuildの終了コード %1</translation>
     </message>
     <message>
         <source>xcodebuild 가 EXPORT FAILED 로 끝났습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuildがEXPORT FAILEDで終了しました</translation>
     </message>
     <message>
         <source>업로드용 ExportOptions 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード用のExportOptionsを作成できませんでした</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 형식을 확인하세요: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect APIのキーIDの形式を確認してください: %1</translation>
     </message>
     <message>
         <source>API 키 파일(.p8)을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキーのファイル (.p8) を読み込めません: %1</translation>
     </message>
     <message>
         <source>API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキーのファイルをprivate_keysフォルダにコピーできませんでした: %1</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect APIのキーIDが空です。プロファイルタブ › プロファイルのダウンロードでAPIキーを確認してください。</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeへのアップロード完了</translation>
     </message>
     <message>
         <source>App Store 업로드 완료 · Delivery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeへのアップロード完了 · Delivery %1</translation>
     </message>
     <message>
         <source>App Store 검증 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeの検証に合格</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>検証に失敗</translation>
     </message>
     <message>
         <source>업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードに失敗</translation>
     </message>
     <message>
         <source> · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · 原因不明</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>altoolの新しいエンジン (Xcode 26) の既知のバグの可能性があります (409 &apos;bundle identifier cannot be changed&apos;・-19237 &apos;Failed to determine the appleID&apos;)。旧エンジン (--use-old-altool) で再アップロードするか、xcodebuild方式でアップロードしてください。</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード: 検証しています…</translation>
     </message>
     <message>
         <source>· App Store 검증 통과 · 업로드를 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· App Storeの検証に合格 · アップロードを開始します</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>ExportOptions-upload 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportOptions-uploadを書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>업로드 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードフォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store ConnectのIssuer IDが空です。プロファイルタブ › プロファイルのダウンロードでAPIキーを確認してください。</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
-        <translation type="unfinished"></translation>
+        <translation>altool (旧エンジン)</translation>
     </message>
     <message>
         <source> · 검증 후 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · 検証してからアップロード</translation>
     </message>
     <message>
         <source>업로드: App Store · %1%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード: App Store · %1%2…</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ App Storeへのアップロードをキャンセルしました。</translation>
     </message>
     <message>
         <source>업로드할 IPA 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードするIPAファイルがありません: %1</translation>
     </message>
     <message>
         <source>업로드: App Store · xcodebuild…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード: App Store · xcodebuild…</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が見つかりませんでした (%2)。App Storeへのアップロードには、XcodeがインストールされたMacが必要です。</translation>
     </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
     <message>
         <source>테마</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>메인 테마</source>
-        <translation type="unfinished"></translation>
+        <translation>メインテーマ</translation>
     </message>
     <message>
         <source>시스템 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>システム設定</translation>
     </message>
     <message>
         <source>자동</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>라이트</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>다크</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyGuide</name>
     <message>
         <source>App Store Connect 에 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectにサインイン</translation>
     </message>
     <message>
         <source> → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation> → Account HolderまたはAdminのアカウントでサインイン</translation>
     </message>
     <message>
         <source>Account Holder 또는 Admin 역할의 계정이 필요합니다. 아래 「App Store Connect 열기」 로 키 화면에 바로 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Account HolderまたはAdminの役割のアカウントが必要です。下の「App Store Connectを開く」でキーの画面に直接移動できます。</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectを開く</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザとアクセス › 統合 › App Store Connect API</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API → 「팀 키」 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザとアクセス › 統合 › App Store Connect API → 「チームキー」を開く</translation>
     </message>
     <message>
         <source>위쪽 「통합(Integrations)」 탭에서 왼쪽 목록의 「App Store Connect API」 를 고르고 「팀 키(Team Keys)」 를 엽니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>上部の「統合 (Integrations)」タブで、左の一覧から「App Store Connect API」を選択し、「チームキー (Team Keys)」を開きます。 </translation>
     </message>
     <message>
         <source>처음이라면 Account Holder 가 「액세스 요청」 을 한 번 해야 키를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>初めての場合は、Account Holderが一度「アクセスをリクエスト」しないとキーを作成できません。</translation>
     </message>
     <message>
         <source>API 키 화면 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキーの画面を開く</translation>
     </message>
     <message>
         <source>키 생성 (+ 또는 「API 키 생성」)</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを生成 (+ または「APIキーを生成」)</translation>
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation type="unfinished"></translation>
+        <translation>チームキー › 「+」(APIキーを生成) → 名前を入力 · 役割「Admin」 → 「生成」</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
-        <translation type="unfinished"></translation>
+        <translation>名前はわかりやすいもの (例: Dovenrik) にし、アクセスの役割は「Admin」を選択してください。 </translation>
     </message>
     <message>
         <source>프로파일 조회에는 보통 Admin 이 필요하고, App Store 업로드만 할 키라면 App Manager 도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの照会には通常Adminが必要です。App Storeへのアップロードだけに使うキーならApp Managerでも構いません。</translation>
     </message>
     <message>
         <source>.p8 파일 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8ファイルをダウンロード</translation>
     </message>
     <message>
         <source>새 키 줄 › 「API 키 다운로드」 → AuthKey_&lt;Key ID&gt;.p8 저장 (한 번만 받을 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいキーの行 › 「APIキーをダウンロード」 → AuthKey_&lt;Key ID&gt;.p8を保存 (ダウンロードは1回のみ)</translation>
     </message>
     <message>
         <source>목록의 새 키 줄에서 「API 키 다운로드」 를 누르면 AuthKey_&lt;Key ID&gt;.p8 파일을 받습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>一覧の新しいキーの行で「APIキーをダウンロード」を押すと、AuthKey_&lt;Key ID&gt;.p8ファイルがダウンロードされます。 </translation>
     </message>
     <message>
         <source>이 파일은 **한 번만** 받을 수 있으니 안전한 곳에 보관하세요. 잃어버리면 키를 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは**1回しか**ダウンロードできないため、安全な場所に保管してください。紛失した場合はキーを無効にして新しく作成する必要があります。</translation>
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID・Key IDをコピー</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>チームキー一覧の上のIssuer ID・キーの行のKey IDをコピー → この画面に入力して.p8を選択</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer IDはチームキー一覧の**上部**にあり (「コピー」ボタン)、Key IDは一覧のキー名の隣の列にあります。 </translation>
     </message>
     <message>
         <source>Key ID 는 .p8 파일 이름(AuthKey_ 뒤)과 같아서, 파일을 고르면 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Key IDは.p8ファイル名 (AuthKey_の後) と同じなので、ファイルを選択すると自動で入力されます。</translation>
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキー (.p8) の作成方法・値の場所</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップをクリックすると、詳しい説明と直接移動するボタンが表示されます。</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人キー (Individual Keys) ではなく、チームキー (Team Keys) を使用してください。個人キーではApp Storeへのアップロード (altool) ができません。</translation>
     </message>
     <message>
         <source>Team ID (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Team ID (任意)</translation>
     </message>
     <message>
         <source>Apple Developer › 계정 › 멤버십 세부 사항의 「팀 ID」 (영문·숫자 10자리) 입니다. 비워 두면 키를 저장할 때 Apple 에서 읽어 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Developer › アカウント › メンバーシップの詳細の「チームID」(英数字10桁) です。空欄の場合、キーの保存時にAppleから読み込んで入力します。</translation>
     </message>
     <message>
         <source>Team ID 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Team IDを確認</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ステップ中%2ステップ確認済み</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>.p8 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8なし</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>App Store Connect API .p8 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect APIの.p8キーファイルを選択してください</translation>
     </message>
     <message>
         <source>App Store Connect API 키 (*.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect APIキー (*.p8)</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>프로파일 다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのダウンロード</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイルを作成</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID・証明書・デバイスを選択して、Appleに新しいプロファイルを作成します。</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの登録</translation>
     </message>
     <message>
         <source>테스트 기기의 UDID 를 개발자 계정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>テストデバイスのUDIDをデベロッパアカウントに登録します。</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeへのアップロード</translation>
     </message>
     <message>
         <source>만든 IPA 를 App Store Connect 에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>作成したIPAをApp Store Connectにアップロードします。</translation>
     </message>
     <message>
         <source>새 키</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいキー</translation>
     </message>
     <message>
         <source>아직 저장된 키가 없습니다. 「새 키」로 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存済みのキーはまだありません。「新しいキー」で追加してください。</translation>
     </message>
     <message>
         <source>저장된 키 정보를 제거합니다. .p8 파일은 지우지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存したキーの情報を削除します。.p8ファイルは削除しません。</translation>
     </message>
     <message>
         <source>API 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキーを削除</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>키를 삭제했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを削除しました · %1</translation>
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · .p8ファイルが見つからないため、このキーに切り替えませんでした。キー管理でファイルを再指定してください。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントで、チームがわかるプロファイル・証明書が見つかりませんでした。「編集」でチームを選択してください。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーでAppleに接続できませんでした。「編集」でキーの情報を確認するか、チームを選択してください。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントで、チームがわかるプロファイル・証明書が見つかりませんでした。チームを選択するかTeam IDを入力してから、もう一度保存してください。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーでAppleに接続できませんでした。Issuer ID・Key ID・.p8ファイルが正しいか確認するか、チームを選択してからもう一度保存してください。</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
-        <translation type="unfinished"></translation>
+        <translation>キーを保存しました · </translation>
     </message>
     <message>
         <source>저장된 키 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存済みのキー %1</translation>
     </message>
     <message>
         <source>지금 쓰는 키입니다. 아래 기능이 이 키로 Apple 에 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在使用中のキーです。下の機能はこのキーでAppleに接続します。</translation>
     </message>
     <message>
         <source>저장만 해 둔 키입니다. 「이 키 사용」을 누르면 아래 기능이 이 키로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存だけしてあるキーです。「このキーを使用」を押すと、下の機能がこのキーに切り替わります。</translation>
     </message>
     <message>
         <source>Apple 에서 팀을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleからチームを読み込んでいます…</translation>
     </message>
     <message>
         <source>아직 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ不明</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>.p8 키 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8キーファイル</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 이 키로 Apple 에 연결할 수 없습니다. 「편집」에서 파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8ファイルが見つからないため、このキーでAppleに接続できません。「編集」でファイルを選択し直してください。</translation>
     </message>
     <message>
         <source>Key ID 와 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)이 다릅니다. 「편집」에서 맞춰 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Key IDと.p8ファイル名 (AuthKey_&lt;Key ID&gt;.p8) が一致しません。「編集」で合わせてください。</translation>
     </message>
     <message>
         <source>팀이 비어 있습니다. 「팀 읽기」로 Apple 에서 읽거나, 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>チームが空です。「チームを読み込む」でAppleから読み込むか、「編集」でチームを選択してください。</translation>
     </message>
     <message>
         <source>팀 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>チームを読み込む</translation>
     </message>
     <message>
         <source>이 키를 쓰는 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーを使用する機能</translation>
     </message>
     <message>
         <source>이 키 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーを使用</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8ファイルが見つからないため使用できません。「編集」でファイルを一度選択し直すと、次回の起動から記憶します。</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect APIキーを追加してください</translation>
     </message>
     <message>
         <source>Dovenrik 는 Apple 계정 암호 대신 App Store Connect API 키로 개발자 계정에 연결합니다. 키가 있어야 아래 기능을 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrikは、Appleアカウントのパスワードの代わりにApp Store Connect APIキーでデベロッパアカウントに接続します。下の機能を使うにはキーが必要です。</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいキーを追加</translation>
     </message>
     <message>
         <source>키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを追加</translation>
     </message>
     <message>
         <source>키 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを編集</translation>
     </message>
     <message>
         <source>App Store Connect API 키로 개발자 계정의 프로파일을 받아 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect APIキーでデベロッパアカウントのプロファイルをダウンロードしてインストールします。</translation>
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>例: 会社のアカウント・個人のアカウント (任意)</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
-        <translation type="unfinished"></translation>
+        <translation>統合 › App Store Connect API › チームキー一覧の上部の「Issuer ID」(ハイフンを含む36文字)</translation>
     </message>
     <message>
         <source>팀 키 목록의 「키 ID」 열 (10자). .p8 파일을 고르면 파일 이름에서 자동으로 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>チームキー一覧の「キーID」列 (10文字)。.p8ファイルを選択すると、ファイル名から自動で入力します。</translation>
     </message>
     <message>
         <source>AuthKey_….p8 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>AuthKey_….p8ファイルを選択してください</translation>
     </message>
     <message>
         <source>키를 만들 때 한 번만 받을 수 있는 AuthKey_&lt;Key ID&gt;.p8 파일. 보통 「다운로드」 폴더에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの作成時に1回だけダウンロードできるAuthKey_&lt;Key ID&gt;.p8ファイル。通常は「ダウンロード」フォルダにあります。</translation>
     </message>
     <message>
         <source>팀 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム (任意)</translation>
     </message>
     <message>
         <source>팀 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム名</translation>
     </message>
     <message>
         <source>이 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーを削除</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Key ID(</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID (</translation>
     </message>
     <message>
         <source>)와 .p8 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>) と.p8ファイル (</translation>
     </message>
     <message>
         <source>)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>) は別のキーです。このままではAppleに401で拒否されます。</translation>
     </message>
     <message>
         <source>직접 입력 / 자동 감지</source>
-        <translation type="unfinished"></translation>
+        <translation>直接入力 / 自動検出</translation>
     </message>
     <message>
         <source>비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 자동으로 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合、保存時にAppleからチームを読み込んで入力します (読み込めない場合はチームの選択をお願いします)。プロジェクトのチームと同じキーは自動で選択されます。</translation>
     </message>
     <message>
         <source>팀 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>チームを確認しています…</translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 파일을 모두 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID、Key ID、.p8ファイルをすべて指定してください</translation>
     </message>
     <message>
         <source>키 정보는 %1 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에만&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キーの情報は%1保存され、.p8ファイルは選択した場所から読み込むだけです。不要になったら、App Store Connectでいつでも無効にできます。</translation>
     </message>
     <message>
         <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appleにあるプロファイルを読み込み、%1インストールします。期限切れのプロファイルも同じ設定で更新します。</translation>
     </message>
     <message>
         <source>팀을 자동으로 읽지 못했습니다. %1 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>チームを自動で読み込めませんでした。%1チームを選択するかTeam IDを入力してから、もう一度保存してください。</translation>
     </message>
     <message>
         <source>팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>チームを読み込めませんでした。%1「編集」でチームを選択してください。</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
     <message>
         <source>Apple API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple APIエラー (%1)</translation>
     </message>
     <message>
         <source>Apple API 오류 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple APIエラー (%1): %2</translation>
     </message>
     <message>
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+確認事項: ① Key IDが.p8ファイル名 (AuthKey_&lt;Key ID&gt;.p8) と同じか </translation>
     </message>
     <message>
         <source>② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>② Issuer IDがそのキーのあるチームキー画面の値か ③ 個人キーではなくチームキーか ④ キーが無効にされていないか</translation>
     </message>
     <message>
         <source>API 토큰을 만들지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>APIトークンを作成できませんでした。 </translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID、Key ID、.p8キーファイルをすべて指定してください。</translation>
     </message>
     <message>
         <source>.p8 키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8キーファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>프로파일 데이터가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのデータが空です。</translation>
     </message>
     <message>
         <source>불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みをキャンセルしました。</translation>
     </message>
     <message>
         <source>Apple 서버가 응답하지 않습니다 (시간 초과). 네트워크 상태를 확인하거나 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleのサーバーが応答しません (タイムアウト)。ネットワークの状態を確認するか、しばらくしてから再度読み込んでください。</translation>
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleのサーバーのアドレスが見つかりませんでした。DNS・VPNの設定を確認してから、再度読み込んでください。</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleのサーバーに接続できませんでした。ファイアウォール・プロキシ・VPNの設定を確認してから、再度読み込んでください。</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中にネットワーク接続が切断されました。接続を確認してから、再度読み込んでください。</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネットに接続されていません。ネットワーク接続を確認してから、再度読み込んでください。</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleのサーバーと安全な接続を確立できませんでした。Macの日付・時刻と、プロキシ・セキュリティソフトの設定を確認してください。</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー: </translation>
     </message>
     <message>
         <source>요청이 너무 많아 Apple 이 잠시 막았습니다 (429). 몇 분 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストが多すぎるため、Appleに一時的にブロックされました (429)。数分後に再度読み込んでください。</translation>
     </message>
     <message>
         <source>Apple 서버에 일시적인 문제가 있습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleのサーバーに一時的な問題があります (%1)。しばらくしてから再度読み込んでください。</translation>
     </message>
     <message>
         <source>프로파일 ID 가 비어 있어 요청을 보내지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルIDが空のため、リクエストを送信しませんでした。</translation>
     </message>
     <message>
         <source>목록을 끝까지 받지 못해 보여 주지 않습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧を最後まで取得できなかったため、表示しません (%1)。しばらくしてから再度読み込んでください。</translation>
     </message>
     <message>
         <source>다음 쪽 주소가 다른 서버를 가리킴</source>
-        <translation type="unfinished"></translation>
+        <translation>次のページのアドレスが別のサーバーを指しています</translation>
     </message>
     <message>
         <source>%1쪽을 넘음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ページを超えています</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleのサーバーと安全な接続を確立できませんでした。このコンピュータの日付・時刻と、プロキシ・セキュリティソフトの設定を確認してください。</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectCredentials</name>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>キーなし</translation>
     </message>
 </context>
 <context>
     <name>AppleDevicesController</name>
     <message numerus="yes">
         <source>%n대를 등록했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n台を登録しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>登録済みの%n台はスキップ (%1)</numerusform>
         </translation>
     </message>
 </context>
@@ -3493,259 +3496,259 @@
     <name>AppleDevicesView</name>
     <message>
         <source>방금 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>登録したばかり</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>활성</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>UDIDをコピー</translation>
     </message>
     <message>
         <source>%1 %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 / %3</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>名前、UDIDを検索</translation>
     </message>
     <message>
         <source>이름 · UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>名前・UDID</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>登録日</translation>
     </message>
     <message>
         <source>기기 한도</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの上限</translation>
     </message>
     <message>
         <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Developerアカウントでは、メンバーシップの1年ごとに、デバイスの種類ごとに%1台まで登録できます。無効にしたデバイスも、メンバーシップを更新するまで枠を使用します。</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの一覧を読み込んでいます…</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録されたデバイスはありません。</translation>
     </message>
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>条件に一致するデバイスはありません。</translation>
     </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルのメタデータ (マッピング・シンボル)</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>マニフェスト</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブ</translation>
     </message>
     <message>
         <source>네이티브 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブ (%1)</translation>
     </message>
     <message>
         <source>리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>リソース</translation>
     </message>
     <message>
         <source>에셋</source>
-        <translation type="unfinished"></translation>
+        <translation>アセット</translation>
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation type="unfinished"></translation>
+        <translation>META-INF (署名・バージョン情報)</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotlinメタデータ</translation>
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zipの構造を読み込めないため、構成・16KBページサイズのチェックをスキップします · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zipの一覧の複数の項目が同じデータを指しています · ツールによって異なるファイルを読み込む可能性があります</translation>
     </message>
 </context>
 <context>
     <name>ArchiveJobSpec</name>
     <message>
         <source>Android 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidのスペックがJSONオブジェクトではありません</translation>
     </message>
     <message>
         <source>iOS 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>iOSのスペックがJSONオブジェクトではありません</translation>
     </message>
     <message>
         <source>작업 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブのスペックがJSONオブジェクトではありません</translation>
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ipa・apkのスペックがありません</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckController</name>
     <message>
         <source> 산출물 검사는 </source>
-        <translation type="unfinished"></translation>
+        <translation> の成果物チェックは </translation>
     </message>
     <message>
         <source> 파일만 받습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation> ファイルのみ受け付けます: </translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物チェックのツールを使用できません</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>元の出力をコピーしました</translation>
     </message>
     <message>
         <source>다운로드 크기를 계산할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードサイズを計算できません</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckView</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物チェック</translation>
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAの署名証明書・プロビジョニングプロファイル (種類・有効期限・デバイス数)・バンドルID・バージョン・エンタイトルメントを確認します。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK・AABの署名 (スキーム・証明書のフィンガープリント・有効期限)・パッケージ名・バージョン・SDK (Playの基準)・権限の分類・デバイスの機能・マニフェストのセキュリティ設定・16KBページサイズ・構成を確認します。Android SDK build-toolsとJDKを自動で探します。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation> ファイルをここにドロップしてください</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは読み込むだけです。チェック結果のファイル (</translation>
     </message>
     <message>
         <source>)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>) を隣に書き込むことはありません。</translation>
     </message>
     <message>
         <source>만든 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>作成したファイルを開く</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 </source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドで作成した </translation>
     </message>
     <message>
         <source> 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation> ファイルを選んでチェックします (履歴に残っている成功したビルド)</translation>
     </message>
     <message>
         <source>파일 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択…</translation>
     </message>
     <message>
         <source>검사할 </source>
-        <translation type="unfinished"></translation>
+        <translation>チェックする </translation>
     </message>
     <message>
         <source> 파일을 고릅니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation> ファイルを選択します (</translation>
     </message>
     <message>
         <source> 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation> ファイルを選択してください</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック</translation>
     </message>
     <message>
         <source>남아 있는 </source>
-        <translation type="unfinished"></translation>
+        <translation>残っている </translation>
     </message>
     <message>
         <source> 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> 成果物はありません</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>元の出力をコピー</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーするツールの出力がありません</translation>
     </message>
     <message>
         <source>검사 도구 원문 (</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックツールの元の出力 (</translation>
     </message>
     <message>
         <source>) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>) をコピーします</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>再チェック</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>통과</source>
-        <translation type="unfinished"></translation>
+        <translation>合格</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>署名・バージョン・権限を確認しています…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>チェックに失敗 · </translation>
     </message>
 </context>
 <context>
@@ -3753,888 +3756,891 @@
     <message>
         <source>
 … (생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+… (省略)</translation>
     </message>
     <message>
         <source>문제 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>問題なし</translation>
     </message>
     <message>
         <source>경고 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告 %1</translation>
     </message>
     <message>
         <source>문제 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>問題 %1</translation>
     </message>
     <message>
         <source>문제 %1 · 경고 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>問題 %1 · 警告 %2</translation>
     </message>
     <message>
         <source>✅ 검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ チェック: %1</translation>
     </message>
     <message>
         <source>⚠️ 검사 경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ チェックの警告: %1</translation>
     </message>
     <message>
         <source>검사 결과 파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック結果のファイルを書き込めませんでした: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ArtifactInspector</name>
     <message>
         <source>임시 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダを作成できませんでした: </translation>
     </message>
     <message>
         <source>base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>base/manifest/AndroidManifest.xmlがAAB内にありません</translation>
     </message>
     <message>
         <source>keytool -printcert 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>keytool -printcert 失敗 · </translation>
     </message>
     <message>
         <source>매니페스트에서 package 를 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>マニフェストからpackageを読み込めませんでした</translation>
     </message>
     <message>
         <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolの実行に失敗 · aapt2の代替経路で読み込み (一部の情報を省略)</translation>
     </message>
     <message>
         <source>bundletool 없음 · 일부 정보 생략</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolなし · 一部の情報を省略</translation>
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>build-tools/aapt2なし · bundletoolなしではAABのマニフェストを読み込めません</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>base/resources.pbを読み込めないため、マニフェストのみ読み込みました (アプリ名を省略)</translation>
     </message>
     <message>
         <source>AAB 매니페스트 읽기 (aapt2 대체 경로)</source>
-        <translation type="unfinished"></translation>
+        <translation>AABマニフェストの読み込み (aapt2の代替経路)</translation>
     </message>
     <message>
         <source>bundletool dump manifest 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool dump manifest 失敗 · </translation>
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>apksignerの実行に失敗 · javaが見つかりませんでした (JDKの選択を確認してください)</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
-        <translation type="unfinished"></translation>
+        <translation>apksignerの検証に失敗/APKではありません · </translation>
     </message>
     <message>
         <source> 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation> 失敗 · </translation>
     </message>
     <message>
         <source> (기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> (期待値 </translation>
     </message>
     <message>
         <source> 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> 不一致: 期待値 </translation>
     </message>
     <message>
         <source> · 실제 </source>
-        <translation type="unfinished"></translation>
+        <translation> · 実際 </translation>
     </message>
     <message>
         <source> 없음: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> なし: 期待値 </translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ名</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ</translation>
     </message>
     <message>
         <source> (Play 기준 </source>
-        <translation type="unfinished"></translation>
+        <translation> (Playの基準 </translation>
     </message>
     <message>
         <source> 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation> 未満)</translation>
     </message>
     <message>
         <source> · Google Play 는 새 앱 · 업데이트에 targetSdk </source>
-        <translation type="unfinished"></translation>
+        <translation> · Google Playは新しいアプリ・アップデートにtargetSdk </translation>
     </message>
     <message>
         <source> 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation> 以上を求めています (Wear OS・TV・Automotive・XRは基準が異なります)</translation>
     </message>
     <message>
         <source>JAR 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR署名</translation>
     </message>
     <message>
         <source>서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>署名の破損</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · </source>
-        <translation type="unfinished"></translation>
+        <translation>JAR署名の破損 · </translation>
     </message>
     <message>
         <source>확인 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>確認不可</translation>
     </message>
     <message>
         <source>서명 없음(JAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>署名なし (JAR)</translation>
     </message>
     <message>
         <source>서명 없음(JAR) · Play 업로드 전 서명이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>署名なし (JAR) · Playにアップロードする前に署名が必要です</translation>
     </message>
     <message>
         <source>OK (keytool)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (keytool)</translation>
     </message>
     <message>
         <source>jarsigner 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>jarsignerの検証</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>検証に失敗</translation>
     </message>
     <message>
         <source>서명 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>署名の検証</translation>
     </message>
     <message>
         <source>검증 실패/APK 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>検証に失敗/APKではありません</translation>
     </message>
     <message>
         <source> 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> 検証に失敗/APKではありません · 署名を確認できませんでした</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>서명 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>署名スキーム</translation>
     </message>
     <message>
         <source>v2/v3 서명이 없습니다 (v1 JAR 서명만) · Android 11+ 에서 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>v2/v3署名がありません (v1 JAR署名のみ) · Android 11以降ではインストールされません</translation>
     </message>
     <message>
         <source>서명자</source>
-        <translation type="unfinished"></translation>
+        <translation>署名者</translation>
     </message>
     <message>
         <source>서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>署名鍵</translation>
     </message>
     <message>
         <source>디버그 키 (CN=Android Debug)</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグキー (CN=Android Debug)</translation>
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグキーで署名されています · Google Playにアップロードできず、別のキーで署名したアプリにアップデートとしてインストールすることもできません</translation>
     </message>
     <message>
         <source>인증서 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書の有効期限</translation>
     </message>
     <message>
         <source>만료됨 (</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ (</translation>
     </message>
     <message>
         <source>서명 인증서가 </source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書は </translation>
     </message>
     <message>
         <source> 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> に期限切れになりました</translation>
     </message>
     <message>
         <source>년 남음)</source>
-        <translation type="unfinished"></translation>
+        <translation>年残り)</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>release 빌드인데 android:debuggable 이 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>releaseビルドなのにandroid:debuggableがオンになっています</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>난독화 매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>難読化マッピングを含む</translation>
     </message>
     <message>
         <source>네이티브 디버그 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブデバッグシンボル</translation>
     </message>
     <message>
         <source>포함</source>
-        <translation type="unfinished"></translation>
+        <translation>含む</translation>
     </message>
     <message>
         <source>없음 (네이티브 라이브러리 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>なし (ネイティブライブラリなし)</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>16KBページ</translation>
     </message>
     <message>
         <source>해당 없음 (64비트 네이티브 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>該当なし (64ビットのネイティブコードなし)</translation>
     </message>
     <message>
         <source>미지원 </source>
-        <translation type="unfinished"></translation>
+        <translation>非対応 </translation>
     </message>
     <message>
         <source>개</source>
-        <translation type="unfinished"></translation>
+        <translation>個</translation>
     </message>
     <message>
         <source>16KB 페이지 크기 미지원 라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>16KBページサイズ非対応のライブラリ </translation>
     </message>
     <message>
         <source>개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>個 · Google PlayはAndroid 15 (targetSdk 35) 以降を対象とするアプリに16KB対応を求めています</translation>
     </message>
     <message>
         <source>지원 (라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>対応 (ライブラリ </translation>
     </message>
     <message>
         <source>개)</source>
-        <translation type="unfinished"></translation>
+        <translation>個)</translation>
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>android:testOnlyがオンになっています · Google Playにアップロードできず、adb install -tでのみインストールできます</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>はい (デフォルト)</translation>
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation type="unfinished"></translation>
+        <translation>平文 (http) 通信が許可されています · usesCleartextTrafficをオフにするか、networkSecurityConfigで必要なドメインだけを許可してください</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>平文HTTP</translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>networkSecurityConfigで決定</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>許可</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートされたコンポーネント</translation>
     </message>
     <message>
         <source>개 (권한 없음 </source>
-        <translation type="unfinished"></translation>
+        <translation>個 (権限なし </translation>
     </message>
     <message>
         <source>) / 전체 </source>
-        <translation type="unfinished"></translation>
+        <translation>) / 全 </translation>
     </message>
     <message>
         <source>지원 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>対応言語</translation>
     </message>
     <message>
         <source>런처 액티비티</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーアクティビティ</translation>
     </message>
     <message>
         <source>JAR 서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR署名の破損</translation>
     </message>
     <message>
         <source>서명 미확인</source>
-        <translation type="unfinished"></translation>
+        <translation>署名未確認</translation>
     </message>
     <message>
         <source>JAR 서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR署名OK</translation>
     </message>
     <message>
         <source>JAR 서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR署名なし</translation>
     </message>
     <message>
         <source>매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>マッピングあり</translation>
     </message>
     <message>
         <source>매핑 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>マッピングなし</translation>
     </message>
     <message>
         <source>권한 </source>
-        <translation type="unfinished"></translation>
+        <translation>権限 </translation>
     </message>
     <message>
         <source>문제 </source>
-        <translation type="unfinished"></translation>
+        <translation>問題 </translation>
     </message>
     <message>
         <source>건</source>
-        <translation type="unfinished"></translation>
+        <translation>件</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のファイルがありません: </translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>IPAの展開に失敗: </translation>
     </message>
     <message>
         <source>Payload/*.app 을 찾지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Payload/*.appが見つかりませんでした: </translation>
     </message>
     <message>
         <source>압축 안의 경로가 폴더 밖을 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ内のパスがフォルダの外を指しています: </translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを作成できませんでした: </translation>
     </message>
     <message>
         <source>압축을 풀면 너무 큽니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>展開するとサイズが大きすぎます: </translation>
     </message>
     <message>
         <source>읽을 수 없는 항목입니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めない項目です: </translation>
     </message>
     <message>
         <source>Info.plist 를 읽지 못했습니다 (PropertyListSerialization)</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plistを読み込めませんでした (PropertyListSerialization)</translation>
     </message>
     <message>
         <source>ad-hoc (인증서 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>ad-hoc (証明書なし)</translation>
     </message>
     <message>
         <source>codesign 정보 읽기 실패 (exit </source>
-        <translation type="unfinished"></translation>
+        <translation>codesignの情報の読み込みに失敗 (exit </translation>
     </message>
     <message>
         <source>embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)</source>
-        <translation type="unfinished"></translation>
+        <translation>embedded.mobileprovisionの解析に失敗 (IPASigningStore.parseProvisioningProfile)</translation>
     </message>
     <message>
         <source>실행 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>実行ファイルがありません: </translation>
     </message>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (社内配布)</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド</translation>
     </message>
     <message>
         <source>최소 iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>最小iOS</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>아키텍처</source>
-        <translation type="unfinished"></translation>
+        <translation>アーキテクチャ</translation>
     </message>
     <message>
         <source>코드 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>コード署名を確認できませんでした</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>不一致</translation>
     </message>
     <message>
         <source>코드 서명 검증 실패 (codesign --verify --deep --strict)</source>
-        <translation type="unfinished"></translation>
+        <translation>コード署名の検証に失敗 (codesign --verify --deep --strict)</translation>
     </message>
     <message>
         <source>서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>署名なし</translation>
     </message>
     <message>
         <source>코드 서명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>コード署名がありません</translation>
     </message>
     <message>
         <source>서명 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>署名ID</translation>
     </message>
     <message>
         <source>팀 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>チームID</translation>
     </message>
     <message>
         <source>팀 ID 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation>チームIDの不一致: 期待値 </translation>
     </message>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>프로파일 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのUUID</translation>
     </message>
     <message>
         <source>프로파일 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの種類</translation>
     </message>
     <message>
         <source> (Export </source>
-        <translation type="unfinished"></translation>
+        <translation> (Export </translation>
     </message>
     <message>
         <source>프로파일 종류(</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの種類 (</translation>
     </message>
     <message>
         <source>)가 Export 방식(</source>
-        <translation type="unfinished"></translation>
+        <translation>) がExport方式 (</translation>
     </message>
     <message>
         <source>)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>) と一致しません</translation>
     </message>
     <message>
         <source>프로파일 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの有効期限</translation>
     </message>
     <message>
         <source>만료됨 </source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ </translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングプロファイルの有効期限が切れています (</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 만료가 </source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングプロファイルの期限まで残り </translation>
     </message>
     <message>
         <source>일 남았습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation>日です (</translation>
     </message>
     <message>
         <source>프로비저닝 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングされたデバイス</translation>
     </message>
     <message>
         <source>전체 (Enterprise)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて (Enterprise)</translation>
     </message>
     <message>
         <source>대</source>
-        <translation type="unfinished"></translation>
+        <translation>台</translation>
     </message>
     <message>
         <source>프로파일 App ID</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのApp ID</translation>
     </message>
     <message>
         <source>파싱 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>解析に失敗</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>embedded.mobileprovisionなし</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 이 없습니다 (App Store 외 배포는 설치되지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>embedded.mobileprovisionがありません (App Store以外の配布ではインストールされません)</translation>
     </message>
     <message>
         <source>배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)</source>
-        <translation type="unfinished"></translation>
+        <translation>配布用ビルドでget-task-allowがオンになっています (デバッグ署名)</translation>
     </message>
     <message>
         <source>릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース用のExportなのにaps-environmentがdevelopmentです (プッシュ通知がsandboxに送られます)</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーマニフェスト</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーマニフェストなし</translation>
     </message>
     <message>
         <source>앱 번들에 PrivacyInfo.xcprivacy 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリバンドルにPrivacyInfo.xcprivacyがありません</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームワーク</translation>
     </message>
     <message>
         <source>앱 확장</source>
-        <translation type="unfinished"></translation>
+        <translation>App拡張機能</translation>
     </message>
     <message>
         <source>빌드 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドツール</translation>
     </message>
     <message>
         <source>서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>署名OK</translation>
     </message>
     <message>
         <source>서명 어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>署名の不一致</translation>
     </message>
     <message>
         <source>전체 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのデバイス</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
     <message>
         <source>만료 D-</source>
-        <translation type="unfinished"></translation>
+        <translation>残り日数</translation>
     </message>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>広告トラッキングの許可リクエスト</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキング</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキングドメイン</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>収集するデータ</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>必須理由API</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ</translation>
     </message>
     <message>
         <source>AAB 안의 %1 너무 큽니다 (%2 바이트)</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AAB内の%1が大きすぎます (%2バイト)</translation>
     </message>
     <message>
         <source>AAB 안의 %1 읽을 수 없습니다</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AAB内の%1を読み込めません</translation>
     </message>
     <message>
         <source>%1 오류와 함께 끝났습니다 · </source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1がエラーで終了しました · </translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;apksigner 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が見つかりませんでした。Androidのビルド画面の「Android SDK・bundletool」でSDKフォルダを選択するか、build-toolsのインストールを確認してください。</translation>
     </message>
     <message>
         <source>확인 불가 (Mac 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>確認不可 (Macが必要)</translation>
     </message>
     <message>
         <source>코드 서명은 macOS 의 codesign 으로 확인합니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コード署名はmacOSのcodesignで確認します。%1</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryStore</name>
     <message>
         <source>로그 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>ログフォルダを作成できませんでした: </translation>
     </message>
     <message>
         <source>일반 파일이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>히스토리 잠금 파일(%1)을 쓸 수 없어 히스토리 파일을 읽거나 저장하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴のロックファイル (%1) に書き込めないため、履歴ファイルの読み込み・保存を行いませんでした: %2</translation>
     </message>
     <message>
         <source>히스토리 파일(%1)을 저장하지 못했습니다. 파일은 그 전 내용 그대로입니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴ファイル (%1) を保存できませんでした。ファイルは以前の内容のままです: %2</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>프로젝트 · 대상</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト・対象</translation>
     </message>
     <message>
         <source>변형/방식</source>
-        <translation type="unfinished"></translation>
+        <translation>バリアント/方式</translation>
     </message>
     <message>
         <source>버전 (빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン (ビルド)</translation>
     </message>
     <message>
         <source>시작 시각</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>所要時間</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>산출물 파일명</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のファイル名</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryView</name>
     <message>
         <source>기록과 로그 파일을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>記録とログファイルを削除しますか?</translation>
     </message>
     <message>
         <source>기록을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を削除しますか?</translation>
     </message>
     <message>
         <source>산출물 파일은 지우지 않습니다. 저장된 전체 로그(logs/%1.log)만 함께 삭제됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のファイルは削除しません。保存された全体のログ (logs/%1.log) のみ一緒に削除されます。</translation>
     </message>
     <message>
         <source>산출물과 로그 파일은 그대로 두고 목록에서만 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物とログファイルはそのまま残し、一覧からのみ削除します。</translation>
     </message>
     <message>
         <source>아카이브(%1)도 지우려면 「아카이브도 삭제」를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ (%1) も削除するには、「アーカイブも削除」を押してください。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>ログと一緒に削除</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を削除</translation>
     </message>
     <message>
         <source>아카이브도 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブも削除</translation>
     </message>
     <message>
         <source>같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비</source>
-        <translation type="unfinished"></translation>
+        <translation>同じプロジェクト・対象・バリアント・方式で、サイズのある直前のビルドとの比較</translation>
     </message>
     <message>
         <source>로그를 열지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを開きませんでした</translation>
     </message>
     <message>
         <source>히스토리의 logs 폴더에 있는 로그 파일만 엽니다.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴のlogsフォルダにあるログファイルのみ開きます。
+%1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdownをコピー</translation>
     </message>
     <message>
         <source>읽음 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>既読にする</translation>
     </message>
     <message>
         <source>탭 배지의 새 기록 표시를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>タブのバッジの新着表示を消します</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト・対象・バージョン・エラーを検索</translation>
     </message>
     <message>
         <source>빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド履歴</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録はありません。</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索条件に一致する項目はありません。</translation>
     </message>
     <message>
         <source>아직 %1 빌드 기록이 없습니다.
 빌드가 끝나면 여기에 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のビルド記録はまだありません。
+ビルドが終わるとここに追加されます。</translation>
     </message>
     <message>
         <source> 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> のビルドが終わるとここに記録されます。</translation>
     </message>
     <message>
         <source>%1건 · 최근 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1件 · 最新 %2</translation>
     </message>
     <message>
         <source>새 기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新着 %1</translation>
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>表に表示されている%1件をMarkdownの表としてコピーします</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのフィルタを解除</translation>
     </message>
     <message>
         <source> 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation> の記録のみ表示</translation>
     </message>
     <message>
         <source> 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation> のビルド履歴</translation>
     </message>
     <message>
         <source> 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation> トラック</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>下書き</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
     <name>BuildPage</name>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー</translation>
     </message>
     <message>
         <source>작업 대기열 · 실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブキュー · 実行中 %1 · 待機中 %2</translation>
     </message>
     <message>
         <source>작업 대기열 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブキューを開く</translation>
     </message>
     <message>
         <source>작업 대기열</source>
@@ -4650,850 +4656,851 @@
     </message>
     <message>
         <source>대기열을 닫고 히스토리 탭에서 지난 빌드 기록을 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>キューを閉じて、履歴タブで過去のビルド記録を表示します</translation>
     </message>
 </context>
 <context>
     <name>BuildProgress</name>
     <message>
         <source>복사:</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー:</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
     <message>
         <source>오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: </translation>
     </message>
     <message>
         <source>모듈:</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュール:</translation>
     </message>
     <message>
         <source>서명:</source>
-        <translation type="unfinished"></translation>
+        <translation>署名:</translation>
     </message>
     <message>
         <source>Gradle 작업:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleタスク:</translation>
     </message>
     <message>
         <source>산출물:</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物:</translation>
     </message>
     <message>
         <source>gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>gradleを実行しています…</translation>
     </message>
     <message>
         <source>작업: </source>
-        <translation type="unfinished"></translation>
+        <translation>タスク: </translation>
     </message>
     <message>
         <source>Gradle 데몬 시작 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleデーモンを起動しています…</translation>
     </message>
     <message>
         <source>프로젝트 구성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを構成しています…</translation>
     </message>
     <message>
         <source>의존성 다운로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>依存関係をダウンロードしています…</translation>
     </message>
     <message>
         <source>Kotlin 컴파일 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotlinをコンパイルしています…</translation>
     </message>
     <message>
         <source>스킴:</source>
-        <translation type="unfinished"></translation>
+        <translation>スキーム:</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニング</translation>
     </message>
     <message>
         <source>ExportOptions 작성</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportOptionsの作成</translation>
     </message>
     <message>
         <source>xcodebuild 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuildを実行しています…</translation>
     </message>
     <message>
         <source>Archive 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveに失敗</translation>
     </message>
     <message>
         <source>Export 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportに失敗</translation>
     </message>
     <message>
         <source>패키지 해석 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージを解決しています…</translation>
     </message>
     <message>
         <source>패키지 해석 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージの解決完了</translation>
     </message>
     <message>
         <source>타깃 빌드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲットをビルドしています…</translation>
     </message>
     <message>
         <source>코드 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>コード署名しています…</translation>
     </message>
     <message>
         <source>링킹 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクしています…</translation>
     </message>
     <message>
         <source>앱 번들 생성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリバンドルを作成しています…</translation>
     </message>
     <message>
         <source>패키징 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージングしています…</translation>
     </message>
     <message>
         <source>IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAをExportしています…</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを準備しています…</translation>
     </message>
 </context>
 <context>
     <name>BuildRecord</name>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>총 %1건</source>
-        <translation type="unfinished"></translation>
+        <translation>合計%1件</translation>
     </message>
     <message>
         <source>| 결과 | 프로젝트 · 대상 | 변형/방식 | 버전 (빌드) | 시작 시각 | 소요 | 크기 | 산출물 파일명 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 結果 | プロジェクト・対象 | バリアント/方式 | バージョン (ビルド) | 開始時刻 | 所要時間 | サイズ | 成果物のファイル名 |</translation>
     </message>
 </context>
 <context>
     <name>Bundletool</name>
     <message>
         <source>bundletool 다운로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolのダウンロードに失敗: %1</translation>
     </message>
     <message>
         <source>다운로드한 파일이 jar(zip) 형식이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたファイルがjar (zip) 形式ではありません: %1</translation>
     </message>
     <message>
         <source>bundletool 실행 확인 실패 (java -jar … version): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolの実行確認に失敗 (java -jar … version): %1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolのjarが見つかりませんでした: %1</translation>
     </message>
     <message>
         <source>다운로드한 bundletool jar 가 공개된 파일과 다릅니다 (SHA-256 불일치): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたbundletoolのjarが公開されているファイルと異なります (SHA-256の不一致): %1</translation>
     </message>
     <message>
         <source>https 주소가 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>httpsのアドレスではありません: %1</translation>
     </message>
     <message>
         <source>%1분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1分以内にダウンロードが完了しませんでした</translation>
     </message>
     <message>
         <source>%1초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒間何も受信しなかったため中止しました</translation>
     </message>
     <message>
         <source>도구 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールフォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>받은 파일 %1, 공개된 파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたファイル %1、公開されているファイル %2</translation>
     </message>
     <message>
         <source>받은 파일을 도구 폴더로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたファイルをツールフォルダに移動できませんでした: %1</translation>
     </message>
     <message>
         <source>출력: </source>
-        <translation type="unfinished"></translation>
+        <translation>出力: </translation>
     </message>
 </context>
 <context>
     <name>BusyGate</name>
     <message>
         <source>다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>別の処理が進行中です (%1)。終わってからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
 </context>
 <context>
     <name>CodeSignIdentity</name>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
 </context>
 <context>
     <name>DependencyController</name>
     <message>
         <source>종류별</source>
-        <translation type="unfinished"></translation>
+        <translation>種類別</translation>
     </message>
     <message>
         <source>폴더별</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ別</translation>
     </message>
     <message>
         <source>gradlew :%1:dependencies --configuration %2 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlew :%1:dependencies --configuration %2 を実行しています…</translation>
     </message>
     <message>
         <source>Gradle 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleの実行に失敗: %1</translation>
     </message>
     <message>
         <source>완료 · %1 · 직접 %2 · 전이 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>完了 · %1 · 直接 %2 · 推移的 %3</translation>
     </message>
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> · ツリーが見つかりませんでした。構成名を確認してください。
+</translation>
     </message>
     <message>
         <source>%1 (새 버전)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (新しいバージョン)</translation>
     </message>
     <message>
         <source>%1 (비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (比較不可)</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>照会に失敗</translation>
     </message>
     <message>
         <source>업데이트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート中</translation>
     </message>
     <message>
         <source>다른 항목을 업데이트하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>別の項目をアップデートしています</translation>
     </message>
     <message>
         <source>빌드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド中</translation>
     </message>
     <message>
         <source>이미 최신 버전입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>すでに最新バージョンです</translation>
     </message>
     <message>
         <source>현재 버전을 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョンを比較できません</translation>
     </message>
     <message>
         <source>최신 버전 조회에 실패했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョンの照会に失敗しました</translation>
     </message>
     <message>
         <source>최신 버전을 먼저 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>先に最新バージョンを確認してください</translation>
     </message>
     <message>
         <source>%1 %2 → %3 업데이트 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3 にアップデートしています…</translation>
     </message>
     <message>
         <source>업데이트 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートに失敗: %1</translation>
     </message>
     <message>
         <source>변경된 파일이 없습니다 — 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>変更されたファイルはありません — ログを確認してください</translation>
     </message>
     <message>
         <source>업데이트 실패: %1 (변경된 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートに失敗: %1 (変更されたファイルなし)</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies 실패 — 파일은 수정됐습니다. 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild -resolvePackageDependencies に失敗 — ファイルは変更されています。ログを確認してください。</translation>
     </message>
     <message>
         <source>업데이트 후 resolve 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート後のresolveに失敗: %1</translation>
     </message>
     <message>
         <source>업데이트 반영 안 됨: %1 → resolve 결과 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートが反映されていません: %1 → resolveの結果 %2</translation>
     </message>
     <message>
         <source>업데이트 완료: %1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート完了: %1 %2 → %3</translation>
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · 別のプロジェクトに切り替わったため、一覧は更新しませんでした</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>READMEを開きませんでした: %1</translation>
     </message>
     <message>
         <source>저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存に失敗: %1</translation>
     </message>
     <message>
         <source>README 저장 중</source>
-        <translation type="unfinished"></translation>
+        <translation>READMEを保存しています</translation>
     </message>
     <message>
         <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>resolve後、%1は%2に固定されました (目標 %3) — 他のパッケージやプロジェクトが要求する範囲を確認してください。ログにファイルごとの結果があります。</translation>
     </message>
     <message>
         <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Swiftパッケージのアップデートでは、xcodebuildでパッケージを再解決します。%1</translation>
     </message>
     <message>
         <source>업데이트하지 않음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートしません: %1</translation>
     </message>
     <message>
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はプロジェクト外のファイルを指すリンクです</translation>
     </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>(비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>(比較不可)</translation>
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>照会に失敗 · %1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  現在のバージョンが最新</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  比較不可</translation>
     </message>
     <message>
         <source>조회 대상 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>照会の対象外</translation>
     </message>
     <message>
         <source>— (「최신 버전 확인」으로 조회)</source>
-        <translation type="unfinished"></translation>
+        <translation>— (「最新バージョンを確認」で照会)</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>照会しています…</translation>
     </message>
     <message>
         <source>SemVer 태그/릴리스 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>SemVerのタグ/リリースなし</translation>
     </message>
     <message>
         <source>저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>リポジトリ</translation>
     </message>
     <message>
         <source>좌표</source>
-        <translation type="unfinished"></translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>  ·  선언 %1 → Gradle 이 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>  ·  宣言 %1 → Gradleが調整</translation>
     </message>
     <message>
         <source>현재 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン</translation>
     </message>
     <message>
         <source>요구 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>要求バージョン</translation>
     </message>
     <message>
         <source>로컬 패키지 (pbxproj 요구 버전 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルパッケージ (pbxprojの要求バージョンなし)</translation>
     </message>
     <message>
         <source>pbxproj 에서 패키지 참조를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxprojでパッケージの参照が見つかりませんでした</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言の場所</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 항목 — 선언된 의존성 보기에서 업데이트할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleの実行結果の項目 — 宣言された依存関係の表示からアップデートできます</translation>
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりませんでした (動的バージョン・未解決の参照・カタログの項目なし)</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>構成</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>備考</translation>
     </message>
     <message>
         <source>최신 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョン</translation>
     </message>
     <message>
         <source>저장소 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>リポジトリを開く</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートリポジトリのURLではありません</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>업데이트 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートのログ</translation>
     </message>
     <message>
         <source>진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>進行中…</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>記録なし</translation>
     </message>
 </context>
 <context>
     <name>DependencyListView</name>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブ</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>確認しています…</translation>
     </message>
     <message>
         <source>외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>外部ライブラリ</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdownをコピー</translation>
     </message>
     <message>
         <source>텍스트 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストをコピー</translation>
     </message>
     <message>
         <source>최신 버전 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョンを確認</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation> 外部ライブラリ</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>未確認の項目のみ照会 (%1)</translation>
     </message>
     <message>
         <source>전부 다시 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて再照会 (%1)</translation>
     </message>
     <message>
         <source>조회 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>照会をキャンセル</translation>
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>名前・座標・バージョンを検索</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>種類別またはフォルダ別にまとめて表示します</translation>
     </message>
     <message>
         <source>원격 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートリポジトリ</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にプロジェクトを選択してください。</translation>
     </message>
     <message>
         <source>외부 라이브러리를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部ライブラリが見つかりませんでした。</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索条件に一致する項目はありません。</translation>
     </message>
     <message>
         <source>목록을 읽는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧を読み込んでいます</translation>
     </message>
     <message>
         <source>프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択すると表示されます。デフォルトはアプリのビルドタブで選択したプロジェクトです。</translation>
     </message>
     <message>
         <source>%1 · %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2個</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>%1/%2 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 キャンセル</translation>
     </message>
     <message>
         <source>최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョンを照会しています… %1/%2 · クリックすると照会をキャンセルします</translation>
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>照会するリモートのSPM・Gradle項目がありません</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを読み込んでいます…</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>최신</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>ベンダー</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>끌어온 곳</source>
-        <translation type="unfinished"></translation>
+        <translation>取り込み元</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>備考</translation>
     </message>
     <message>
         <source>새 버전 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョン %1 · %2</translation>
     </message>
     <message>
         <source> · 현재 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · 現在 %1</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 현재 버전이 최신입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最新 %1 · %2 · 現在のバージョンが最新です</translation>
     </message>
     <message>
         <source>비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>比較不可</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 브랜치/리비전 고정 또는 동적 버전이라 현재 버전과 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最新 %1 · %2 · ブランチ/リビジョンの固定または動的バージョンのため、現在のバージョンと比較できません</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>照会に失敗</translation>
     </message>
     <message>
         <source>「최신 버전 확인」을 누르면 조회합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>「最新バージョンを確認」を押すと照会します</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>照会しています…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>SemVer 형식의 태그/릴리스를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>SemVer形式のタグ/リリースが見つかりませんでした</translation>
     </message>
     <message>
         <source>캐시 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュなし</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2: pbxprojの要求バージョン・Package.resolvedを書き換えて、xcodebuild -resolvePackageDependencies を実行します</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2: %3のバージョンを書き換えます</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言の場所</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>README 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>READMEを作成</translation>
     </message>
     <message>
         <source>위 프로젝트 줄에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>上のプロジェクトの行で先にスキームを選択してください</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドタブで先にスキームを選択してください</translation>
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ほか%2個</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートのSPM・Gradle・プラグイン%1個の最新バージョンを照会します (未確認 %2個)。%3-クリックすると、キャッシュを無視してすべて再照会します。</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最新バージョンの照会%n件がリポジトリに到達できませんでした。インターネット接続を確認してから、「最新バージョンを確認」で再度照会してください。</numerusform>
         </translation>
     </message>
     <message>
         <source>README 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>READMEを編集</translation>
     </message>
 </context>
 <context>
     <name>DependencyLookupError</name>
     <message>
         <source>%1 시간 초과</source>
-        <translation type="unfinished"></translation>
+        <translation>%1がタイムアウトしました</translation>
     </message>
     <message>
         <source>git 명령을 찾을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>gitコマンドが見つかりません。</translation>
     </message>
     <message>
         <source>%1 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のアドレスが見つかりませんでした — インターネット接続を確認してください。</translation>
     </message>
     <message>
         <source>%1 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に接続できませんでした — インターネット接続を確認してください。</translation>
     </message>
 </context>
 <context>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取り込み経路 %1</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一緒に取り込まれるライブラリ %1</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1か所から取り込まれています。除外したりバージョンを変えたりするには、すべての経路の親を確認する必要があります。</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>build.gradleで直接宣言しています。</translation>
     </message>
     <message>
         <source>이 경로의 부모 라이브러리를 올리거나 exclude 하면 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>この経路の親ライブラリを更新するかexcludeすると変わります。</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>一緒に取り込まれるライブラリはありません。</translation>
     </message>
     <message>
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を追加すると一緒に取り込まれるライブラリです。</translation>
     </message>
 </context>
 <context>
     <name>DependencyReport</name>
     <message>
         <source>총 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>合計%1個</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 업체 | 용도 | 최근 변경 | 위치 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 名前 | バージョン | ベンダー | 用途 | 最近の変更 | 場所 |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 최신 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 名前 | バージョン | 最新 | 場所 | 備考 |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 名前 | バージョン | 場所 | 備考 |</translation>
     </message>
 </context>
 <context>
     <name>DependencySidebar</name>
     <message>
         <source>새 버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョン %1</translation>
     </message>
     <message>
         <source>네이티브 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブ %1</translation>
     </message>
     <message>
         <source> · 16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · 16KB非対応 %1</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブライブラリなし</translation>
     </message>
     <message>
         <source>16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB非対応 %1</translation>
     </message>
     <message>
         <source>ndkVersion 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ndkVersionの宣言なし</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source> 외</source>
-        <translation type="unfinished"></translation>
+        <translation> ほか</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>一緒に取り込まれるライブラリなし</translation>
     </message>
     <message>
         <source>직접 의존성별</source>
-        <translation type="unfinished"></translation>
+        <translation>直接依存関係別</translation>
     </message>
 </context>
 <context>
     <name>DependencyTree</name>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>전이 (depth %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>推移的 (depth %1)</translation>
     </message>
     <message>
         <source>선언 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言 %1</translation>
     </message>
 </context>
 <context>
