@@ -5507,582 +5507,582 @@
     <name>DependencyTreeRows</name>
     <message>
         <source>(위에서 펼침)</source>
-        <translation type="unfinished"></translation>
+        <translation>(上で展開)</translation>
     </message>
 </context>
 <context>
     <name>DependencyUpdater</name>
     <message>
         <source>선언 위치가 바뀌어 수정하지 못했습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言の場所が変わったため、変更できませんでした (%1)</translation>
     </message>
     <message>
         <source>버전을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを解決できませんでした: %1</translation>
     </message>
     <message>
         <source>읽기 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みに失敗: %1</translation>
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みに失敗: %1 · %2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>正規表現のエラー</translation>
     </message>
     <message>
         <source>정규식 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正規表現のエラー: %1</translation>
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2か所</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言の場所が見つかりませんでした</translation>
     </message>
     <message>
         <source>%1 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を変更</translation>
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation type="unfinished"></translation>
+        <translation> (同じ座標が%1か所 — kapt・kaptTestのように設定だけが異なる宣言)</translation>
     </message>
 </context>
 <context>
     <name>DependencyVersionService</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>group:artifact 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>group:artifactが空です</translation>
     </message>
     <message>
         <source>플러그인 id 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>プラグインidが空です</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートリポジトリのURLではありません: %1</translation>
     </message>
     <message>
         <source>SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 known_hosts 에 등록한 뒤 다시 확인하세요 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>SSHホストキーを確認できませんでした — ターミナルで%1に一度接続してknown_hostsに登録してから、もう一度確認してください (%2)</translation>
     </message>
     <message>
         <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remoteの応答が%1を超えたため、最後まで読み込みませんでした — 途中で切れたタグ一覧では最新バージョンを決めません。</translation>
     </message>
 </context>
 <context>
     <name>DeviceInstaller</name>
     <message>
         <source>파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがありません: %1</translation>
     </message>
     <message>
         <source>IPA 안에서 Payload/*.app 을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA内にPayload/*.appが見つかりませんでした: %1</translation>
     </message>
     <message>
         <source>devicectl 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>devicectlエラー: %1</translation>
     </message>
     <message>
         <source>bundletool 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 失敗: %1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスの実行に失敗: %1</translation>
     </message>
     <message>
         <source>· 실행:</source>
-        <translation type="unfinished"></translation>
+        <translation>· 実行:</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒以内にデバイスの一覧を取得できませんでした。Xcode・デバイスの接続を確認してから、もう一度お試しください</translation>
     </message>
     <message>
         <source>xcrun devicectl (Xcode 15 이상 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun devicectl (Xcode 15以降が必要)</translation>
     </message>
     <message>
         <source>기기 목록 JSON 이 만들어지지 않았습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス一覧のJSONが作成されませんでした (exit %1)</translation>
     </message>
     <message>
         <source>기기 목록 JSON 형식을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス一覧のJSONの形式を読み込めませんでした (exit %1)</translation>
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス一覧の取得に失敗 (exit %1) · %2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>adb devicesが%1秒間応答しないため中止しました。USB接続を確認するか、`adb kill-server` の後にもう一度お試しください</translation>
     </message>
     <message>
         <source>adb devices 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>adb devices 失敗 (exit %1)</translation>
     </message>
     <message>
         <source>에뮬레이터</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレータ</translation>
     </message>
     <message>
         <source>오프라인 (응답 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン (応答なし)</translation>
     </message>
     <message>
         <source>USB 디버깅 허용 안 됨 (기기에서 승인)</source>
-        <translation type="unfinished"></translation>
+        <translation>USBデバッグが許可されていません (デバイスで承認)</translation>
     </message>
     <message>
         <source>USB 접근 권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>USBアクセス権限なし</translation>
     </message>
     <message>
         <source>사용 불가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用不可 (%1)</translation>
     </message>
     <message>
         <source>페어링 안 됨 (기기에서 신뢰 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリングされていません (デバイスで信頼を許可)</translation>
     </message>
     <message>
         <source>설치할 수 없는 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールできないデバイス</translation>
     </message>
     <message>
         <source>페어링됨 · 연결 끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリング済み · 接続なし</translation>
     </message>
     <message>
         <source>연결 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパモードがオフになっています。Development・Ad Hocビルドをインストールするには、設定 &gt; プライバシーとセキュリティ &gt; デベロッパモードをオンにする必要があります。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>· IPA 압축 해제: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· IPAの展開: %1</translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패 (exit %1). 파일이 손상되었는지 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAの展開に失敗しました (exit %1)。ファイルが破損していないか確認してください</translation>
     </message>
     <message>
         <source>· 설치: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>· インストール: %1 → %2</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ インストール完了: %1 → %2</translation>
     </message>
     <message>
         <source>작업 폴더에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダに書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>· 서명: %1 (alias %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 署名: %1 (alias %2)</translation>
     </message>
     <message>
         <source>※ 키스토어 미지정 · 디버그 키스토어(~/.android/debug.keystore)로 서명합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ キーストア未指定 · デバッグキーストア (~/.android/debug.keystore) で署名します</translation>
     </message>
     <message>
         <source>⚠️ 키스토어가 없고 ~/.android/debug.keystore 도 없어 서명되지 않은 APK 가 만들어집니다. 설치에 실패하면 키스토어를 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ キーストアがなく~/.android/debug.keystoreもないため、署名されていないAPKが作成されます。インストールに失敗する場合はキーストアを指定してください</translation>
     </message>
     <message>
         <source>· bundletool build-apks (universal): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· bundletool build-apks (universal): %1</translation>
     </message>
     <message>
         <source>universal.apk 를 .apks 에서 꺼내지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>universal.apkを.apksから取り出せませんでした (exit %1)</translation>
     </message>
     <message>
         <source>· 설치: universal.apk → %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· インストール: universal.apk → %1</translation>
     </message>
     <message>
         <source> (서명되지 않은 APK · 키스토어를 지정하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation> (署名されていないAPK · キーストアを指定してください)</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 (universal APK) → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ インストール完了: %1 (universal APK) → %2</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールする成果物がありません</translation>
     </message>
     <message>
         <source>AAB 설치에는 bundletool.jar가 필요합니다 (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>AABのインストールにはbundletool.jarが必要です (アプリのビルド › ツール › Android SDK・bundletoolでダウンロード)</translation>
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールできるファイルではありません (.ipa・.apk・.aab)</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のファイルが見つかりません</translation>
     </message>
     <message>
         <source>키스토어 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キーストアのファイルがありません: %1</translation>
     </message>
     <message>
         <source>키스토어 키 별칭(alias)을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>キーストアのキーエイリアス (alias) を入力してください</translation>
     </message>
     <message>
         <source>키스토어 비밀번호를 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>キーストアのパスワードを入力してください</translation>
     </message>
     <message>
         <source>설치 결과 JSON 을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール結果のJSONを読み込めませんでした (exit %1)</translation>
     </message>
     <message>
         <source>기기에서 개발자 모드를 켜세요 (설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드)</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスでデベロッパモードをオンにしてください (設定 &gt; プライバシーとセキュリティ &gt; デベロッパモード)</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが見つかりませんでした。USB・Wi-Fi接続とペアリング (信頼) を確認してください</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>正しい.appバンドルではありません (IPAを展開してPayload/*.appをインストールする必要があります)</translation>
     </message>
     <message>
         <source>기기 잠금을 해제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのロックを解除してから、もう一度お試しください</translation>
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>署名を確認してください: Development・Ad HocプロファイルにこのデバイスのUDIDが含まれている必要があります (App Store署名のビルドはインストールできません)</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが見つかりませんでした · %1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されているデバイスはありません · %1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>adb install 失敗 (exit %1)</translation>
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>同じパッケージが別のキーで署名されてインストールされています。デバイスから既存のアプリを削除してから、もう一度お試しください</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのストレージが不足しています</translation>
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスにより新しいversionCodeがインストールされています (ダウングレード不可)。既存のアプリを削除するか、versionCodeを上げてください</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>android:testOnlyが指定されたAPKのため、インストールが拒否されました。テスト専用のビルドか確認してください (adb install -tでのみ許可)</translation>
     </message>
     <message>
         <source>기기의 Android 버전이 앱의 minSdk 보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのAndroidバージョンがアプリのminSdkより古いです</translation>
     </message>
     <message>
         <source>기기 CPU 아키텍처(ABI)에 맞는 네이티브 라이브러리가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのCPUアーキテクチャ (ABI) に合うネイティブライブラリがありません</translation>
     </message>
     <message>
         <source>APK 가 서명되지 않았거나 손상되었습니다. 서명 설정을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>APKが署名されていないか、破損しています。署名の設定を確認してください</translation>
     </message>
     <message>
         <source>기기에서 설치가 거부되었습니다 (USB 로 설치 허용을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスでインストールが拒否されました (USB経由のインストールが許可されているか確認してください)</translation>
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスでのアプリの検証に失敗しました (Playプロテクト・検証の設定)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar (アプリのビルド › ツール › Android SDK・bundletoolでダウンロード)</translation>
     </message>
     <message>
         <source>연결된 기기를 읽을 도구(%1)가 없습니다. libimobiledevice-utils 패키지를 설치한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されたデバイスを読み込むツール (%1) がありません。libimobiledevice-utilsパッケージをインストールしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されたデバイスの一覧を読み込めませんでした (exit %1)</translation>
     </message>
     <message>
         <source>기기 정보를 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの情報を読み込めませんでした (exit %1)</translation>
     </message>
     <message>
         <source>기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスがまだこのコンピュータを信頼していません。デバイスのロックを解除して「信頼」を押してから、再度読み込んでください。</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が見つかりませんでした。インストール先のパスを確認してください。</translation>
     </message>
     <message>
         <source>%1 %2초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が%2秒間応答しないため中止しました</translation>
     </message>
     <message>
         <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;adb 가&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1がシグナル%2で終了しました (終了コード %3) · ツールが異常終了したか、外部から終了されました</translation>
     </message>
     <message>
         <source>%1 의 출력이 %2 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の出力が%2 KBを超えたため、読み込みを中止しました。ツールとデバイスの接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhoneと通信するデバイスサービス (usbmuxd) がインストールされていません。ターミナルで sudo apt-get install usbmuxd を実行してインストールしてから、デバイスを再接続してください。</translation>
     </message>
     <message>
         <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスはUSBに接続されていますが、デバイスサービス (usbmuxd) が実行されていません。デバイスを一度抜いて再接続するか、ターミナルで sudo systemctl restart usbmuxd を実行してから、再度読み込んでください。</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒以内に接続されたデバイスをすべて読み込めませんでした。デバイスの接続を確認してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>DeviceRegistrationForm</name>
     <message>
         <source>등록하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録しています。</translation>
     </message>
     <message>
         <source>등록할 줄이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録する行がありません。</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください。</translation>
     </message>
     <message>
         <source>UDID 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDIDを確認してください。</translation>
     </message>
     <message>
         <source>이미 등록됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>登録済み · %1</translation>
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation type="unfinished"></translation>
+        <translation>UDIDの形式ではありません (40文字・8文字-16文字・Mac UUID)</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>形式は正しいです · %1</translation>
     </message>
     <message numerus="yes">
         <source>%n대 인식</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n台を認識</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>登録済みの%n台はスキップ</numerusform>
         </translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished"></translation>
+        <translation>%1番</translation>
     </message>
     <message>
         <source>UDID 없는 줄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UDIDのない行: %1</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n줄</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ほか%n行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Apple 에 %n대 등록</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Appleに%n台を登録</numerusform>
         </translation>
     </message>
     <message>
         <source>Apple 에 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleに登録</translation>
     </message>
     <message>
         <source>이미 %1 등록된 UDID 입니다.</source>
         <extracomment>%1 is the device&apos;s name in brackets with its particle: &quot;「Kim의 iPhone」으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すでに%1として登録されているUDIDです。</translation>
     </message>
 </context>
 <context>
     <name>DeviceRegistrationPane</name>
     <message>
         <source>Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Macに接続 → %1でデバイスを選択 → デバイス名の下の情報をクリックしてUDIDが表示されたら右クリック › コピー。Xcode › Window › Devices and SimulatorsのIdentifierも同じです。</translation>
     </message>
     <message>
         <source>기기 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを追加</translation>
     </message>
     <message>
         <source>예: QA iPhone 15</source>
-        <translation type="unfinished"></translation>
+        <translation>例: QA iPhone 15</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
-        <translation type="unfinished"></translation>
+        <translation>1行に1台 · 名前とUDID (タブ・カンマ区切り、順不同)</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>プラットフォーム</translation>
     </message>
     <message>
         <source>UDID 찾는 법</source>
-        <translation type="unfinished"></translation>
+        <translation>UDIDの調べ方</translation>
     </message>
     <message>
         <source>연결된 기기에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されたデバイスから読み込む</translation>
     </message>
     <message>
         <source>등록 후 이 기기를 넣을 프로파일 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>登録後にこのデバイスを追加するプロファイルを選択</translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>デバイス%n台</numerusform>
         </translation>
     </message>
     <message>
         <source>API 키 역할이 Admin 이어야 등록할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>登録するにはAPIキーの役割がAdminである必要があります</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다. USB 로 연결하고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されているデバイスはありません。USBで接続して「信頼」を押してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスをUSBで接続して「信頼」を押してから、下の「接続されたデバイスから読み込む」で入力してください。ターミナルの idevice_id -l で表示されるUDIDを貼り付けても構いません。</translation>
     </message>
 </context>
 <context>
     <name>DeviceUDID</name>
     <message>
         <source>예전 형식 (40자)</source>
-        <translation type="unfinished"></translation>
+        <translation>旧形式 (40文字)</translation>
     </message>
     <message>
         <source>25자리</source>
-        <translation type="unfinished"></translation>
+        <translation>25桁</translation>
     </message>
     <message>
         <source>Mac 하드웨어 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Macのハードウェア UUID</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス %1</translation>
     </message>
 </context>
 <context>
     <name>DirectDependencyTreeView</name>
     <message>
         <source>함께 사용: </source>
-        <translation type="unfinished"></translation>
+        <translation>併用: </translation>
     </message>
     <message>
         <source>이 라이브러리에서만</source>
-        <translation type="unfinished"></translation>
+        <translation>このライブラリからのみ</translation>
     </message>
     <message>
         <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「このライブラリからのみ」取り込まれるライブラリは、これを除外するかバージョンを上げると一緒に変わります。行をクリックすると詳細に移動します。</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>상세 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を表示</translation>
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>一緒に取り込まれるライブラリ%1個 · 他の直接依存関係と重複するもの%2個</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>16KB非対応の%1は%2からのみ取り込まれます — このライブラリを更新するかexcludeすると解決します。</translation>
     </message>
 </context>
 <context>
     <name>DovenrikApp</name>
     <message>
         <source>업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>지금 쓰는 버전이 최신입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>お使いのバージョンは最新です。</translation>
     </message>
     <message>
         <source>새 버전(%1)을 받았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョン (%1) をダウンロードしました。</translation>
     </message>
     <message>
         <source>서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名を確認しました。アプリを終了してから、ダウンロードしたファイルでインストールしてください。</translation>
     </message>
     <message>
         <source>폴더에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダで表示</translation>
     </message>
     <message>
         <source>닫기</source>
@@ -6094,11 +6094,11 @@
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>Dovenrik 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrikを開く</translation>
     </message>
     <message>
         <source>종료</source>
@@ -6106,1688 +6106,1702 @@
     </message>
     <message>
         <source>빌드 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド履歴</translation>
     </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
     <message>
         <source>bundletool 이 제한 시간 안에 끝나지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolが制限時間内に終了しませんでした</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletoolのjarが見つかりませんでした: %1</translation>
     </message>
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool get-sizeの結果を読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>EcdsaP256</name>
     <message>
         <source>P-256 개인 키를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>P-256秘密鍵を読み込めませんでした。</translation>
     </message>
     <message>
         <source>ES256 서명을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ES256署名を作成できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ExpiryBadge</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 %1</translation>
     </message>
 </context>
 <context>
     <name>ExplainInfoButton</name>
     <message>
         <source>설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>説明を表示</translation>
     </message>
 </context>
 <context>
     <name>ExplainsModifier</name>
     <message>
         <source>눌러서 설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして説明を表示</translation>
     </message>
 </context>
 <context>
     <name>ExportFormView</name>
     <message>
         <source>IPA URL</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL</translation>
     </message>
     <message>
         <source>manifest URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL (任意)</translation>
     </message>
     <message>
         <source>아이콘 57px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン57px URL (任意)</translation>
     </message>
     <message>
         <source>아이콘 512px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン512px URL (任意)</translation>
     </message>
     <message>
         <source>https://cdn.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://cdn.example.com/app/ または …/&lt;ファイル&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA 와 같은 폴더의 &lt;파일&gt;.manifest.plist</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はIPAと同じフォルダの&lt;ファイル&gt;.manifest.plist</translation>
     </message>
     <message>
         <source>https://…/icon57.png  57×57 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon57.png  57×57 PNG</translation>
     </message>
     <message>
         <source>https://…/icon512.png  512×512 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon512.png  512×512 PNG</translation>
     </message>
     <message>
         <source>IPA 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAを生成</translation>
     </message>
     <message>
         <source>프로젝트 설정, 서명, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの設定、署名、配布情報を1つの画面で整えてからエクスポートします。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択してください</translation>
     </message>
     <message>
         <source>스킴 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>スキームなし</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeへのアップロード</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック</translation>
     </message>
     <message>
         <source>추가 작업 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>追加の処理なし</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダなし</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト・スキーム・出力フォルダを確認してください。</translation>
     </message>
     <message>
         <source>작업을 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブをキューに追加しました。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeプロジェクト・ワークスペースまたはフォルダを選択</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAの保存先フォルダを選択</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Returnでも実行できます</translation>
     </message>
     <message>
         <source>
 Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Exportが終わるとApp Store Connectにアップロードします (%1)</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの分析に失敗</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの分析</translation>
     </message>
     <message>
         <source>브랜치 전환 중</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランチを切り替えています</translation>
     </message>
     <message>
         <source>프로비저닝 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングを読み込んでいます</translation>
     </message>
     <message>
         <source>설정 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を読み込んでいます</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1件のビルドを実行中</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中 %1件</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>確認が必要</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source> · App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · App Storeへのアップロード</translation>
     </message>
     <message>
         <source>스킴 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>スキームの一覧を読み込んでいます</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランチを切り替えてプロジェクトを再読み込みします</translation>
     </message>
     <message>
         <source>프로필을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを読み込んでいます</translation>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID・バージョンを読み込んでいます</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中 %1 · 待機中 %2</translation>
     </message>
     <message>
         <source>내보낼 수 있습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートできます · %1</translation>
     </message>
     <message>
         <source>IPA 생성으로 내보낼 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>「IPAを生成」でエクスポートできます</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>전체 스킴 보기 (%1개 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのスキームを表示 (%1個を非表示)</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトでは、このプロジェクトのアプリ (.app) をビルドするスキームのみ表示されます。オンにすると、フレームワーク・Pods・App拡張機能のスキームも表示されます。</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>スキーム</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>構成の一覧を読み込めませんでした。プロジェクトを選択し直してください。</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>프로필 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを更新</translation>
     </message>
     <message>
         <source>Export 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Export方式</translation>
     </message>
     <message>
         <source>스킴을 선택하면 후보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキームを選択すると候補が表示されます。</translation>
     </message>
     <message>
         <source>매칭 프로필이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>一致するプロファイルがありません。</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニング</translation>
     </message>
     <message>
         <source>고급 서명 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>署名の詳細設定</translation>
     </message>
     <message>
         <source>프로필 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルなし</translation>
     </message>
     <message>
         <source>선택 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>未選択</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールされているプロファイルはありません</translation>
     </message>
     <message>
         <source>%1 프로파일은 %2 Export 에 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1プロファイルは%2のExportには使用できません。</translation>
     </message>
     <message>
         <source>만료된 프로파일입니다 (%1). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れのプロファイルです (%1)。別のプロファイルを選択するか、プロファイルタブで新しくダウンロードしてください。</translation>
     </message>
     <message>
         <source> 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation> プロファイル</translation>
     </message>
     <message>
         <source>서명 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>署名方式</translation>
     </message>
     <message>
         <source>팀 목록을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>チームの一覧を読み込んでいます…</translation>
     </message>
     <message>
         <source>설치된 프로필에서 팀을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールされているプロファイルにチームが見つかりませんでした。</translation>
     </message>
     <message>
         <source>선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>選択してください</translation>
     </message>
     <message>
         <source> · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> · (一覧にありません)</translation>
     </message>
     <message>
         <source>인증서 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書なし</translation>
     </message>
     <message>
         <source>만료된 인증서입니다 (%1). 다른 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れの証明書です (%1)。別の証明書を選択してください。</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書</translation>
     </message>
     <message>
         <source>&lt;파일&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ファイル&gt;</translation>
     </message>
     <message>
         <source>dSYM 보관 (%1.dSYMs.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>dSYMを保管 (%1.dSYMs.zip)</translation>
     </message>
     <message>
         <source>아카이브의 dSYMs 폴더를 IPA 옆에 %1.dSYMs.zip 으로 남깁니다. 크래시 로그를 심볼화할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブのdSYMsフォルダを、IPAの隣に%1.dSYMs.zipとして残します。クラッシュログのシンボル化に使用します。</translation>
     </message>
     <message>
         <source>아카이브는 항상 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブを常に保管</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>.xcarchiveは署名の結果にかかわらず%1/&lt;yyyy-MM-dd&gt;/に残り、Xcode Organizerにも表示されます。署名に失敗した場合は、ジョブキュー・履歴でプロファイルだけを選び直して署名できます。</translation>
     </message>
     <message>
         <source>보관</source>
-        <translation type="unfinished"></translation>
+        <translation>保管</translation>
     </message>
     <message>
         <source>빌드 후 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド後に成果物チェック</translation>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAの署名・プロファイル・バージョンを確認し、%1.inspection.jsonとして残します</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>完了時に通知</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブが終了するとデスクトップ通知を送ります</translation>
     </message>
     <message>
         <source>완료 시 파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>完了時にファイルマネージャで表示</translation>
     </message>
     <message>
         <source>성공하면 IPA 를 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>成功するとIPAをファイルマネージャで選択して表示します (アプリが前面にあり、待機中のジョブがない場合)</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド後</translation>
     </message>
     <message>
         <source>OTA 설치 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>OTAインストールファイルを作成</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest.plist・install.html・QRをIPAの隣に作成し、インストールリンクからインストールします。</translation>
     </message>
     <message>
         <source>OTA 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA配布</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ファイル&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はアプリ名</translation>
     </message>
     <message>
         <source>제목 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル (任意)</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールのアドレス</translation>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールボタン・変更内容を含む%1.install.htmlを作成します</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールページ (ない場合はインストールリンク) のQRコード%1.qr.pngを作成します</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドが終わったら、IPAを上のIPA URLのアドレスにそのままの名前でアップロードし、manifest・install.htmlも同じフォルダにアップロードしてください。フォルダのアドレス (/で終わる) を使用すると、ビルドごとにIPAのファイル名を付けます。インストールリンク (またはQR) はデバイスのSafariで開くとインストールされます。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン57・512 URL</translation>
     </message>
     <message>
         <source>설치 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールファイル</translation>
     </message>
     <message>
         <source>Export 후 App Store Connect 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Export後にApp Store Connectにアップロード</translation>
     </message>
     <message>
         <source>IPA 를 만든 뒤 같은 작업 안에서 업로드합니다. 실패해도 IPA 는 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAを作成した後、同じジョブ内でアップロードします。失敗してもIPAは残ります。</translation>
     </message>
     <message>
         <source>xcodebuild (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild (推奨)</translation>
     </message>
     <message>
         <source>xcodebuild 는 아카이브에서 바로 올리고(dSYM 포함), altool 은 만든 IPA 를 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuildはアーカイブから直接アップロードし (dSYMを含む)、altoolは作成したIPAをアップロードします</translation>
     </message>
     <message>
         <source>업로드 전 검증 (--validate-app, altool만)</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード前に検証 (--validate-app、altoolのみ)</translation>
     </message>
     <message>
         <source>업로드 전에 altool --validate-app 으로 먼저 검사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードの前にaltool --validate-appでチェックします</translation>
     </message>
     <message>
         <source>altool 방식에서만 씁니다. xcodebuild 방식에서는 이 옵션을 넘기지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>altool方式でのみ使用します。xcodebuild方式ではこのオプションを渡しません</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>方式</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキー</translation>
     </message>
     <message>
         <source>Team ID %1 에 맞춰 자동으로 고른 키입니다
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Team ID %1に合わせて自動で選択したキーです
+%2</translation>
     </message>
     <message>
         <source>미상</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルタブ › プロファイルのダウンロードで管理</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルタブ › プロファイルのダウンロードで登録・管理</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に有効なコード署名証明書がありません</translation>
     </message>
     <message>
         <source>이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータの%1でコード署名証明書が見つかりませんでした。</translation>
     </message>
     <message>
         <source>코드 서명 인증서는 macOS 에서만 읽을 수 있습니다. iOS 앱의 빌드와 서명은 Mac 에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>コード署名証明書はmacOSでのみ読み込めます。iOSアプリのビルドと署名はMacで行ってください。</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1件のジョブが失敗</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>この画面で開始したジョブ%1件が失敗しました。ここをクリックしてキューでログを表示してください。</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>.xcarchiveは、XcodeがインストールされたMacでビルドすると、署名の結果にかかわらずそのMacのXcode Archivesフォルダに残ります。このコンピュータにはXcodeがないため、アーカイブを作成しません。</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブと署名には、XcodeがインストールされたMacが必要です。</translation>
     </message>
     <message>
         <source>Mac 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Macが必要</translation>
     </message>
 </context>
 <context>
     <name>ExportNextStepButton</name>
     <message>
         <source>다음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ: %1</translation>
     </message>
 </context>
 <context>
     <name>FeedbackClientChooser</name>
     <message>
         <source>어디서 메일을 쓸까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>どこでメールを作成しますか?</translation>
     </message>
 </context>
 <context>
     <name>FeedbackEditorController</name>
     <message>
         <source>작게</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>보통</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>크게</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>폭 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>幅に合わせる</translation>
     </message>
     <message>
         <source>넣을 이미지를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入する画像を選択してください</translation>
     </message>
     <message>
         <source>이미지 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 (%1)</translation>
     </message>
     <message>
         <source>넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入</translation>
     </message>
 </context>
 <context>
     <name>FeedbackFormattingToolbar</name>
     <message>
         <source>굵게 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>太字 (%1)</translation>
     </message>
     <message>
         <source>기울임 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体 (%1)</translation>
     </message>
     <message>
         <source>밑줄 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>下線 (%1)</translation>
     </message>
     <message>
         <source>취소선</source>
-        <translation type="unfinished"></translation>
+        <translation>取り消し線</translation>
     </message>
     <message>
         <source>글머리표 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>箇条書き</translation>
     </message>
     <message>
         <source>번호 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>番号付きリスト</translation>
     </message>
     <message>
         <source>이미지 넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を挿入</translation>
     </message>
     <message>
         <source>서식 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>書式をクリア</translation>
     </message>
     <message>
         <source>이미지 작게</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を小さく</translation>
     </message>
     <message>
         <source>이미지 크게</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を大きく</translation>
     </message>
     <message>
         <source>%1pt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1pt</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMail</name>
     <message>
         <source>이슈 · 버그</source>
-        <translation type="unfinished"></translation>
+        <translation>問題・バグ</translation>
     </message>
     <message>
         <source>기능 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>機能のリクエスト</translation>
     </message>
     <message>
         <source>무엇을 하려고 했는지, 어떻게 됐는지, 어떻게 됐어야 하는지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>何をしようとしたか、どうなったか、どうなるべきだったかを書いてください。</translation>
     </message>
     <message>
         <source>어떤 상황에서 무엇이 있으면 좋을지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>どのような状況で何があると便利かを書いてください。</translation>
     </message>
     <message>
         <source>메일 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアプリ</translation>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook (職場・学校)</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトのメールアプリで開きます。macOSのメールなら、書式・画像もそのまま引き継がれます。</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトのメールアプリで開きます。本文はテキストのみ引き継がれます。</translation>
     </message>
     <message>
         <source>[이미지 %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[画像 %1]</translation>
     </message>
     <message>
         <source>받는 사람: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>宛先: %1</translation>
     </message>
     <message>
         <source>제목: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>件名: %1</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザで、宛先・件名が入力された新規メールを開きます。本文は書式・画像ごとコピーしてあるので、%1で貼り付けてください。</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
     <message>
         <source>메일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを開く</translation>
     </message>
     <message>
         <source>문의 · 제안 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ・ご提案を送信</translation>
     </message>
     <message>
         <source>지난번에 쓰던 내용입니다. 이미 보냈다면 「새로 쓰기」로 비워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>前回書いていた内容です。すでに送信した場合は「新規作成」で消去してください。</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>받는 사람</source>
-        <translation type="unfinished"></translation>
+        <translation>宛先</translation>
     </message>
     <message>
         <source>한 줄로 요약해 주세요</source>
-        <translation type="unfinished"></translation>
+        <translation>1行で要約してください</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>件名</translation>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン・OSの情報が本文の下に自動で追加されます。</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の種類の件名・内容・画像を消去します</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>宛先・件名・内容を書式・画像ごとコピーします (Webメールなど、メールアプリを使わずに送信する場合)</translation>
     </message>
     <message>
         <source>%1 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を開く</translation>
     </message>
     <message>
         <source>본문을 클립보드에 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>本文をクリップボードにコピーします</translation>
     </message>
     <message>
         <source>기본 메일 앱에는 글만 넘어갔습니다. 이미지는 「복사」로 복사해 메일 본문에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトのメールアプリにはテキストのみ引き継がれました。画像は「コピー」でコピーしてメール本文に貼り付けてください。</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアプリを開けませんでした。「コピー」で宛先・件名・内容をコピーし、お使いのメールに貼り付けてください。</translation>
     </message>
     <message>
         <source>복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>받는 주소가 정해지지 않은 빌드입니다. 「복사」 로 내용을 옮겨 보내 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>宛先が設定されていないビルドです。「コピー」で内容を移して送信してください。</translation>
     </message>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の新規メールウインドウが、宛先・件名が入力された状態で開きます。本文は書式・画像ごとクリップボードにコピーしてあるので、ウインドウが開いたら本文欄をクリックして%2で貼り付けてください。</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の新規メールウインドウを開きました。本文はクリップボードにコピーしてあるので、本文欄をクリックして%2で貼り付けてください。</translation>
     </message>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットは%1で貼り付けるか、ドロップしてください · 最大5枚。画像をクリックすると、サイズを変えたりドラッグで移動したりできます。</translation>
     </message>
 </context>
 <context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像は最大5枚まで挿入できます。</translation>
     </message>
     <message>
         <source>이미지 파일만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入できるのは画像ファイルのみです。</translation>
     </message>
 </context>
 <context>
     <name>FileInputField</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>参照…</translation>
     </message>
 </context>
 <context>
     <name>ForcedRemoval</name>
     <message>
         <source>삭제하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>削除できませんでした: </translation>
     </message>
 </context>
 <context>
     <name>FormStatusBox</name>
     <message>
         <source>클릭하면 작업 대기열을 엽니다</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックするとジョブキューを開きます</translation>
     </message>
 </context>
 <context>
     <name>GitService</name>
     <message>
         <source>git 명령을 찾을 수 없습니다. Xcode CLT 또는 Git 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>gitコマンドが見つかりません。Xcode CLTまたはGitが必要です。</translation>
     </message>
     <message>
         <source>선택한 프로젝트에 Git 저장소가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したプロジェクトにGitリポジトリがありません。</translation>
     </message>
     <message>
         <source>바꿀 브랜치 이름이 올바르지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>切り替え先のブランチ名が正しくありません。</translation>
     </message>
     <message>
         <source>Git 명령 실행에 실패했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitコマンドの実行に失敗しました。</translation>
     </message>
     <message>
         <source>Git 명령이 제한 시간 안에 끝나지 않아 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitコマンドが制限時間内に終了しなかったため、中止しました。</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Macの時計が実際の時刻とずれているか (システム設定 &gt; 一般 &gt; 日付と時刻で自動設定を確認)、サービスアカウントのキーが正しくないか無効になっています。JSONキーファイルを再発行してみてください。</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
-        <translation type="unfinished"></translation>
+        <translation>Googleトークンの発行に失敗 (invalid_grant)</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Googleトークンの発行に失敗 (%1)</translation>
     </message>
     <message>
         <source>Google 토큰 엔드포인트 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Googleトークンエンドポイントのエラー (%1)</translation>
     </message>
     <message>
         <source>Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>Googleトークンの応答を解析できませんでした (access_tokenなし)。</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータの時計が実際の時刻とずれているか (システムの日付・時刻の設定で自動調整を確認)、サービスアカウントのキーが正しくないか無効になっています。JSONキーファイルを再発行してみてください。</translation>
     </message>
 </context>
 <context>
     <name>GoogleServiceAccount</name>
     <message>
         <source>서비스 계정 키 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのキーファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 JSON 키를 만들어 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのキーファイルではありません (type: %1)。Google Cloudコンソール &gt; サービスアカウント &gt; キーでJSONキーを作成して選択してください。</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일에 %1 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのキーファイルに%1の項目がありません。</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud 콘솔에서 내려받은 JSON 키 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのキーファイルがJSON形式ではありません。Google CloudコンソールからダウンロードしたJSONキーファイルを選択してください。</translation>
     </message>
 </context>
 <context>
     <name>GradleRunPanel</name>
     <message>
         <source>선언된 의존성 (build.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言された依存関係 (build.gradle)</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 (전이 포함)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleの実行結果 (推移的依存関係を含む)</translation>
     </message>
     <message>
         <source>Gradle로 전이 의존성 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleで推移的依存関係を照会</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleを実行しています…</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトのビルド中は実行できません</translation>
     </message>
     <message>
         <source>구성: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>構成: %1</translation>
     </message>
 </context>
 <context>
     <name>HistoryDetailPane</name>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ</translation>
     </message>
     <message>
         <source>사이드카</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドカー</translation>
     </message>
     <message>
         <source>추가 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>追加ファイル</translation>
     </message>
     <message>
         <source>로그</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>업로드 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードの概要</translation>
     </message>
     <message>
         <source>검사 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックの概要</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールリンク</translation>
     </message>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>시작</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>종료</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>所要時間</translation>
     </message>
     <message>
         <source>평균 소요</source>
-        <translation type="unfinished"></translation>
+        <translation>平均所要時間</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>크기 변화</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズの変化</translation>
     </message>
     <message>
         <source>직전 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>直前のビルド</translation>
     </message>
     <message>
         <source>섹션</source>
-        <translation type="unfinished"></translation>
+        <translation>セクション</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다 (삭제되었거나 실패한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のファイルがありません (削除されたか、失敗したビルド)</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックタブで開く</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>この成果物を「成果物チェック」タブで開きます (署名・権限・設定を詳しく確認します)</translation>
     </message>
     <message>
         <source>로그 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを開く</translation>
     </message>
     <message>
         <source>로그 열기 · </source>
-        <translation type="unfinished"></translation>
+        <translation>ログを開く · </translation>
     </message>
     <message>
         <source>저장된 로그 파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されたログファイルはありません</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールリンクをコピー</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を削除</translation>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧からのみ削除します (成果物・ログファイルは残します)</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>ログと一緒に削除</translation>
     </message>
     <message>
         <source>기록과 저장된 전체 로그를 지웁니다 (산출물은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>記録と保存された全体のログを削除します (成果物は残します)</translation>
     </message>
     <message>
         <source>기록을 지웁니다 (저장된 로그 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を削除します (保存されたログファイルなし)</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source> (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation> (削除または移動済み)</translation>
     </message>
     <message>
         <source>아카이브 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブを表示</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを選んで再署名…</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブはそのまま残し、アプリ・拡張機能ごとにプロファイルを選んでIPAを作り直します。</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>— (保存されたログなし)</translation>
     </message>
     <message>
         <source>요약</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 </source>
-        <translation type="unfinished"></translation>
+        <translation>この対象の成功したビルドの平均 </translation>
     </message>
     <message>
         <source> (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation> (サイズのある直前のビルドとの比較)</translation>
     </message>
 </context>
 <context>
     <name>IOSInspectionDetailsView</name>
     <message>
         <source>문구 없음 — App Review 에서 거절될 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストなし — App Reviewでリジェクトされる可能性があります</translation>
     </message>
     <message>
         <source>권한 요청 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>権限のリクエスト %1個</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plistの使用目的のテキストです。アプリが初めて権限をリクエストするとき、システムのポップアップにこのテキストが表示されます。名前をクリックすると説明が表示されます。</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名に含まれるアプリの権限 (機能) です。プロファイルのApp IDで有効になっている機能と一致しないと、インストール・アップロードできません。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドモード %1個</translation>
     </message>
 </context>
 <context>
     <name>IOSOTAWriter</name>
     <message>
         <source>IPA 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAファイルのみ受け付けます: %1</translation>
     </message>
     <message>
         <source>IPA 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAファイルを選択してください。</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAの情報を読み込んでいます。</translation>
     </message>
     <message>
         <source>IPA 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAの情報を読み込めませんでした: %1 — 下の値を直接入力してください。</translation>
     </message>
     <message>
         <source>번들 ID 를 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルIDを入力してください。</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールリンクをコピーしました</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このIPAはApp Store配布用プロファイルで署名されているため、デバイスにOTAでインストールできません。Ad Hoc・Enterprise・Developmentで署名したIPAを使用してください。</translation>
     </message>
     <message>
         <source>만들 때</source>
-        <translation type="unfinished"></translation>
+        <translation>作成時に</translation>
     </message>
 </context>
 <context>
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
 </context>
 <context>
     <name>IPAArchiveExporter</name>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAをコピーできませんでした: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAをコピーできませんでした: %1 (%2)</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: App Store Connect API 키로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 自動署名のExport: App Store Connect APIキーでプロファイルを取得します (-allowProvisioningUpdates)</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: Xcode 계정으로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 自動署名のExport: Xcodeのアカウントでプロファイルを取得します (-allowProvisioningUpdates)</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のファイル名にフォルダの区切り文字や&apos;..&apos;は使用できません: %1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブが見つかりませんでした。削除または移動した場合は、再度ビルドしてください。(%1)</translation>
     </message>
     <message>
         <source>아카이브: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ: %1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーできませんでした: %1</translation>
     </message>
     <message>
         <source>⚠️ 아카이브 보관 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ アーカイブの保管に失敗: %1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブが見つかりませんでした: %1</translation>
     </message>
     <message>
         <source>같은 시각의 아카이브 이름을 모두 썼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ時刻のアーカイブ名がすべて使用されています: %1</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド</translation>
     </message>
     <message>
         <source>⚠️ 빌드 파일 정리 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ ビルドファイルの整理に失敗: %1</translation>
     </message>
     <message>
         <source>빌드 파일 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドファイルの整理: %1</translation>
     </message>
     <message>
         <source>※ dSYMs 폴더가 비어 있어 압축하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ dSYMsフォルダが空のため、圧縮しません</translation>
     </message>
     <message>
         <source>⚠️ dSYM 압축 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ dSYMの圧縮に失敗: %1</translation>
     </message>
     <message>
         <source>팀 ID 를 프로파일 기준으로 맞춤: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>チームIDをプロファイルに合わせました: %1 → %2</translation>
     </message>
     <message>
         <source>Export 프로필 매핑: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportのプロファイルの対応: %1 → %2</translation>
     </message>
     <message>
         <source>⚠️ Export 프로필 매핑이 비어 있습니다. 프로필을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Exportのプロファイルの対応が空です。プロファイルを選択してください。</translation>
     </message>
     <message>
         <source>%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 프로파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のExportに合わないプロファイルが選択されています: %2。署名パネルでプロファイルを選び直してください。</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportOptions.plistを作成できませんでした</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportOptions.plistを書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>ExportOptions manifest: OTA 주소 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportOptions manifest: OTAのアドレスを含む</translation>
     </message>
     <message>
         <source>⚠️ OTA 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ OTAをスキップ: %1</translation>
     </message>
     <message>
         <source>이 빌드에는 OTA 설치 파일을 쓰는 기능이 연결되어 있지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドにはOTAインストールファイルを書き込む機能が接続されていません</translation>
     </message>
     <message>
         <source>⚠️ OTA 파일 생성 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ OTAファイルの作成に失敗: %1</translation>
     </message>
     <message>
         <source>※ App Store 방식은 OTA 설치 파일을 만들지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ App Store方式ではOTAインストールファイルを作成しません</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 건너뜀: API 키가 선택되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ App Storeへのアップロードをスキップ: APIキーが選択されていません</translation>
     </message>
     <message>
         <source>⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)</source>
         <extracomment>%2 and %3 are values with their particles: &quot;1.2 를&quot;, &quot;1.3 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ OTA manifest %1: アーカイブの値%2を使用します (リクエストした値%3とは異なります)</translation>
     </message>
 </context>
 <context>
     <name>IPABuildError</name>
     <message>
         <source>export 폴더에서 IPA 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exportフォルダでIPAが見つかりませんでした: %1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスの実行に失敗: %1</translation>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2). 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild %1に失敗しました (exit %2)。ログを確認してください。</translation>
     </message>
     <message>
         <source>결과 해석 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結果の解析に失敗: %1</translation>
     </message>
 </context>
 <context>
     <name>IPABuildPhase</name>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの分析</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Export IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Export IPA</translation>
     </message>
     <message>
         <source>Gradle 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleビルド</translation>
     </message>
     <message>
         <source>산출물 수집</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物の収集</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeへのアップロード</translation>
     </message>
     <message>
         <source>Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Playへのアップロード</translation>
     </message>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物チェック</translation>
     </message>
     <message>
         <source>기기 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスへのインストール</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
 </context>
 <context>
     <name>IPACleanupController</name>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動</translation>
     </message>
     <message>
         <source>IPA/APK %1개와 동반 파일 %2개 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA/APK %1個と付随ファイル%2個 (%3)。</translation>
     </message>
     <message>
         <source>
 동반 파일 종류: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+付随ファイルの種類: </translation>
     </message>
     <message>
         <source>
 비게 되는 앱_버전 폴더도 함께 정리합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+空になるアプリ_バージョンフォルダも一緒に整理します。</translation>
     </message>
     <message>
         <source>선택한 산출물을 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した成果物をゴミ箱に移動しますか?</translation>
     </message>
     <message>
         <source>빌드 찌꺼기를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドの残りファイルをゴミ箱に移動しますか?</translation>
     </message>
     <message>
         <source>DerivedData 를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>DerivedDataをゴミ箱に移動しますか?</translation>
     </message>
     <message>
         <source>Xcode 가 다음 빌드에서 다시 만듭니다. 첫 빌드가 오래 걸립니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeが次回のビルドで再作成します。最初のビルドに時間がかかります。
+</translation>
     </message>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Xcodeを閉じた状態で削除すると安全です。
+</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ Archivesを削除すると、OrganizerのアーカイブとdSYMが消えます。</translation>
     </message>
     <message>
         <source>선택한 Xcode 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したXcodeフォルダをゴミ箱に移動しますか?</translation>
     </message>
     <message>
         <source>%1개 · %2. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個 · %2。次回のビルド・インストール時に再作成されます (node_modules・Podsは再ダウンロードが必要です)。</translation>
     </message>
     <message>
         <source>
 저장 폴더를 품은 폴더는 제외합니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+保存先フォルダを含むフォルダは除外します: </translation>
     </message>
     <message>
         <source>선택한 프로젝트 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したプロジェクトのキャッシュをゴミ箱に移動しますか?</translation>
     </message>
     <message>
         <source>선택한 아카이브를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したアーカイブをゴミ箱に移動しますか?</translation>
     </message>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1個 · %2。Organizerから消え、dSYMも一緒に削除されます。
+</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터를 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>使用不可のシミュレータを削除しますか?</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>휴지통이 없는 볼륨입니다. 바로 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱のないボリュームです。すぐに削除しますか?</translation>
     </message>
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>次の%1個はゴミ箱を使用できないボリュームにあるため、移動せずにそのまま残しました。削除すると元に戻せません。
+</translation>
     </message>
     <message>
         <source>완전히 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>完全に削除</translation>
     </message>
     <message>
         <source>마지막 정리: 오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の整理: 今日</translation>
     </message>
     <message>
         <source>마지막 정리: %1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の整理: %1日前</translation>
     </message>
     <message>
         <source>정리한 기록이 없습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>整理した記録はありません · Xcodeフォルダ %1</translation>
     </message>
     <message>
         <source>정리한 지 %1일 지났습니다 · Xcode 폴더 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>整理してから%1日経過しました · Xcodeフォルダ %2</translation>
     </message>
     <message>
         <source>%1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個 · %2</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドタブで保存先フォルダを指定すると、成果物を表示します。</translation>
     </message>
     <message>
         <source>저장 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダ: </translation>
     </message>
     <message>
         <source>⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 実行中のジョブが使用しているフォルダのため、削除しませんでした — ジョブの終了後にもう一度お試しください</translation>
     </message>
     <message>
         <source>❌ 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 削除に失敗: </translation>
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 保護されたフォルダのため、%1個はスキップしました: </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ ゴミ箱を使用できないボリュームのため、%1個はそのまま残しました: </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 選択した項目はすでにありません — 一覧を再読み込みします</translation>
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1個はすでにないため、スキップしました</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 成果物%1個と付随ファイル%2個を%3</translation>
     </message>
     <message>
         <source>· 빈 폴더 %1개 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>· 空のフォルダ%1個を整理</translation>
     </message>
     <message>
         <source>✅ 빌드 폴더 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ ビルドフォルダ%1個を%2 (%3)</translation>
     </message>
     <message>
         <source>✅ 프로젝트 캐시 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ プロジェクトのキャッシュ%1個を%2 (%3)</translation>
     </message>
     <message>
         <source>✅ 아카이브 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ アーカイブ%1個を%2 (%3)</translation>
     </message>
     <message>
         <source>✅ Xcode 폴더 %1개를 %2 (%3): </source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Xcodeフォルダ%1個を%2 (%3): </translation>
     </message>
     <message>
         <source>❌ 시뮬레이터 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ シミュレータの削除に失敗: </translation>
     </message>
     <message>
         <source>✅ 사용 불가 시뮬레이터 삭제 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 使用不可のシミュレータの削除完了</translation>
     </message>
     <message>
         <source>build/Dovenrik (비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>build/Dovenrik (空)</translation>
     </message>
     <message>
         <source>DerivedData (전체)</source>
-        <translation type="unfinished"></translation>
+        <translation>DerivedData (すべて)</translation>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのプロジェクトのビルド中間生成物・インデックス。次回のビルドで再作成されます。</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Organizerの.xcarchive。削除するとOrganizerから消え、dSYMも一緒に削除されます。</translation>
     </message>
     <message>
         <source>연결했던 iOS 버전별 디버그 심볼. 기기를 다시 연결하면 필요한 것만 복사됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続したことのあるiOSバージョンごとのデバッグシンボル。デバイスを再接続すると、必要なものだけがコピーされます。</translation>
     </message>
     <message>
         <source>watchOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>watchOSデバイスのシンボル。</translation>
     </message>
     <message>
         <source>tvOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>tvOSデバイスのシンボル。</translation>
     </message>
     <message>
         <source>xcodebuild 가 남긴 산출물.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuildが残した生成物。</translation>
     </message>
     <message>
         <source>미리보기 캐시.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューのキャッシュ。</translation>
     </message>
     <message>
         <source>시뮬레이터 캐시 (시뮬레이터 기기 데이터는 포함하지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>シミュレータのキャッシュ (シミュレータのデバイスデータは含みません)。</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터. 여기서 지우지 말고 아래 「사용 불가 시뮬레이터 삭제」나 Xcode › Devices 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>シミュレータのデバイスデータ。ここでは削除せず、下の「使用不可のシミュレータを削除」またはXcode › Devicesを使用してください。</translation>
     </message>
     <message>
         <source>Xcode 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeキャッシュ</translation>
     </message>
     <message>
         <source>Xcode 앱 캐시 (~/Library/Caches/com.apple.dt.Xcode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeアプリのキャッシュ (~/Library/Caches/com.apple.dt.Xcode)。</translation>
     </message>
     <message>
         <source>SwiftPM 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>SwiftPMキャッシュ</translation>
     </message>
     <message>
         <source>Swift Package 저장소 캐시. 지우면 다음 resolve 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Swift Packageのリポジトリのキャッシュ。削除すると、次回のresolve時に再ダウンロードします。</translation>
     </message>
     <message>
         <source>CocoaPods 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>CocoaPodsキャッシュ</translation>
     </message>
     <message>
         <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>pod installがダウンロードしたスペック・ソースのキャッシュ。次回のpod install時に再ダウンロードします。</translation>
     </message>
     <message>
         <source>CocoaPods 스펙 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>CocoaPodsのスペックリポジトリ</translation>
     </message>
     <message>
         <source>~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.cocoapods/reposのスペックリポジトリのclone。次回のpod install/repo update時に再ダウンロードします。</translation>
     </message>
     <message>
         <source>Carthage 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Carthageキャッシュ</translation>
     </message>
     <message>
         <source>Carthage 가 내려받은 의존성 캐시. 다음 carthage update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carthageがダウンロードした依存関係のキャッシュ。次回のcarthage update時に再ダウンロードします。</translation>
     </message>
     <message>
         <source>npm 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>npmキャッシュ</translation>
     </message>
     <message>
         <source>npm 패키지 캐시 (~/.npm/_cacache). 다음 npm install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>npmパッケージのキャッシュ (~/.npm/_cacache)。次回のnpm install時に再ダウンロードします。</translation>
     </message>
     <message>
         <source>Yarn 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarnキャッシュ</translation>
     </message>
     <message>
         <source>pub 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>pubキャッシュ</translation>
     </message>
     <message>
         <source>Dart/Flutter 패키지 캐시 (~/.pub-cache). 다음 flutter pub get 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dart/Flutterパッケージのキャッシュ (~/.pub-cache)。次回のflutter pub get時に再ダウンロードします。</translation>
     </message>
     <message>
         <source>Android Studio 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Android Studioキャッシュ</translation>
     </message>
     <message>
         <source>Gradle 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleキャッシュ</translation>
     </message>
     <message>
         <source>용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>容量のみ表示します。整理はAndroid › アプリのビルド › ツール › Gradleの「キャッシュをゴミ箱へ」で行ってください。</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다</source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト (%1秒) — %2を終了しました</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しています…</translation>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 一覧の読み込み後にパスがリンクに変わったため、%1個はスキップしました: </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>シミュレータのデバイスデータ %1個</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>シミュレータのデバイスデータ</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) %1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
         <extracomment>%1 is what is deleted, with its particle: &quot;시뮬레이터 기기 데이터 3개를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>xcrun simctl delete unavailable を実行します。ランタイムがインストールされていない (使用不可) %1を削除します。ゴミ箱を経由せず、すぐに削除されます。</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ Archivesを削除すると、その中のアーカイブとdSYMが消えます。</translation>
     </message>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1個 · %2。アーカイブ内のdSYMも一緒に削除されます。
+</translation>
     </message>
     <message>
         <source>Yarn 패키지 캐시 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarnパッケージのキャッシュ (%1)。</translation>
     </message>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
-        <translation type="unfinished"></translation>
+        <translation>Android Studioのインデックス・キャッシュ (%1、最新バージョン)。</translation>
     </message>
 </context>
 <context>
