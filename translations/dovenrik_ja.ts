@@ -7808,701 +7808,701 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>IPACleanupView</name>
     <message>
         <source>동반 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation>付随ファイル: </translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>作成日</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダにIPA・APK・AABがありません。</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダが指定されていません。</translation>
     </message>
     <message>
         <source>선택 %1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個を選択中 · %2</translation>
     </message>
     <message>
         <source>선택 항목 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目をゴミ箱へ</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다 (이 프로젝트 또는 저장 폴더에 쓰는 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド中は整理できません (このプロジェクトまたは保存先フォルダに書き込むビルド)</translation>
     </message>
     <message>
         <source>선택한 산출물과 동반 파일(.txt, dSYM, OTA, QR …)을 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した成果物と付随ファイル (.txt、dSYM、OTA、QR …) をゴミ箱に移動します</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>選択を解除</translation>
     </message>
     <message>
         <source>폴더별 최신 1개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダごとに最新の1個だけ残す</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>同じアプリ_バージョンフォルダで、種類 (IPA・APK・AAB) ごとに最新のものだけを残して選択します</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダごとに最新の3個だけ残す</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>同じアプリ_バージョンフォルダで、種類 (IPA・APK・AAB) ごとに最新の3個だけを残して選択します</translation>
     </message>
     <message>
         <source>30일 이전</source>
-        <translation type="unfinished"></translation>
+        <translation>30日以上前</translation>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル・強制終了で残ったbuild/Dovenrikの作業フォルダ</translation>
     </message>
     <message>
         <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library/Developer/Xcode/DerivedDataにあるこのプロジェクトのフォルダ</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択すると確認します。</translation>
     </message>
     <message>
         <source>정리할 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>整理する項目はありません。</translation>
     </message>
     <message>
         <source>휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱へ</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトのビルド中は整理できません</translation>
     </message>
     <message>
         <source>합계 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>合計 %1</translation>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロジェクトフォルダと追加したルートの下 (4階層まで) で、build・.gradle・node_modules・Pods・.build・DerivedData・.dart_tool・.cxx・dist・.next・.expoフォルダを探します。</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロジェクト</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>이 루트를 목록에서 뺍니다 (폴더는 지우지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>このルートを一覧から外します (フォルダは削除しません)</translation>
     </message>
     <message>
         <source>루트 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>ルートを追加…</translation>
     </message>
     <message>
         <source>캐시 폴더를 찾을 프로젝트 루트(여러 프로젝트를 담은 상위 폴더도 가능)를 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュフォルダを探すプロジェクトのルート (複数のプロジェクトを含む上位フォルダも可) を追加します</translation>
     </message>
     <message>
         <source>찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>探しています…</translation>
     </message>
     <message>
         <source>찾은 캐시 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュフォルダは見つかりませんでした。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하거나 루트를 추가하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択するかルートを追加すると確認します。</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 선택 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダを含む · 選択不可</translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA・APKの保存先フォルダがこのフォルダ内にあるため、キャッシュとして削除できません (成果物とdSYM・mappingは再作成できません)</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1個を選択中 %2</translation>
     </message>
     <message>
         <source>선택한 폴더의 프로젝트를 빌드 중이라 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダのプロジェクトがビルド中のため、整理できません</translation>
     </message>
     <message>
         <source>선택한 캐시 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したキャッシュフォルダをゴミ箱に移動します</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더에서 이 앱(Bundle ID)의 .xcarchive 를 찾습니다. 앱 빌드 탭에서 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Archivesフォルダで、このアプリ (Bundle ID) の.xcarchiveを探します。アプリのビルドタブでプロジェクトを選択してください。</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Archivesフォルダの%1のアーカイブです。削除するとOrganizerからも消え、dSYMも一緒に削除されます。</translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizerはこのフォルダのアーカイブを表示します — XcodeのWindow › Organizer › Archives</translation>
     </message>
     <message>
         <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeのメニューバーで Window › Organizer を開き、Archivesタブを選択してください。</translation>
     </message>
     <message>
         <source>Archives 폴더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivesフォルダを表示</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다. Xcode 를 열지는 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した.xcarchive (ない場合はArchivesフォルダ) を%1で表示します。Xcodeは開きません。</translation>
     </message>
     <message>
         <source>이 앱의 아카이브가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリのアーカイブはありません。</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド中は整理できません</translation>
     </message>
     <message>
         <source>선택한 .xcarchive 를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した.xcarchiveをゴミ箱に移動します</translation>
     </message>
     <message>
         <source>용량 계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>容量を計算しています…</translation>
     </message>
     <message>
         <source>정리 가능 %1 · 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>整理可能 %1 · 合計 %2</translation>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>整理可能: チェックできるフォルダの合計 · 合計: 容量のみ表示するGradleキャッシュ・シミュレータのデバイスを含む</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode・パッケージマネージャが自動で作成するフォルダです。削除しても次回のビルド・接続時に再作成されますが、ArchivesはOrganizerのアーカイブなので慎重に削除してください。グレーの項目は容量のみ表示し、別の場所で整理します。プロジェクトの選択にかかわらず常に照会します。</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>ここでは削除できません (容量のみ表示)</translation>
     </message>
     <message>
         <source>%1개 항목</source>
-        <translation type="unfinished"></translation>
+        <translation>%1項目</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>용량만</source>
-        <translation type="unfinished"></translation>
+        <translation>容量のみ</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>使用不可のシミュレータを削除</translation>
     </message>
     <message>
         <source>빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド中は実行できません</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun simctl delete unavailable — ランタイムがなくなったシミュレータのデバイスデータを削除します</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しています…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>確認しています…</translation>
     </message>
     <message>
         <source>확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>確認に失敗</translation>
     </message>
     <message>
         <source>사용 불가 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>使用不可 %1個</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>使用不可のシミュレータはありません</translation>
     </message>
     <message>
         <source>선택한 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダをゴミ箱に移動します</translation>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュフォルダ (build・node_modules・Pods …) を探すプロジェクトのルートを選択してください</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>그대로 두기</source>
-        <translation type="unfinished"></translation>
+        <translation>そのままにする</translation>
     </message>
     <message>
         <source>폴더를 살펴보는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを調べています…</translation>
     </message>
     <message>
         <source>IPA 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA整理</translation>
     </message>
     <message>
         <source>Xcode 폴더 %1 · 정리를 권장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeフォルダ %1 · 整理をおすすめします</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation type="unfinished"></translation>
+        <translation>作成したIPA・APK</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのビルドの残りファイル</translation>
     </message>
     <message>
         <source>프로젝트 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのキャッシュ</translation>
     </message>
     <message>
         <source>이 앱의 아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリのアーカイブ</translation>
     </message>
     <message>
         <source>Xcode 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeの標準フォルダ</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>作業ログ</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ実行したジョブはありません。</translation>
     </message>
     <message>
         <source>삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the modifier keys with their particle: &quot;Ctrl·Shift 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>削除したファイルは付随ファイルと一緒にゴミ箱に移動します。行をクリックするか、%1で複数選択できます。</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Archivesフォルダの%1のアーカイブです。削除すると、アーカイブ内のdSYMも一緒に削除されます。</translation>
     </message>
     <message>
         <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダのアーカイブは、MacのXcodeのOrganizerで表示します</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した.xcarchive (ない場合はArchivesフォルダ) を%1で表示します。</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode・パッケージマネージャが自動で作成するフォルダです。削除しても次回のビルド・接続時に再作成されますが、Archivesにはビルドしたアーカイブがあるので慎重に削除してください。グレーの項目は容量のみ表示し、別の場所で整理します。プロジェクトの選択にかかわらず常に照会します。</translation>
     </message>
 </context>
 <context>
     <name>IPAExportMethod</name>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (社内配布)</translation>
     </message>
 </context>
 <context>
     <name>IPAFormController</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト</translation>
     </message>
     <message>
         <source>서명 · Export</source>
-        <translation type="unfinished"></translation>
+        <translation>署名・Export</translation>
     </message>
     <message>
         <source>산출물 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のオプション</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報・保存先</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト・スキーム・出力フォルダを確認してください。</translation>
     </message>
     <message>
         <source>프로젝트 설정을 읽는 중입니다. 끝나면 다시 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの設定を読み込んでいます。終わったらもう一度押してください。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeプロジェクトを選択してください。</translation>
     </message>
     <message>
         <source>스킴을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキームを選択してください。</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>構成の一覧を読み込めませんでした。プロジェクトを選択し直してください。</translation>
     </message>
     <message>
         <source>구성(Configuration)을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>構成 (Configuration) を選択してください。</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダを指定してください。</translation>
     </message>
     <message>
         <source>배포 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報を確認してください。</translation>
     </message>
     <message>
         <source>Team ID 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Team IDを選択してください。</translation>
     </message>
     <message>
         <source>서명 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書を選択してください。</translation>
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ プロファイルの期限まで残り%1日</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 証明書の期限まで残り%1日</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキーを確認しています…</translation>
     </message>
     <message>
         <source>.xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>.xcarchiveは保存先フォルダではなく、Xcode Archivesフォルダ (日付別) に移動してOrganizerに残します。</translation>
     </message>
     <message>
         <source>Export 뒤 App Store Connect 에 업로드합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Export後にApp Store Connectにアップロードします (%1)。</translation>
     </message>
     <message>
         <source>팀 미상</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム不明</translation>
     </message>
     <message>
         <source>keyID 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>keyIDなし</translation>
     </message>
     <message>
         <source>.p8 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8ファイル</translation>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — issuer ID・key ID・.p8ファイルを確認してください</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>登録済みのキーはありません</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect APIキーをプロファイルタブ › プロファイルのダウンロードで登録してください。</translation>
     </message>
     <message>
         <source>.xcworkspace / .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>.xcworkspace / .xcodeprojが見つかりませんでした。</translation>
     </message>
     <message>
         <source>출력 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダ: </translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>ブランチを切り替えられませんでした。 </translation>
     </message>
     <message>
         <source>오늘 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>今日で期限切れ</translation>
     </message>
     <message>
         <source>만료 %1일 남음</source>
-        <translation type="unfinished"></translation>
+        <translation>期限まで残り%1日</translation>
     </message>
     <message>
         <source>%1 %2 (%3). 미리 갱신하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3)。早めに更新してください。</translation>
     </message>
     <message>
         <source>%1 · 만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 期限切れ</translation>
     </message>
     <message>
         <source>%1 · 만료 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 有効期限 %2</translation>
     </message>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>メインアプリ</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張機能</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없습니다. 수동 서명(확장 프로파일 지정 포함)은 메인 앱 프로파일이 있어야 하니 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>適切な種類のプロファイルがありません。手動署名 (拡張機能のプロファイルの指定を含む) にはメインアプリのプロファイルが必要なため、プロファイルタブで新しくダウンロードしてください。</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API 키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>適切な種類のプロファイルがないため、自動署名でエクスポートします。署名方式がAutomaticか、App StoreアップロードのAPIキーがあればExportがプロファイルを取得します。ない場合はプロファイルタブで新しくダウンロードしてください。</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>適切な種類のプロファイルがないため、空欄のままにします。アプリに含まれる拡張機能であれば、プロファイルタブで新しくダウンロードしてください。</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れのプロファイルしかないため、空欄のままにします。アプリに含まれる拡張機能であればExportが失敗するため、プロファイルタブで新しくダウンロードしてください (削除した拡張機能・別のアプリのプロファイルであれば無視して構いません)。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のプロファイルの有効期限が切れています (%2)。別のプロファイルを選択するか、プロファイルタブで新しくダウンロードしてください。</translation>
     </message>
     <message>
         <source>%1 — %2 없습니다</source>
         <extracomment>%2 is what is missing with its particle: &quot;key ID, .p8 파일이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2がありません</translation>
     </message>
     <message>
         <source>팀 %1 의 키가 없습니다 (선택된 키 %2 팀 %3)</source>
         <extracomment>%2 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>チーム%1のキーがありません (選択したキー%2はチーム%3のキー)</translation>
     </message>
     <message>
         <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択したAPIキー%1はチーム%2のキーのため、チーム%3のアプリをアップロードできません。プロファイルタブ › プロファイルのダウンロードでチーム%4のキーを登録してください。</translation>
     </message>
     <message>
         <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スキームのArchive構成%1がプロジェクトにありません。作成する構成を直接選択してください。</translation>
     </message>
     <message>
         <source>스킴을 그대로 쓰면 기본 구성 %1 만들어집니다.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スキームをそのまま使用すると、デフォルトの構成%1で作成されます。</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ブランチを%1に切り替えました。</translation>
     </message>
     <message>
         <source>선택하지 않아도 Export 가 맞는 프로파일 %1 넣습니다.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択しなくても、Exportが適切なプロファイル%1を設定します。</translation>
     </message>
     <message>
         <source>%1 %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は%2プロファイルのため、%3のExportには使用できません。適切なプロファイルを選択してください。</translation>
     </message>
     <message>
         <source>서명 인증서 %1 만료되었습니다 (%2). 다른 인증서를 선택하세요.</source>
         <extracomment>%1 is the certificate&apos;s name with its particle: &quot;Apple Distribution: Example (TEAM1) 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書%1の有効期限が切れています (%2)。別の証明書を選択してください。</translation>
     </message>
     <message>
         <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAはXcodeがインストールされたMacでのみ作成されます。そのMacでビルドすると、.xcarchiveはそのMacのXcode Archivesフォルダ (日付別) に残ります。</translation>
     </message>
 </context>
 <context>
     <name>IPAJob</name>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じファイル名で後から作成された成果物がこのジョブのファイルを上書きしたため、このジョブのビルドではありません。このビルドを使うには再度ビルドしてください。</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ成果物を再ビルド中のため、ファイルが変わる可能性があります。ビルドが終わってから使用してください。</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드할 작업이 대기 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ成果物を再ビルドするジョブが待機中のため、ファイルが変わる可能性があります。ビルドが終わってから使用してください。</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <source>앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを再起動する前に終了したジョブです。「ログをコピー」は保存された全体のログをコピーします。</translation>
     </message>
 </context>
 <context>
     <name>IPAJobQueue</name>
     <message>
         <source>대기열에 추가됨</source>
-        <translation type="unfinished"></translation>
+        <translation>キューに追加済み</translation>
     </message>
     <message>
         <source>대기열에 추가 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キューに追加済み · %1</translation>
     </message>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>⏹ 취소 요청…</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ キャンセルをリクエスト…</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <source>대기 중 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中にキャンセル</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールリンクをコピーしました</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>元の出力をコピーしました</translation>
     </message>
 </context>
 <context>
     <name>IPAProjectInspector</name>
     <message>
         <source>xcodebuild %1 실패 (exit %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild %1 失敗 (exit %2)</translation>
     </message>
 </context>
 <context>
     <name>IPAProvisioningProfile</name>
     <message>
         <source>⚠ 만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 期限切れ %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 %1</translation>
     </message>
     <message>
         <source>시스템</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
 </context>
 <context>
     <name>IPASigningStore</name>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>프로파일 설치 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのインストールに失敗: %1</translation>
     </message>
     <message>
         <source>프로파일을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルが見つかりませんでした: %1</translation>
     </message>
     <message>
         <source>프로파일 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのフォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>프로파일 파일을 지우지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのファイルを削除できませんでした: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>IPASigningStyle</name>
     <message>
         <source>프로젝트 설정 사용 (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトの設定を使用 (推奨)</translation>
     </message>
     <message>
         <source>Automatic (Xcode 관리)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic (Xcodeで管理)</translation>
     </message>
     <message>
         <source>Manual (인증서·프로필 지정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual (証明書・プロファイルを指定)</translation>
     </message>
 </context>
 <context>
@@ -8510,471 +8510,471 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が見つかりませんでした (%2)。iOSのビルドと署名には、XcodeがインストールされたMacが必要です。</translation>
     </message>
 </context>
 <context>
     <name>ImageFit</name>
     <message>
         <source>이미지가 작아 %1 키워야 합니다. 흐려질 수 있어 보고 나서 맞춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が小さいため、%1に拡大する必要があります。ぼやける可能性があるため、確認してから調整します。</translation>
     </message>
     <message>
         <source>이미지를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>%1: 이미지를 맞추지 못했습니다. 다른 파일로 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 画像を調整できませんでした。別のファイルでもう一度お試しください。</translation>
     </message>
     <message>
         <source>투명 채널을 뗌</source>
-        <translation type="unfinished"></translation>
+        <translation>アルファチャンネルを削除</translation>
     </message>
     <message>
         <source>PNG 로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>PNGに変換</translation>
     </message>
     <message>
         <source>다시 저장해 용량을 줄임</source>
-        <translation type="unfinished"></translation>
+        <translation>再保存してサイズを削減</translation>
     </message>
     <message>
         <source>%1 %2 규격(%3)과 비율이 다릅니다.</source>
         <extracomment>%1 is the picture&apos;s size with its particle: &quot;1000×1000 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は%2の規格 (%3) と縦横比が異なります。</translation>
     </message>
     <message>
         <source>%1 정사각형이어야 합니다 (지금 %2).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は正方形である必要があります (現在 %2)。</translation>
     </message>
     <message>
         <source>%1 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;TV 배너는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は長辺が短辺の%2倍までです (現在 %3)。</translation>
     </message>
     <message>
         <source>%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は短辺が%2px以上である必要があります。%3に拡大するとぼやける可能性があるため、確認してから調整します。</translation>
     </message>
     <message>
         <source>%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.</source>
         <extracomment>%2 is the size limit with its particle: &quot;8 MB 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 調整後も%2を超えています。よりシンプルな画像を選択してください。</translation>
     </message>
     <message>
         <source>투명한 부분이 있습니다. %1 투명을 받지 않아 배경색으로 채웁니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>透明な部分があります。%1は透明を受け付けないため、背景色で塗りつぶします。</translation>
     </message>
 </context>
 <context>
     <name>ImageFitBatch</name>
     <message>
         <source>%1: 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 作業フォルダを作成できませんでした。</translation>
     </message>
     <message>
         <source>%1: 파일을 복사하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ファイルをコピーできませんでした。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>여백 채움</source>
-        <translation type="unfinished"></translation>
+        <translation>余白を追加</translation>
     </message>
     <message>
         <source>잘라냄</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
 </context>
 <context>
     <name>ImageFitCanvas</name>
     <message>
         <source>끌어서 보일 곳을 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグして表示範囲を移動します</translation>
     </message>
 </context>
 <context>
     <name>ImageFitSheet</name>
     <message>
         <source>채우기 (잘라내기)</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶし (切り取り)</translation>
     </message>
     <message>
         <source>맞추기 (여백)</source>
-        <translation type="unfinished"></translation>
+        <translation>フィット (余白)</translation>
     </message>
     <message>
         <source>가장자리 색</source>
-        <translation type="unfinished"></translation>
+        <translation>端の色</translation>
     </message>
     <message>
         <source>흰색</source>
-        <translation type="unfinished"></translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>黒</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> に拡大するため、ぼやける可能性があります。より大きな元画像があればそちらを使用してください。</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhoneの画面をiPadのサイズに合わせたスクリーンショットは、審査でリジェクトされた例が多くあります (ガイドライン2.3.3)。iPadで撮影した画面を使用すると安全です。</translation>
     </message>
     <message>
         <source>크기 맞추기</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズを調整</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>만들 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>作成するサイズ</translation>
     </message>
     <message>
         <source>맞추는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>調整方法</translation>
     </message>
     <message>
         <source>확대</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>배경색</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>色を選択</translation>
     </message>
     <message>
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した元画像はそのまま残し、調整したコピーを追加します。</translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation type="unfinished"></translation>
+        <translation>残りの%1枚も同じ設定で</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>창에서 맞출 남은 장을 담지 않습니다 (이미 맞춘 장은 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>このウインドウで調整する残りの画像は追加しません (調整済みの画像は追加します)</translation>
     </message>
     <message>
         <source>이 장 건너뛰기</source>
-        <translation type="unfinished"></translation>
+        <translation>この画像をスキップ</translation>
     </message>
     <message>
         <source>맞춰서 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>調整して追加</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>元画像</translation>
     </message>
     <message>
         <source>만들 것</source>
-        <translation type="unfinished"></translation>
+        <translation>作成するもの</translation>
     </message>
     <message>
         <source>배율</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率</translation>
     </message>
     <message>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1で作成します — 枠の外は切り取られます</translation>
     </message>
 </context>
 <context>
     <name>ImportMenuLabel</name>
     <message>
         <source>다른 언어에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>別の言語からインポート</translation>
     </message>
 </context>
 <context>
     <name>InspectionExplanationView</name>
     <message>
         <source>이 산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>この成果物</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroup</name>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>署名</translation>
     </message>
     <message>
         <source>개인정보 · 추적</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー・トラッキング</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>構成</translation>
     </message>
     <message>
         <source>빌드 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドのセキュリティ設定</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド</translation>
     </message>
     <message>
         <source>iOS %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS %1以降</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>言語 %1個</translation>
     </message>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1以降</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1以降</translation>
     </message>
     <message>
         <source>스킴 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スキーム %1</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグキー</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 %1</translation>
     </message>
     <message>
         <source>권한 요청 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>権限のリクエスト %1</translation>
     </message>
     <message>
         <source>추적 예</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキング: はい</translation>
     </message>
     <message>
         <source>추적 아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキング: いいえ</translation>
     </message>
     <message>
         <source>수집 데이터 %1종</source>
-        <translation type="unfinished"></translation>
+        <translation>収集するデータ %1種類</translation>
     </message>
     <message>
         <source>권한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>権限 %1</translation>
     </message>
     <message>
         <source>외부 공개 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート %1</translation>
     </message>
     <message>
         <source>프레임워크 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームワーク %1</translation>
     </message>
     <message>
         <source>앱 확장 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App拡張機能 %1</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>対応</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB対応</translation>
     </message>
     <message>
         <source>16KB %1</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB %1</translation>
     </message>
     <message>
         <source>앱 · 스토어</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ・ストア</translation>
     </message>
     <message>
         <source>서명 · 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>署名・プロファイル</translation>
     </message>
     <message>
         <source>권한 · 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>権限・セキュリティ</translation>
     </message>
     <message>
         <source>권한 · 개인정보</source>
-        <translation type="unfinished"></translation>
+        <translation>権限・プライバシー</translation>
     </message>
     <message>
         <source>빌드 · 구성</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド・構成</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroupsLayout</name>
     <message>
         <source>밑줄 친 항목 이름을 누르면 자세한 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>下線付きの項目名をクリックすると、詳しい説明が表示されます。</translation>
     </message>
 </context>
 <context>
     <name>IsoDate</name>
     <message>
         <source>ISO 8601 날짜가 아닙니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 8601の日付ではありません: </translation>
     </message>
 </context>
 <context>
     <name>JVMHint</name>
     <message>
         <source>컴파일 target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コンパイルのtarget %1</translation>
     </message>
 </context>
 <context>
     <name>JobBuildRunner</name>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveを実行しています…</translation>
     </message>
     <message>
         <source>── IPA 빌드 시작 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── IPAのビルド開始 %1 ──</translation>
     </message>
     <message>
         <source>스킴: %1 · 구성: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>スキーム: %1 · 構成: %2 · %3</translation>
     </message>
     <message>
         <source>서명: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>署名: %1</translation>
     </message>
     <message>
         <source>IPA 빌드 시작 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAのビルド開始 · %1</translation>
     </message>
     <message>
         <source>Archive 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveを準備しています…</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のファイル名にフォルダの区切り文字や&apos;..&apos;は使用できません: %1</translation>
     </message>
     <message>
         <source>프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトフォルダが空か絶対パスではないため、ビルドフォルダを作成できません: %1</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportの選択: %1 → %2</translation>
     </message>
     <message>
         <source>이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータではiOSのビルドツールを使用できません</translation>
     </message>
     <message>
         <source>Gradle 빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleビルドを準備しています…</translation>
     </message>
     <message>
         <source>── %1 빌드 시작 %2 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── %1のビルド開始 %2 ──</translation>
     </message>
     <message>
         <source>모듈: %1 · 변형: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュール: %1 · バリアント: %2 · %3</translation>
     </message>
     <message>
         <source>서명: 프로젝트 signingConfigs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>署名: プロジェクトのsigningConfigsを使用</translation>
     </message>
     <message>
         <source>%1 빌드 시작 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のビルド開始 · %2</translation>
     </message>
     <message>
         <source>Gradle 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleを準備しています…</translation>
     </message>
     <message>
         <source>Android 빌드 엔진을 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Androidのビルドエンジンを使用できません</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>── 실패 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── 失敗 %1 ──</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <source>⏹ 사용자가 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ ユーザーがビルドをキャンセルしました。</translation>
     </message>
     <message>
         <source>작업 종류와 빌드 결과가 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブの種類とビルドの結果が一致しません</translation>
     </message>
     <message>
         <source>✅ %1 생성: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1を生成: %2</translation>
     </message>
     <message>
         <source>── 완료 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── 完了 %1 ──</translation>
     </message>
     <message>
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ プログラムが終了したため、ビルドをキャンセルしました。</translation>
     </message>
 </context>
 <context>
