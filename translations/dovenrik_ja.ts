@@ -8981,1064 +8981,1068 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>JobDeviceLists</name>
     <message>
         <source>기기 설치 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスへのインストールツールを使用できません</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1秒以内にデバイスの一覧を取得できませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>JobHistoryWriter</name>
     <message>
         <source>⚠️ 이력 로그 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 履歴ログの保存に失敗: %1</translation>
     </message>
     <message>
         <source>… (로그가 %1 넘어 나머지 출력은 이력에 남기지 않았습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (ログが%1を超えたため、残りの出力は履歴に残していません)</translation>
     </message>
 </context>
 <context>
     <name>JobInspectionRunner</name>
     <message>
         <source>검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック: %1</translation>
     </message>
     <message>
         <source>산출물 검사가 %1초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物チェックが%1秒以内に終わらなかったため、中止しました</translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物チェックのツールを使用できません</translation>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックできる成果物ではありません (.ipa・.apk・.aab)</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック</translation>
     </message>
     <message>
         <source>⚠️ 검사 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ チェックに失敗: %1</translation>
     </message>
 </context>
 <context>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールできるファイルではありません (.ipa・.apk・.aab)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar (アプリのビルド › ツール › Android SDK・bundletoolでダウンロード)</translation>
     </message>
     <message>
         <source>설치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール: %1</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;bundletool.jar (…) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が見つかりませんでした。インストール先のパスを確認してください。</translation>
     </message>
 </context>
 <context>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (ログが長いため、前半を省略しました · 最後の%1文字のみ残っています)</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ App Storeへのアップロードに失敗</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Playへのアップロードに失敗</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Play · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play · アップロードに失敗</translation>
     </message>
     <message>
         <source>Play %1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play %1 · アップロードに失敗</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>Playへのアップロードをスキップ</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Playへのアップロードをスキップ · %1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックに失敗 · %1</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー: %1</translation>
     </message>
     <message>
         <source>⚠️ 검사 결과 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ チェック結果の保存に失敗: %1</translation>
     </message>
     <message>
         <source>versionCode 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCodeの不一致</translation>
     </message>
     <message>
         <source>versionName 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionNameの不一致</translation>
     </message>
     <message>
         <source>❌ %1하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ %1していません: %2</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1へのアップロードに失敗</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1へのアップロードをスキップ</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドに失敗</translation>
     </message>
     <message>
         <source>⏹ 취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ キャンセル済み</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールする成果物がありません</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のファイルが見つかりません</translation>
     </message>
     <message>
         <source>(로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ログなし)</translation>
     </message>
     <message>
         <source>
 
 ── 요약 ──
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+── 概要 ──
+</translation>
     </message>
     <message>
         <source>산출물 수집…</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物を収集…</translation>
     </message>
     <message>
         <source>Gradle 완료 · 산출물 검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle完了 · 成果物を検索しています…</translation>
     </message>
     <message>
         <source>Play 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>Playへのアップロード…</translation>
     </message>
     <message>
         <source>빌드 중 · %1 · JDK %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド中 · %1 · JDK %2</translation>
     </message>
     <message>
         <source>Archive 완료 · IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive完了 · IPAをExportしています…</translation>
     </message>
     <message>
         <source>App Store 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeへのアップロード…</translation>
     </message>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveを実行しています…</translation>
     </message>
     <message>
         <source>App Store 업로드 건너뜀 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeへのアップロードをスキップ · APIキーなし</translation>
     </message>
     <message>
         <source>App Store 업로드 실패 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeへのアップロードに失敗 · APIキーなし</translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ App StoreのAPIキーがありません · プロファイルタブ › プロファイルのダウンロードでチームキーを追加してください</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ altoolの新しいエンジンのアプリ照会エラーのため、旧エンジン (--use-old-altool) でもう一度アップロードします</translation>
     </message>
     <message>
         <source>업로드: App Store 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード: App Storeにアップロードしています…</translation>
     </message>
     <message>
         <source>업로드: Google Play 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード: Google Playにアップロードしています…</translation>
     </message>
     <message>
         <source>❌ 설치 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ インストールに失敗: </translation>
     </message>
     <message>
         <source>⏹ 설치를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ インストールをキャンセルしました。</translation>
     </message>
     <message>
         <source>설치 도구가 예기치 않게 중단됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールツールが予期せず停止しました</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDKが見つかりませんでした。アプリのビルド › ツール › Android SDKでSDKのパスを確認してください。</translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store配布用に署名したIPAは、デバイスに直接インストールできません (Development・Ad Hoc・Enterpriseビルドを使用してください)</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ プロジェクトのbuild.gradleがバージョンを独自に決めているため、注入した値 (-Pandroid.injected.version.*) は反映されませんでした · ファイル名・サイドカーはフォームの値に基づきます</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ成果物のチェック・インストール・アップロードが終わると開始します</translation>
     </message>
 </context>
 <context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック結果がありません。「チェック」で署名・バージョン・権限を確認できます。</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド後のチェックがオフになっています。「チェック」で今すぐ確認できます。</translation>
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation type="unfinished"></translation>
+        <translation>再チェックに失敗 · %1 (以下は前回のチェック結果)</translation>
     </message>
     <message>
         <source>실행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中</translation>
     </message>
     <message>
         <source>설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール中</translation>
     </message>
     <message>
         <source>업로드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード中</translation>
     </message>
     <message>
         <source>검사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック中</translation>
     </message>
     <message>
         <source>%1 → 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 進行中</translation>
     </message>
     <message>
         <source>%1 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開始</translation>
     </message>
     <message>
         <source>%1 → %2 · 소요 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 · 所要時間 %3</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>終了したジョブを一覧から削除します (インストール・アップロード中のジョブは残します)</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>終了したジョブを一覧から削除します</translation>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール・アップロード中のジョブは削除しません</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>終了したジョブはありません</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラック</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>下書き</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store ConnectにIPAをアップロードします (altool・チームAPIキー)</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Google PlayにAABをアップロードします</translation>
     </message>
     <message>
         <source>Google Play %1 트랙에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playの%1トラックにAABをアップロードします</translation>
     </message>
     <message>
         <source>업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードしています…</translation>
     </message>
     <message>
         <source>업로드 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードしない</translation>
     </message>
     <message>
         <source>다시 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>再アップロード</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>네이티브 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブシンボル</translation>
     </message>
     <message>
         <source>설치 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールページ</translation>
     </message>
     <message>
         <source>검사 결과</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック結果</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ</translation>
     </message>
     <message>
         <source>메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータ</translation>
     </message>
     <message>
         <source>기기에 설치하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスにインストールしています</translation>
     </message>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールできるか確認しています</translation>
     </message>
     <message>
         <source>연결된 기기에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されたデバイスにインストールします</translation>
     </message>
     <message>
         <source>기기에서 USB 디버깅 허용 창을 승인한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスでUSBデバッグの許可ダイアログを承認してから、更新してください。</translation>
     </message>
     <message>
         <source>USB 케이블을 다시 연결하거나 adb 를 다시 시작한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>USBケーブルを再接続するかadbを再起動してから、更新してください。</translation>
     </message>
     <message>
         <source>기기를 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを再接続してから、更新してください。</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 「이 컴퓨터를 신뢰」를 허용한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのロックを解除して「信頼」を許可してから、更新してください。</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 USB 로 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのロックを解除してUSBで再接続してから、更新してください。</translation>
     </message>
     <message>
         <source>USB 디버깅을 켠 기기를 연결하고 기기에서 디버깅을 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>USBデバッグをオンにしたデバイスを接続し、デバイスでデバッグを許可してください。</translation>
     </message>
     <message>
         <source>iOS 17 이상 기기를 USB 로 연결하고 「이 컴퓨터를 신뢰」를 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 17以降のデバイスをUSBで接続し、「信頼」を許可してください。</translation>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABはbundletoolでuniversal APKを作成し、デバッグキーストアで署名してからインストールします。署名が異なるアプリがすでにある場合は、先に削除する必要があります。</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInspectionCard</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物チェック</translation>
     </message>
     <message>
         <source>검사 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックしています…</translation>
     </message>
     <message>
         <source>검사가 진행 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックが進行中です</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>元の出力をコピー</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーするツールの出力がありません</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>再チェック</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックに失敗 · %1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>原因を修正してから「再チェック」で確認できます。</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>署名・バージョン・権限を確認しています…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック日時 %1 · %2</translation>
     </message>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成果物の署名・バージョン・権限を再確認し、%1を書き直します</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックツールの元の出力 (%1) をコピーします</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInstallPanel</name>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールできるか確認しています</translation>
     </message>
     <message>
         <source>설치할 기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールするデバイスを選択してください</translation>
     </message>
     <message>
         <source>%1 에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にインストールします</translation>
     </message>
     <message>
         <source>작업이 대기열에서 사라졌습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブがキューから消えました。</translation>
     </message>
     <message>
         <source>기기에 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスにインストール</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されたデバイスの一覧を再読み込みします</translation>
     </message>
     <message>
         <source>연결된 기기가 모두 설치할 수 없는 상태입니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続されたデバイスはいずれもインストールできない状態です。%1</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの一覧を読み込んでいます…</translation>
     </message>
     <message>
         <source>사용 가능한 기기 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できるデバイスなし</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを選択してください</translation>
     </message>
     <message>
         <source>설치 중에는 기기를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール中はデバイスを変更できません</translation>
     </message>
     <message>
         <source>설치할 기기를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールするデバイスを選択してください</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールしています…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール完了</translation>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールに失敗 · ログを確認してください</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>進行中のデバイスへのインストールをキャンセルします (アップロードは続行されます)</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
 </context>
 <context>
     <name>JobQueueRowDelegate</name>
     <message>
         <source>%1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · アップロードに失敗</translation>
     </message>
 </context>
 <context>
     <name>JobQueueSuccessBox</name>
     <message>
         <source>빌드 성공</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド成功</translation>
     </message>
     <message>
         <source>빌드 성공 · 파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド成功 · ファイル%1個</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックタブで開く</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>この成果物を「成果物チェック」タブで開きます (署名・権限・設定を詳しく確認します)</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QR画像 · %1</translation>
     </message>
     <message>
         <source>OTA 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>OTAインストール</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールリンクをコピー</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>진행 중인 %1 업로드를 취소합니다 (기기 설치는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>進行中の%1へのアップロードをキャンセルします (デバイスへのインストールは続行されます)</translation>
     </message>
     <message>
         <source>기기에 설치…</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスにインストール…</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールしています…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール完了</translation>
     </message>
     <message>
         <source>설치 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールに失敗</translation>
     </message>
     <message>
         <source>설치 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールログ</translation>
     </message>
     <message>
         <source>마지막 설치 로그를 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のインストールログを表示します</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>進行中のデバイスへのインストールをキャンセルします (アップロードは続行されます)</translation>
     </message>
     <message>
         <source>산출물과 함께 남긴 파일을 모두 %1에서 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物と一緒に残したファイルをすべて%1で選択します</translation>
     </message>
 </context>
 <context>
     <name>JobQueueView</name>
     <message>
         <source>작업 대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブキュー</translation>
     </message>
     <message>
         <source>끝난 작업 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>終了したジョブを削除</translation>
     </message>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>실행 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中 %1</translation>
     </message>
     <message>
         <source>대기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中 %1</translation>
     </message>
     <message>
         <source>IPA / APK 생성을 시작하면
 여기에 작업이 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA / APKの生成を開始すると、
+ここにジョブが追加されます。</translation>
     </message>
     <message>
         <source>진행 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>로그 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>ログをコピー</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>%1 · %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 (%3)</translation>
     </message>
     <message>
         <source>버전 프로젝트값</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンはプロジェクトの値</translation>
     </message>
     <message>
         <source>대기열 추가 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キューに追加 %1</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 %1</translation>
     </message>
     <message>
         <source>종료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>終了 %1</translation>
     </message>
     <message>
         <source>상세 로그는 「로그 복사」로 확인할 수 있습니다. 끝난 작업의 전체 로그는 히스토리 탭에 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細なログは「ログをコピー」で確認できます。終了したジョブの全体のログは履歴タブに保存されます。</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを準備しています…</translation>
     </message>
     <message>
         <source>앞선 작업이 끝나면 시작됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>前のジョブが終わると開始されます。</translation>
     </message>
     <message>
         <source>진행 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>進行の記録はありません。</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドに失敗</translation>
     </message>
     <message>
         <source>에러 로그 전체 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーログをすべてコピー</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ</translation>
     </message>
     <message>
         <source>아카이브가 없습니다 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブがありません (削除または移動済み)</translation>
     </message>
     <message>
         <source>프로파일을 바꿔 다시 서명하는 중입니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを変えて再署名しています…</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>再署名をキャンセル</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブは完了し、署名 (Export) で止まりました。プロファイルだけを選び直して署名すれば、アーカイブからやり直す必要はありません。</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを選んで再署名…</translation>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ内のアプリ・拡張機能ごとにプロファイルを選んで、IPAを作り直します。</translation>
     </message>
 </context>
 <context>
     <name>JobResignRunner</name>
     <message>
         <source>아카이브가 없습니다. 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブがありません。削除または移動した場合は、再度ビルドしてください。</translation>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じIPAを作成するジョブが実行中・待機中です。そのジョブが終わってから再署名してください。</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>再署名しています…</translation>
     </message>
     <message>
         <source>── 다시 서명 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── 再署名 %1 ──</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportの選択: %1 → %2</translation>
     </message>
     <message>
         <source>아카이브로 다시 서명 · 프로파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブから再署名 · プロファイル%1個</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダを作成できませんでした</translation>
     </message>
     <message>
         <source>✅ IPA 생성 (다시 서명): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ IPAを生成 (再署名): %1</translation>
     </message>
     <message>
         <source>✅ 다시 서명 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 再署名完了 · %1</translation>
     </message>
     <message>
         <source>다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>再署名に失敗</translation>
     </message>
     <message>
         <source>❌ 다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 再署名に失敗</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>⏹ 다시 서명을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 再署名をキャンセルしました。</translation>
     </message>
 </context>
 <context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード</translation>
     </message>
 </context>
 <context>
     <name>JsonReader</name>
     <message>
         <source>JSON 값을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>JSONの値を読み込めませんでした</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값 형식이 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>キー&quot;%1&quot;の値の形式が正しくありません</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값을 알 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>キー&quot;%1&quot;の値が不明です: %2</translation>
     </message>
     <message>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>必須キー%1がありません</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheck</name>
     <message>
         <source>Issuer ID 와 Key ID 를 모두 넣으세요. Issuer ID 는 팀 키 목록 위쪽, Key ID 는 키 줄 옆에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer IDとKey IDを両方入力してください。Issuer IDはチームキー一覧の上部、Key IDはキーの行の横にあります。</translation>
     </message>
     <message>
         <source>내려받은 .p8 파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードした.p8ファイルを選択してください。</translation>
     </message>
     <message>
         <source>.p8 파일을 읽지 못했거나 올바른 키가 아닙니다. App Store Connect 에서 받은 AuthKey_&lt;Key ID&gt;.p8 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8ファイルを読み込めないか、正しいキーではありません。App Store ConnectでダウンロードしたAuthKey_&lt;Key ID&gt;.p8を選択してください。</translation>
     </message>
     <message>
         <source>키 역할이 모자라 앱 목록도 볼 수 없습니다. 「Admin」 또는 「App Manager」 역할로 키를 새로 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの役割が不足しているため、アプリの一覧も表示できません。「Admin」または「App Manager」の役割でキーを新しく作成してください。</translation>
     </message>
     <message>
         <source>Apple 이 이 키를 받아 주지 않습니다. Issuer ID 가 이 키가 있는 팀의 값인지, Key ID 가 파일 이름과 같은지, 개인 키가 아니라 팀 키인지, 키가 폐기되지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleがこのキーを受け付けません。Issuer IDがこのキーのあるチームの値か、Key IDがファイル名と同じか、個人キーではなくチームキーか、キーが無効にされていないかを確認してください。</translation>
     </message>
     <message>
         <source>인증은 됐지만 이 팀에 앱이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証はできましたが、このチームにはまだアプリがありません。</translation>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの照会・アップロードのどちらも可能です。</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード・TestFlightは可能ですが、プロファイルのダウンロードには「Admin」の役割が必要です。</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Googleがこのキーを受け付けません。キーが削除・無効化されたか、Macの時刻が正しくない可能性があります。サービスアカウント › 「キー」タブで確認し、必要であれば新しくダウンロードしてください。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーではGoogleの認証を受けられませんでした。サービスアカウント › 「キー」タブでJSONキーを新しくダウンロードして選択してください。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 키 파일이 서비스 계정 JSON 키가 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーではGoogleの認証を受けられませんでした。キーファイルがサービスアカウントのJSONキーか確認してください。</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playの応答を解析できませんでした。しばらくしてから再度確認してください。</translation>
     </message>
     <message>
         <source>이 프로젝트에서 Google Play Android Developer API 가 꺼져 있습니다. 「API 사용 설정 열기」 에서 켠 뒤 몇 분 기다렸다 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトではGoogle Play Android Developer APIがオフになっています。「APIの有効化を開く」でオンにして数分待ってから、再度確認してください。</translation>
     </message>
     <message>
         <source>키로 받은 인증이 거절되었습니다. 서비스 계정 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーで受けた認証が拒否されました。サービスアカウントのキーを新しくダウンロードして選択してください。</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名を入力すると確認します。</translation>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleでこのパッケージのアプリが見つかりませんでした。先にアプリを作成して最初のAABを手動でアップロードしたか、パッケージ名が正しいかを確認してください。</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの確認後に表示できます。</translation>
     </message>
     <message>
         <source>패키지 이름이 applicationId 와 정확히 같은지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名がapplicationIdと完全に一致しているか確認してください。</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウント (%1) にこのアプリの権限がありません。Play Console › 「ユーザーと権限」で招待し、このアプリの権限を付与してください。反映まで最大1〜2日かかることがあり、パッケージが別のデベロッパー アカウントのアプリの場合もこのように表示されます。</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名 (applicationId) を入力すると、ステップ4・5まで確認します。</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSONキーファイルを読み込めませんでした。サービスアカウント › 「キー」タブでJSONキーを再ダウンロードして選択してください。</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のGoogle Playの処理 (アップロード・ストアの読み込み) が進行中のため、確認できませんでした。終わってから再度確認してください。</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリの情報を読み込む権限があります。リリースの権限は実際にアップロードするときに確認されます。</translation>
     </message>
     <message>
         <source>올라간 빌드 목록을 읽지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード済みのビルドの一覧を読み込めませんでした。しばらくしてから再度確認してください。</translation>
     </message>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリはありますが、まだアップロードされたビルドがありません。Play Consoleで最初のAABを一度手動でアップロードしてください。</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheckBar</name>
     <message>
         <source>확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>確認済み</translation>
     </message>
     <message>
         <source>확인됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>確認済み · %1</translation>
     </message>
     <message>
         <source>점검으로는 알 수 없는 단계입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認では判断できないステップです。</translation>
     </message>
     <message>
         <source>앞 단계를 먼저 마치면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>前のステップを先に完了すると確認します。</translation>
     </message>
     <message>
         <source>연결 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を確認</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録したキーでGoogle・Appleに実際にリクエストし、ステップごとに完了したかを表示します。何も変更しません。</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのステップを終えたら、クリックして確認してください。</translation>
     </message>
     <message>
         <source>점검하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>確認しています…</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ステップ中%2ステップ確認済み</translation>
     </message>
 </context>
 <context>
     <name>KeyVault</name>
     <message>
         <source>서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님).</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのJSONではありません (`type` が `service_account` ではありません)。</translation>
     </message>
     <message>
         <source>JSON 에 `client_email` 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSONに `client_email` がありません。</translation>
     </message>
     <message>
         <source>JSON 에 `private_key` 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSONに `private_key` がありません。</translation>
     </message>
     <message>
         <source>파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_&lt;Key ID&gt;.p8` 모양이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名からKey IDを読み取れませんでした。`AuthKey_&lt;Key ID&gt;.p8` の形式である必要があります。</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>%1개를 등록했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個を登録しました</translation>
     </message>
     <message>
         <source>%1개는 이미 있어서 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個はすでにあるため、スキップしました</translation>
     </message>
     <message>
         <source>%1개를 넣지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個を追加できませんでした</translation>
     </message>
     <message>
         <source>등록한 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録したキーはありません。</translation>
     </message>
     <message>
         <source>%1에 보관됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に保管済み</translation>
     </message>
     <message>
         <source>파일 위치 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの場所を使用中</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>キーなし</translation>
     </message>
     <message>
         <source>키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キー本体は%1にあります。元のファイルを削除・移動しても引き続き使用できます。</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルも%1にもありません。バックアップファイルがない場合、このキーは再び使用できません。</translation>
     </message>
     <message>
         <source>%1에 없습니다 — 원본 파일을 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にありません — 元のファイルを直接選択してください。</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを書き込めませんでした。</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの一覧を設定ファイルに保存できなかったため、登録しませんでした。ディスクの空き容量を確認してください。</translation>
     </message>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1にキーを保存できなかったため、登録しませんでした。%2に書き込めるか確認してから、もう一度追加してください。</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>まだ%1に保管されていないため、元のファイルのパスから読み込みます。元のファイルを移動すると使えなくなります — %2に移しておいてください。</translation>
     </message>
 </context>
 <context>
