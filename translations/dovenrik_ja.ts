@@ -10049,267 +10049,267 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>KeyVaultEntry</name>
     <message>
         <source>App Store Connect (.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect (.p8)</translation>
     </message>
     <message>
         <source>Google Play (서비스 계정 JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play (サービスアカウントのJSON)</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultFolderImportView</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Key ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID %1</translation>
     </message>
     <message>
         <source>이미 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>登録済み</translation>
     </message>
     <message>
         <source>폴더에서 키 찾아 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ内のキーを探して登録</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダの**1階層**内で、AuthKey_*.p8とサービスアカウントのJSONを探します。登録すると%1に保存され、元のファイルはそのまま残ります。</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダが選択されていません</translation>
     </message>
     <message>
         <source>폴더 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを選択…</translation>
     </message>
     <message>
         <source>이 폴더에서 찾은 키가 없습니다. `AuthKey_&lt;Key ID&gt;.p8` 와 `type` 이 `service_account` 인 JSON 을 찾아 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダにキーは見つかりませんでした。`AuthKey_&lt;Key ID&gt;.p8` と、`type` が `service_account` のJSONを探します。</translation>
     </message>
     <message>
         <source>Issuer ID (.p8 공통)</source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID (.p8共通)</translation>
     </message>
     <message>
         <source>이미 등록된 키의 Issuer ID 로 채워 뒀습니다. 값이 다르면 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録済みのキーのIssuer IDを入力してあります。値が異なる場合は修正してください。</translation>
     </message>
     <message>
         <source>이미 있는 키를 덮어쓴다</source>
-        <translation type="unfinished"></translation>
+        <translation>登録済みのキーを上書きする</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>찾은 키 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかったキー %1個</translation>
     </message>
     <message>
         <source>중복 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>重複 %1個</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultManagerView</name>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウント</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>파일에서 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルから追加…</translation>
     </message>
     <message>
         <source>폴더에서 찾아 등록…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダから探して登録…</translation>
     </message>
     <message>
         <source>백업 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップをエクスポート</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録済みのキーはありません。</translation>
     </message>
     <message>
         <source>키 파일을 고르면 %1에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーファイルを選択すると、%1に保存します。その後は元のファイルを削除・移動しても引き続き使用できます。</translation>
     </message>
     <message>
         <source>프로젝트 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトID</translation>
     </message>
     <message>
         <source>붙여 둔 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>登録日</translation>
     </message>
     <message>
         <source>키 본문을 %1에 넣어 둡니다</source>
-        <translation type="unfinished"></translation>
+        <translation>キー本体を%1に保存します</translation>
     </message>
     <message>
         <source>원본 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルを開く</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>키를 등록했습니다. %1에 넣어 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを登録しました。%1に保存しました。</translation>
     </message>
     <message>
         <source>이미 같은 키가 등록돼 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じキーがすでに登録されています。</translation>
     </message>
     <message>
         <source>비밀 파일을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>機密ファイルを作成しますか?</translation>
     </message>
     <message>
         <source>백업 파일은 암호화되지 않았습니다. 메일이나 채팅으로 보내지 마세요. 키를 다룰 수 있는 사람이 읽을 수 있는 곳에 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップファイルは暗号化されていません。メールやチャットで送信しないでください。キーを扱える人だけが読める場所に保管してください。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個のキーを保存しました。このファイルは暗号化されていません。</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個はスキップしました。</translation>
     </message>
     <message>
         <source>저장할 키를 찾지 못했습니다. 원본 파일만 남은 키는 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存するキーが見つかりませんでした。元のファイルだけが残っているキーは、直接選択してください。</translation>
     </message>
     <message>
         <source>이 키를 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーを削除しますか?</translation>
     </message>
     <message>
         <source>보관함에서 지웠습니다. 원본 파일은 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫から削除しました。元のファイルはそのままです。</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫から削除しましたが、%1からキー本体を削除できませんでした。%2へのアクセスを確認してから、%3で直接削除してください。</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>키 백업 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>キーのバックアップを保存</translation>
     </message>
     <message>
         <source>가져올 서비스 계정 JSON 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートするサービスアカウントのJSONキーファイルを選択してください</translation>
     </message>
     <message>
         <source>키 파일을 찾을 폴더를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>キーファイルを探すフォルダを選択してください</translation>
     </message>
     <message>
         <source>%1 옮기기</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1に移動</translation>
     </message>
     <message>
         <source>%1 옮겼습니다.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1に移動しました。</translation>
     </message>
     <message>
         <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1に移動」を押して%2に保管してください。</translation>
     </message>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
         <extracomment>%1 is the key&apos;s name in brackets with its particle: &quot;「AuthKey」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を保管庫から削除します。元のファイルには触れません。削除したキーは、バックアップファイルがないと再び使用できません。</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいキーを追加</translation>
     </message>
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルやフォルダからキーを追加するか、バックアップをエクスポートします</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
     <message>
         <source>키 본문을 찾지 못했습니다. 원본 파일이 없고 보관함에도 없습니다 — 백업 파일이나 키를 다시 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>キー本体が見つかりませんでした。元のファイルがなく、保管庫にもありません — バックアップファイルかキーを再登録してください。</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다. 다른 앱이 옮겼거나 권한이 없을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーファイルを読み込めませんでした。別のアプリが移動したか、権限がない可能性があります。</translation>
     </message>
     <message>
         <source>%1에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にアクセスできませんでした。ロックを解除してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>키 임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの一時フォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>키 파일을 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キーファイルを書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>Keychain</name>
     <message>
         <source>macOS 키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>macOSのキーチェーン</translation>
     </message>
     <message>
         <source>시스템 키링</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのキーリング</translation>
     </message>
     <message>
         <source>키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>キーチェーン</translation>
     </message>
     <message>
         <source>키링</source>
-        <translation type="unfinished"></translation>
+        <translation>キーリング</translation>
     </message>
 </context>
 <context>
@@ -10320,7 +10320,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>표시 언어를 바꿉니다 (바꾸려면 다시 시작해야 합니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>表示言語を変更します (変更には再起動が必要です)</translation>
     </message>
     <message>
         <source>취소</source>
@@ -10332,143 +10332,143 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の表示に切り替えて、アプリを再起動します。現在の作業はそのまま残ります。</translation>
     </message>
     <message>
         <source>언어를 바꾸려면 다시 시작해야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を変更するには再起動が必要です</translation>
     </message>
     <message>
         <source>다시 시작하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動できませんでした</translation>
     </message>
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいウインドウを開けなかったため、現在のウインドウをそのままにします。変更した言語は次回アプリを開いたときに適用されます。</translation>
     </message>
 </context>
 <context>
     <name>LibraryChips</name>
     <message>
         <source>모든 팀</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのチーム</translation>
     </message>
     <message>
         <source>Enterprise 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterpriseアカウント</translation>
     </message>
     <message>
         <source>AppStore 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeアカウント</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>%1 프로파일만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1プロファイルのみ表示</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1日</translation>
     </message>
 </context>
 <context>
     <name>LibraryInstalls</name>
     <message>
         <source>프로파일 목록이 닫혀 설치하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの一覧が閉じられたため、インストールできませんでした。</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択してください</translation>
     </message>
     <message>
         <source>스킴 </source>
-        <translation type="unfinished"></translation>
+        <translation>スキーム </translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドタブでプロジェクトを選択するか、「参照…」で選択してください</translation>
     </message>
     <message>
         <source> · 앱 빌드 설정</source>
-        <translation type="unfinished"></translation>
+        <translation> · アプリのビルドの設定</translation>
     </message>
     <message>
         <source>JDK 를 찾지 못해 Gradle 조회를 할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>JDKが見つからないため、Gradleの照会ができません</translation>
     </message>
     <message>
         <source>Gradle 조회에 쓰는 JDK: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleの照会に使用するJDK: </translation>
     </message>
     <message>
         <source>앱 빌드 프로젝트로</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドのプロジェクトに戻す</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트를 다시 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドタブで選択したプロジェクトを再度表示します</translation>
     </message>
     <message>
         <source>앱 빌드와 같음</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドと同じ</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트입니다. 「찾아보기…」로 고르면 라이브러리만 그 프로젝트를 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドタブで選択したプロジェクトです。「参照…」で選択すると、ライブラリだけがそのプロジェクトを表示します。</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュール</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>スキーム</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Swift 패키지를 업데이트할 때 이 스킴으로 resolve 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Swiftパッケージのアップデート時に、このスキームでresolveします</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドタブで選択した設定でアップデート・Gradleの照会を行います</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのフォルダを選択</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した場所で.xcworkspace・.xcodeprojが見つかりませんでした。</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダでsettings.gradle・gradlewが見つかりませんでした。</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したプロジェクトのフォルダがありません (接続されていないボリュームの可能性があります): %1</translation>
     </message>
 </context>
 <context>
@@ -10479,7 +10479,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>Dovenrik 정보</source>
@@ -10535,782 +10535,782 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>파일 관리자를 열지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャを開けませんでした</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 폴더를 열어 줄 파일 관리자를 찾지 못했습니다. 경로를 복사해 직접 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータでフォルダを開くファイルマネージャが見つかりませんでした。パスをコピーして直接開いてください。</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>パスをコピー</translation>
     </message>
 </context>
 <context>
     <name>MetaCell</name>
     <message>
         <source>— (필수)</source>
-        <translation type="unfinished"></translation>
+        <translation>— (必須)</translation>
     </message>
 </context>
 <context>
     <name>NativeLibraryRows</name>
     <message>
         <source>64비트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>64ビットなし</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブ</translation>
     </message>
     <message>
         <source>Gradle 캐시에서 aar/jar 를 찾지 못했습니다 (빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleキャッシュにaar/jarが見つかりませんでした (ビルドするか、「Gradleで推移的依存関係を照会」の後にもう一度確認してください)</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>16KBページ</translation>
     </message>
     <message>
         <source>64비트 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>64ビットのライブラリなし</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>対応</translation>
     </message>
     <message>
         <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>非対応 · Android 15以降の16KBデバイスで読み込まれません。16KBアラインメントでビルドされた新しいバージョンに更新してください。</translation>
     </message>
     <message>
         <source>알 수 없음 (Android 노트 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>不明 (Androidのノートなし)</translation>
     </message>
     <message>
         <source>라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ</translation>
     </message>
     <message>
         <source>없음 (.so 가 들어 있지 않음)</source>
-        <translation type="unfinished"></translation>
+        <translation>なし (.soが含まれていません)</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
 </context>
 <context>
     <name>NewProfileController</name>
     <message>
         <source>%1 에는 %2 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1には%2プロファイルがありません。</translation>
     </message>
     <message>
         <source>번들 ID 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルIDを選択してください。</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください。</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のプロファイルがすでにあります。</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できる%1証明書がありません。</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書を1つ以上選択してください。</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを1つ以上選択してください。</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID・証明書の一覧を取得できませんでした: %1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> ポータルのプロファイル一覧からダウンロードしてください。</translation>
     </message>
     <message>
         <source>포털에 프로파일 %1 만들었지만 설치하지 못했습니다: %2</source>
         <extracomment>%1 is the profile&apos;s name in brackets with its particle: &quot;「App Store」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポータルにプロファイル%1を作成しましたが、インストールできませんでした: %2</translation>
     </message>
 </context>
 <context>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID・証明書を読み込んでいます…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
-        <translation type="unfinished"></translation>
+        <translation>1 · 基本</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>iOS · iPadOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS・iPadOS</translation>
     </message>
     <message>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <source>tvOS</source>
-        <translation type="unfinished"></translation>
+        <translation>tvOS</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>プラットフォーム</translation>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID・名前を検索</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID</translation>
     </message>
     <message>
         <source>프로파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>2 · 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>2 · 証明書</translation>
     </message>
     <message>
         <source>인증서 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書を更新</translation>
     </message>
     <message>
         <source>3 · 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>3 · デバイス</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>名前、UDIDを検索</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプラットフォームに登録されたデバイスはありません。先にデバイスタブで登録してください。</translation>
     </message>
     <message>
         <source>비활성 기기는 목록에 나오지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なデバイスは一覧に表示されません</translation>
     </message>
     <message>
         <source>만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>作成しました</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイルを作成</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書 %1</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス %1</translation>
     </message>
     <message>
         <source>만료 예상 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限の予定 %1</translation>
     </message>
     <message>
         <source>만들고 설치하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>作成してインストールしています…</translation>
     </message>
     <message>
         <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>EnterpriseはEnterpriseアカウントのキーでのみ作成できます。それ以外はAppleに拒否されます。</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>macOSにはAd Hoc・Enterpriseがありません</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプラットフォームのバンドルIDがありません。先にApple Developer › Identifiersで作成してください。</translation>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイルドカード・プッシュ通知など一部の機能が使用不可</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 明示的</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다. 다른 이름을 쓰거나 기존 것을 「다시 만들기」 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のプロファイルがすでにあります。別の名前にするか、既存のものを「再生成」してください。</translation>
     </message>
     <message>
         <source>번들 ID 와 종류로 자동 제안 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルIDと種類から自動で提案 · 編集可</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できる%1証明書がありません</translation>
     </message>
     <message>
         <source>가장 최근</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイルで署名するには、その証明書の秘密鍵が署名するMacの%1にある必要があります。</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイルで署名するには、その証明書の秘密鍵が署名するMacにある必要があります。</translation>
     </message>
     <message>
         <source>기기를 넣지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを含めない種類です</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeプロファイルはストア・TestFlightへのアップロード用のため、デバイスの一覧がありません。デバイスに直接インストールするには、Ad HocまたはDevelopmentを選択してください。</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterpriseプロファイルは、デバイスの制限なく組織内に配布します。</translation>
     </message>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2を選択</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>고쳐서 다시</source>
-        <translation type="unfinished"></translation>
+        <translation>修正して再試行</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>만들고 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>作成してインストール</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1あり」の証明書のみ%2署名できます (秘密鍵が%3にある)。</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1あり」の証明書のみ%2署名できます (秘密鍵がある)。</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터의&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Provisioning Profilesフォルダ</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>再インストール</translation>
     </message>
     <message>
         <source>%1 %2 인증서만 넣을 수 있습니다</source>
         <extracomment>%1 is the kind of profile with its particle: &quot;App Store 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は%2証明書のみ設定できます</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Xcode › 設定 › アカウント › 証明書を管理で%1を新しく作成してから、「証明書を更新」してください。</translation>
     </message>
 </context>
 <context>
     <name>NewsDownload</name>
     <message>
         <source>소식 주소는 https 여야 합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースのアドレスはhttpsである必要があります: %1</translation>
     </message>
     <message>
         <source>소식 서버가 다른 서버로 넘겨 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースのサーバーが別のサーバーにリダイレクトしたため、追従しませんでした。</translation>
     </message>
     <message>
         <source>소식 서버가 %1초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースのサーバーが%1秒以内に応答しませんでした。</translation>
     </message>
     <message>
         <source>소식 서버의 응답이 올바르지 않습니다 (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースのサーバーの応答が正しくありません (HTTP %1)。</translation>
     </message>
     <message>
         <source>소식 문서가 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースのドキュメントが大きすぎます。</translation>
     </message>
 </context>
 <context>
     <name>NewsPage</name>
     <message>
         <source>소식</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュース</translation>
     </message>
 </context>
 <context>
     <name>NewsView</name>
     <message>
         <source>새 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>新着</translation>
     </message>
     <message>
         <source>기한 지남</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
     <message>
         <source>오늘 마감</source>
-        <translation type="unfinished"></translation>
+        <translation>今日が期限</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>あと%1日</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Dovenrik 업데이트 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrikのアップデート履歴</translation>
     </message>
     <message>
         <source>개발자 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパ向けニュース</translation>
     </message>
     <message>
         <source>버전마다 바뀐 점입니다. 지금 쓰는 버전은 %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンごとの変更点です。お使いのバージョンは%1です。</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple・Googleの審査・ポリシーに関するニュースを選んで短くまとめました。詳しくは原文で確認してください。</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取得日時 %1</translation>
     </message>
     <message>
         <source>%1건</source>
-        <translation type="unfinished"></translation>
+        <translation>%1件</translation>
     </message>
     <message>
         <source>새 소식을 받아 오지 못해 마지막으로 받은 목록을 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいニュースを取得できなかったため、最後に取得した一覧を表示しています。</translation>
     </message>
     <message>
         <source>소식을 받아 오지 못했습니다. 인터넷 연결을 확인한 뒤 「새로고침」 을 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースを取得できませんでした。インターネット接続を確認してから「更新」を押してください。</translation>
     </message>
     <message>
         <source>아직 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースはまだありません。</translation>
     </message>
     <message>
         <source>지금 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョン</translation>
     </message>
     <message>
         <source>업데이트 확인…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認…</translation>
     </message>
     <message>
         <source>변경 사항 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容を表示</translation>
     </message>
     <message>
         <source>원문 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>原文を表示</translation>
     </message>
     <message>
         <source>기한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>期限 %1</translation>
     </message>
     <message>
         <source>소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースの取得先が設定されていないビルドです。取得するニュースはありません。</translation>
     </message>
 </context>
 <context>
     <name>OTADistribution</name>
     <message>
         <source>파일을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めません: %1</translation>
     </message>
     <message>
         <source>manifest 에 넣을 번들 ID 가 없습니다. 프로젝트 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifestに入れるバンドルIDがありません。プロジェクトの情報を確認してください。</translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>이전 복사본을 지우지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のコピーを削除できませんでした: %1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1 → %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーできませんでした: %1 → %2 (%3)</translation>
     </message>
     <message>
         <source>SHA-256 계산을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256の計算を開始できませんでした: %1</translation>
     </message>
     <message>
         <source>파일을 읽는 중 오류가 났습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの読み込み中にエラーが発生しました: %1 (%2)</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소입니다. manifest 에는 IPA 파일 주소(…/&lt;파일&gt;.ipa)가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URLがフォルダのアドレスです。manifestにはIPAファイルのアドレス (…/&lt;ファイル&gt;.ipa) が必要です。</translation>
     </message>
     <message>
         <source>manifest 를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifestを作成できませんでした。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン57・512 URL</translation>
     </message>
     <message>
         <source>빌드마다</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドごとに</translation>
     </message>
     <message>
         <source>변경 사항</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
     <message>
         <source>%1 아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のアイコン</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 (%2)</translation>
     </message>
     <message>
         <source>%1 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>%1をインストール</translation>
     </message>
     <message>
         <source>설치 링크 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールリンクのQR — 別のデバイスのカメラでスキャン</translation>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone・iPadのSafariでこのページを開き、ボタンを押してください。他のアプリのWeb画面やメッセンジャーのプレビューでは、インストールが始まらないことがあります。</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Hocビルドは、このデバイスがプロビジョニングプロファイルに登録されている場合にのみインストールされます。インストールが終わらない場合は、デバイスが登録されているか確認してください。</translation>
     </message>
     <message>
         <source>사내(Enterprise) 빌드는 설치 뒤 앱이 열리지 않으면 설정 › 일반 › VPN 및 기기 관리에서 개발자를 신뢰하세요 (iOS 18 이상은 허용 후 재시동).</source>
-        <translation type="unfinished"></translation>
+        <translation>社内 (Enterprise) ビルドは、インストール後にアプリが開かない場合、設定 › 一般 › VPNとデバイス管理でデベロッパを信頼してください (iOS 18以降は許可後に再起動)。</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>作成日</translation>
     </message>
     <message>
         <source>OTA IPA URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA IPA URLをhttpsのアドレスで入力してください。</translation>
     </message>
     <message>
         <source>OTA IPA URL은 https:// 로 시작하는 올바른 주소여야 합니다. iOS 는 http 주소로는 설치하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA IPA URLはhttps://で始まる正しいアドレスである必要があります。iOSはhttpのアドレスからはインストールしません。</translation>
     </message>
     <message>
         <source>manifest URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URLはhttps://で始まる正しいアドレスである必要があります。</translation>
     </message>
     <message>
         <source>아이콘 57 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン57 URLはhttps://で始まる正しいアドレスである必要があります。</translation>
     </message>
     <message>
         <source>아이콘 512 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン512 URLはhttps://で始まる正しいアドレスである必要があります。</translation>
     </message>
     <message>
         <source>manifest URL의 호스트(%1)가 IPA 호스트(%2)와 다릅니다. 두 파일 모두 기기에서 열리는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URLのホスト (%1) がIPAのホスト (%2) と異なります。両方のファイルがデバイスで開けるか確認してください。</translation>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 빌드마다 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URLがフォルダのアドレスのため、ビルドごとにmanifestのファイル名 (&lt;ファイル&gt;.manifest.plist) を付けて使用します。manifestをそのフォルダにアップロードしてください。</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URLがフォルダのアドレスのため、ビルドごとにIPAのファイル名を付けて使用します。結果フォルダのIPA・manifest・install.htmlをすべてそのフォルダにアップロードしてください。</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URLが.ipaで終わっていません。アップロードしたIPAファイルの正確なアドレスか確認してください。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. 없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン57・512 URLが両方ないと、Xcodeもmanifestを作成しません。ない場合は、Dovenrikが作成したmanifestのみを使用し、インストール中はデフォルトのアイコンが表示されます。</translation>
     </message>
     <message>
         <source>QR 코드를 만들지 못해 건너뜁니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QRコードを作成できなかったため、スキップします: %1</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを書き込めませんでした: %1 (%2)</translation>
     </message>
     <message>
         <source>같은 이름의 폴더가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のフォルダがあります</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorCore</name>
     <message>
         <source>설치 파일을 만드는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールファイルを作成しています。</translation>
     </message>
     <message>
         <source>설치 파일을 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールファイルを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>설치 페이지 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールページのアドレスをコピーしました</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorPage</name>
     <message>
         <source>앱 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの情報</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ名</translation>
     </message>
     <message>
         <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容 (任意 · 1行に1つ、install.htmlに表示)</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールのアドレス</translation>
     </message>
     <message>
         <source>install.html</source>
-        <translation type="unfinished"></translation>
+        <translation>install.html</translation>
     </message>
     <message>
         <source>QR 코드</source>
-        <translation type="unfinished"></translation>
+        <translation>QRコード</translation>
     </message>
     <message>
         <source>%1 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1プロファイル</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA配布ファイルを作成</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Hoc・Enterprise・Developmentで署名したIPAから、manifest.plist・install.html・QRコードを作成し、IPAの隣の「&lt;IPA名&gt;_OTA」フォルダにIPAと一緒に置きます。フォルダごとhttpsサーバーにアップロードすると、デバイスのSafariからインストールできます。</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAファイルをここにドロップしてください</translation>
     </message>
     <message>
         <source>앱 정보는 IPA에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの情報はIPAから自動で読み込みます</translation>
     </message>
     <message>
         <source>IPA 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAを選択…</translation>
     </message>
     <message>
         <source>다른 IPA…</source>
-        <translation type="unfinished"></translation>
+        <translation>別のIPA…</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAの情報を読み込んでいます…</translation>
     </message>
     <message>
         <source>IPA에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAから読み込み · 編集可</translation>
     </message>
     <message>
         <source>비우면 IPA 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はIPAのファイル名</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ または …/&lt;ファイル&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はIPAと同じフォルダ</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>任意</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はアプリ名</translation>
     </message>
     <message>
         <source>https://… 57×57 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… 57×57 PNG (任意)</translation>
     </message>
     <message>
         <source>https://… 512×512 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… 512×512 PNG (任意)</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>組織名</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>아이콘 57 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン57 URL</translation>
     </message>
     <message>
         <source>아이콘 512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン512 URL</translation>
     </message>
     <message>
         <source>manifest는 항상 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>manifestは常に作成します</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 IPA 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>OTAインストールファイルを作成するIPAを選択してください</translation>
     </message>
     <message>
         <source>IPA (*.ipa *.IPA)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA (*.ipa *.IPA)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ファイル&gt;.ipa</translation>
     </message>
     <message>
         <source>카메라로 찍으면 Safari에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラで読み取るとSafariでインストールページが開きます</translation>
     </message>
     <message>
         <source>카메라로 찍으면 설치 링크가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラで読み取るとインストールリンクが開きます</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールページのアドレス</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールリンク</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーにアップロードするファイル · %1</translation>
     </message>
     <message>
         <source>IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAと同じフォルダ</translation>
     </message>
     <message>
         <source>IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAの隣の「&lt;IPA名&gt;_OTA」フォルダにIPAとインストールファイルを作成します (%1)。同じ名前のファイルがある場合は上書きします。</translation>
     </message>
 </context>
 <context>
