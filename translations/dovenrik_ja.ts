@@ -11317,145 +11317,145 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>OTAMakeRow</name>
     <message>
         <source>설치 파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールファイルを作成</translation>
     </message>
     <message>
         <source>만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>作成しています…</translation>
     </message>
 </context>
 <context>
     <name>OTAResolvedURLLabel</name>
     <message>
         <source>설치 파일 주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールファイルのアドレスをコピー</translation>
     </message>
 </context>
 <context>
     <name>OTAResultPanel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>설치 파일을 만들면 QR 코드와 설치 주소가 여기에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールファイルを作成すると、QRコードとインストールのアドレスがここに表示されます。</translation>
     </message>
     <message>
         <source>설치 파일을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールファイルを作成しました</translation>
     </message>
     <message>
         <source>주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスをコピー</translation>
     </message>
 </context>
 <context>
     <name>Outcome</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCleanup</name>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のフォルダを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1 (폴더 자리에 파일이 있습니다: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物のフォルダを作成できませんでした: %1 (フォルダの場所にファイルがあります: %2)</translation>
     </message>
     <message>
         <source>빈 산출물 폴더 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>空の成果物フォルダを整理: %1</translation>
     </message>
 </context>
 <context>
     <name>OutputPanel</name>
     <message>
         <source>저장 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダ</translation>
     </message>
     <message>
         <source>파일명 규칙</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名のルール</translation>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS・Android共通の固定ルールです。ジョブ名にはプロジェクトのフォルダ名を使用します。</translation>
     </message>
     <message>
         <source>생성 구조</source>
-        <translation type="unfinished"></translation>
+        <translation>作成される構造</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>%1 둘 폴더…</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1の保存先フォルダ…</translation>
     </message>
 </context>
 <context>
     <name>OutsideFile</name>
     <message>
         <source>%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込めませんでした: 通常のファイルではないか、読み込めません</translation>
     </message>
     <message>
         <source>%1 %2 보다 커서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は%2より大きいため、読み込みませんでした</translation>
     </message>
     <message>
         <source>%1 UTF-8 텍스트가 아니어서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はUTF-8テキストではないため、読み込みませんでした</translation>
     </message>
 </context>
 <context>
     <name>PlatformPickerView</name>
     <message>
         <source>서명 · 프로파일 · 산출물 검사 · OTA 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>署名・プロファイル・成果物チェック・OTA配布</translation>
     </message>
     <message>
         <source>모듈 · Flavor · JDK · 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュール・Flavor・JDK・成果物チェック</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 → IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeプロジェクト → IPA</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 → APK / AAB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleプロジェクト → APK / AAB</translation>
     </message>
     <message>
         <source>앱 빌드 · 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルド・アップロード</translation>
     </message>
     <message>
         <source>프로파일 · 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル・成果物チェック</translation>
     </message>
     <message>
         <source>OTA 배포 · 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA配布・履歴</translation>
     </message>
     <message>
         <source>APK · AAB 내보내기 · 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>APK・AABのエクスポート・アップロード</translation>
     </message>
     <message>
         <source>Flavor 매트릭스 · 빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavorマトリックス・ビルド環境</translation>
     </message>
     <message>
         <source>산출물 검사 · 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>成果物チェック・履歴</translation>
     </message>
     <message>
         <source>시작</source>
@@ -11463,15 +11463,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>作業するプラットフォームを選択してください。配布情報とファイル名・フォルダ構造は、両プラットフォームで同じ方式を使用します。</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キューに実行中%1件・待機中%2件のジョブがあります。プラットフォームを切り替えても処理は続行されます。</translation>
     </message>
 </context>
 <context>
@@ -11482,15 +11482,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple・Googleのニュースと、Dovenrikのアップデート履歴</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>現在は%1の画面</translation>
     </message>
     <message>
         <source>%1 화면으로 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の画面に切り替え</translation>
     </message>
 </context>
 <context>
@@ -11525,896 +11525,896 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이 Mac 에</source>
-        <translation type="unfinished"></translation>
+        <translation>このMacに</translation>
     </message>
     <message>
         <source>이 컴퓨터에</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータに</translation>
     </message>
     <message>
         <source>이 Mac 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>このMacにのみ</translation>
     </message>
     <message>
         <source>이 컴퓨터에만</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータにのみ</translation>
     </message>
     <message>
         <source>이 Mac 에서</source>
-        <translation type="unfinished"></translation>
+        <translation>このMacで</translation>
     </message>
     <message>
         <source>이 컴퓨터에서</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータで</translation>
     </message>
     <message>
         <source>이 Mac 의</source>
-        <translation type="unfinished"></translation>
+        <translation>このMacの</translation>
     </message>
     <message>
         <source>이 컴퓨터의</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータの</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>XcodeがインストールされたMacが必要です。</translation>
     </message>
 </context>
 <context>
     <name>PlayAPI</name>
     <message>
         <source>아직 게시되지 않은 앱은 draft 상태의 릴리스만 만들 수 있습니다. 출시 상태를 ‘초안 (draft)’으로 바꿔 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ公開されていないアプリでは、下書き (draft) 状態のリリースのみ作成できます。リリースのステータスを「下書き (draft)」に変更して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>이미 사용된 versionCode 입니다. 모듈의 versionCode 를 올려 다시 빌드한 뒤 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>すでに使用されているversionCodeです。モジュールのversionCodeを上げて再ビルドしてから、アップロードしてください。</translation>
     </message>
     <message>
         <source>AAB 업로드에는 Play 앱 서명(Play App Signing) 등록이 필요합니다. Play Console &gt; 앱 무결성에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABのアップロードには、Playアプリ署名 (Play App Signing) への登録が必要です。Play Console &gt; アプリの完全性で登録してください。</translation>
     </message>
     <message>
         <source>AAB 가 업로드 키로 서명되지 않았습니다. Play Console 에 등록된 업로드 인증서와 서명 키스토어를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABがアップロード鍵で署名されていません。Play Consoleに登録されたアップロード証明書と署名に使うキーストアを確認してください。</translation>
     </message>
     <message>
         <source>디버그 키로 서명된 AAB 입니다. 출시용 키스토어로 서명한 빌드를 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグキーで署名されたAABです。リリース用のキーストアで署名したビルドをアップロードしてください。</translation>
     </message>
     <message>
         <source>편집 세션이 무효화되었습니다 (다른 사용자의 커밋 또는 Play Console 변경). 잠시 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集セッションが無効になりました (別のユーザーのコミットまたはPlay Consoleでの変更)。しばらくしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>트랙 이름을 확인하세요. 오류 메시지에 사용 가능한 트랙이 나열됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック名を確認してください。エラーメッセージに使用可能なトラックが表示されます。</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>changesNotSentForReviewをtrue・falseの両方でコミットしましたが、受け付けられませんでした。Play Consoleでアプリの審査状況 (却下されたアップデート・審査中の変更) を確認してください。</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleでパッケージが見つかりません。APIでアップロードするには、先にアプリを作成し、Play ConsoleでAABを1回以上手動でアップロードする必要があります。パッケージ名も確認してください。</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントをPlay Console &gt; ユーザーと権限に招待してこのアプリのリリース権限 (テストトラック/製品版) を付与し、CloudプロジェクトでGoogle Play Android Developer APIを有効にしたか確認してください。新しい権限は反映まで最大24〜48時間かかることがあります。</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集セッションが見つかりません (期限切れか、別の編集・Play Consoleでの変更で無効になりました)。最初からもう一度お試しください。</translation>
     </message>
     <message>
         <source>요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストした項目 (アップロードセッションなど) が見つかりません。セッションの期限が切れた可能性があるため、最初からもう一度お試しください。</translation>
     </message>
     <message>
         <source>액세스 토큰이 만료되었거나 유효하지 않습니다. 서비스 계정 키를 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセストークンの期限が切れているか、無効です。サービスアカウントのキーを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストが多すぎます。しばらくしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>편집 세션이 다른 작업으로 무효화되었습니다. 다시 읽은 뒤 고친 내용을 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集セッションが別の処理で無効になりました。再読み込みしてから変更を適用してください。</translation>
     </message>
     <message>
         <source>: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>: Google Playがこの画像を受け付けませんでした。種類ごとの規格 (サイズ・比率・形式・容量) を確認してください。</translation>
     </message>
     <message>
         <source>Google Play 작업을 마치지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playの処理を完了できませんでした。</translation>
     </message>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1で適用できませんでした。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名が空です。画面上部のパッケージ名の欄に入力してください。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいクローズド テスト トラックの名前を入力してください。</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playの編集セッションの期限が切れました (期限 %1)。最初からもう一度お試しください。</translation>
     </message>
     <message>
         <source>다른 Play 작업이 편집 세션을 쓰는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のPlayの処理が編集セッションを使用中です。終わってから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playの応答を解析できませんでした。しばらくしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play Console 에서 트랙 이름을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このトラックが見つかりませんでした。Play Consoleでトラック名を確認してください。</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play 에 있는 트랙 중에서 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このトラックが見つかりませんでした。Playにあるトラックから選択してください。</translation>
     </message>
     <message>
         <source>Google Play 작업을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playの処理をキャンセルしました。</translation>
     </message>
     <message>
         <source>Google Play 가 이 앱의 변경은 바로 검토로 보내므로, 검토에 보내지 않는 커밋은 받지 않습니다. Play 설정의 「심사 자동 제출 안 함」 을 끄고 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playはこのアプリの変更をすぐに審査に送信するため、審査に送信しないコミットは受け付けません。Playの設定の「審査に自動で送信しない」をオフにして、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは現在、自動で審査に送信しません。Play Consoleの「公開の概要」で「変更を審査に送信」を押してください (却下されたアップデートがある場合など)。</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playがこの変更を受け付けませんでした。値の形式と文字数を確認してください。</translation>
     </message>
     <message>
         <source>이 앱에 대한 권한이 없습니다. Play Console 의 사용자 및 권한에서 서비스 계정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリに対する権限がありません。Play Consoleの「ユーザーと権限」でサービスアカウントを確認してください。</translation>
     </message>
     <message>
         <source>요청한 항목을 Play 에서 찾을 수 없습니다. 패키지 이름과 편집 세션을 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストした項目がPlayで見つかりません。パッケージ名と編集セッションを再確認してください。</translation>
     </message>
     <message>
         <source>Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playのサーバーに問題があります。しばらくしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Google Play 가 이 작업을 거절했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playがこの処理を拒否しました。</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playのコミット結果を確認できませんでした。反映されている可能性があるため、Play Consoleで確認してください。</translation>
     </message>
     <message>
         <source>Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playの応答が遅れています。しばらくしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>인터넷에 연결할 수 없습니다. 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネットに接続できません。接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>네트워크 오류가 발생했습니다. 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラーが発生しました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Googleアカウントの認証に失敗しました。 </translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Googleアカウントの認証に失敗しました。サービスアカウントのキーを確認してください。</translation>
     </message>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3 / %4文字で上限を超えています。</translation>
     </message>
     <message>
         <source>답변은 %1자까지 쓸 수 있습니다 (지금 %2자).</source>
-        <translation type="unfinished"></translation>
+        <translation>返信は%1文字まで入力できます (現在 %2文字)。</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集に送信した言語: %1 · 失敗: %2 · コミットしていないため、Google Playには何も反映されていません。</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: 新しい順序にGoogle Playにしかない画像があるため、適用しませんでした。順序を変更するとこの種類の画像をすべて削除して再アップロードするため、その画像は失われます。画像を追加し直してから適用してください。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のトラックがすでにあります。別の名前を入力してください。</translation>
     </message>
     <message>
         <source>이 리뷰가 그사이 바뀌었습니다. 리뷰를 다시 불러온 뒤 답하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このレビューはその間に変更されました。レビューを再読み込みしてから返信してください。</translation>
     </message>
     <message>
         <source>데이터 보안 정보를 다른 작업이 바꾸는 중입니다. 잠시 뒤 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>データ セーフティの情報を別の処理が変更しています。しばらくしてから、もう一度アップロードしてください。</translation>
     </message>
 </context>
 <context>
     <name>PlayAPIError</name>
     <message>
         <source>설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定したトラックが見つかりませんでした。</translation>
     </message>
     <message>
         <source>설정한 트랙을 찾지 못했습니다. 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定したトラックが見つかりませんでした。使用可能なトラック: %1</translation>
     </message>
     <message>
         <source>Google Play 업로드가 취소되었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playへのアップロードがキャンセルされました。</translation>
     </message>
     <message>
         <source>Google Play API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play APIエラー (%1)</translation>
     </message>
     <message>
         <source>Google Play API 응답을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play APIの応答を解析できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>PlayImageTypeTile</name>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用の画像の変更があります</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayPackageNameField</name>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名</translation>
     </message>
     <message>
         <source>패키지 이름 형식을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名の形式を確認してください。</translation>
     </message>
     <message>
         <source>예: </source>
-        <translation type="unfinished"></translation>
+        <translation>例: </translation>
     </message>
 </context>
 <context>
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>この変更だけを取り消します</translation>
     </message>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>다시</source>
-        <translation type="unfinished"></translation>
+        <translation>再度</translation>
     </message>
     <message>
         <source>이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>削除 %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1枚 → %2枚</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playには並べ替えのAPIがないため、この種類の画像をまとめて削除し、目標の順序で再アップロードします。</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>適用後の順序</translation>
     </message>
     <message>
         <source>(이미지 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(画像なし)</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>削除する画像</translation>
     </message>
 </context>
 <context>
     <name>PlayPublishConfig</name>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>下書き</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>단계적</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayのサービスアカウントのJSONファイルを選択してください。</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>PlayのサービスアカウントのJSONファイルが見つかりません: </translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playのトラックを入力してください。</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다. (현재 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開の割合は0より大きく1より小さくする必要があります。(現在 %1)</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>Playのパッケージ名の形式を確認してください。(例: com.example.app)</translation>
     </message>
     <message>
         <source>changesInReviewBehavior 값을 확인하세요. (ERROR_IF_IN_REVIEW 또는 CANCEL_IN_REVIEW_AND_SUBMIT)</source>
-        <translation type="unfinished"></translation>
+        <translation>changesInReviewBehaviorの値を確認してください。(ERROR_IF_IN_REVIEWまたはCANCEL_IN_REVIEW_AND_SUBMIT)</translation>
     </message>
 </context>
 <context>
     <name>PlayPublisher</name>
     <message>
         <source>· 편집 세션 삭제 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 編集セッションを削除しています… (%1)</translation>
     </message>
     <message>
         <source>※ 토큰을 새로 받아야 해서 편집 삭제를 건너뜁니다 (편집은 시간이 지나면 만료됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>※ トークンを再取得する必要があるため、編集の削除をスキップします (編集は時間が経つと期限切れになります)。</translation>
     </message>
     <message>
         <source>· Google 액세스 토큰 발급 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· Googleのアクセストークンを発行しています…</translation>
     </message>
     <message>
         <source>· Play 편집 세션 생성 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Playの編集セッションを作成しています… (%1)</translation>
     </message>
     <message>
         <source>편집 ID(id)가 응답에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>応答に編集ID (id) がありません。</translation>
     </message>
     <message>
         <source>· 편집 ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 編集ID: %1</translation>
     </message>
     <message>
         <source> · 만료까지 약 %1분</source>
-        <translation type="unfinished"></translation>
+        <translation> · 期限まで約%1分</translation>
     </message>
     <message>
         <source>네트워크 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー (%1)</translation>
     </message>
     <message>
         <source>토큰 갱신 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンの更新に失敗 (%1)</translation>
     </message>
     <message>
         <source>서버 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーエラー (%1)</translation>
     </message>
     <message>
         <source>재개 가능 업로드 세션 URI(Location)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>再開可能なアップロードセッションのURI (Location) がありません。</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>再開可能なアップロードが進んでいません。(オフセット %1 / %2)</translation>
     </message>
     <message>
         <source>⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 보냅니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ サーバーがチャンクを保存しませんでした — %1の位置から再送信します。(%2/%3)</translation>
     </message>
     <message>
         <source>· 청크 %1/%2 전송 (%3 / %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>· チャンク%1/%2を送信 (%3 / %4)</translation>
     </message>
     <message>
         <source>⚠️ %1 — 업로드 상태를 조회해 이어서 올립니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 — アップロードの状態を照会して続きをアップロードします。(%2/%3)</translation>
     </message>
     <message>
         <source>⚠️ 업로드 상태 조회 실패 (%1) — 다시 시도합니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ アップロードの状態の照会に失敗 (%1) — 再試行します。(%2/%3)</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 완료 응답(200/201) 없이 끝났습니다. (다음 오프셋 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>再開可能なアップロードが完了の応答 (200/201) なしで終了しました。(次のオフセット %1)</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>Playのパッケージ名の形式を確認してください。(例: com.example.app)</translation>
     </message>
     <message>
         <source>Play 트랙 이름에 쓸 수 없는 문자가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Playのトラック名に使用できない文字があります: %1</translation>
     </message>
     <message>
         <source>· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· 別のPlayの編集セッション (アップロード・トラック一覧) が終わるのを待っています…</translation>
     </message>
     <message>
         <source>· 트랙 목록 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· トラック一覧を確認しています…</translation>
     </message>
     <message>
         <source>· 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 使用可能なトラック: %1</translation>
     </message>
     <message>
         <source>· AAB 업로드 중… (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· AABをアップロードしています… (%1、%2)</translation>
     </message>
     <message>
         <source>단순 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>シンプルアップロード</translation>
     </message>
     <message>
         <source>재개 가능 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>再開可能なアップロード</translation>
     </message>
     <message>
         <source>bundles.upload 응답에 versionCode 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>bundles.uploadの応答にversionCodeがありません。</translation>
     </message>
     <message>
         <source>✅ AAB 업로드 완료 · versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ AABのアップロード完了 · versionCode %1</translation>
     </message>
     <message>
         <source>※ %1 파일이 없어 건너뜁니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ %1ファイルがないため、スキップします: %2</translation>
     </message>
     <message>
         <source>· %1 업로드 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1をアップロードしています… (%2)</translation>
     </message>
     <message>
         <source>· %1 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1のアップロード完了</translation>
     </message>
     <message>
         <source>%1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のアップロード</translation>
     </message>
     <message>
         <source>※ ‘변경 사항을 릴리스 노트로 사용’이 꺼져 있어 릴리스 노트 없이 배정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 「変更内容をリリースノートとして使用」がオフのため、リリースノートなしで割り当てます。</translation>
     </message>
     <message>
         <source>· 트랙 ‘%1’에 릴리스 배정 중… (상태: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· トラック‘%1’にリリースを割り当てています… (ステータス: %2)</translation>
     </message>
     <message>
         <source>· 편집 커밋 중… (changesInReviewBehavior=%1%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 編集をコミットしています… (changesInReviewBehavior=%1%2)</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ コミットしましたが、変更を審査に送信していません (changesNotSentForReview=true)。Play Consoleで「変更を審査に送信」してください。</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Google Playへのアップロード完了 · %1</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>· トラック一覧が空です (まだ公開されていないアプリ)。</translation>
     </message>
     <message>
         <source>✅ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 使用可能なトラック: %1</translation>
     </message>
     <message>
         <source>복사: </source>
-        <translation type="unfinished"></translation>
+        <translation>コピー: </translation>
     </message>
     <message>
         <source>업로드할 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードするファイルが見つかりません: </translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした: </translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名が空です。Playの設定のパッケージ名またはモジュールのapplicationIdを確認してください。</translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playのトラックを入力してください。</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playの編集セッションの期限が切れました (期限 %1)。アップロードを最初からもう一度お試しください。</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playのコミット結果を確認できませんでした (%1)。リリースがすでに反映されている可能性があるため、Play Consoleで確認し、必要な場合のみ再アップロードしてください。</translation>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のPlayのアップロード (またはトラック一覧の読み込み) が編集セッションを使用中です。Googleはアカウントごとに編集セッションを1つしか許可しないため、終わってから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Google Play APIエラー %1</translation>
     </message>
     <message>
         <source>❌ Google Play API 응답을 해석하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Google Play APIの応答を解析できませんでした。</translation>
     </message>
     <message>
         <source>❌ 설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 設定したトラックが見つかりませんでした。</translation>
     </message>
     <message>
         <source>※ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 使用可能なトラック: %1</translation>
     </message>
     <message>
         <source>⏹ Google Play 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Google Playへのアップロードをキャンセルしました。</translation>
     </message>
     <message>
         <source>⏹ 트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ トラック一覧の読み込みをキャンセルしました。</translation>
     </message>
     <message>
         <source>⚠️ Google Play 커밋 결과를 확인하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Google Playのコミット結果を確認できませんでした。</translation>
     </message>
     <message>
         <source>※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ リリースがすでに反映されている可能性があります。Play Consoleで確認し、必要な場合のみ再アップロードしてください。</translation>
     </message>
     <message>
         <source>❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 別のPlayのアップロード (またはトラック一覧の読み込み) が編集セッションを使用中です。</translation>
     </message>
     <message>
         <source>※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Googleはアカウントごとに編集セッションを1つしか許可しません。終わってから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>❌ Play 편집 세션이 만료되었습니다 (만료 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Playの編集セッションの期限が切れました (期限 %1)。</translation>
     </message>
     <message>
         <source>※ 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ アップロードを最初からもう一度お試しください。</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定どおりchangesNotSentForReview=trueでコミットしましたが、受け付けられませんでした (審査に送信するコミットは同意なしには試みません)。Play Consoleでアプリの審査状況 (却下されたアップデート・審査中の変更) を確認してください。</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· トラック一覧が空です (まだ公開されていないアプリ)。設定したトラック%1をそのまま使用します。</translation>
     </message>
     <message>
         <source>⚠️ changesNotSentForReview=true 로 커밋을 다시 시도합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ changesNotSentForReview=trueでコミットを再試行します。</translation>
     </message>
     <message>
         <source>changesNotSentForReview=true 로 커밋됨</source>
-        <translation type="unfinished"></translation>
+        <translation>changesNotSentForReview=trueでコミット済み</translation>
     </message>
     <message>
         <source>❌ 트랙 %1 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ トラック%1が見つかりませんでした。</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다 · 사용 가능: %2</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>トラック%1が見つかりませんでした · 使用可能: %2</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>トラック%1が見つかりませんでした。</translation>
     </message>
 </context>
 <context>
     <name>PlayServiceAccountKeyGuide</name>
     <message>
         <source>앱 정보 보기(읽기 전용)</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ情報の閲覧 (読み取り専用)</translation>
     </message>
     <message>
         <source>앱 정보 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアでの表示の管理</translation>
     </message>
     <message>
         <source>앱을 테스트 트랙으로 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリをテストトラックにリリース</translation>
     </message>
     <message>
         <source>프로덕션으로 출시, 기기 제외, Play 앱 서명 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>製品版へのリリース、デバイスの除外、Playアプリ署名の使用</translation>
     </message>
     <message>
         <source>리뷰에 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューへの返信</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Cloudプロジェクトを作成</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 › 「프로젝트 만들기」 → 이름 정하고 「만들기」</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Cloudコンソール › 「プロジェクトを作成」 → 名前を決めて「作成」</translation>
     </message>
     <message>
         <source>계정은 Google Workspace 가 아니라 개인 Gmail 로 해도 됩니다. 「프로젝트 만들기」 화면에서 이름(예: vesk-play)을 정하고 만들면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントはGoogle Workspaceでなく、個人のGmailでも構いません。「プロジェクトを作成」の画面で名前 (例: vesk-play) を決めて作成します。</translation>
     </message>
     <message>
         <source>프로젝트 만들기 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>「プロジェクトを作成」を開く</translation>
     </message>
     <message>
         <source>Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play Android Developer APIを有効にする</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › API 라이브러리 › Google Play Android Developer API → 「사용」</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudコンソール › APIライブラリ › Google Play Android Developer API → 「有効にする」</translation>
     </message>
     <message>
         <source>위에서 만든 프로젝트를 고른 뒤, Google Play Android Developer API 를 「사용 설정」 으로 바꿉니다. 이게 켜져 있어야 뒤 단계가 먹힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上で作成したプロジェクトを選択してから、Google Play Android Developer APIを「有効にする」に切り替えます。これがオンになっていないと、後のステップが機能しません。</translation>
     </message>
     <message>
         <source>API 사용 설정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>APIの有効化を開く</translation>
     </message>
     <message>
         <source>서비스 계정 만들기 → 키 형식 JSON 으로 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントを作成 → キーをJSON形式でダウンロード</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › IAM 및 관리자 › 서비스 계정 → 계정 만들기 → 「키」 탭 › 키 추가 › JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudコンソール › IAMと管理 › サービスアカウント → アカウントを作成 → 「キー」タブ › 鍵を追加 › JSON</translation>
     </message>
     <message>
         <source>「서비스 계정」 에서 하나 만들고(설명: Dovenrik Play), 그 계정을 열면 「키」 탭에서 「키 추가 › JSON」 을 누릅니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>「サービスアカウント」で1つ作成し (説明: Dovenrik Play)、そのアカウントを開いて「キー」タブで「鍵を追加 › JSON」を押します。 </translation>
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>2024-05-03以降に作成されたWorkspace組織では、`iam.disableServiceAccountKeyCreation` ポリシーによりキーの作成がブロックされていることがあります — 組織の管理者にポリシーの解除を依頼する必要があります。</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントを開く</translation>
     </message>
     <message>
         <source>Play Console 에 초대하고 권한 주기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleに招待して権限を付与</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한 › 새 사용자 초대 → 서비스 계정 이메일 + 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › ユーザーと権限 › 新しいユーザーを招待 → サービスアカウントのメールアドレス + アプリの権限</translation>
     </message>
     <message>
         <source>Play Console › 「사용자 및 권한」 › 「새 사용자 초대」 에 서비스 계정의 이메일을 초대합니다. 이메일이 아니라 **계정 이름** 을 넣어도 됩니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › 「ユーザーと権限」 › 「新しいユーザーを招待」で、サービスアカウントのメールアドレスを招待します。メールアドレスの代わりに**アカウント名**を入力しても構いません。 </translation>
     </message>
     <message>
         <source>앱 단위 권한(Scope)으로는 쓰는 기능에 맞는 것만 고릅니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ単位の権限 (Scope) では、使用する機能に合うものだけを選択します: </translation>
     </message>
     <message>
         <source>사용자 및 권한 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>「ユーザーと権限」を開く</translation>
     </message>
     <message>
         <source>앱은 Play Console 에서 먼저 만들고 첫 AAB 를 직접 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリはPlay Consoleで先に作成し、最初のAABを手動でアップロード</translation>
     </message>
     <message>
         <source>Play Console › 앱 만들기 → 첫 AAB 를 직접 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › アプリを作成 → 最初のAABを手動でアップロード</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このAPIは、アプリがPlayに**すでに1回**アップロードされている状態でないと扱えません。パッケージ名をこの画面で新しく作ることはできないため、Play Consoleでアプリを作成して最初のAABを手動で1回アップロードしてから、ここに戻ってきてください。</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleを開く</translation>
     </message>
     <message>
         <source>여기서 패키지 이름을 넣고 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>ここでパッケージ名を入力してJSONキーを選択</translation>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>この画面 → パッケージ名を入力 · ダウンロードしたJSONキーを選択</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名は「アプリのビルド」のapplicationIdと同じである必要があります (例: </translation>
     </message>
     <message>
         <source>). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>)。その下で、ダウンロードした.jsonファイルを選択します。</translation>
     </message>
     <message>
         <source>공식 안내 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>公式ガイドを表示</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのキーの作成方法・権限の場所</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップをクリックすると、詳しい説明と直接移動するボタンが表示されます。</translation>
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>2023-11-13以降に作成した個人アカウントでは、製品版にリリースする前に、クローズド テストを12人以上に14日間連続で公開する必要があります。</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play ConsoleとCloudプロジェクトを互いにリンクするステップは、現在は不要です。上の手順に従うだけで構いません。</translation>
     </message>
     <message>
         <source>키 파일은 비밀입니다. 팀에 공유하거나 저장소에 커밋하지 마세요 — 잃어버리면 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーファイルは機密情報です。チームで共有したり、リポジトリにコミットしたりしないでください — 紛失した場合は無効にして新しく作成する必要があります。</translation>
     </message>
     <message>
         <source>단계 중 </source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ中 </translation>
     </message>
     <message>
         <source>단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ確認済み</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreFieldEditor</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Google Play 에서도 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playでも変更されています。</translation>
     </message>
     <message>
         <source>Google Play 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playの値を使用</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の変更を維持</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreHistoryEntry</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playから取り込み · %1言語 · 画像%2枚</translation>
     </message>
     <message>
         <source>Google Play 에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playに保存</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playに保存して審査</translation>
     </message>
     <message>
         <source>검토 요청 (변경 없이)</source>
-        <translation type="unfinished"></translation>
+        <translation>審査をリクエスト (変更なし)</translation>
     </message>
     <message>
         <source>Google Play 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playに適用</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラックにリリース</translation>
     </message>
     <message>
         <source>리뷰에 답변 · ★%1</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューに返信 · ★%1</translation>
     </message>
     <message>
         <source>%1 트랙 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラック · %2</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト トラック%1を作成</translation>
     </message>
     <message>
         <source>AAB 업로드 · %1 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>AABのアップロード · %1 · versionCode %2</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1言語</translation>
     </message>
     <message>
         <source>트랙 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラック</translation>
     </message>
     <message>
         <source>이미지 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>画像%1枚</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト%1件</translation>
     </message>
     <message>
         <source>이미지 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>画像%1件</translation>
     </message>
     <message>
         <source>Play 가 자동 검토를 막아 저장만 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Playが自動審査をブロックしたため、保存のみ</translation>
     </message>
     <message>
         <source>검토에 보내지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>審査に送信しない</translation>
     </message>
 </context>
 <context>
