@@ -12421,1805 +12421,1805 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>PlayStoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>次にやること</translation>
     </message>
     <message>
         <source>배포 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース前のチェック</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックを表示</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティ</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースなし</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリにはトラックがありません。</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ記録はありません。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイル</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>Google Play 에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play上にあり</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>追加予定 (適用時にアップロード)</translation>
     </message>
     <message>
         <source>원본 파일로 다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルで再アップロード</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>調整済み</translation>
     </message>
     <message>
         <source>이 파일로 다시 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルで再アップロード</translation>
     </message>
     <message>
         <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playにはスクリーンショットの並べ替えAPIがありません。順序を変えるには、この位置の画像を削除してこのファイルで再アップロードする必要があります。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>外す (適用時にGoogle Playから削除します)</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>追加したファイルを外す</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上追加できません (編集できないか、最大枚数です)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにドロップすると%1 · %2に追加します</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2の画像%3枚をすべて外しますか?</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2に追加する画像を選択してください (ファイル名の順に追加します)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG・JPEG画像 (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「適用」を押すまではGoogle Playに残っており、「この言語を元に戻す」で復元できます。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語を元に戻す</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語・種類の画像の変更だけをGoogle Playの状態に戻します</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語・種類の画像をすべて外します。「適用」を押したときにGoogle Playから削除します。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>ギャラリー</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルのサイズ</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグして並べ替え</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playには並べ替えのAPIがないため、削除してからファイルで再アップロードする必要があります。移動する位置では「このファイルで再アップロード」を押してください。</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ファイルのみ追加します。%2からドラッグしても構いません。「適用」を押したときにアップロードします。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用の画像の変更があります</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このパッケージにはストアの掲載情報 (言語) がありません。画像は言語がないと追加できません — 先にPlay Consoleで作成してください。</translation>
     </message>
     <message>
         <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語の画像の変更はまだ送信していません。右上の「適用」を押すと、テキストと一緒にGoogle Playに反映されます。</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット %1</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語・種類には画像がありません。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで拡大表示 · ドラッグで並べ替え</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大表示</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreModel</name>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォンのスクリーンショット</translation>
     </message>
     <message>
         <source>TV 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>TVのスクリーンショット</translation>
     </message>
     <message>
         <source>Wear OS 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Wear OSのスクリーンショット</translation>
     </message>
     <message>
         <source>TV 배너</source>
-        <translation type="unfinished"></translation>
+        <translation>TVバナー</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ名</translation>
     </message>
     <message>
         <source>짧은 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>簡単な説明</translation>
     </message>
     <message>
         <source>긴 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>詳しい説明</translation>
     </message>
     <message>
         <source>홍보 영상</source>
-        <translation type="unfinished"></translation>
+        <translation>プロモーション動画</translation>
     </message>
     <message>
         <source>7인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>7インチタブレットのスクリーンショット</translation>
     </message>
     <message>
         <source>10인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>10インチタブレットのスクリーンショット</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>フィーチャー グラフィック</translation>
     </message>
     <message>
         <source>1:1 · 384px 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 · 384px以上</translation>
     </message>
     <message>
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>24ビットPNGまたはJPEG · 短辺320px以上 · 長辺3840px以下 · 長辺は短辺の2倍まで · 最大%1枚</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNGまたはJPEG · 正方形384×384以上 · 最大%1枚</translation>
     </message>
     <message>
         <source>PNG 512×512 · 투명 가능 · 1MB 까지 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 512×512 · 透明可 · 1MBまで · 1枚</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1024×500 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNGまたはJPEG 1024×500 · アルファなし · 1枚</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1280×720 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNGまたはJPEG 1280×720 · アルファなし · 1枚</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>下書き</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>公開完了</translation>
     </message>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>연락처 이메일은 꼭 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先のメールアドレスは必須です。</translation>
     </message>
     <message>
         <source>이메일 주소 형식이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスの形式ではありません。</translation>
     </message>
     <message>
         <source>웹사이트는 https:// 로 시작하는 주소로 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェブサイトはhttps://で始まるアドレスで入力してください。</translation>
     </message>
 </context>
 <context>
     <name>PlayStorePlanPanel</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(空)</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 新規追加</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて表示</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>折りたたむ</translation>
     </message>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>適用する変更</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更はありません。現在の値はGoogle Playと同じです。</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>保存して審査</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playに保存して、すぐに審査に送信します</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleを開く</translation>
     </message>
     <message>
         <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleに溜まっている変更は、Play Consoleの「公開の概要」から審査に送信します</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて破棄</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「保存して審査」はGoogle Playに保存して、すぐに審査に送信します。却下されたアップデートがある場合など、Playが自動審査をブロックしたときは保存のみ行ってお知らせします。Play Consoleに溜まっている変更は、Play Consoleの「公開の概要」から審査に送信してください — Google Play APIでは審査だけを別に送信することはできません。元に戻せません。</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の削除 %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のアップロード %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1言語</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1文字 → %2文字</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>変更前</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>変更後</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreProgressBar</name>
     <message>
         <source>%1 배포 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のリリース状況</translation>
     </message>
     <message>
         <source>테스트 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>テストリリース</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>製品版リリース</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語 %1</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト%1件</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の変更 %1種類</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>。保存して、すぐに審査に送信します。Play Consoleに溜まっていた変更も一緒に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1トラック · versionCode %2</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>。この操作は元に戻せず、反映されるまで数時間かかることがあります。</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>保存して審査に送信しますか?</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>保存して審査</translation>
     </message>
     <message>
         <source>이 릴리스로 진행할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>このリリースで進めますか?</translation>
     </message>
     <message>
         <source>진행</source>
-        <translation type="unfinished"></translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>変更をすべて破棄しますか?</translation>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト・画像・新しい言語の変更がGoogle Playの値に戻ります。</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>編集を続ける</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて破棄</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>変更なし</translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>適用する変更 %1</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容をまとめて確認して適用します (%1)</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleaseView</name>
     <message>
         <source>이미지 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をアップロードしています %1 / %2</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playから再読み込み (%1)</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playから再読み込み</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleを開く</translation>
     </message>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>案内を閉じる</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 Google Play 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>変更をすべて破棄して、Google Playの値に戻します</translation>
     </message>
     <message>
         <source>처음 등록하는 앱이면 「앱 설정」 순서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>初めて登録するアプリなら「アプリの設定」の手順を表示</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱을 처음 설정하는 순서를 쉬운 말로 안내합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleで新しいアプリを初めて設定する手順を、わかりやすく案内します</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名を入力してください</translation>
     </message>
     <message>
         <source>Google Play 는 앱 이름이 아니라 패키지 이름으로 앱을 구분합니다. 「앱 빌드」의 applicationId 와 같은 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playはアプリ名ではなくパッケージ名でアプリを区別します。「アプリのビルド」のapplicationIdと同じ名前です。</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>PlayのサービスアカウントのJSONキーを追加してください</translation>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアの情報を読み込んで編集するには、Google Playの「ユーザーと権限」に招待されたサービスアカウントが必要です。「アプリのビルド」のGoogle Playアップロードパネルで同じキーを選択できます。</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playから%1の情報をまだ読み込んでいません。</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playから読み込む</translation>
     </message>
     <message>
         <source>다른 앱으로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>別のアプリに切り替えますか?</translation>
     </message>
     <message>
         <source>고친 내용 %1개가 저장되지 않은 채 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更%1件が保存されないまま失われます。</translation>
     </message>
     <message>
         <source>버리고 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄して切り替え</translation>
     </message>
     <message>
         <source>그 밖의 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の操作</translation>
     </message>
     <message>
         <source>이번에 고친 것 버리기</source>
-        <translation type="unfinished"></translation>
+        <translation>今回の変更を破棄</translation>
     </message>
     <message>
         <source>키 설정 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの設定方法</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>언어 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を選択</translation>
     </message>
     <message>
         <source>툴바의 ↻ 버튼이나 %1 같습니다</source>
         <extracomment>%1 is the shortcut with its particle: &quot;Ctrl+R 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ツールバーの↻ボタンまたは%1と同じです</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>左側でレビューを選択してください。</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパーの返信</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>返信済み</translation>
     </message>
     <message>
         <source>고치면 그 자리에서 다시 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集すると、その場で再投稿されます。</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>返信を編集</translation>
     </message>
     <message>
         <source>답변은 사용자에게 보입니다. Google Play 는 350자 안팍만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>返信はユーザーに表示されます。Google Playが受け付けるのは350文字程度までです。</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>書きかけの返信は自動で保存されます。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>返信を投稿</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいレビュー</translation>
     </message>
     <message>
         <source>좋아요 %1 · 별로 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>役に立った %1 · 役に立たなかった %2</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ返信していません</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>編集した返信を投稿</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2文字</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewFilter</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>未返信</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>返信済み</translation>
     </message>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい順</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>古い順</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>評価の低い順</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>評価の高い順</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewsSection</name>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(名前なし)</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>返信済み</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューを読み込んでいます…</translation>
     </message>
     <message>
         <source>최근 1주 동안 글이 달린 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>直近1週間にテキスト付きのレビューはありません。</translation>
     </message>
     <message>
         <source>Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 API 에 나오지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play APIでは、直近1週間のレビューのうち、テキストのあるものだけが表示されます。評価だけのものはAPIに表示されません。</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>平均評価</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>評価</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>返信</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <source>Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playでは、製品版のレビューのうち、直近1週間でテキストのあるものだけが表示されます。</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて既読にする</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューを再読み込み</translation>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>本文・ニックネームを検索</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>条件に一致するレビューはありません。</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト付きのレビュー%1件に基づく</translation>
     </message>
     <message>
         <source>모든 언어 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての言語 (%1)</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レビュー %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいレビュー %1</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetup</name>
     <message>
         <source>개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパー アカウントを作成</translation>
     </message>
     <message>
         <source>Google Play 에 앱을 올리려면 먼저 Play Console 개발자 계정이 있어야 합니다. 등록비를 한 번 내고, 본인 또는 조직의 신원을 확인받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playにアプリを公開するには、まずPlay Consoleのデベロッパー アカウントが必要です。登録料を1回支払い、本人または組織の身元確認を受けます。</translation>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>個人アカウント・組織アカウント</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人は本人の名前で、会社は組織の名前で作成します。組織アカウントにはD-U-N-S番号が必要です。</translation>
     </message>
     <message>
         <source>D-U-N-S 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>D-U-N-S番号</translation>
     </message>
     <message>
         <source>Dun &amp; Bradstreet 가 회사마다 주는 9자리 번호입니다. 받는 데 며칠에서 몇 주가 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dun &amp; Bradstreetが会社ごとに付与する9桁の番号です。取得には数日から数週間かかります。</translation>
     </message>
     <message>
         <source>Google 계정 (개발용으로 따로 두기를 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Googleアカウント (開発用に別のアカウントを用意することを推奨)</translation>
     </message>
     <message>
         <source>등록비를 낼 카드</source>
-        <translation type="unfinished"></translation>
+        <translation>登録料を支払うカード</translation>
     </message>
     <message>
         <source>신분증 (개인 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>身分証明書 (個人アカウント)</translation>
     </message>
     <message>
         <source>D-U-N-S 번호 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>D-U-N-S番号 (組織アカウント)</translation>
     </message>
     <message>
         <source>공개할 개발자 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>公開するデベロッパー名</translation>
     </message>
     <message>
         <source>연락받을 이메일과 전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡を受けるメールアドレスと電話番号</translation>
     </message>
     <message>
         <source>조직의 웹사이트 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>組織のウェブサイト (組織アカウント)</translation>
     </message>
     <message>
         <source>신원 확인이 끝나야 앱을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>身元確認が終わるとアプリを作成できます。</translation>
     </message>
     <message>
         <source>개발자 이름은 스토어에 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパー名はストアに公開されます。</translation>
     </message>
     <message>
         <source>새 개인 계정은 프로덕션 전에 비공개 테스트를 거쳐야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい個人アカウントでは、製品版の前にクローズド テストを実施する必要がある場合があります。</translation>
     </message>
     <message>
         <source>계정 유형은 나중에 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントの種類は後から変更しにくくなっています。</translation>
     </message>
     <message>
         <source>계정 정보가 실제와 다르면 계정이 정지될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントの情報が事実と異なると、アカウントが停止される可能性があります。</translation>
     </message>
     <message>
         <source>여러 사람이 쓸 때는 계정을 나누지 말고 사용자로 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>複数の人で使う場合は、アカウントを共有せずにユーザーとして招待してください。</translation>
     </message>
     <message>
         <source>play.google.com/console › 개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>play.google.com/console › デベロッパー アカウントを作成</translation>
     </message>
     <message>
         <source>앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを作成</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleで新しいアプリの項目を作成します。アプリ名、デフォルトの言語、アプリ・ゲームの区別、無料・有料を決め、ポリシーに同意します。</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ名</translation>
     </message>
     <message>
         <source>기본 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの言語</translation>
     </message>
     <message>
         <source>앱인지 게임인지</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリかゲームか</translation>
     </message>
     <message>
         <source>무료인지 유료인지</source>
-        <translation type="unfinished"></translation>
+        <translation>無料か有料か</translation>
     </message>
     <message>
         <source>개발자 프로그램 정책과 미국 수출 법규 동의</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパー プログラム ポリシーと米国輸出法への同意</translation>
     </message>
     <message>
         <source>무료로 낸 앱은 나중에 유료로 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無料で公開したアプリは後から有料に変更できません。</translation>
     </message>
     <message>
         <source>앱 이름은 나중에 스토어 등록정보에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ名は後からストアの掲載情報で変更できます。</translation>
     </message>
     <message>
         <source>패키지 이름은 첫 번들을 올릴 때 정해지고 다시 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名は最初のバンドルをアップロードしたときに決まり、変更できません。</translation>
     </message>
     <message>
         <source>만든 앱은 지울 수 없고 보관만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>作成したアプリは削除できず、アーカイブのみ可能です。</translation>
     </message>
     <message>
         <source>Play Console › 홈 › 앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › ホーム › アプリを作成</translation>
     </message>
     <message>
         <source>Play 앱 서명 · 업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Playアプリ署名・アップロード鍵</translation>
     </message>
     <message>
         <source>Google Play 는 앱을 자기 앱 서명 키로 서명해 사용자에게 보냅니다. 개발자는 업로드 키로 서명한 번들을 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playはアプリを自身のアプリ署名鍵で署名してユーザーに配信します。デベロッパーはアップロード鍵で署名したバンドルをアップロードします。</translation>
     </message>
     <message>
         <source>업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード鍵</translation>
     </message>
     <message>
         <source>개발자가 번들에 서명할 때 쓰는 키입니다. 잃어버리면 Play Console 에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパーがバンドルの署名に使う鍵です。紛失した場合はPlay Consoleで変更できます。</translation>
     </message>
     <message>
         <source>앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ署名鍵</translation>
     </message>
     <message>
         <source>Google Play 가 사용자에게 보낼 앱에 서명하는 키입니다. Google 이 보관합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playがユーザーに配信するアプリに署名する鍵です。Googleが保管します。</translation>
     </message>
     <message>
         <source>keystore (.jks · .keystore)</source>
-        <translation type="unfinished"></translation>
+        <translation>keystore (.jks・.keystore)</translation>
     </message>
     <message>
         <source>키와 인증서를 담은 파일입니다. 비밀번호로 잠겨 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵と証明書を含むファイルです。パスワードで保護されています。</translation>
     </message>
     <message>
         <source>지문 (SHA-1 · SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>フィンガープリント (SHA-1・SHA-256)</translation>
     </message>
     <message>
         <source>인증서를 짧게 나타낸 값입니다. API 키나 로그인 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書を短く表した値です。APIキーやログインの設定に登録します。</translation>
     </message>
     <message>
         <source>업로드 키가 든 keystore 와 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード鍵を含むkeystoreとそのパスワード</translation>
     </message>
     <message>
         <source>이미 다른 스토어에 낸 앱이면 그 앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>すでに別のストアで公開しているアプリなら、そのアプリ署名鍵</translation>
     </message>
     <message>
         <source>새 앱은 Play 앱 서명을 꼭 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいアプリでは必ずPlayアプリ署名を使用します。</translation>
     </message>
     <message>
         <source>업로드 키와 비밀번호를 안전한 곳에 따로 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード鍵とパスワードは安全な場所に別々に保管してください。</translation>
     </message>
     <message>
         <source>keystore 를 저장소에 올리지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>keystoreをリポジトリにアップロードしないでください。</translation>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Googleログイン・Maps APIには、アプリ署名鍵のフィンガープリントを登録する必要があります。</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード鍵を紛失した場合は、Play Consoleでリセットをリクエストします。</translation>
     </message>
     <message>
         <source>앱 서명 키는 한 번 정하면 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ署名鍵は一度決めると変更が困難です。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 앱 무결성</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › テストとリリース › アプリの完全性</translation>
     </message>
     <message>
         <source>첫 앱 번들 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のApp Bundleをアップロード</translation>
     </message>
     <message>
         <source>첫 AAB 를 내부 테스트 트랙에 올리면 패키지 이름이 정해지고, 그 뒤로 API 가 앱을 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のAABを内部テスト トラックにアップロードするとパッケージ名が決まり、それ以降はAPIがアプリを見つけられるようになります。</translation>
     </message>
     <message>
         <source>AAB (Android App Bundle)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB (Android App Bundle)</translation>
     </message>
     <message>
         <source>Google Play 에 올리는 앱 파일 형식입니다. Play 가 기기마다 맞는 APK 를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playにアップロードするアプリのファイル形式です。Playがデバイスごとに適したAPKを作成します。</translation>
     </message>
     <message>
         <source>패키지 이름 (applicationId)</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名 (applicationId)</translation>
     </message>
     <message>
         <source>앱을 구별하는 이름입니다. 첫 번들로 정해지고 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを区別する名前です。最初のバンドルで決まり、変更できません。</translation>
     </message>
     <message>
         <source>versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode</translation>
     </message>
     <message>
         <source>올릴 때마다 커져야 하는 정수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードのたびに大きくする必要がある整数です。</translation>
     </message>
     <message>
         <source>targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk</translation>
     </message>
     <message>
         <source>앱이 맞춘 Android 버전입니다. Google Play 가 요구하는 최소값이 해마다 오릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが対象とするAndroidのバージョンです。Google Playが求める最小値は毎年上がります。</translation>
     </message>
     <message>
         <source>업로드 키로 서명한 AAB</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード鍵で署名したAAB</translation>
     </message>
     <message>
         <source>정해 둔 패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>決めておいたパッケージ名</translation>
     </message>
     <message>
         <source>versionCode 1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode 1以上</translation>
     </message>
     <message>
         <source>요구를 채우는 targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>要件を満たすtargetSdk</translation>
     </message>
     <message>
         <source>첫 번들은 Play Console 에서 직접 올려야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のバンドルはPlay Consoleで手動でアップロードする必要がある場合があります。</translation>
     </message>
     <message>
         <source>같은 versionCode 는 다시 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じversionCodeは再度アップロードできません。</translation>
     </message>
     <message>
         <source>디버그 서명 번들은 받지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ署名のバンドルは受け付けられません。</translation>
     </message>
     <message>
         <source>targetSdk 가 낮으면 올리기가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdkが低いとアップロードが拒否されます。</translation>
     </message>
     <message>
         <source>번들은 150MB 를 넘을 수 없습니다 (자산 팩 제외).</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルは150MBを超えることはできません (アセットパックを除く)。</translation>
     </message>
     <message>
         <source>내부 테스트는 검토 없이 바로 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テストは審査なしですぐに公開されます。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트 › 새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › テストとリリース › テスト › 内部テスト › 新しいリリースを作成</translation>
     </message>
     <message>
         <source>이 앱과 Play 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリをPlayに接続</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrikがテキスト・画像・リリースをPlayにアップロードするには、Google CloudのサービスアカウントのキーをPlay Consoleのユーザーとして招待しておく必要があります。パッケージ名とキーを入力して「Google Playから読み込む」が成功すれば接続できています。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウント</translation>
     </message>
     <message>
         <source>사람이 아니라 프로그램이 쓰는 Google 계정입니다. 비밀번호 대신 키 파일(JSON)로 로그인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>人ではなくプログラムが使うGoogleアカウントです。パスワードの代わりにキーファイル (JSON) でログインします。</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트에서 Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Google CloudプロジェクトでGoogle Play Android Developer APIを有効にする</translation>
     </message>
     <message>
         <source>서비스 계정과 그 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントとそのJSONキー</translation>
     </message>
     <message>
         <source>Play Console 「사용자 및 권한」 에서 서비스 계정 초대와 이 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleの「ユーザーと権限」でのサービスアカウントの招待と、このアプリの権限</translation>
     </message>
     <message>
         <source>첫 앱 번들을 올리기 전에는 API 가 앱을 찾지 못해 읽기가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のApp Bundleをアップロードする前は、APIがアプリを見つけられないため読み込みに失敗します。</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリで編集している間にPlay Consoleでも変更すると、このアプリが開いている編集が破棄されます — 編集はどちらか一方で行ってください。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › ユーザーと権限</translation>
     </message>
     <message>
         <source>개인정보처리방침</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー ポリシー</translation>
     </message>
     <message>
         <source>앱이 개인정보를 어떻게 모으고 쓰는지 적은 공개 웹페이지의 주소를 등록합니다. 모든 앱에 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが個人情報をどのように収集・使用するかを記載した公開ウェブページのアドレスを登録します。すべてのアプリに必要です。</translation>
     </message>
     <message>
         <source>누구나 열 수 있는 웹 주소 (PDF 가 아닌 페이지)</source>
-        <translation type="unfinished"></translation>
+        <translation>誰でも開けるウェブアドレス (PDFではないページ)</translation>
     </message>
     <message>
         <source>앱과 SDK 가 모으는 데이터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリとSDKが収集するデータの一覧</translation>
     </message>
     <message>
         <source>문의 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>問い合わせ先</translation>
     </message>
     <message>
         <source>데이터를 모으지 않는 앱도 방침이 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>データを収集しないアプリにもポリシーが必要です。</translation>
     </message>
     <message>
         <source>로그인 없이 열려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインせずに開ける必要があります。</translation>
     </message>
     <message>
         <source>데이터 보안 답과 내용이 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>データ セーフティの回答と内容が一致している必要があります。</translation>
     </message>
     <message>
         <source>앱 안에서도 방침을 볼 수 있게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ内でもポリシーを表示できるようにしてください。</translation>
     </message>
     <message>
         <source>앱 액세스 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのアクセス権</translation>
     </message>
     <message>
         <source>로그인이 필요하거나 일부 기능이 잠긴 앱이면 검토자가 들어갈 방법을 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインが必要なアプリや一部の機能が制限されているアプリでは、審査担当者がアクセスする方法を記載します。</translation>
     </message>
     <message>
         <source>검토용 계정과 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>審査用のアカウントとパスワード</translation>
     </message>
     <message>
         <source>잠긴 기능에 들어가는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>制限された機能にアクセスする方法</translation>
     </message>
     <message>
         <source>계정은 만료되지 않게 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントが期限切れにならないようにしてください。</translation>
     </message>
     <message>
         <source>2단계 인증이 걸린 계정은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>2段階認証が設定されたアカウントは使用できません。</translation>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>地域・サブスクリプションの制限がある場合は記載してください。</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスできない場合、審査で却下されます。</translation>
     </message>
     <message>
         <source>모든 기능이 열려 있으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての機能が利用できる場合は、その旨を回答します。</translation>
     </message>
     <message>
         <source>광고</source>
-        <translation type="unfinished"></translation>
+        <translation>広告</translation>
     </message>
     <message>
         <source>앱에 광고가 있는지 답합니다. 스토어에 「광고 포함」 표시가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリに広告があるかを回答します。ストアに「広告を含む」ラベルが表示されます。</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고를 보여 주는지</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリとSDKが広告を表示するかどうか</translation>
     </message>
     <message>
         <source>자체 홍보 배너도 광고입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>自社のプロモーションバナーも広告です。</translation>
     </message>
     <message>
         <source>광고 SDK 가 들어 있으면 「예」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>広告SDKが含まれている場合は「はい」と回答します。</translation>
     </message>
     <message>
         <source>답이 틀리면 정책 위반이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答が誤っているとポリシー違反になります。</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 인증된 광고 SDK 만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>子ども向けのアプリでは、認定された広告SDKのみを使用します。</translation>
     </message>
     <message>
         <source>콘텐츠 등급</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツのレーティング</translation>
     </message>
     <message>
         <source>설문에 답하면 나라별 연령 등급이 매겨집니다. 등급이 없으면 출시할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アンケートに回答すると、国ごとの年齢区分が付けられます。レーティングがないと公開できません。</translation>
     </message>
     <message>
         <source>IARC</source>
-        <translation type="unfinished"></translation>
+        <translation>IARC</translation>
     </message>
     <message>
         <source>여러 나라의 등급 기관이 함께 쓰는 설문 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>複数の国のレーティング機関が共同で使用するアンケート方式です。</translation>
     </message>
     <message>
         <source>GRAC</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAC</translation>
     </message>
     <message>
         <source>한국의 게임물관리위원회입니다. 한국 등급은 IARC 설문으로 함께 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>韓国のゲーム物管理委員会です。韓国のレーティングもIARCのアンケートで一緒に取得します。</translation>
     </message>
     <message>
         <source>연락받을 이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡を受けるメールアドレス</translation>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの暴力・言葉遣い・ギャンブルなどの内容</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー同士が交流する機能があるかどうか</translation>
     </message>
     <message>
         <source>새 기능이 답을 바꾸면 설문을 다시 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい機能で回答が変わる場合は、アンケートに再回答します。</translation>
     </message>
     <message>
         <source>틀린 답은 앱 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>誤った回答はアプリの削除につながる可能性があります。</translation>
     </message>
     <message>
         <source>등급 결과는 이메일로도 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>レーティングの結果はメールでも届きます。</translation>
     </message>
     <message>
         <source>게임은 더 자세한 질문을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームにはより詳しい質問があります。</translation>
     </message>
     <message>
         <source>타겟층 및 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>ターゲット ユーザーとコンテンツ</translation>
     </message>
     <message>
         <source>앱이 어느 연령대를 위한 것인지 고릅니다. 어린이가 포함되면 Families 정책이 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがどの年齢層向けかを選択します。子どもが含まれる場合はファミリー ポリシーが適用されます。</translation>
     </message>
     <message>
         <source>Families 정책</source>
-        <translation type="unfinished"></translation>
+        <translation>ファミリー ポリシー</translation>
     </message>
     <message>
         <source>13세 미만이 대상에 들면 지켜야 하는 규칙입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>13歳未満が対象に含まれる場合に守る必要があるルールです。</translation>
     </message>
     <message>
         <source>중립 연령 확인 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>中立的な年齢確認画面</translation>
     </message>
     <message>
         <source>나이를 유도하지 않고 묻는 화면입니다. 어린이와 어른이 함께 쓰는 앱에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>年齢を誘導せずに尋ねる画面です。子どもと大人が一緒に使うアプリで使用します。</translation>
     </message>
     <message>
         <source>대상 연령대</source>
-        <translation type="unfinished"></translation>
+        <translation>対象年齢層</translation>
     </message>
     <message>
         <source>어린이에게 매력적으로 보일 수 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>子どもにとって魅力的に見える可能性があるかどうか</translation>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>広告・データ収集の方法</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>子どもが含まれる場合、広告SDKとデータ収集が制限されます。</translation>
     </message>
     <message>
         <source>스토어 이미지도 대상과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアの画像も対象に合っている必要があります。</translation>
     </message>
     <message>
         <source>답을 바꾸면 검토를 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答を変更すると再審査になります。</translation>
     </message>
     <message>
         <source>어린이 대상이 아니면 그렇게 보이지 않게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>子ども向けでない場合は、そう見えないようにしてください。</translation>
     </message>
     <message>
         <source>교사 추천 프로그램은 따로 신청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>教師承認済みプログラムは別途申し込みます。</translation>
     </message>
     <message>
         <source>뉴스 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースアプリ</translation>
     </message>
     <message>
         <source>앱이 뉴스 앱인지 답합니다. 뉴스 앱이면 발행처 정보를 더 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがニュースアプリかどうかを回答します。ニュースアプリの場合は、発行元の情報を追加で記載します。</translation>
     </message>
     <message>
         <source>발행처 이름과 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>発行元の名前と連絡先</translation>
     </message>
     <message>
         <source>편집 책임자 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>編集責任者の情報</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리 앱은 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ニュース＆雑誌」カテゴリのアプリは申告が必要です。</translation>
     </message>
     <message>
         <source>발행처 정보는 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>発行元の情報は公開されます。</translation>
     </message>
     <message>
         <source>뉴스가 아니면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースでない場合は「いいえ」と回答します。</translation>
     </message>
     <message>
         <source>정보가 틀리면 앱이 삭제될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>情報が誤っているとアプリが削除される可能性があります。</translation>
     </message>
     <message>
         <source>데이터 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>データ セーフティ</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがどのようなユーザーデータをデバイスの外に送信し、誰と共有するかを回答するフォームです。回答はストアの「データ セーフティ」欄に公開されます。このステップは、このアプリからCSVでアップロードすることもできます。</translation>
     </message>
     <message>
         <source>수집</source>
-        <translation type="unfinished"></translation>
+        <translation>収集</translation>
     </message>
     <message>
         <source>데이터가 기기 밖(서버 등)으로 나가는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>データがデバイスの外 (サーバーなど) に送信されることです。</translation>
     </message>
     <message>
         <source>공유</source>
-        <translation type="unfinished"></translation>
+        <translation>共有</translation>
     </message>
     <message>
         <source>모은 데이터를 다른 회사로 넘기는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>収集したデータを他の会社に渡すことです。</translation>
     </message>
     <message>
         <source>개인정보처리방침 주소 (먼저 있어야 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー ポリシーのアドレス (先に必要)</translation>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリとすべてのSDK・ライブラリが収集・共有するデータの種類と目的</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
-        <translation type="unfinished"></translation>
+        <translation>送信時に暗号化するかどうか</translation>
     </message>
     <message>
         <source>계정을 만들 수 있는 앱: 앱 안의 계정 삭제 경로와 웹에서 삭제를 요청하는 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを作成できるアプリ: アプリ内のアカウント削除の手順と、ウェブで削除をリクエストするリンク</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト・オープンテスト・製品版にあるアプリは、データを収集しない場合でも必ず入力します。内部テストのみの場合は入力しなくても構いません。</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部SDKが収集するデータもデベロッパーが回答します。広告IDは「デバイスまたはその他のID」として回答します。</translation>
     </message>
     <message>
         <source>개인정보처리방침과 내용이 맞아야 합니다. 틀린 답은 업데이트 차단이나 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー ポリシーと内容が一致している必要があります。誤った回答はアップデートのブロックや削除につながる可能性があります。</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVをアップロードすると、入力済みの回答はすべて上書きされます。Play Consoleの「データ セーフティ」のCSVエクスポートで取得したファイルを編集して使用してください。</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APIでは書き込みのみ可能で読み込みはできないため、アップロードした結果はPlay Consoleで確認します。</translation>
     </message>
     <message>
         <source>정부 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>政府機関のアプリ</translation>
     </message>
     <message>
         <source>정부 기관이 만들었거나 정부를 대신하는 앱인지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>政府機関が作成したアプリか、政府に代わるアプリかを回答します。</translation>
     </message>
     <message>
         <source>정부 기관 여부</source>
-        <translation type="unfinished"></translation>
+        <translation>政府機関かどうか</translation>
     </message>
     <message>
         <source>기관의 승인 문서 (해당할 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>機関の承認文書 (該当する場合)</translation>
     </message>
     <message>
         <source>정부 앱이면 승인 증빙을 요구받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>政府機関のアプリの場合は、承認の証明を求められます。</translation>
     </message>
     <message>
         <source>해당하지 않으면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>該当しない場合は「いいえ」と回答します。</translation>
     </message>
     <message>
         <source>금융 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>金融取引機能</translation>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローン・送金・投資などの金融取引機能があるかを回答します。</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが提供する金融取引機能の一覧</translation>
     </message>
     <message>
         <source>필요한 인허가 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>必要な許認可の情報</translation>
     </message>
     <message>
         <source>나라마다 요구하는 허가가 다릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>国によって必要な許可が異なります。</translation>
     </message>
     <message>
         <source>금융 기능이 없으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>金融取引機能がない場合は、その旨を回答します。</translation>
     </message>
     <message>
         <source>건강 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>健康アプリ</translation>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>健康・フィットネス・医療の機能があるかを回答します。</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの健康関連機能の一覧</translation>
     </message>
     <message>
         <source>의료 기기에 해당하면 허가 정보가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>医療機器に該当する場合は、許可の情報が必要です。</translation>
     </message>
     <message>
         <source>건강 데이터는 데이터 보안에도 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>健康データはデータ セーフティでも回答します。</translation>
     </message>
     <message>
         <source>해당하지 않으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>該当しない場合は、その旨を回答します。</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>広告 ID</translation>
     </message>
     <message>
         <source>앱이 광고 ID 를 쓰는지 답합니다. targetSdk 33 이상에서 쓰면 AD_ID 권한을 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが広告IDを使用するかを回答します。targetSdk 33以降で使用する場合は、AD_ID権限を宣言する必要があります。</translation>
     </message>
     <message>
         <source>AD_ID 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>AD_ID権限</translation>
     </message>
     <message>
         <source>광고 ID 를 읽을 때 매니페스트에 선언하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>広告IDを読み取る際にマニフェストで宣言する権限です。</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고 ID 를 쓰는지</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリとSDKが広告IDを使用するかどうか</translation>
     </message>
     <message>
         <source>매니페스트의 권한 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>マニフェストの権限の一覧</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>広告・分析SDKが権限を自動で追加することがあります。</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限の宣言と回答が一致していないとアップロードできません。</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 광고 ID 를 보내면 안 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>子ども向けのアプリは広告IDを送信してはいけません。</translation>
     </message>
     <message>
         <source>데이터 보안 답에도 반영합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>データ セーフティの回答にも反映します。</translation>
     </message>
     <message>
         <source>그 밖의 권한 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の権限の申告</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 앱은 왜 필요한지 양식으로 설명합니다. 해당하는 권한이 없으면 건너뜁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>機密性の高い権限を使うアプリは、必要な理由をフォームで説明します。該当する権限がない場合はスキップします。</translation>
     </message>
     <message>
         <source>권한 선언 양식</source>
-        <translation type="unfinished"></translation>
+        <translation>権限の申告フォーム</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 이유를 적는 Play Console 양식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>機密性の高い権限を使う理由を記入するPlay Consoleのフォームです。</translation>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>写真・動画の権限</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの写真と動画をすべて読み取る権限です。ほとんどの場合は写真選択ツールで十分です。</translation>
     </message>
     <message>
         <source>연락처 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の権限</translation>
     </message>
     <message>
         <source>주소록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス帳を読み取る権限です。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>フォアグラウンド サービス</translation>
     </message>
     <message>
         <source>앱이 화면 밖에서도 눈에 띄게 일하는 기능입니다. 종류마다 선언합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが画面外でも目に見える形で処理を行う機能です。種類ごとに申告します。</translation>
     </message>
     <message>
         <source>전체 화면 인텐트</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面インテント</translation>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック画面の上に画面を表示する機能です。電話・アラームアプリでのみ許可されます。</translation>
     </message>
     <message>
         <source>정확한 알람</source>
-        <translation type="unfinished"></translation>
+        <translation>正確なアラーム</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>決まった時刻に正確に鳴るアラームの権限です。</translation>
     </message>
     <message>
         <source>매니페스트의 민감한 권한 목록과 쓰는 이유</source>
-        <translation type="unfinished"></translation>
+        <translation>マニフェストにある機密性の高い権限の一覧と使用理由</translation>
     </message>
     <message>
         <source>권한을 쓰는 모습을 담은 동영상을 요구받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限を使用している様子の動画を求められることがあります。</translation>
     </message>
     <message>
         <source>필요 없는 권한은 빼는 편이 빠릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不要な権限は削除したほうが早く済みます。</translation>
     </message>
     <message>
         <source>SDK 가 넣은 권한도 선언 대상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDKが追加した権限も申告の対象です。</translation>
     </message>
     <message>
         <source>선언이 거부되면 업데이트가 막힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>申告が却下されるとアップデートがブロックされます。</translation>
     </message>
     <message>
         <source>카테고리 · 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ・連絡先情報</translation>
     </message>
     <message>
         <source>스토어에서 앱이 들어갈 카테고리와 태그를 고르고, 사용자에게 공개할 연락처를 적습니다. 연락처는 이 앱에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアでアプリが表示されるカテゴリとタグを選択し、ユーザーに公開する連絡先情報を記入します。連絡先情報はこのアプリでも変更できます。</translation>
     </message>
     <message>
         <source>앱 · 게임 구분과 카테고리 1개</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ・ゲームの区別とカテゴリ1つ</translation>
     </message>
     <message>
         <source>태그 최대 5개</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ最大5個</translation>
     </message>
     <message>
         <source>지원 이메일 (꼭), 전화번호 (선택), 웹사이트 (선택 — 강력 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート用メールアドレス (必須)、電話番号 (任意)、ウェブサイト (任意 — 強く推奨)</translation>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ・タグはAPIがないため、Play Consoleでのみ選択します。</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先情報はストアに公開されます — 個人のメールアドレスではなくサポート用のアドレスを使用してください。</translation>
     </message>
     <message>
         <source>바꾼 내용이 Google Play 에 보이기까지 최대 24시간 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容がGoogle Playに表示されるまで最大24時間かかります。</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리를 고르면 뉴스 앱 신고도 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ニュース＆雑誌」カテゴリを選択した場合は、ニュースアプリの申告も必要です。</translation>
     </message>
     <message>
         <source>태그는 앱과 분명히 관련된 것만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>タグはアプリに明確に関連するものだけを選択します。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 스토어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › ユーザー獲得 › ストアでの表示 › ストアの設定</translation>
     </message>
     <message>
         <source>기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>メインのストアの掲載情報</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアページに表示するアプリ名・説明・アイコン・グラフィック画像・スクリーンショットを入力します。このアプリの「テキスト」・「画像」で入力できます。</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ名 (30文字) と簡単な説明 (80文字)</translation>
     </message>
     <message>
         <source>긴 설명 (4,000자)</source>
-        <translation type="unfinished"></translation>
+        <translation>詳しい説明 (4,000文字)</translation>
     </message>
     <message>
         <source>아이콘 512 × 512 PNG 와 그래픽 이미지 1024 × 500</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン 512 × 512 PNGとフィーチャー グラフィック 1024 × 500</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷 2장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォンのスクリーンショット2枚以上</translation>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前と説明にランキング・価格の宣伝文句を入れないでください。</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコンは32ビットPNG、1MB以下です。</translation>
     </message>
     <message>
         <source>스크린샷은 실제 앱 화면이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットは実際のアプリの画面である必要があります。</translation>
     </message>
     <message>
         <source>다른 언어는 번역을 따로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他の言語の翻訳は別途追加します。</translation>
     </message>
     <message>
         <source>바꾼 내용은 검토 뒤에 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容は審査の後に表示されます。</translation>
     </message>
     <message>
         <source>그래픽 이미지에 중요한 글자를 가장자리에 두지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィーチャー グラフィックの端に重要な文字を置かないでください。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › ユーザー獲得 › ストアでの表示 › メインのストアの掲載情報</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テスト</translation>
     </message>
     <message>
         <source>최대 100명의 테스터에게 검토 없이 바로 앱을 나눠 줍니다. 이 앱의 「트랙」 에서 릴리스를 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大100人のテスターに、審査なしですぐにアプリを配布します。このアプリの「トラック」でリリースをアップロードできます。</translation>
     </message>
     <message>
         <source>테스터 이메일 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターのメールアドレスのリスト</translation>
     </message>
     <message>
         <source>올릴 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードするバンドル</translation>
     </message>
     <message>
         <source>내부 테스트는 몇 분 안에 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テストは数分以内に公開されます。</translation>
     </message>
     <message>
         <source>테스터는 초대 링크로 참여합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターは招待リンクから参加します。</translation>
     </message>
     <message>
         <source>유료 앱도 내부 테스터에게는 무료입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有料アプリも内部テスターには無料です。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › テストとリリース › テスト › 内部テスト</translation>
     </message>
     <message>
         <source>비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト</translation>
     </message>
     <message>
         <source>정한 테스터에게만 검토를 거친 앱을 배포합니다. 새 개인 계정은 프로덕션 전에 이 테스트를 거쳐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定したテスターにのみ、審査を経たアプリを配布します。新しい個人アカウントでは、製品版の前にこのテストを実施する必要があります。</translation>
     </message>
     <message>
         <source>테스터 목록 또는 Google 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターのリストまたはGoogleグループ</translation>
     </message>
     <message>
         <source>피드백 받을 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックを受け取る方法</translation>
     </message>
     <message>
         <source>새 개인 계정은 테스터 12명이 14일 동안 참여해야 프로덕션을 신청할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい個人アカウントでは、テスター12人が14日間参加しないと製品版を申請できません。</translation>
     </message>
     <message>
         <source>비공개 테스트는 검토를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テストは審査を受けます。</translation>
     </message>
     <message>
         <source>트랙을 여러 개 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックを複数作成できます。</translation>
     </message>
     <message>
         <source>테스터는 스토어 페이지에 리뷰를 남길 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターはストアページにレビューを投稿できません。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › テストとリリース › テスト › クローズド テスト</translation>
     </message>
     <message>
         <source>프로덕션 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>製品版リリース</translation>
     </message>
     <message>
         <source>모든 사용자에게 앱을 출시합니다. 단계적 출시로 일부 사용자부터 내보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのユーザーにアプリを公開します。段階的公開で一部のユーザーから配信することもできます。</translation>
     </message>
     <message>
         <source>관리형 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>公開の管理</translation>
     </message>
     <message>
         <source>검토를 통과한 변경을 바로 공개하지 않고, 원할 때 게시하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>審査に合格した変更をすぐに公開せず、任意のタイミングで公開する設定です。</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開</translation>
     </message>
     <message>
         <source>새 버전을 사용자 일부에게 먼저 내보내고 비율을 늘려 가는 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを一部のユーザーに先に配信し、割合を増やしていく方式です。</translation>
     </message>
     <message>
         <source>앱 콘텐츠 선언을 모두 마친 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのコンテンツの申告をすべて完了した状態</translation>
     </message>
     <message>
         <source>출시 국가</source>
-        <translation type="unfinished"></translation>
+        <translation>公開する国</translation>
     </message>
     <message>
         <source>출시 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースノート</translation>
     </message>
     <message>
         <source>첫 출시는 검토에 며칠 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のリリースは審査に数日かかることがあります。</translation>
     </message>
     <message>
         <source>단계적 출시는 언제든 멈출 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開はいつでも停止できます。</translation>
     </message>
     <message>
         <source>멈춘 출시를 다시 이어 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止した公開は再開できます。</translation>
     </message>
     <message>
         <source>되돌리려면 더 높은 versionCode 로 새 버전을 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻すには、より大きいversionCodeで新しいバージョンを公開します。</translation>
     </message>
     <message>
         <source>관리형 게시를 켜면 검토가 끝나도 직접 게시해야 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>公開の管理をオンにすると、審査が終わっても自分で公開しないと表示されません。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › テストとリリース › 製品版</translation>
     </message>
     <message>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーファイルはパスワードと同じです。他の人と共有したり、リポジトリにアップロードしたりしないでください — このアプリはキーの内容を%1にのみ保管します。</translation>
     </message>
 </context>
 <context>
