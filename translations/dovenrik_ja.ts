@@ -14226,1114 +14226,1116 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>PlayStoreSetupDetail</name>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>該当する場合のみ</translation>
     </message>
     <message>
         <source>무엇인가요</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>어려운 말 풀이</source>
-        <translation type="unfinished"></translation>
+        <translation>用語の説明</translation>
     </message>
     <message>
         <source>준비할 것</source>
-        <translation type="unfinished"></translation>
+        <translation>準備するもの</translation>
     </message>
     <message>
         <source>유의사항 · 알아둘 것</source>
-        <translation type="unfinished"></translation>
+        <translation>注意事項・知っておくこと</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleを開く</translation>
     </message>
     <message>
         <source>이 단계는 Play Console 의 위 위치에서 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このステップはPlay Consoleの上記の場所で行います</translation>
     </message>
     <message>
         <source>완료로 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>完了にする</translation>
     </message>
     <message>
         <source>다음 단계</source>
-        <translation type="unfinished"></translation>
+        <translation>次のステップ</translation>
     </message>
     <message>
         <source>출처 (Google 공식 도움말)</source>
-        <translation type="unfinished"></translation>
+        <translation>出典 (Google公式ヘルプ)</translation>
     </message>
     <message>
         <source>Play 가 이 단계의 상태를 알려 주지 않아 직접 표시합니다 (앱마다 따로 기억)</source>
-        <translation type="unfinished"></translation>
+        <translation>Playはこのステップの状態を知らせないため、手動で完了にします (アプリごとに記憶)</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 앱마다 완료 표시를 기억합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名を入力すると、アプリごとに完了の状態を記憶します</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupInApp</name>
     <message>
         <source>이 앱에서 하기</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリで行う</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playから読み込む</translation>
     </message>
     <message>
         <source>「이 앱과 Play 연결」 단계에서 패키지 이름과 키를 먼저 넣으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>「このアプリをPlayに接続」のステップで、先にパッケージ名とキーを入力してください。</translation>
     </message>
     <message>
         <source>지금 연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先情報を今すぐ読み込む</translation>
     </message>
     <message>
         <source>이메일 (꼭)</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス (必須)</translation>
     </message>
     <message>
         <source>전화번호 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号 (任意)</translation>
     </message>
     <message>
         <source>웹사이트 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェブサイト (任意)</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>保存して審査</translation>
     </message>
     <message>
         <source>Play Console 「데이터 보안」 에서 내보낸 CSV(또는 그 형식으로 고친 파일)를 올리면 양식 전체가 그 내용으로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleの「データ セーフティ」からエクスポートしたCSV (またはその形式に編集したファイル) をアップロードすると、フォーム全体がその内容に置き換わります。</translation>
     </message>
     <message>
         <source>CSV 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVファイルを選択…</translation>
     </message>
     <message>
         <source>CSV 또는 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVまたはテキスト (*.csv *.txt)</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playにアップロード</translation>
     </message>
     <message>
         <source>문구 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを編集</translation>
     </message>
     <message>
         <source>이미지 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を追加</translation>
     </message>
     <message>
         <source>트랙 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックを開く</translation>
     </message>
     <message>
         <source>Google Play 에서 앱을 읽은 뒤에 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playからアプリを読み込んだ後に開けます。</translation>
     </message>
     <message>
         <source>연락처를 저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先情報を保存して審査に送信しますか?</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>데이터 보안을 이 CSV 로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>データ セーフティをこのCSVで置き換えますか?</translation>
     </message>
     <message>
         <source>Play Console 의 데이터 보안 답변 전체가 이 파일 내용으로 바뀝니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleのデータ セーフティの回答全体が、このファイルの内容に置き換わります。元に戻せません。</translation>
     </message>
     <message>
         <source>올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>서비스 계정 키</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのキー</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playストアに表示されるデベロッパーの連絡先が変わります。Play Consoleに溜まっていた変更も一緒に審査に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleが新しいアプリに案内する手順です。ほとんどはGoogle Play APIがないためPlay Consoleで行い、終わったらここで完了にします。</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用するパッケージ名を入力すると、アプリごとに進捗を記憶します。</translation>
     </message>
     <message>
         <source>완료 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>完了 %1 / %2</translation>
     </message>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>該当する場合のみ</translation>
     </message>
     <message>
         <source>앱에서</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ内</translation>
     </message>
     <message>
         <source>이 단계는 이 앱에서도 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このステップはこのアプリでも行えます</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSync</name>
     <message>
         <source>%1 · %2: Google Play 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: Google Playでも変更されています。どちらを使用するか選択してください。</translation>
     </message>
     <message>
         <source>%1 · %2: 최대 %3장까지입니다 (지금 %4장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: 最大%3枚までです (現在 %4枚)。</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: 順序を変えるには、その位置の画像を削除してファイルで再アップロードする必要があります。順序をそのままにするか、削除して追加し直してください。</translation>
     </message>
     <message>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
         <extracomment>%2 is the missing fields with their particle: &quot;제목 · 간단한 설명을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語%1: %2を入力すると追加できます。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTextSection</name>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>競合</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>超過</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>編集済み</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playのストアの掲載情報は、バージョンに関係なくアプリ単位で1つずつ管理されます。編集できるのはアプリ名・簡単な説明・詳しい説明・プロモーション動画の4つだけです。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>追加をキャンセルします (まだPlayに適用していない言語)</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した言語の掲載情報 (アプリ名・簡単な説明・詳しい説明) を入力して「適用」すると、Google Playにその言語が作成されます。画像は言語が作成された後、その言語でアップロードできます。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackChoice</name>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テスト</translation>
     </message>
     <message>
         <source>공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>オープンテスト</translation>
     </message>
     <message>
         <source>프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>製品版</translation>
     </message>
     <message>
         <source>닫힌 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackReleasePane</name>
     <message>
         <source>트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックを選択してください。</translation>
     </message>
     <message>
         <source>릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースを作成</translation>
     </message>
     <message>
         <source>여기서 고른 값은 실제 사용자에게 나갑니다. 반영하면 되돌릴 수 없으니 Play Console 을 먼저 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここで選択した値は実際のユーザーに配信されます。反映すると元に戻せないため、先にPlay Consoleを確認してください。</translation>
     </message>
     <message>
         <source>릴리스를 만들 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースを作成するトラック</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>選択してください</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリにアップロードされたバンドルはありません。</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>단계적 출시 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>段階的公開の割合</translation>
     </message>
     <message>
         <source>0보다 크고 1보다 작아야 합니다. 비율은 Play Console 에서도 늘릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>0より大きく1より小さくする必要があります。割合はPlay Consoleでも増やせます。</translation>
     </message>
     <message>
         <source>비우면 Play 가 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄の場合はPlayが決めます</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース名 (任意)</translation>
     </message>
     <message>
         <source>이 릴리스 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>このリリースを反映</translation>
     </message>
     <message>
         <source>릴리스 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースノート</translation>
     </message>
     <message>
         <source>iOS 의 「이 버전의 새로운 기능」에 해당합니다. Google Play 에는 버전이 없어 트랙의 릴리스에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOSの「このバージョンの最新情報」に相当します。Google Playにはバージョンがないため、トラックのリリースに付けられます。</translation>
     </message>
     <message>
         <source>릴리스 노트의 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースノートの言語</translation>
     </message>
     <message>
         <source>지금 나가고 있는 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>現在公開中のバージョン</translation>
     </message>
     <message>
         <source>비율</source>
-        <translation type="unfinished"></translation>
+        <translation>割合</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>중단 상태로 올리면 새 사용자에게 더 이상 배포되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止状態にすると、新しいユーザーには配信されなくなります。</translation>
     </message>
     <message>
         <source>트랙을 불러오면 종류별로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックを読み込むと、種類別に選択できます。</translation>
     </message>
     <message>
         <source>이 트랙에 릴리스를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このトラックにリリースを作成します</translation>
     </message>
     <message>
         <source>편집 중</source>
-        <translation type="unfinished"></translation>
+        <translation>編集中</translation>
     </message>
     <message>
         <source>사용자에게 배포되지 않습니다. Play Console 에서 검토 후 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーには配信されません。Play Consoleで審査後に配信します。</translation>
     </message>
     <message>
         <source>비율만큼의 사용자에게만 배포하고, 나머지는 다음 단계로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>割合分のユーザーにのみ配信し、残りは次の段階に回します。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックのすべてのユーザーに配信します。</translation>
     </message>
     <message>
         <source>더 이상 배포하지 않습니다. 이미 받은 사용자는 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上配信しません。すでに受け取ったユーザーはそのままです。</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTracksSection</name>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリにはトラックがありません。</translation>
     </message>
     <message>
         <source>Play Console 에서 트랙을 만들면 여기에 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleでトラックを作成すると、ここに表示されます。</translation>
     </message>
     <message>
         <source>이 트랙의 릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>このトラックのリリースを作成</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースなし</translation>
     </message>
     <message>
         <source>왼쪽에서 트랙을 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>左側でトラックを選択してください</translation>
     </message>
     <message>
         <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックにリリースを作成すると、そのトラックのユーザーにバージョンが配信されます。Google Playには審査に提出する画面が別になく、変更をコミットすると審査に送信されます。</translation>
     </message>
     <message>
         <source>이 화면에서 할 수 없는 것</source>
-        <translation type="unfinished"></translation>
+        <translation>この画面でできないこと</translation>
     </message>
     <message>
         <source>국가 지정(countryTargeting) — 프로덕션 트랙의 단계적 출시에서만 쓸 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>国の指定 (countryTargeting) — 製品版トラックの段階的公開でのみ使用できます</translation>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>画像・スクリーンショットの並べ替え — 削除してからファイルで再アップロードする必要があります</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックの削除 — 無効 (inactive) にすることはできても、元に戻せません</translation>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツのレーティング・データ セーフティ・アプリの保護 — すべてPlay Consoleでのみ</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリにアップロードされたバンドル</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリにはAABが一度もアップロードされていません。Playは1回以上アップロードされたアプリのみAPIで扱えます — 先にPlay Consoleで手動でアップロードしてください。</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>외 %1개 더 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>ほか%1個</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト トラックを作成</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト トラックはこの画面で直接作成できます。オープンテスト・製品版はPlayが自動で作成します。</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいトラック名 (例: QAサーバー)</translation>
     </message>
     <message>
         <source>새 트랙 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいトラック名</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>만들면 되돌릴 수 없습니다. 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>作成すると元に戻せません。コミット時に、Play Consoleに溜まっていた審査待ちの変更も一緒に審査に送信されます。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト トラックを作成しますか?</translation>
     </message>
     <message>
         <source>「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>クローズド テスト トラック「%1」を作成します。元に戻せず、コミット時にPlay Consoleに溜まっていた審査待ちの変更も一緒に審査に送信されます。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>PortalActivityEntries</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 %1</translation>
     </message>
     <message numerus="yes">
         <source>인증서 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>証明書%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>デバイス%n台</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイル</translation>
     </message>
     <message>
         <source>Apple 에서 예전 프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleで古いプロファイルを削除</translation>
     </message>
     <message>
         <source>설치한 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールした項目はありません。</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ほか%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個をインストールしました: %1%2 · すべては「アクティビティ」タブで確認できます</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · ダウンロードした内容は「アクティビティ」タブで確認できます。</translation>
     </message>
 </context>
 <context>
     <name>PortalDeviceList</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>한 대</source>
-        <translation type="unfinished"></translation>
+        <translation>1台</translation>
     </message>
     <message>
         <source>여러 대 붙여넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>複数台を貼り付け</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileBrowser</name>
     <message>
         <source>팀 %1의 키를 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム%1のキーを使用中</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティ</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス %1</translation>
     </message>
     <message>
         <source>기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティ %1</translation>
     </message>
     <message>
         <source>프로파일 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1</translation>
     </message>
     <message>
         <source>받을 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードする項目なし</translation>
     </message>
     <message>
         <source>없는 항목 %1개 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>不足している%1個をインストール</translation>
     </message>
     <message>
         <source>이 키로 조회된 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーで照会されたプロファイルはありません。</translation>
     </message>
     <message numerus="yes">
         <source>%n개 프로파일을 불러왔습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のプロファイルを読み込みました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>新しいデバイス%n台を登録しました。追加するDevelopment・Ad Hocプロファイルを選択してから「再生成」を押してください。</numerusform>
         </translation>
     </message>
     <message>
         <source>프로파일 설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをインストールしています</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイルを作成</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを再生成</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileDetail</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>左側でプロファイルを選択してください</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>プラットフォーム</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限</translation>
     </message>
     <message>
         <source>로컬</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済み</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>再インストール</translation>
     </message>
     <message>
         <source>이 프로파일 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイルをインストール</translation>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation type="unfinished"></translation>
+        <translation>再生成 (デバイスの追加・削除)</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>延長</translation>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleで削除し、同じ名前・バンドルID・証明書で新しく作成します (UUIDが変わります)</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileList</name>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済み</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 %1</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>延長</translation>
     </message>
     <message>
         <source>같은 설정으로 새로 만들어 만료일을 늘립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ設定で新しく作成して、有効期限を延ばします</translation>
     </message>
     <message>
         <source>이미 설치된 항목 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済みの項目を非表示</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>名前、バンドルID、UUIDを検索</translation>
     </message>
     <message>
         <source>원격 %1 · 없음 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート %1 · 不足 %2</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>불러온 프로파일이 없습니다.
 불러오기를 눌러 Apple에서 목록을 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んだプロファイルはありません。
+「読み込む」を押してAppleから一覧を取得してください。</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索結果はありません。</translation>
     </message>
 </context>
 <context>
     <name>PortalProfilePage</name>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect APIキーを追加してください</translation>
     </message>
     <message>
         <source>프로파일을 받거나 만들려면 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをダウンロード・作成するにはAPIキーが必要です。下のメニューの「APIキー」でキーを追加してください。</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキー管理</translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイル</translation>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>名前・種類・バンドルID・証明書・デバイスを選択して、新しいプロファイルを作成します</translation>
     </message>
     <message>
         <source>불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込む</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
 </context>
 <context>
     <name>PortalSheet</name>
     <message>
         <source>만료일 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限不明</translation>
     </message>
     <message>
         <source>%1 만료 · 고를 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に期限切れ · 選択不可</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 %1</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 追加</translation>
     </message>
     <message>
         <source>− 빠짐</source>
-        <translation type="unfinished"></translation>
+        <translation>− 除外済み</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− 除外</translation>
     </message>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1あり</translation>
     </message>
 </context>
 <context>
     <name>ProcessRunner</name>
     <message>
         <source>· 실행: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 実行: %1</translation>
     </message>
     <message>
         <source>※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ プロセスは終了しましたが、出力パイプが閉じられていないため、残りの出力は待ちません</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスの実行に失敗: %1</translation>
     </message>
     <message>
         <source>⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;gradle 이&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1がシグナル%2で終了しました (終了コード %3)</translation>
     </message>
     <message>
         <source>%1 %2초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が%2秒以内に終了しなかったため、中止しました</translation>
     </message>
 </context>
 <context>
     <name>ProfileCertKind</name>
     <message>
         <source>와일드카드</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイルドカード</translation>
     </message>
 </context>
 <context>
     <name>ProfileCompareView</name>
     <message>
         <source>차이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>差異なし</translation>
     </message>
     <message>
         <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>異なる項目 %1 · デバイス ±%2 · 証明書 ±%3 · エンタイトルメント %4</translation>
     </message>
     <message>
         <source>프로파일 비교</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの比較</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を読み込んでいます…</translation>
     </message>
     <message>
         <source>두 프로파일의 상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>2つのプロファイルの詳細を読み込めませんでした。</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>항목</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <source>기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのUDID</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書</translation>
     </message>
     <message>
         <source>양쪽 모두 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>どちらにもなし</translation>
     </message>
     <message>
         <source>양쪽 동일 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>両方同じ · %1個</translation>
     </message>
     <message>
         <source>A 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>Aのみ</translation>
     </message>
     <message>
         <source>둘 다</source>
-        <translation type="unfinished"></translation>
+        <translation>両方</translation>
     </message>
     <message>
         <source>B 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>Bのみ</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>%1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個を改行区切りでコピー</translation>
     </message>
     <message>
         <source>엔타이틀먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>エンタイトルメント</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>変更あり</translation>
     </message>
     <message>
         <source>동일</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ</translation>
     </message>
 </context>
 <context>
     <name>ProfileDetailPane</name>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>비교 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>比較 %1</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>比較対象%1から外す</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>比較</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>이 파일만 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルのみ削除</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (먼저 고른 A 가 빠집니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>比較対象に選ぶ (先に選んだAは外れます)</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (최대 2개)</source>
-        <translation type="unfinished"></translation>
+        <translation>比較対象に選ぶ (最大2個)</translation>
     </message>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>모두</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>기기 %1 · 인증서 %2 · 엔타이틀먼트 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス %1 · 証明書 %2 · エンタイトルメント %3</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を読み込んでいます…</translation>
     </message>
     <message>
         <source>상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を読み込めませんでした。</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>プラットフォーム</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>作成日</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1日</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeで管理</translation>
     </message>
     <message>
         <source>DER 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>DERを含む</translation>
     </message>
     <message>
         <source>기기 · 모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス · すべてのデバイス</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス %1</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>UDIDをコピー</translation>
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>UDID %1個を改行区切りでコピー</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの一覧なしで、すべてのデバイスで動作します。</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録されたデバイスはありません。</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書 %1</translation>
     </message>
     <message>
         <source>인증서를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書を読み込めませんでした。</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(名前なし)</translation>
     </message>
     <message>
         <source>
 일련번호 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+シリアル番号 </translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-1をコピー</translation>
     </message>
     <message>
         <source>SHA-256 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256をコピー</translation>
     </message>
     <message>
         <source>엔타이틀먼트 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エンタイトルメント %1</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>엔타이틀먼트가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>エンタイトルメントはありません。</translation>
     </message>
 </context>
 <context>
     <name>ProfileDiff</name>
     <message>
         <source>모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのデバイス</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>作成日</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限</translation>
     </message>
     <message>
         <source>기기 수</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス数</translation>
     </message>
     <message>
         <source>인증서 수</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書数</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>プラットフォーム</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeで管理</translation>
     </message>
 </context>
 <context>
