@@ -15342,599 +15342,606 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>ProfileLibrary</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>곧 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>まもなく期限切れ</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
     <message>
         <source>중복</source>
-        <translation type="unfinished"></translation>
+        <translation>重複</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryController</name>
     <message>
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個の詳細を読み込みました · 読み込めなかったファイル %2個</translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個の詳細を読み込みました。デバイスのUDIDでも検索できます。</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルから追加</translation>
     </message>
     <message>
         <source>고른 폴더에 프로파일(.mobileprovision)이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダにプロファイル (.mobileprovision) がありません。</translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>追加しました · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>追加しました · %1個</translation>
     </message>
     <message>
         <source>삭제됨 · 1개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しました · 1個のプロファイル (%1個のファイル)</translation>
     </message>
     <message>
         <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しました · %1個のプロファイル (%2個のファイル)</translation>
     </message>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> ほか%1個</translation>
     </message>
     <message>
         <source>파일 %1개를 추가하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個のファイルを追加できませんでした: %2</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryView</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのフォルダを選択…</translation>
     </message>
     <message>
         <source>신규: 최근 %1일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>新規: 直近%1日以内に作成されたプロファイル (作成日基準)
+重複: 同じチーム・同じApp ID・同じ種類のプロファイルが2個以上</translation>
     </message>
     <message>
         <source>이름, 번들 ID, Team, UUID, 기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>名前、バンドルID、Team、UUID、デバイスのUDID</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム</translation>
     </message>
     <message>
         <source>인증서 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書の種類</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>선택된 패키지를 모두 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したパッケージをすべて削除</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>まもなく期限切れ %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ %1 · プロファイル %2</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다.
 추가하거나 파일을 끌어다 놓으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールされているプロファイルはありません。
+追加するか、ファイルをドロップしてください。</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.
 기기 UDID 는 상세를 읽은 프로파일에서만 찾습니다.
 상세를 읽는 중입니다. 잠시 뒤 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索結果はありません。
+デバイスのUDIDは、詳細を読み込んだプロファイルでのみ検索します。
+詳細を読み込んでいます。しばらくしてから再度確認してください。</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>検索結果はありません。</translation>
     </message>
     <message>
         <source>%1
 %2
 
 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+インストール済みのファイルから削除します。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した%1個のプロファイルをインストール済みのファイルから削除します。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した%1個のプロファイルのファイルを削除します。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを削除</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackageDelegate</name>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最も早い有効期限 %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 %1</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackageList</name>
     <message>
         <source>패키지 삭제…</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージを削除…</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>選択を解除</translation>
     </message>
     <message>
         <source>목록 전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧をすべて選択</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackagePane</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>상세를 읽는 중입니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を読み込んでいます (%1)</translation>
     </message>
     <message>
         <source>%1개 패키지 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個のパッケージを選択中</translation>
     </message>
     <message>
         <source>선택한 패키지 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したパッケージを削除</translation>
     </message>
     <message>
         <source>가장 빠른 만료까지</source>
-        <translation type="unfinished"></translation>
+        <translation>最も早い有効期限まで</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>모두 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて期限切れ</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最も早い有効期限 %1</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム</translation>
     </message>
     <message>
         <source>계정</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <source>유효 프로파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なプロファイルあり</translation>
     </message>
     <message>
         <source>이 패키지 전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>このパッケージをすべて削除</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書</translation>
     </message>
     <message>
         <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にコード署名証明書がありません。更新で再読み込みできます。</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 %1</translation>
     </message>
     <message>
         <source>만료일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限なし</translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-1をコピー</translation>
     </message>
     <message>
         <source>이름 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>名前をコピー</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>左側でプロファイルを選択してください</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>比較対象%1から外す</translation>
     </message>
     <message>
         <source>비교할 프로파일 B 를 하나 더 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>比較するプロファイルBをもう1つ選択してください</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>比較</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コード署名証明書の一覧はmacOSのsecurityツールで読み込みます。%1</translation>
     </message>
     <message>
         <source>프로파일 %1개 · %2 여러 개를 고를 수 있습니다.</source>
         <extracomment>%2 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル%1個 · %2で複数選択できます。</translation>
     </message>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込んでいます…</translation>
     </message>
 </context>
 <context>
     <name>ProfilePicker</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのフォルダを選択…</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 (*.mobileprovision *.provisionprofile)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングプロファイル (*.mobileprovision *.provisionprofile)</translation>
     </message>
     <message>
         <source>모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>프로파일이 든 폴더나 프로파일 파일(.mobileprovision)을 선택하세요. 폴더를 고르면 그 안의 프로파일을 모두 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを含むフォルダまたはプロファイルのファイル (.mobileprovision) を選択してください。フォルダを選択すると、その中のプロファイルをすべて追加します。</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateController</name>
     <message>
         <source>예전 프로파일 지우기 (Apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>古いプロファイルを削除 (Apple)</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイルを作成</translation>
     </message>
     <message>
         <source>내려받아 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしてインストール</translation>
     </message>
     <message>
         <source>예전 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>古いファイルを整理</translation>
     </message>
     <message>
         <source>앱 빌드 폼 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドのフォームに反映</translation>
     </message>
     <message>
         <source>프로파일 정보를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの情報を読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>이 프로파일의 번들 ID 를 찾지 못해 다시 만들 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイルのバンドルIDが見つからないため、再生成できません。</translation>
     </message>
     <message>
         <source>팀의 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>チームの証明書の一覧を取得できませんでした: %1</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다. 이 프로파일의 인증서가 모두 만료됐고 팀에도 유효한 것이 없습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>使用できる%1証明書がありません。このプロファイルの証明書はすべて期限切れで、チームにも有効なものがありません。 </translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode › 設定 › アカウント › 証明書を管理で新しい証明書を作成してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書を1つ以上選択してください。</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを1つ以上選択してください。</translation>
     </message>
     <message>
         <source>예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>古いプロファイルを削除できませんでした。何も変更されていません。%1</translation>
     </message>
     <message>
         <source>예전 프로파일은 지웠지만 새로 만들지 못했습니다. 「다시 시도」로 만들기부터 이어 갈 수 있습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>古いプロファイルは削除しましたが、新しく作成できませんでした。「再試行」で作成から続行できます。%1</translation>
     </message>
     <message>
         <source>Provisioning Profiles 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisioning Profilesフォルダ</translation>
     </message>
     <message>
         <source>건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message numerus="yes">
         <source>%n개 삭제</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個を削除</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイルに切り替え</translation>
     </message>
     <message>
         <source>쓰고 있지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用</translation>
     </message>
     <message>
         <source>%1 없음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1なし</translation>
     </message>
     <message>
         <source>예전 파일이 남아 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>古いファイルが残っています: %1</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateSheet</name>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2を選択</translation>
     </message>
     <message>
         <source>%1 · %2 · 만료 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · 有効期限 %3</translation>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの証明書・デバイスを読み込んでいます…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>再生成しています…</translation>
     </message>
     <message>
         <source>다시 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>再生成しました</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを再生成</translation>
     </message>
     <message>
         <source>프로파일 갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの期限を延長</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書</translation>
     </message>
     <message>
         <source>%1 인증서만 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1証明書のみ表示されます</translation>
     </message>
     <message>
         <source>예전 프로파일의 인증서가 모두 만료됐습니다. 유효한 인증서를 골라 이어서 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>古いプロファイルの証明書はすべて期限切れです。有効な証明書を選択して続けて作成してください。</translation>
     </message>
     <message>
         <source>넣을 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するデバイス</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプラットフォームに登録されたデバイスはありません。先にデバイスタブで登録してください。</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 追加</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− 除外</translation>
     </message>
     <message>
         <source>기기 목록이 없는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの一覧がない種類です</translation>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1プロファイルにはデバイスを含めません。同じ名前・バンドルIDで新しく作成して、有効期限を延ばします。</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
-        <translation type="unfinished"></translation>
+        <translation>変更点</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>그대로</source>
-        <translation type="unfinished"></translation>
+        <translation>変更なし</translation>
     </message>
     <message>
         <source>만료일은 1년 뒤와, 고른 인증서 중 가장 먼저 만료되는 날 가운데 이른 쪽입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限は、1年後と、選択した証明書のうち最も早く期限が切れる日のいずれか早いほうです。</translation>
     </message>
     <message>
         <source>새로 바뀜</source>
-        <translation type="unfinished"></translation>
+        <translation>新しくなる</translation>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleで現在のプロファイルを削除し、同じ名前で新しく作成します。元に戻せません。UUIDで指定しているビルド設定は、新しいプロファイルを選び直す必要があります。</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード後に古いプロファイルのファイルを整理</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다. 앱 빌드 폼이 예전 프로파일을 쓰고 있어 새 것으로 바꿔 두었습니다. Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UUIDが変わりました。アプリのビルドのフォームが古いプロファイルを使用していたため、新しいものに切り替えました。XcodeプロジェクトにUUIDで記載している箇所は、手動で変更する必要があります。</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다 (%1). Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UUIDが変わりました (%1)。XcodeプロジェクトにUUIDで記載している箇所は、手動で変更する必要があります。</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>API 키 역할: Admin 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキーの役割: Adminが必要</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>지우고 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>削除して再生成</translation>
     </message>
     <message>
         <source>지우고 새로 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>削除して新規作成</translation>
     </message>
     <message>
         <source>창을 닫지 마세요</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウを閉じないでください</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>다시 시도</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
@@ -15952,291 +15959,292 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>ProfilesTabPage</name>
     <message>
         <source>개발자 포털의 프로파일 목록과 다운로드, 기기 관리가 여기에 들어옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパポータルのプロファイル一覧とダウンロード、デバイス管理がここに入ります。</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>カタログの項目なし</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームワーク</translation>
     </message>
     <message>
         <source>정적 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>静的ライブラリ</translation>
     </message>
     <message>
         <source>로컬 aar/jar</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルaar/jar</translation>
     </message>
     <message>
         <source>Gradle 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleプラグイン</translation>
     </message>
     <message>
         <source>내부 모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>内部モジュール</translation>
     </message>
     <message>
         <source>전이 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>推移的依存関係</translation>
     </message>
     <message>
         <source>로컬 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルパッケージ</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言の場所が見つかりませんでした</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージの情報がありません</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランチ固定のパッケージ</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>リビジョン固定のパッケージ</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 참조하는 패키지에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>推移的依存関係は、直接参照しているパッケージで変更します</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 선언한 항목에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>推移的依存関係は、直接宣言している項目で変更します</translation>
     </message>
     <message>
         <source>업데이트를 지원하지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートに対応していない種類です</translation>
     </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択してください</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 브랜치를 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを選択するとブランチを表示します。</translation>
     </message>
     <message>
         <source>Git 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitの情報を読み込んでいます…</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>変更あり</translation>
     </message>
     <message>
         <source>커밋되지 않은 변경이 있으면 브랜치 전환이 실패할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>コミットされていない変更があると、ブランチの切り替えに失敗することがあります</translation>
     </message>
     <message>
         <source>Git 정보 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitの情報を更新</translation>
     </message>
     <message>
         <source>Git 저장소가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitリポジトリではありません。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 브랜치를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトのビルド中はブランチを切り替えられません</translation>
     </message>
     <message>
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランチを切り替えると、プロジェクトの設定を再読み込みします</translation>
     </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
     <message>
         <source>먼저 프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>先にプロジェクトを選択してください</translation>
     </message>
     <message>
         <source>아직 Xcode 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 IPA 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeプロジェクトがまだ指定されていません。以下の手順で進めるとIPAを作成できます。</translation>
     </message>
     <message>
         <source>아직 Android 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 APK 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Androidプロジェクトがまだ指定されていません。以下の手順で進めるとAPKを作成できます。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeプロジェクト (.xcodeproj / .xcworkspace) を選択します。スキーム・バージョン・署名の情報が自動で入力されます。</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ConfigurationとExportのプロファイルを確認します。</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「IPA 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの変更内容を1行以上書き、保存先フォルダを選択してから「IPAを生成」を押します。</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Androidプロジェクトのフォルダ (settings.gradle / gradlewがある場所) を選択します。モジュール・Flavor・バージョンが自動で入力されます。</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Build TypeとJDKを確認します。JDKはプロジェクトの設定に合わせて自動で選択されます。</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「APK 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの変更内容を1行以上書き、保存先フォルダを選択してから「APKを生成」を押します。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeプロジェクトを選択…</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトのフォルダを選択…</translation>
     </message>
 </context>
 <context>
     <name>ProjectPathButton</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>参照…</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningActivity</name>
     <message>
         <source>다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>파일 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>再生成</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの登録</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningHistoryView</name>
     <message>
         <source>%1 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に失敗</translation>
     </message>
     <message>
         <source>내용 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>内容をコピー</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>名前、バンドルID、UUID、UDIDを検索</translation>
     </message>
     <message>
         <source>기록 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティを消去</translation>
     </message>
     <message>
         <source>오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>昨日</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.
 프로파일을 받거나 만들고 지우면 여기에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ記録はありません。
+プロファイルをダウンロード・作成・削除すると、ここに記録されます。</translation>
     </message>
     <message>
         <source>조건에 맞는 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>条件に一致する記録はありません。</translation>
     </message>
     <message>
         <source>모두 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて消去</translation>
     </message>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1残した作業記録のみ削除します。プロファイル・デバイスはそのままです。</translation>
     </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Cannot open %1 for input</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を読み込み用に開けません</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>전체 목록에서 이 라이브러리 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>全体の一覧でこのライブラリを表示</translation>
     </message>
 </context>
 <context>
     <name>QRCodeRenderer</name>
     <message>
         <source>QR 코드로 만들 내용이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>QRコードにする内容が空です。</translation>
     </message>
     <message>
         <source>QR 코드 필터(CIQRCodeGenerator)를 만들 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>QRコードのフィルタ (CIQRCodeGenerator) を作成できません。</translation>
     </message>
     <message>
         <source>QR 코드 이미지를 만들지 못했습니다. 내용이 너무 길 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>QRコードの画像を作成できませんでした。内容が長すぎる可能性があります。</translation>
     </message>
     <message>
         <source>QR 코드를 PNG 로 저장하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>QRコードをPNGで保存できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>QueueStatusIcon</name>
     <message>
         <source>빌드 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド中</translation>
     </message>
     <message>
         <source>작업 대기열</source>
@@ -16247,15 +16255,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>QuitGuard</name>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>진행 중인 빌드가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>進行中のビルドがあります</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中%1件・待機中%2件のジョブが停止します。終了しますか?</translation>
     </message>
     <message>
         <source>종료</source>
@@ -16270,210 +16278,210 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>RS256</name>
     <message>
         <source>개인 키의 DER 구조가 올바르지 않습니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>秘密鍵のDER構造が正しくありません (%1)。</translation>
     </message>
     <message>
         <source>개인 키를 불러오지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>秘密鍵を読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>개인 키 PEM을 해석하지 못했습니다. 서비스 계정 JSON 키 파일의 private_key 값을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>秘密鍵のPEMを解析できませんでした。サービスアカウントのJSONキーファイルのprivate_keyの値を確認してください。</translation>
     </message>
     <message>
         <source>RSA 키가 아닙니다. Google 서비스 계정 키는 rsaEncryption 키여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>RSAキーではありません。Googleのサービスアカウントのキーは、rsaEncryptionのキーである必要があります。</translation>
     </message>
     <message>
         <source>이 키는 RS256 서명을 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーはRS256署名に対応していません。</translation>
     </message>
     <message>
         <source>알 수 없는 Security 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なSecurityエラー</translation>
     </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
     <message>
         <source>README.md 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>README.mdを作成</translation>
     </message>
     <message>
         <source>README.md 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>README.mdを編集</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>形式: `# タイトル` · `## ベンダー` · `## Framework情報` · `## 変更履歴` (1行に `- 日付 : バージョン/内容`)。変更履歴は日付の新しい順に表示されます。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>認識できるセクションがありません。`## ベンダー`、`## Framework情報`、`## 変更履歴` のいずれか1つ以上が必要です。</translation>
     </message>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(タイトルなし)</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>ベンダー</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework情報</translation>
     </message>
     <message>
         <source>변경 내역 (최신순)</source>
-        <translation type="unfinished"></translation>
+        <translation>変更履歴 (新しい順)</translation>
     </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報のアプリ名が空です。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報のアプリのバージョンが空です。</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報のパッケージIDが空です。</translation>
     </message>
 </context>
 <context>
     <name>ReleaseMetaPanel</name>
     <message>
         <source>프로젝트(Gradle)에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト (Gradle) から自動で入力した値です。</translation>
     </message>
     <message>
         <source>프로젝트에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトから自動で入力した値です。</translation>
     </message>
     <message>
         <source>앱 이름 · appName</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ名 · appName</translation>
     </message>
     <message>
         <source>앱 버전 · version</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのバージョン · version</translation>
     </message>
     <message>
         <source>패키지 ID · packageId</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージID · packageId</translation>
     </message>
     <message>
         <source>빌드 번호 · buildNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド番号 · buildNumber</translation>
     </message>
     <message>
         <source>배포 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>配布情報</translation>
     </message>
 </context>
 <context>
     <name>RemoteDevice</name>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
     <name>ResignSheet</name>
     <message>
         <source>프로파일 골라 다시 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを選んで再署名</translation>
     </message>
     <message>
         <source>다시 서명했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>再署名しました</translation>
     </message>
     <message>
         <source>다시 서명하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>再署名しています…</translation>
     </message>
     <message>
         <source>고른 프로파일로 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したプロファイルでIPAを作り直します。</translation>
     </message>
     <message>
         <source>이 작업을 대기열에서 찾지 못했습니다. 창을 닫고 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このジョブがキューに見つかりませんでした。ウインドウを閉じて、もう一度開いてください。</translation>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブのアプリ・拡張機能を読み込んでいます…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブにアプリが見つかりませんでした。アーカイブを削除または移動した場合は、再度ビルドしてください。</translation>
     </message>
     <message>
         <source>IPA 를 만들었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>IPAを作成しました: </translation>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したプロファイルは記憶しました。同じバンドルID・方式で再作成すると、最初から選択されます。</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>再署名できませんでした: </translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブはそのまま残し、署名 (Export) のみやり直します。アプリ・拡張機能ごとに%1プロファイルを選択してください。</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバンドルIDに合う%1プロファイルがありません。プロファイルタブでダウンロードまたは作成してから、もう一度開いてください。</translation>
     </message>
     <message>
         <source>창을 닫아도 대기열에서 이어집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウを閉じてもキューで続行されます</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>再署名をキャンセル</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>署名</translation>
     </message>
 </context>
 <context>
