@@ -16488,31 +16488,31 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>ResignSheetModel</name>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>メインアプリ</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張機能</translation>
     </message>
     <message>
         <source>아카이브를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブを読み込んでいます。</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブにアプリが見つかりませんでした。</translation>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを選択していないアプリ・拡張機能があります。</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このジョブは現在再署名できません。再署名できるのは、失敗またはキャンセルされたiOSのジョブのみです。</translation>
     </message>
     <message>
         <source>대기열이 다시 서명을 시작하지 못했습니다. 이 컴퓨터에서 iOS 빌드 도구를 쓸 수 없거나 이미 다시 서명하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キューが再署名を開始できませんでした。このコンピュータでiOSのビルドツールを使用できないか、すでに再署名中です。</translation>
     </message>
 </context>
 <context>
@@ -16523,7 +16523,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 · 빌드중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ビルド中</translation>
     </message>
     <message>
         <source>히스토리</source>
@@ -16531,7 +16531,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>히스토리 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴 %1</translation>
     </message>
     <message>
         <source>프로파일</source>
@@ -16582,51 +16582,51 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>ServiceAccountPicker</name>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 넣어 두며 원본 파일은 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google CloudコンソールからダウンロードしたサービスアカウントのJSONキーを選択してください (%1に保存し、元のファイルはそのまま残します)</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>登録済みのキー</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>選択を解除</translation>
     </message>
     <message>
         <source>원본 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイル</translation>
     </message>
     <message>
         <source>%1에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にあり</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>キーなし</translation>
     </message>
     <message>
         <source>등록 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>登録が必要</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウント</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>JSONファイルからキーを追加…</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスアカウントのJSONファイルを選択…</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの保管庫にある%1個のキーから選択してください</translation>
     </message>
 </context>
 <context>
@@ -16649,11 +16649,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの画面の文字サイズです。表示メニューのショートカット (%1 · %2 · %3) でも変更できます。</translation>
     </message>
     <message>
         <source> (기본)</source>
-        <translation type="unfinished"></translation>
+        <translation> (デフォルト)</translation>
     </message>
     <message>
         <source>산출물 검사</source>
@@ -16661,19 +16661,19 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Androidの成果物チェックで、これより低い場合に警告します。2026-08-31から、新しいアプリ・アップデートは36 (Wear OS・TV・Automotive・XRはより低い値)。毎年8月末に引き上げられます。</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ・ご提案</translation>
     </message>
     <message>
         <source>이슈 · 기능 요청을 정형화된 형식으로 보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題・機能のリクエストを定型の形式で送信します。</translation>
     </message>
     <message>
         <source>메일 작성…</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを作成…</translation>
     </message>
     <message>
         <source>앱 업데이트</source>
@@ -16681,15 +16681,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>자동으로 업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを自動で確認</translation>
     </message>
     <message>
         <source>새 버전이 나오면 앱이 스스로 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンが出ると、アプリが自動で確認します。</translation>
     </message>
     <message>
         <source>업데이트 주소를 아직 정하지 않았습니다. appcast 주소와 EdDSA 공개 키를 채우면 켜집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの取得先がまだ設定されていません。appcastのアドレスとEdDSA公開鍵を入力するとオンになります。</translation>
     </message>
     <message>
         <source>현재 버전</source>
@@ -16705,952 +16705,953 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>소식 자동으로 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースを自動で取得</translation>
     </message>
     <message>
         <source>앱을 열 때 사이트에서 소식 목록을 받아 옵니다. 끄면 「소식」 탭에서 새로고침할 때만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを開いたときに、サイトからニュースの一覧を取得します。オフにすると、「ニュース」タブで更新したときのみ取得します。</translation>
     </message>
     <message>
         <source>Google Play 최소 targetSdk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playの最小targetSdk: %1</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdater</name>
     <message>
         <source>업데이트 정보를 받지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの情報を取得できませんでした。%1</translation>
     </message>
     <message>
         <source>업데이트 정보가 올바르지 않아 받지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの情報が正しくないため、ダウンロードしませんでした。</translation>
     </message>
     <message>
         <source>새 버전을 받지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンをダウンロードできませんでした。%1</translation>
     </message>
     <message>
         <source>새 버전의 서명이 맞지 않아 버렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンの署名が一致しないため、破棄しました。</translation>
     </message>
     <message>
         <source>새 버전을 저장할 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを保存するフォルダを作成できませんでした。</translation>
     </message>
     <message>
         <source>새 버전을 저장하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを保存できませんでした。</translation>
     </message>
     <message>
         <source>주소가 https 가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスがhttpsではありません。</translation>
     </message>
     <message>
         <source>받을 파일이 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードするファイルが大きすぎます。</translation>
     </message>
     <message>
         <source>시간이 초과되었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウトしました。</translation>
     </message>
     <message>
         <source>업데이트 정보의 서명이 맞지 않아 받지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの情報の署名が一致しないため、ダウンロードしませんでした。</translation>
     </message>
 </context>
 <context>
     <name>StoreAddLanguageSheet</name>
     <message>
         <source>언어 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を追加</translation>
     </message>
     <message>
         <source>언어 이름 또는 코드로 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>言語名またはコードで検索</translation>
     </message>
     <message>
         <source>더 추가할 수 있는 언어가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加できる言語はもうありません。</translation>
     </message>
     <message>
         <source>처음 문구</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のテキスト</translation>
     </message>
     <message>
         <source>빈 칸으로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄で開始</translation>
     </message>
     <message>
         <source>%1 문구 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のテキストをコピー</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
     <name>StoreAppPicker</name>
     <message>
         <source>어느 앱을 배포할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>どのアプリを配信しますか?</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このAPIキーで表示できる%1個のアプリから1つ選択してください。上部のタイトルでも切り替えられます。</translation>
     </message>
 </context>
 <context>
     <name>StoreConnectAPI</name>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1で適用できませんでした。</translation>
     </message>
     <message>
         <source>파일을 내려받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをダウンロードできませんでした。</translation>
     </message>
     <message>
         <source>스크린샷 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットのファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>스크린샷 파일이 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットのファイルが大きすぎます。</translation>
     </message>
     <message>
         <source>업로드 조각의 위치가 파일과 맞지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードのパーツの位置がファイルと一致しません。</translation>
     </message>
     <message>
         <source>스크린샷 조각을 올리지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットのパーツをアップロードできませんでした。</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審査メモ</translation>
     </message>
     <message>
         <source>스크린샷 세트를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットのセットを作成できませんでした。</translation>
     </message>
     <message>
         <source>업로드 자리를 받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード先を取得できませんでした。</translation>
     </message>
     <message>
         <source>심사 제출을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>審査への提出を作成できませんでした。</translation>
     </message>
     <message>
         <source>새 버전을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを作成できませんでした。</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 에서 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を適用し、%2で停止しました。</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReview</name>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい順</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>古い順</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>評価の低い順</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>評価の高い順</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>未回答</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>回答済み</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>左側でレビューを選択してください。</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパの回答</translation>
     </message>
     <message>
         <source>고치면 다시 Apple 검토를 거쳐 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集すると、再度Appleの審査を経て公開されます。</translation>
     </message>
     <message>
         <source>답변 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>回答を削除</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>回答を編集</translation>
     </message>
     <message>
         <source>이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>この回答はAppleの審査後、App Storeにレビューと一緒に表示されます。</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>書きかけの回答は自動で保存されます。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>回答を投稿</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいレビュー</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ回答していません</translation>
     </message>
     <message>
         <source>게시됨</source>
-        <translation type="unfinished"></translation>
+        <translation>公開済み</translation>
     </message>
     <message>
         <source>Apple 검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleの審査中</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>編集した回答を投稿</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2文字</translation>
     </message>
     <message>
         <source>이 답변을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>この回答を削除しますか?</translation>
     </message>
     <message>
         <source>App Store 에서 이 리뷰의 답변이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeでこのレビューへの回答が表示されなくなります。</translation>
     </message>
 </context>
 <context>
     <name>StoreEditing</name>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3 / %4文字で上限を超えています。</translation>
     </message>
     <message>
         <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: 追加したファイルがありません。削除して追加し直してください。</translation>
     </message>
 </context>
 <context>
     <name>StoreFieldEditor</name>
     <message>
         <source>잠김</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック中</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>App Store Connect 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectの値を使用</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の変更を維持</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の状態では、App Store Connectがこのフィールドをロックします。プロモーション用テキストだけはいつでも変更できます。</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>競合</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>超過</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>編集済み</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 바뀌었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectでも変更されています: %1</translation>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>名前・サブタイトルと重複: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreFitNotice</name>
     <message>
         <source>규격에 맞춰 담았습니다 — %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>規格に合わせて追加しました — %1: %2</translation>
     </message>
     <message>
         <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1枚を規格に合わせて追加しました。サムネイルの「調整済み」表示に詳細があります。</translation>
     </message>
 </context>
 <context>
     <name>StoreHistoryEntry</name>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectから取り込み</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectに適用</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド%1を追加</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ提出</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ再提出</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクトのメッセージ</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を作成</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightの変更を適用</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版App Reviewに提出</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightのビルドを期限切れにする</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出コンプライアンスの回答</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightグループを作成</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightグループを削除</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2言語 · スクリーンショット%3枚</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト%1件</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審査メモ</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット %1</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ビルド %2</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンのテキスト・スクリーンショットを引き継ぎ</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>変更%1件</translation>
     </message>
 </context>
 <context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>次にやること</translation>
     </message>
     <message>
         <source>제출 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>提出前のチェック</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>プロモーション用テキスト</translation>
     </message>
     <message>
         <source>언제든 바꿀 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>いつでも変更可能</translation>
     </message>
     <message>
         <source>모든 언어 한 번에 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての言語をまとめて編集</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティ</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>5分ごとに確認</translation>
     </message>
     <message>
         <source>%1/170</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/170</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ記録はありません。</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImport</name>
     <message>
         <source>가져온 이미지를 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取り込んだ画像を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>서버가 이미지를 내주지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが画像を返しませんでした。</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>受信した内容が画像ではありません。</translation>
     </message>
     <message>
         <source>가져올 이미지를 둘 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>取り込む画像を置く作業フォルダを作成できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportMenu</name>
     <message>
         <source>이 종류의 이미지가 있는 다른 언어가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>この種類の画像がある他の言語はありません</translation>
     </message>
     <message>
         <source>다른 언어에 있는 이미지를 이 언어에 그대로 담습니다. 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他の言語にある画像を、この言語にそのまま追加します。サイズが異なる場合は調整して追加します。</translation>
     </message>
     <message>
         <source>%1 · %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2枚</translation>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の画像%2枚を%3に取り込みますか?</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にはすでに%2枚あります。「置き換え」は現在の画像を外して取り込んだ画像で埋め、「後ろに追加」は現在の画像の後ろに追加します。送信するまでは「この言語を元に戻す」で復元できます。</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>後ろに追加すると%1枚を超えるため、「置き換え」のみ可能です。</translation>
     </message>
     <message>
         <source>바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換え</translation>
     </message>
     <message>
         <source>뒤에 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>後ろに追加</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
     <message>
         <source>다른 언어에 이미 있는 이미지를 그대로 가져올 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>他の言語にすでにある画像をそのまま取り込めます</translation>
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から%2枚を取り込む</translation>
     </message>
 </context>
 <context>
     <name>StoreImageTemplate</name>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックしてファイルを選択 — %1からドラッグしても構いません</translation>
     </message>
 </context>
 <context>
     <name>StoreImportNoticeView</name>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>案内を閉じる</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageRow</name>
     <message>
         <source>원문</source>
-        <translation type="unfinished"></translation>
+        <translation>原文</translation>
     </message>
     <message>
         <source>새 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語</translation>
     </message>
     <message>
         <source>수정함 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>編集済み %1</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageSidebar</name>
     <message>
         <source>언어 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を追加…</translation>
     </message>
     <message>
         <source>누르면 그 언어의 모든 필드</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックするとその言語のすべてのフィールド</translation>
     </message>
     <message>
         <source>고칠 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>編集する言語</translation>
     </message>
 </context>
 <context>
     <name>StoreListing</name>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>広告トラッキングの許可リクエスト</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキング</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキングドメイン</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>収集するデータ</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>必須理由API</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>설치 후 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール後のサイズ</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ</translation>
     </message>
     <message>
         <source>없음 (App Store Connect 에서 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>なし (App Store Connectで設定)</translation>
     </message>
     <message>
         <source>호환성</source>
-        <translation type="unfinished"></translation>
+        <translation>互換性</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>저작권</source>
-        <translation type="unfinished"></translation>
+        <translation>著作権</translation>
     </message>
     <message>
         <source>필요 기기 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>必要なデバイスの機能</translation>
     </message>
     <message>
         <source>예 (App Tracking Transparency 팝업)</source>
-        <translation type="unfinished"></translation>
+        <translation>はい (App Tracking Transparencyのポップアップ)</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>PrivacyInfo.xcprivacy 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>PrivacyInfo.xcprivacyなし</translation>
     </message>
     <message>
         <source>예 (NSPrivacyTracking)</source>
-        <translation type="unfinished"></translation>
+        <translation>はい (NSPrivacyTracking)</translation>
     </message>
     <message>
         <source>선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言なし</translation>
     </message>
     <message>
         <source>%1종</source>
-        <translation type="unfinished"></translation>
+        <translation>%1種類</translation>
     </message>
     <message>
         <source> (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> (理由なし)</translation>
     </message>
     <message>
         <source>%1 ~ %2 (기기별)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ~ %2 (デバイスごと)</translation>
     </message>
     <message>
         <source>AAB %1 · 기기별 크기는 「구성 · 크기」에서 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB %1 · デバイスごとのサイズは「構成・サイズ」で計算</translation>
     </message>
     <message>
         <source>다운로드 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードサイズ</translation>
     </message>
     <message>
         <source>필요한 Android 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>必要なAndroidのバージョン</translation>
     </message>
     <message>
         <source>앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの権限</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個</translation>
     </message>
     <message>
         <source>인앱 구매</source>
-        <translation type="unfinished"></translation>
+        <translation>App内課金</translation>
     </message>
     <message>
         <source>예 (BILLING 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>はい (BILLING権限)</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>広告 ID</translation>
     </message>
     <message>
         <source>사용 (AD_ID 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 (AD_ID権限)</translation>
     </message>
     <message>
         <source>필수 기기 기능 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>必須のデバイスの機能なし</translation>
     </message>
     <message>
         <source>필수 기기 기능 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>必須のデバイスの機能 %1</translation>
     </message>
     <message>
         <source>지원 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>対応デバイス</translation>
     </message>
     <message>
         <source>스토어 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアでの名前</translation>
     </message>
     <message>
         <source>제공자</source>
-        <translation type="unfinished"></translation>
+        <translation>提供元</translation>
     </message>
     <message>
         <source>비즈니스</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジネス</translation>
     </message>
     <message>
         <source>개발자 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>開発ツール</translation>
     </message>
     <message>
         <source>교육</source>
-        <translation type="unfinished"></translation>
+        <translation>教育</translation>
     </message>
     <message>
         <source>엔터테인먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>エンターテインメント</translation>
     </message>
     <message>
         <source>금융</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイナンス</translation>
     </message>
     <message>
         <source>게임</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <source>그래픽 및 디자인</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィック/デザイン</translation>
     </message>
     <message>
         <source>건강 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルスケア/フィットネス</translation>
     </message>
     <message>
         <source>라이프스타일</source>
-        <translation type="unfinished"></translation>
+        <translation>ライフスタイル</translation>
     </message>
     <message>
         <source>의료</source>
-        <translation type="unfinished"></translation>
+        <translation>メディカル</translation>
     </message>
     <message>
         <source>음악</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュージック</translation>
     </message>
     <message>
         <source>뉴스</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュース</translation>
     </message>
     <message>
         <source>사진 및 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>写真/ビデオ</translation>
     </message>
     <message>
         <source>생산성</source>
-        <translation type="unfinished"></translation>
+        <translation>仕事効率化</translation>
     </message>
     <message>
         <source>참고</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書/辞典/その他</translation>
     </message>
     <message>
         <source>소셜 네트워킹</source>
-        <translation type="unfinished"></translation>
+        <translation>ソーシャルネットワーキング</translation>
     </message>
     <message>
         <source>스포츠</source>
-        <translation type="unfinished"></translation>
+        <translation>スポーツ</translation>
     </message>
     <message>
         <source>여행</source>
-        <translation type="unfinished"></translation>
+        <translation>旅行</translation>
     </message>
     <message>
         <source>유틸리티</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーティリティ</translation>
     </message>
     <message>
         <source>날씨</source>
-        <translation type="unfinished"></translation>
+        <translation>天気</translation>
     </message>
     <message>
         <source> %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation> %1以降</translation>
     </message>
     <message>
         <source>%1개
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1個
+</translation>
     </message>
     <message>
         <source>%1 이상 (API %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1以降 (API %2)</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1以降</translation>
     </message>
     <message>
         <source>제출 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>提出準備中</translation>
     </message>
     <message>
         <source>심사 준비 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>審査準備完了</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>審査待ち</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>審査中</translation>
     </message>
     <message>
         <source>승인 · 출시 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパによるリリース待ち</translation>
     </message>
     <message>
         <source>출시 처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>配信の処理中</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>配信準備完了</translation>
     </message>
     <message>
         <source>거부됨</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクト</translation>
     </message>
     <message>
         <source>메타데이터 거부</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータのリジェクト</translation>
     </message>
     <message>
         <source>제출 취소함</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパによるリジェクト</translation>
     </message>
     <message>
         <source>판매 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>配信停止</translation>
     </message>
     <message>
         <source>부제</source>
-        <translation type="unfinished"></translation>
+        <translation>サブタイトル</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>プロモーション用テキスト</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>키워드</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワード</translation>
     </message>
     <message>
         <source>이 버전의 새로운 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンの最新情報</translation>
     </message>
     <message>
         <source>지원 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートURL</translation>
     </message>
     <message>
         <source>마케팅 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>マーケティングURL</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>処理完了</translation>
     </message>
 </context>
 <context>
     <name>StoreListingCard</name>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>버전 —</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン —</translation>
     </message>
     <message>
         <source>사용자를 추적하는 데 사용되는 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザのトラッキングに使用されるデータ</translation>
     </message>
     <message>
         <source>사용자에게 연결된 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザに関連付けられたデータ</translation>
     </message>
     <message>
         <source>사용자에게 연결되지 않은 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザに関連付けられないデータ</translation>
     </message>
     <message>
         <source>제3자 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>サードパーティ広告</translation>
     </message>
     <message>
         <source>개발자의 광고 또는 마케팅</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパの広告またはマーケティング</translation>
     </message>
     <message>
         <source>분석</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>제품 개인화</source>
-        <translation type="unfinished"></translation>
+        <translation>製品のパーソナライズ</translation>
     </message>
     <message>
         <source>앱 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Appの機能</translation>
     </message>
     <message>
         <source>기타 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の目的</translation>
     </message>
     <message>
         <source>Google Play 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playに表示される情報</translation>
     </message>
     <message>
         <source>App Store 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeに表示される情報</translation>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK・AABから読み込んだ値です。ストアの掲載情報 (名前・説明・スクリーンショット)・コンテンツのレーティング・データ セーフティは、Play Consoleで別途入力します。</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAから読み込んだ値です。ストアでの名前・サブタイトル・概要・スクリーンショット・年齢制限指定・プライバシーラベルは、App Store Connectで別途入力します。</translation>
     </message>
 </context>
 <context>
