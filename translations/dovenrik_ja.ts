@@ -17658,235 +17658,235 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>StoreListingIcon</name>
     <message>
         <source>아이콘을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコンを読み込めませんでした</translation>
     </message>
 </context>
 <context>
     <name>StoreListingPrivacyCard</name>
     <message>
         <source>앱 개인정보 (프라이버시 매니페스트 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appのプライバシー (プライバシーマニフェストに基づく)</translation>
     </message>
     <message>
         <source>목적 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>目的の宣言なし</translation>
     </message>
     <message>
         <source>선언: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreMarkedText</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(空)</translation>
     </message>
 </context>
 <context>
     <name>StoreNewVersionSheet</name>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを作成</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>이전 버전의 언어별 문구와 스크린샷을 그대로 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンの言語ごとのテキストとスクリーンショットをそのまま引き継ぎます。</translation>
     </message>
     <message>
         <source>「새로운 기능」은 비어 있습니다. 만든 뒤 바로 채우는 화면으로 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「最新情報」は空です。作成後、すぐに入力する画面に移動します。</translation>
     </message>
     <message>
         <source>빌드는 Xcode 에서 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドはXcodeからアップロードした後に追加します。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>빌드는 Xcode 가 설치된 Mac 의 「IPA 생성」에서 App Store Connect 로 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドは、XcodeがインストールされたMacの「IPAを生成」でApp Store Connectにアップロードした後に追加します。</translation>
     </message>
 </context>
 <context>
     <name>StorePlanComparisonRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>この変更だけを取り消します</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1文字 → %2文字</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>変更箇所 %1</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>折りたたむ</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて表示</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>変更前</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>変更後</translation>
     </message>
 </context>
 <context>
     <name>StorePlanInfoList</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>この変更だけを取り消します</translation>
     </message>
 </context>
 <context>
     <name>StorePlanPanel</name>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>適用する変更</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更はありません。現在の値はApp Store Connectと同じです。</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審査メモ</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて破棄</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目ごとに「元に戻す」で1つずつ外すこともできます。</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集したフィールドとスクリーンショットの変更のみ送信します。スクリーンショットは削除 → アップロード → 並べ替えの順に反映します。適用の履歴はホームのアクティビティに残ります。</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットの削除 %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットのアップロード %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1言語</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 新規追加</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>空の言語として作成します — テキストは後から入力できます。</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>削除 %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1枚 → %2枚</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>適用後の順序</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(スクリーンショットなし)</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>削除する画像</translation>
     </message>
 </context>
 <context>
     <name>StorePlanThumbView</name>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
 </context>
 <context>
     <name>StoreProgressBar</name>
     <message>
         <source>제출 준비</source>
-        <translation type="unfinished"></translation>
+        <translation>提出準備</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>審査待ち</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>審査中</translation>
     </message>
     <message>
         <source>승인</source>
-        <translation type="unfinished"></translation>
+        <translation>承認</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>配信中</translation>
     </message>
 </context>
 <context>
@@ -17895,817 +17895,819 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>
 
 메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+メタデータを編集または提出するには、App Manager以上の役割のキーが必要です。</translation>
     </message>
     <message>
         <source>적용하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>適用しています…</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語 %1</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト%1件</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審査メモ</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット %1</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectに適用</translation>
     </message>
     <message>
         <source>App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectにこの言語が作成されませんでした: %1。再読み込みしてから確認してください。</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectに適用しました。</translation>
     </message>
     <message>
         <source>빌드 연결하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを追加しています…</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド%1を追加</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用の変更があります。先にメタデータを適用してください。</translation>
     </message>
     <message>
         <source>제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>提出しています…</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ再提出</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ提出</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ビルド %2</translation>
     </message>
     <message>
         <source>심사에 제출했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ提出しました。</translation>
     </message>
     <message>
         <source>출시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースしています…</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース</translation>
     </message>
     <message>
         <source>새 버전 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを作成しています…</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を作成</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンのテキスト・スクリーンショットを引き継ぎ</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクトのメッセージ</translation>
     </message>
     <message>
         <source>이력에 남겼습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴に記録しました。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット</translation>
     </message>
     <message>
         <source>심사 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ提出</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>レビュー</translation>
     </message>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectから取り込み</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2言語 · スクリーンショット%3枚</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 의 심사 페이지에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクトの理由は、App Store Connectの審査ページで確認してください。</translation>
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーではレビューを表示できません。Admin・App Manager・Customer Supportの役割のキーが必要です。</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいレビューが%1件届きました · %2</translation>
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 新しいレビュー%2件</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>回答を投稿しています…</translation>
     </message>
     <message>
         <source>답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答を送信しました。Appleの審査後、App Storeに表示されます。</translation>
     </message>
     <message>
         <source>답변을 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>回答を削除しています…</translation>
     </message>
     <message>
         <source>답변을 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答を削除しました。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>追加できるのはPNGまたはJPEGのみです: %1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップした項目にPNG・JPEGのスクリーンショットがありません。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードできるのはPNGまたはJPEGのみです。</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットはサイズごとに10枚までです。現在%1枚のため、追加できるのはあと%2枚です。</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のスクリーンショットをダウンロードしています… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. 처리가 끝난 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のスクリーンショットはApp Store Connectでまだ処理中のため、取り込めません。処理が終わってから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットはサイズごとに10枚までです。現在%1枚のため、追加できるのはあと%2枚です — 「置き換え」で取り込むか、何枚か外してください。</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のスクリーンショットをダウンロードしています…</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットをダウンロードできませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から%2枚を取り込みました。%3枚はApp Store Connectでまだ処理中のため除外しました — 処理が終わったら再度取り込んでください。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から%2枚を取り込みました。「適用」を押したときにアップロードします。</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット %1 · %2</translation>
     </message>
     <message>
         <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のサブタイトルは送信できませんでした。App Store Connectにこの言語のApp情報がないため、サブタイトルを書き込む場所がありません。サブタイトルは下書きに残してあります。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容をディスクに保存できませんでした。空き容量を確認してください。次回の編集時に再度保存します。</translation>
     </message>
 </context>
 <context>
     <name>StoreReleaseView</name>
     <message>
         <source>스크린샷 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットをアップロードしています %1 / %2</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>変更%1件</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>編集を続ける</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて破棄</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>変更をすべて破棄しますか?</translation>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト・審査メモ・スクリーンショット・TestFlightの変更がApp Store Connectの値に戻ります。</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 · ビルド %3 · %4言語 · スクリーンショット%5枚。提出すると、審査が終わるまでテキストを編集できません。</translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>解決済みにして再提出</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ提出</translation>
     </message>
     <message>
         <source>심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ提出しますか?</translation>
     </message>
     <message>
         <source>지금 출시할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐリリースしますか?</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐリリース</translation>
     </message>
     <message>
         <source>이 키로 볼 수 있는 앱이 없습니다. 키의 팀과 역할을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このキーで表示できるアプリはありません。キーのチームと役割を確認してください。</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect APIキーを追加してください</translation>
     </message>
     <message>
         <source>스토어 정보를 고치고 심사에 제출하려면 App Manager 이상 역할의 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアの情報を編集して審査へ提出するには、App Manager以上の役割のAPIキーが必要です。下のメニューの「APIキー」でキーを追加してください。</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキー管理</translation>
     </message>
     <message>
         <source>앱 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを選択</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 App Store Connect 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>変更をすべて破棄して、App Store Connectの値に戻します</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容をまとめて確認して適用します (%1)</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>変更なし</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>APIキー</translation>
     </message>
     <message>
         <source>App Store Connect 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectから再読み込み (%1)</translation>
     </message>
     <message>
         <source>앱: </source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ: </translation>
     </message>
     <message>
         <source>자동 확인 · </source>
-        <translation type="unfinished"></translation>
+        <translation>自動確認 · </translation>
     </message>
     <message>
         <source>읽음 </source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み </translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>適用する変更 %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
     <message>
         <source>키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを追加…</translation>
     </message>
     <message>
         <source>%1 %2 바로 판매합니다. 되돌릴 수 없습니다.</source>
         <extracomment>%2 is the version with its particle: &quot;1.2 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2の配信をすぐに開始します。元に戻せません。</translation>
     </message>
 </context>
 <context>
     <name>StoreReviewsSection</name>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(タイトルなし)</translation>
     </message>
     <message>
         <source>별점 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>評価 %1</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいレビュー</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>回答済み</translation>
     </message>
     <message>
         <source>검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>審査中</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューを読み込んでいます…</translation>
     </message>
     <message>
         <source>아직 글이 있는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト付きのレビューはまだありません。</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>平均評価</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>評価</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>回答</translation>
     </message>
     <message>
         <source>국가</source>
-        <translation type="unfinished"></translation>
+        <translation>国</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて既読にする</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューを再読み込み</translation>
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル・内容・ニックネームを検索</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>条件に一致するレビューはありません。</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト付きのレビュー%1件に基づく</translation>
     </message>
     <message>
         <source>모든 국가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての国 (%1)</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レビュー %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいレビュー %1</translation>
     </message>
 </context>
 <context>
     <name>StoreRules</name>
     <message>
         <source>고칠 수 있는 버전이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>編集できるバージョンがありません</translation>
     </message>
     <message>
         <source>새 버전을 만들면 이전 버전의 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを作成すると、以前のバージョンのテキストとスクリーンショットを引き継ぎます。</translation>
     </message>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを作成</translation>
     </message>
     <message>
         <source>다음 버전을 만들면 지금 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>次のバージョンを作成すると、現在のテキストとスクリーンショットを引き継ぎます。</translation>
     </message>
     <message>
         <source>기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>待っている間もプロモーション用テキストは編集できます。</translation>
     </message>
     <message>
         <source>제출한 지 %1시간. 기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>提出から%1時間。待っている間もプロモーション用テキストは編集できます。</translation>
     </message>
     <message>
         <source>심사 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>審査中です</translation>
     </message>
     <message>
         <source>심사를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>審査を待っています</translation>
     </message>
     <message>
         <source>승인됐습니다. 출시만 남았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>承認されました。リリースを残すのみです</translation>
     </message>
     <message>
         <source>수동 출시로 설정돼 있습니다. 누르면 바로 판매를 시작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>手動リリースに設定されています。押すとすぐに配信を開始します。</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐリリース</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>変更%1件を適用してください</translation>
     </message>
     <message>
         <source>적용하면 App Store Connect 에 바로 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>適用すると、App Store Connectにすぐ反映されます。</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>適用する変更を表示</translation>
     </message>
     <message>
         <source>거부됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクトされました</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 심사 페이지에서 확인하세요. 고친 뒤 다시 제출합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクトの理由はApp Store Connectの審査ページで確認してください。修正してから再提出します。</translation>
     </message>
     <message>
         <source>재제출로</source>
-        <translation type="unfinished"></translation>
+        <translation>再提出へ</translation>
     </message>
     <message>
         <source>「새로운 기능」을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>「最新情報」を入力してください</translation>
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1言語が空です: %2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>最新情報を書く</translation>
     </message>
     <message>
         <source>심사에 제출할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ提出できます</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2 · %3개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ビルド %2 · %3言語</translation>
     </message>
     <message>
         <source>제출 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>提出内容の確認</translation>
     </message>
     <message>
         <source>빌드를 연결하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを追加してください</translation>
     </message>
     <message>
         <source>처리가 끝난 빌드가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理が完了したビルドがあります。</translation>
     </message>
     <message>
         <source>빌드 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを選択</translation>
     </message>
     <message>
         <source>빌드를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを待っています</translation>
     </message>
     <message>
         <source>Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeでこのバージョンのビルドをアップロードすると、処理が終わりしだいお知らせします。</translation>
     </message>
     <message>
         <source>%1 상태에서는 제출할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の状態では提出できません。</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用の変更があります。先に適用してください。</translation>
     </message>
     <message>
         <source>연결된 빌드가 없습니다. 위에서 빌드를 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加されたビルドがありません。上でビルドを追加してください。</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットがない言語があります: %1</translation>
     </message>
     <message>
         <source>%1 상태에서는 빌드를 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の状態ではビルドを変更できません。</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れのビルドです。</translation>
     </message>
     <message>
         <source>아직 처리 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ処理中です。</translation>
     </message>
     <message>
         <source>숫자와 점으로 쓰세요 (예: 2.0.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>数字とピリオドで入力してください (例: 2.0.1)。</translation>
     </message>
     <message>
         <source>%1 보다 높아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1より大きくする必要があります。</translation>
     </message>
     <message>
         <source>빌드 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを追加</translation>
     </message>
     <message>
         <source>연결된 빌드 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>追加されたビルドなし</translation>
     </message>
     <message>
         <source>모든 언어에 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての言語に概要</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1言語</translation>
     </message>
     <message>
         <source>언어마다 스크린샷 1장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>言語ごとにスクリーンショット1枚以上</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての言語</translation>
     </message>
     <message>
         <source>스크린샷 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットの処理</translation>
     </message>
     <message>
         <source>실패 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗 %1枚</translation>
     </message>
     <message>
         <source>실패 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗なし</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審査メモ</translation>
     </message>
     <message>
         <source>비어 있음 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>空 (任意)</translation>
     </message>
     <message>
         <source>%1 자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1文字</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を適用</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用の変更: %1件</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>保留中の変更はありません</translation>
     </message>
     <message>
         <source>Mac 의 Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>MacのXcodeでこのバージョンのビルドをアップロードすると、処理が終わりしだいお知らせします。</translation>
     </message>
     <message>
         <source>%1 판매 중입니다</source>
         <extracomment>%1 is the version with its particle: &quot;1.2 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は配信中です</translation>
     </message>
     <message>
         <source>빌드 %1 아직 처리 중입니다.</source>
         <extracomment>%1 is the build number with its particle: &quot;45 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ビルド%1はまだ処理中です。</translation>
     </message>
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のバージョン (%2) が終わらないと、新しいバージョンを作成できません。</translation>
     </message>
 </context>
 <context>
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>追加したファイルを外す</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>外す (適用時にApp Store Connectから削除します)</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上追加できません (編集できない状態か、すでに10枚です)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにドロップすると%1 · %2に追加します</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2に追加するスクリーンショットを選択してください (ファイル名の順に追加します)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG・JPEG画像 (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2のスクリーンショット%3枚をすべて外しますか?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「適用」を押すまではApp Store Connectに残っており、「この言語を元に戻す」で復元できます。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation type="unfinished"></translation>
+        <translation>対象OS</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語を元に戻す</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語・サイズのスクリーンショットの変更だけをApp Store Connectの状態に戻します</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語・サイズのスクリーンショットをすべて外します。「適用」を押したときにApp Store Connectから削除します。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>ギャラリー</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルのサイズ</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグして並べ替え</translation>
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリには%1のバージョンしかありません。他のOSは、App Store Connectでプラットフォームを追加してから新しいバージョンを作成してください。</translation>
     </message>
     <message>
         <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選択すると、そのOSの最新バージョンに切り替わります</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · アルファなし · 10枚まで</translation>
     </message>
     <message>
         <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のサイズで追加します — サイズが異なる場合は調整して追加します。%2からドラッグしても構いません。「適用」を押したときにアップロードします。</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用のスクリーンショットの変更があります</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の状態ではスクリーンショットを変更できません。</translation>
     </message>
     <message>
         <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語のスクリーンショットの変更はまだ送信していません。右上の「適用」を押すと、テキストと一緒にApp Store Connectに反映されます。</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット %1</translation>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語・サイズにはスクリーンショットがありません。提出するには、必要なサイズごとに1枚以上必要です。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで拡大表示 · ドラッグで並べ替え</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大表示</translation>
     </message>
 </context>
 <context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>調整済み</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>適用済み</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>処理に失敗</translation>
     </message>
     <message>
         <source>추가 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>追加予定</translation>
     </message>
     <message>
         <source>다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>再アップロード済み</translation>
     </message>
 </context>
 <context>
