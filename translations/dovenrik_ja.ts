@@ -18714,1106 +18714,1106 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>StoreShotCompareWindow</name>
     <message>
         <source>언어별 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>言語別のスクリーンショット</translation>
     </message>
     <message>
         <source>이 언어 편집하기</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語を編集</translation>
     </message>
     <message>
         <source>닫기 (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる (Esc)</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>%1 / %2 · 모든 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 · すべての言語の同じ位置</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 누르거나 Esc 로 격자로 돌아가기</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え · クリックまたはEscでグリッドに戻る</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 한 장을 누르면 크게 · Esc 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え · 1枚をクリックすると拡大 · Escで閉じる</translation>
     </message>
     <message>
         <source>이 순서에 스크린샷 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>この位置にスクリーンショットなし</translation>
     </message>
 </context>
 <context>
     <name>StoreShotGallery</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>フルスクリーン</translation>
     </message>
     <message>
         <source>전체 화면에서 언어별로 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>フルスクリーンで言語別に表示</translation>
     </message>
     <message>
         <source>다른 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>他の言語の同じ位置</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで拡大表示 · ドラッグで並べ替え</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>追加予定 (適用時にアップロード)</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>適用済み</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>処理に失敗</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>処理完了</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>調整済み</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>다음</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
     <message>
         <source>빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>外す</translation>
     </message>
 </context>
 <context>
     <name>StoreSubmitSection</name>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審査メモ</translation>
     </message>
     <message>
         <source>%1 / 4000</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 4000</translation>
     </message>
     <message>
         <source>노트를 고치면 머리글의 「적용할 변경」에 함께 모입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモを編集すると、ヘッダーの「適用する変更」にもまとめられます。</translation>
     </message>
     <message>
         <source>제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提出</translation>
     </message>
     <message>
         <source>거부된 제출이 있습니다. 제출하면 그 항목을 「해결됨」으로 표시하고 같은 제출로 다시 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクトされた提出があります。提出すると、その項目を「解決済み」にして同じ提出で再提出します。</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>審査へ提出</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐリリース</translation>
     </message>
     <message>
         <source>거부 메시지 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクトのメッセージを記録</translation>
     </message>
     <message>
         <source>거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクトの理由はAPIで取得できません。App Store Connectからコピーして貼り付けると、アクティビティに記録します。</translation>
     </message>
     <message>
         <source>활동에 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティに記録</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectを開く</translation>
     </message>
     <message>
         <source>이 플랫폼에 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプラットフォームにアップロードしたビルドはありません。</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>処理完了</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>追加済み</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> の状態では、App Store Connectがこのフィールドをロックします。プロモーション用テキストだけはいつでも変更できます。</translation>
     </message>
     <message>
         <source>연락처: </source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先: </translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>解決済みにして再提出</translation>
     </message>
 </context>
 <context>
     <name>StoreSync</name>
     <message>
         <source>%1 · %2: 스크린샷은 10장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: スクリーンショットは10枚までです (現在 %3枚)。</translation>
     </message>
     <message>
         <source>%1 · %2: App Store Connect 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: App Store Connectでも変更されています。どちらを使用するか選択してください。</translation>
     </message>
     <message>
         <source>심사 노트: %1 / %2 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>審査メモ: %1 / %2文字で上限を超えています。</translation>
     </message>
 </context>
 <context>
     <name>StoreTestFlightSection</name>
     <message>
         <source>TestFlight 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightを読み込んでいます…</translation>
     </message>
     <message>
         <source>새 피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフィードバック %1</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
     <message>
         <source>세션</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュ</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバック</translation>
     </message>
     <message>
         <source>초대</source>
-        <translation type="unfinished"></translation>
+        <translation>招待</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>처리</source>
-        <translation type="unfinished"></translation>
+        <translation>処理</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テスト</translation>
     </message>
     <message>
         <source>베타 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版審査</translation>
     </message>
     <message>
         <source>외부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>外部テスト</translation>
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>配信したグループなし</translation>
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>期限まで残り%1日</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用の変更</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightを再読み込み</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>内部</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
 </context>
 <context>
     <name>StoreTextSection</name>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>言語別</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド別</translation>
     </message>
     <message>
         <source>이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンの状態では言語を追加できません。新しいバージョンを作成してから追加してください。</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の状態では、App Store Connectがテキストをロックします。プロモーション用テキストだけはいつでも変更できます。</translation>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した言語を入力して「適用」すると、App Store Connectにその言語が作成されます。言語ごとのアプリ名は現在のアプリ名 (%1) で作成され、App Store Connectで変更できます。「このバージョンの最新情報」はコピーしません。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>追加をキャンセルします (まだApp Store Connectに適用していない言語)</translation>
     </message>
 </context>
 <context>
     <name>StoreUpload</name>
     <message>
         <source>이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンのDovenrikにはaltoolによるアップロードがないため、App Storeにアップロードできません</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ App Storeへのアップロードをキャンセルしました。</translation>
     </message>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>❌ App Store 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ App Storeへのアップロードに失敗: %1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Playへのアップロードをスキップ: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreVersionMenu</name>
     <message>
         <source>버전 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを選択</translation>
     </message>
 </context>
 <context>
     <name>SwiftUpdateTexts</name>
     <message>
         <source>pbxproj 정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxprojの正規表現のエラー</translation>
     </message>
     <message>
         <source>pbxproj 객체 </source>
-        <translation type="unfinished"></translation>
+        <translation>pbxprojオブジェクト </translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (major 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2 (majorの変更)</translation>
     </message>
     <message>
         <source>upToNextMajorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>upToNextMajorVersion ≥ %1 の範囲内のため変更なし</translation>
     </message>
     <message>
         <source>upToNextMinorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>upToNextMinorVersion ≥ %1 の範囲内のため変更なし</translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (minor 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2 (minorの変更)</translation>
     </message>
     <message>
         <source>versionRange %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>versionRange %1 の範囲内のため変更なし</translation>
     </message>
     <message>
         <source>exactVersion 이미 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exactVersionはすでに%1</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>ブランチ固定のパッケージ</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>リビジョン固定のパッケージ</translation>
     </message>
     <message>
         <source>알 수 없는 requirement kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なrequirement kind: %1</translation>
     </message>
     <message>
         <source>Package.resolved 핀 </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolvedのピン </translation>
     </message>
     <message>
         <source>resolvePackageDependencies 시간 초과 (%1초)</source>
-        <translation type="unfinished"></translation>
+        <translation>resolvePackageDependenciesがタイムアウト (%1秒)</translation>
     </message>
     <message>
         <source>xcodebuild resolvePackageDependencies 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild resolvePackageDependencies 失敗 (exit %1)</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージの情報がありません</translation>
     </message>
     <message>
         <source>pbxproj: 패키지 참조를 찾지 못해 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj: パッケージの参照が見つからないため、スキップ</translation>
     </message>
     <message>
         <source> — 아무 파일도 고치지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> — ファイルは何も変更していません</translation>
     </message>
     <message>
         <source> — 이미 고친 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation> — 変更済みのファイル: </translation>
     </message>
     <message>
         <source>Package.resolved 읽기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolvedの読み込みに失敗: </translation>
     </message>
     <message>
         <source>Package.resolved: 바뀐 값 없음 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved: 変更された値なし · </translation>
     </message>
     <message>
         <source>resolve 건너뜀: 프로젝트 경로 또는 스킴이 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>resolveをスキップ: プロジェクトのパスまたはスキームが空です</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies -scheme %1 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild -resolvePackageDependencies -scheme %1 を実行</translation>
     </message>
     <message>
         <source>resolve 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>resolve完了</translation>
     </message>
     <message>
         <source>resolve 후 Package.resolved 버전이 %1 입니다 (목표 %2) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>resolve後のPackage.resolvedのバージョンは%1です (目標 %2) — 他のパッケージやプロジェクトが要求する範囲を確認してください · %3</translation>
     </message>
     <message>
         <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>resolveに失敗 — 上の2つのファイルの変更内容を確認してください</translation>
     </message>
     <message>
         <source>Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 (resolve 가 맞춥니다) · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved: 新しいバージョンのrevisionが不明なため、変更しませんでした (resolveが合わせます) · </translation>
     </message>
 </context>
 <context>
     <name>SystemErrorText</name>
     <message>
         <source>시스템 오류 (errno %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>システムエラー (errno %1)</translation>
     </message>
 </context>
 <context>
     <name>TFBuildDetail</name>
     <message>
         <source>왼쪽에서 빌드를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>左側でビルドを選択してください。</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 %1</translation>
     </message>
     <message>
         <source>빌드 처리가 끝나면 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドの処理が終わると提出できます。</translation>
     </message>
     <message>
         <source>처리에 실패한 빌드는 낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理に失敗したビルドは提出できません。</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れのビルドです。</translation>
     </message>
     <message>
         <source>수출 규정에 먼저 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に輸出コンプライアンスに回答する必要があります。</translation>
     </message>
     <message>
         <source>외부 그룹에 배포하려면 베타 앱 심사를 통과해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部グループに配信するには、ベータ版App Reviewに合格する必要があります。</translation>
     </message>
     <message>
         <source>내부 테스터는 심사 없이 바로 씁니다. 외부 그룹에 추가하면 심사에 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テスターは審査なしですぐに使用できます。外部グループに追加すると、審査に提出できます。</translation>
     </message>
     <message>
         <source>제출함 · %1. 심사를 기다리는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>提出済み · %1。審査を待っています。</translation>
     </message>
     <message>
         <source>Apple 이 심사하고 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleが審査しています。</translation>
     </message>
     <message>
         <source>거절되었습니다. App Store Connect 에서 사유를 확인하고 고친 뒤 다시 제출하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>リジェクトされました。App Store Connectで理由を確認し、修正してから再提出してください。</translation>
     </message>
     <message>
         <source>통과했습니다. 외부 그룹의 테스터가 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>合格しました。外部グループのテスターがインストールできます。</translation>
     </message>
     <message>
         <source>빌드 만료시키기</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを期限切れにする</translation>
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出コンプライアンスの回答がないため、テスターに配信されません。アプリがHTTPSのようにOSが提供する暗号化のみを使用している場合は、「暗号化を使用しない」と回答してください。</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化を使用しないと回答</translation>
     </message>
     <message>
         <source>배포한 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>配信したグループ</translation>
     </message>
     <message>
         <source>그룹에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>グループに追加</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>内部</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
     <message>
         <source>아직 어느 그룹에도 배포하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだどのグループにも配信していません。</translation>
     </message>
     <message>
         <source>이 그룹에서 빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>このグループからビルドを外す</translation>
     </message>
     <message>
         <source>%1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から外す</translation>
     </message>
     <message>
         <source>베타 앱 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版App Review</translation>
     </message>
     <message>
         <source>심사 정보…</source>
-        <translation type="unfinished"></translation>
+        <translation>審査情報…</translation>
     </message>
     <message>
         <source>베타 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版審査に提出</translation>
     </message>
     <message>
         <source>테스터가 더 이상 이 빌드를 설치하거나 열 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターはこのビルドをインストールしたり開いたりできなくなります。元に戻せません。</translation>
     </message>
     <message>
         <source>암호화를 쓰지 않는다고 답할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化を使用しないと回答しますか?</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版App Reviewに提出しますか?</translation>
     </message>
     <message>
         <source>%1 만료시킬까요?</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を期限切れにしますか?</translation>
     </message>
     <message>
         <source>%1 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は免除対象外の暗号化を使用していないと、App Store Connectにすぐに回答します。回答すると、テスターに配信できます。</translation>
     </message>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1を外部テスト用のベータ版App Reviewに提出します。審査情報 (連絡先・デモアカウント・メモ) も一緒に使用されます。</translation>
     </message>
 </context>
 <context>
     <name>TFBuildList</name>
     <message>
         <source>만료 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れを非表示</translation>
     </message>
     <message>
         <source>빌드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド %1</translation>
     </message>
     <message>
         <source>버전 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン不明</translation>
     </message>
 </context>
 <context>
     <name>TFBuildsPage</name>
     <message>
         <source>아직 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードしたビルドはまだありません。</translation>
     </message>
     <message>
         <source>Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcodeまたは「ビルド › エクスポート」からApp Store Connectにアップロードすると、ここに表示されます。</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>XcodeがインストールされたMacで、「IPAを生成」の「Export後にApp Store Connectにアップロード」をオンにしてビルドすると、ここに表示されます。</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterFields</name>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>姓</translation>
     </message>
     <message>
         <source>CSV 가져오기…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVをインポート…</translation>
     </message>
     <message>
         <source>한 줄에 한 명: 이메일, 이름, 성</source>
-        <translation type="unfinished"></translation>
+        <translation>1行に1人: メールアドレス、名、姓</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>招待するテスターとして追加</translation>
     </message>
     <message>
         <source>적용할 때 초대 메일이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>適用時に招待メールが送信されます。</translation>
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV・テキスト (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterForm</name>
     <message>
         <source>테스터 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターを追加</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackDetail</name>
     <message>
         <source>왼쪽에서 피드백을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>左側でフィードバックを選択してください。</translation>
     </message>
     <message>
         <source>(의견 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(コメントなし)</translation>
     </message>
     <message>
         <source>피드백 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックを削除</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>화면</source>
-        <translation type="unfinished"></translation>
+        <translation>画面</translation>
     </message>
     <message>
         <source>충돌 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュログ</translation>
     </message>
     <message>
         <source>.crash 로 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>.crashとして保存…</translation>
     </message>
     <message>
         <source>(로그가 비어 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ログが空です)</translation>
     </message>
     <message>
         <source>스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットはありません。</translation>
     </message>
     <message>
         <source>스크린샷 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットを保存…</translation>
     </message>
     <message>
         <source>PNG 이미지 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG画像 (*.png)</translation>
     </message>
     <message>
         <source>충돌 로그 (*.crash)</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュログ (*.crash)</translation>
     </message>
     <message>
         <source>파일을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>이 피드백을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>このフィードバックを削除しますか?</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectからも削除されます。</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPage</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド</translation>
     </message>
     <message>
         <source>피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバック %1</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて既読にする</translation>
     </message>
     <message>
         <source>모든 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのビルド</translation>
     </message>
     <message>
         <source>아직 받은 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックはまだありません。</translation>
     </message>
     <message>
         <source>조건에 맞는 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>条件に一致するフィードバックはありません。</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
     <message>
         <source>이미지를 불러오지 못했습니다 (링크가 만료되었을 수 있습니다 — 다시 읽기).</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を読み込めませんでした (リンクの期限が切れている可能性があります — 再読み込みしてください)。</translation>
     </message>
 </context>
 <context>
     <name>TFGroupDetail</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>公開リンク</translation>
     </message>
     <message>
         <source>공개 링크 켜기</source>
-        <translation type="unfinished"></translation>
+        <translation>公開リンクを有効にする</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <source>그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを削除</translation>
     </message>
     <message>
         <source>받은 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したビルド</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいビルドを自動で配信</translation>
     </message>
     <message>
         <source>켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると、リンクを受け取った誰もがこのグループのテスターになれます。インストールするには、ベータ版審査に合格したビルドが必要です。</translation>
     </message>
     <message>
         <source>적용하면 링크가 만들어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>適用するとリンクが作成されます。</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>공개 링크를 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>公開リンクをコピーしました</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターの上限</translation>
     </message>
     <message>
         <source>명</source>
-        <translation type="unfinished"></translation>
+        <translation>人</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>그룹 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ名を変更</translation>
     </message>
     <message>
         <source>적용할 때 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>適用時にApp Store Connectに反映されます。</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ「%1」を削除しますか?</translation>
     </message>
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectからすぐに削除します。このグループのテスターは、グループ経由で受け取っていたビルドを受け取れなくなります。</translation>
     </message>
 </context>
 <context>
     <name>TFGroupTesters</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>公開リンク</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>名前・メールアドレスを検索</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターを再読み込み</translation>
     </message>
     <message>
         <source>테스터 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>テスター %1</translation>
     </message>
     <message>
         <source>조건에 맞는 테스터가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>条件に一致するテスターはいません。</translation>
     </message>
     <message>
         <source>아직 테스터가 없습니다. 오른쪽에서 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターはまだいません。右側から招待してください。</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>テスター</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>초대 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>招待方法</translation>
     </message>
     <message>
         <source>초대 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>招待予定</translation>
     </message>
     <message>
         <source>초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>招待を取り消す</translation>
     </message>
     <message>
         <source>%1 초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の招待を取り消す</translation>
     </message>
     <message>
         <source>뺄 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>削除予定</translation>
     </message>
     <message>
         <source>%1 더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>さらに%1件を表示</translation>
     </message>
     <message>
         <source>초대 다시 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>招待を再送信</translation>
     </message>
     <message>
         <source>이메일 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスをコピー</translation>
     </message>
     <message>
         <source>빼기 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>削除を取り消す</translation>
     </message>
     <message>
         <source>그룹에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>グループから削除</translation>
     </message>
 </context>
 <context>
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>内部・外部グループ</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このチームのApp Store Connectユーザのみ追加できます。ベータ版App Reviewなしですぐにビルドを受け取れます。</translation>
     </message>
     <message>
         <source>누구나 이메일로 초대하거나 공개 링크로 받을 수 있습니다. 베타 앱 심사를 통과한 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>誰でもメールで招待するか、公開リンクで参加できます。ベータ版App Reviewに合格したビルドのみ受け取れます。</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>%1人</translation>
     </message>
     <message>
         <source>그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>새 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>新規グループ</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightを再読み込み</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータグループがありません。左側で新規グループを作成してください。</translation>
     </message>
     <message>
         <source>왼쪽에서 그룹을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>左側でグループを選択してください。</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>内部</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
 </context>
 <context>
     <name>TFInternalTesterPicker</name>
     <message>
         <source>사용자에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザから追加</translation>
     </message>
     <message>
         <source>내부 그룹에는 이 팀의 App Store Connect 사용자만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部グループには、このチームのApp Store Connectユーザのみ追加できます。</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>名前・メールアドレスを検索</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>招待するテスターとして追加</translation>
     </message>
     <message>
         <source>추가할 수 있는 사용자가 없습니다. 모두 이 그룹에 있거나 담아 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加できるユーザはいません。全員がこのグループにいるか、追加済みです。</translation>
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>%1人を選択</translation>
     </message>
 </context>
 <context>
     <name>TFNewGroupSheet</name>
     <message>
         <source>새 베타 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>新規ベータグループ</translation>
     </message>
     <message>
         <source>그룹 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ名</translation>
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 — メールアドレス・公開リンクで誰でも</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>
-        <translation type="unfinished"></translation>
+        <translation>内部 — App Store Connectユーザのみ</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
 </context>
 <context>
     <name>TFReviewDetailSheet</name>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版App Reviewの情報</translation>
     </message>
     <message>
         <source>외부 테스트 빌드를 심사할 때 Apple 이 연락하거나 로그인할 때 씁니다. 앱마다 하나입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部テストのビルドを審査する際に、Appleが連絡やサインインに使用します。アプリごとに1つです。</translation>
     </message>
     <message>
         <source>심사 정보를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>審査情報を読み込めませんでした。</translation>
     </message>
     <message>
         <source>완료하면 위쪽 「적용할 변경」에 담깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了すると、上部の「適用する変更」に追加されます。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>姓</translation>
     </message>
     <message>
         <source>전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>デモアカウント</translation>
     </message>
     <message>
         <source>로그인이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインが必要</translation>
     </message>
     <message>
         <source>아이디</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザ名</translation>
     </message>
     <message>
         <source>비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ</translation>
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectの審査情報を読み込めなかったため、変更内容を追加できません。ウインドウを閉じて開き直し、読み込んでから編集してください。</translation>
     </message>
 </context>
 <context>
