@@ -19820,625 +19820,625 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>TFWhatsNewCard</name>
     <message>
         <source>테스트할 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト内容</translation>
     </message>
     <message>
         <source>이전 빌드에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のビルドから取り込む</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターに自動で通知</translation>
     </message>
     <message>
         <source>새 빌드가 그룹에 배포되면 테스터에게 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいビルドがグループに配信されると、テスターに通知を送ります</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>고친 내용은 위쪽 「적용할 변경」에 모였다가 다른 변경과 함께 적용됩니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>変更内容は上部の「適用する変更」にまとめられ、他の変更と一緒に適用されます (%1)。</translation>
     </message>
     <message>
         <source>테스트할 내용 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト内容 (%1)</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用の変更</translation>
     </message>
     <message>
         <source>비어 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>가져올 이전 내용이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>取り込める以前の内容がありません</translation>
     </message>
 </context>
 <context>
     <name>TestFlightController</name>
     <message>
         <source>TestFlight 변경 적용 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightの変更を適用しています…</translation>
     </message>
     <message>
         <source>TestFlight 변경을 적용했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightの変更を適用しました</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightの変更を適用</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightのビルドを期限切れにする</translation>
     </message>
     <message>
         <source>빌드 만료시키는 중…</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを期限切れにしています…</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出コンプライアンスの回答</translation>
     </message>
     <message>
         <source>수출 규정 답하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出コンプライアンスに回答しています…</translation>
     </message>
     <message>
         <source>수출 규정에 답했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出コンプライアンスに回答しました</translation>
     </message>
     <message>
         <source>적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用のTestFlightの変更があります。先に適用してください。</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版App Reviewに提出</translation>
     </message>
     <message>
         <source>베타 심사에 제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版審査に提出しています…</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版App Reviewに提出しました</translation>
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> の内容を取り込みました。適用すると反映されます。</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド</translation>
     </message>
     <message>
         <source>그룹 · 테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ・テスター</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバック</translation>
     </message>
     <message>
         <source>피드백 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックを削除しています…</translation>
     </message>
     <message>
         <source>피드백을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックを削除しました</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットをダウンロードできませんでした</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightグループを作成</translation>
     </message>
     <message>
         <source>그룹 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを作成しています…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ「%1」を作成しました</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightグループを削除</translation>
     </message>
     <message>
         <source>그룹 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを削除しています…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ「%1」を削除しました</translation>
     </message>
     <message>
         <source>끔 → 켬</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ → オン</translation>
     </message>
     <message>
         <source>켬 → 끔</source>
-        <translation type="unfinished"></translation>
+        <translation>オン → オフ</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>%1人</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>上限なし</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターに自動で通知</translation>
     </message>
     <message>
         <source>테스트할 내용 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト内容 · %1</translation>
     </message>
     <message>
         <source>TestFlight 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightのビルド</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいビルドを自動で配信</translation>
     </message>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>公開リンク</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターの上限</translation>
     </message>
     <message>
         <source>빌드 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを配信</translation>
     </message>
     <message>
         <source>빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドを外す</translation>
     </message>
     <message>
         <source>테스터 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターを削除</translation>
     </message>
     <message>
         <source>테스터 초대</source>
-        <translation type="unfinished"></translation>
+        <translation>テスターを招待</translation>
     </message>
     <message>
         <source>TestFlight 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightグループ</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>デモアカウント</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ</translation>
     </message>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版App Reviewの情報</translation>
     </message>
     <message>
         <source>: 「테스트할 내용」은 %1자까지 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>: 「テスト内容」は%1文字まで入力できます。</translation>
     </message>
     <message>
         <source>데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デモアカウントのパスワードを%1から再読み込みできませんでした。ベータ版App Reviewの情報でパスワードを再入力してください。</translation>
     </message>
     <message>
         <source>초대 다시 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>招待を再送信しています…</translation>
     </message>
     <message>
         <source>%1 에 초대를 다시 보냈습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に招待を再送信しました</translation>
     </message>
     <message>
         <source>App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — 이메일을 직접 입력해도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectのユーザ一覧を読み込めませんでした。ユーザ一覧はAdminの役割のキーで読み込めます — メールアドレスを直接入力しても構いません。</translation>
     </message>
     <message>
         <source>이메일 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスを確認してください。</translation>
     </message>
     <message>
         <source>CSV 에서 이메일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVにメールアドレスが見つかりませんでした。</translation>
     </message>
     <message>
         <source>테스터 %1명을 담았습니다. 적용하면 초대합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>テスター%1人を追加しました。適用すると招待します。</translation>
     </message>
     <message>
         <source>%1 만료시켰습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を期限切れにしました</translation>
     </message>
     <message>
         <source>%1 이미 이 그룹에 있습니다.</source>
         <extracomment>%1 is the address with its particle: &quot;kim@example.com 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1はすでにこのグループにいます。</translation>
     </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
     <message>
         <source>처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>処理に失敗</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ</translation>
     </message>
     <message>
         <source>수출 규정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出コンプライアンスが必要</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>内部テスト</translation>
     </message>
     <message>
         <source>베타 심사 전</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版審査前</translation>
     </message>
     <message>
         <source>베타 심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版審査待ち</translation>
     </message>
     <message>
         <source>베타 심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版審査中</translation>
     </message>
     <message>
         <source>베타 심사 거절</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版審査でリジェクト</translation>
     </message>
     <message>
         <source>베타 심사 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>ベータ版審査に合格</translation>
     </message>
     <message>
         <source>외부 테스트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>外部テスト中</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(名前なし)</translation>
     </message>
     <message>
         <source>설치함</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済み</translation>
     </message>
     <message>
         <source>수락함</source>
-        <translation type="unfinished"></translation>
+        <translation>承諾済み</translation>
     </message>
     <message>
         <source>초대됨</source>
-        <translation type="unfinished"></translation>
+        <translation>招待済み</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <source>초대 전</source>
-        <translation type="unfinished"></translation>
+        <translation>未招待</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュ</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>テスター</translation>
     </message>
     <message>
         <source>로그인 필요 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン不要</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットをダウンロードできませんでした</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>受信した内容が画像ではありません。</translation>
     </message>
 </context>
 <context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>
-        <translation type="unfinished"></translation>
+        <translation> (AGPに内蔵)</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>휴지통을 쓸 수 없는 볼륨입니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱を使用できないボリュームです: %1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動できませんでした: %1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動できませんでした: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>VendorNote</name>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>ベンダー</translation>
     </message>
     <message>
         <source>Framework정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework情報</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>用途</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>yyyy년 MM월 dd일</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy/MM/dd</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework情報</translation>
     </message>
     <message>
         <source>사용 Framework</source>
-        <translation type="unfinished"></translation>
+        <translation>使用Framework</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>変更履歴</translation>
     </message>
 </context>
 <context>
     <name>VendorNotePane</name>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>用途</translation>
     </message>
     <message>
         <source>README 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>READMEを開く</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャで表示</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>変更履歴</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>記録なし</translation>
     </message>
     <message>
         <source>Package.resolved · Gradle 원격 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved・Gradleのリモート依存関係</translation>
     </message>
     <message>
         <source>· 최근 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 最新 %1</translation>
     </message>
     <message>
         <source>README.md 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>README.mdなし</translation>
     </message>
     <message>
         <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>READMEはありますが、ベンダーのメモとして読み込めませんでした</translation>
     </message>
 </context>
 <context>
     <name>VersionSources</name>
     <message>
         <source>저장소의 응답이 너무 느려 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リポジトリの応答が遅すぎるため、中止しました。</translation>
     </message>
     <message>
         <source>저장소가 로그인을 요구합니다 — 비공개 저장소이거나 주소가 틀렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リポジトリがサインインを求めています — 非公開のリポジトリか、アドレスが間違っています。</translation>
     </message>
     <message>
         <source>저장소를 찾지 못했습니다 — 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>リポジトリが見つかりませんでした — アドレスを確認してください。</translation>
     </message>
     <message>
         <source>git ls-remote 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote 失敗 (exit %1)</translation>
     </message>
     <message>
         <source>git ls-remote 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote 失敗: %1</translation>
     </message>
 </context>
 <context>
     <name>VeskColorTheme</name>
     <message>
         <source>Black &amp; White</source>
-        <translation type="unfinished"></translation>
+        <translation>Black &amp; White</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
 </context>
 <context>
     <name>VeskDialog</name>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingIndicator</name>
     <message>
         <source>불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingOverlay</name>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んでいます…</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
-        <translation type="unfinished"></translation>
+        <translation>タブバーの中に展開</translation>
     </message>
     <message>
         <source>탭 바 위에 띄우기</source>
-        <translation type="unfinished"></translation>
+        <translation>タブバーの上に表示</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyleMenu</name>
     <message>
         <source>하위 메뉴 모양 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>サブメニューのスタイルを変更</translation>
     </message>
     <message>
         <source>하위 메뉴 모양</source>
-        <translation type="unfinished"></translation>
+        <translation>サブメニューのスタイル</translation>
     </message>
 </context>
 <context>
     <name>WebRequest</name>
     <message>
         <source>서버가 응답하지 않습니다 (시간 초과).</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが応答しません (タイムアウト)。</translation>
     </message>
     <message>
         <source>요청을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストをキャンセルしました。</translation>
     </message>
     <message>
         <source>안전한 주소(https)가 아니라 보내지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>安全なアドレス (https) ではないため、送信しませんでした: %1</translation>
     </message>
     <message>
         <source>다른 서버로 넘기는 응답이라 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のサーバーにリダイレクトする応答のため、追従しませんでした。</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー: %1</translation>
     </message>
     <message>
         <source>받은 내용을 파일에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>受信した内容をファイルに書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>받을 파일을 만들지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード先のファイルを作成できませんでした: %1 (%2)</translation>
     </message>
     <message>
         <source>서버가 보낸 내용이 너무 커서 받다가 멈췄습니다 (%1 바이트 넘음).</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから送信された内容が大きすぎるため、ダウンロードを中止しました (%1バイト超過)。</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネットに接続されていません。ネットワーク接続を確認してください。</translation>
     </message>
 </context>
 <context>
     <name>WriteBehind</name>
     <message>
         <source>읽을 수 없는 파일을 옆에 남겨 두지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めないファイルを隣に残せませんでした</translation>
     </message>
 </context>
 <context>
     <name>ZipError</name>
     <message>
         <source>zip 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zip形式ではありません</translation>
     </message>
     <message>
         <source>zip 파일이 잘렸습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zipファイルが途中で切れています</translation>
     </message>
     <message>
         <source>zip 목록과 실제 항목이 서로 다릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zipの一覧と実際の項目が一致しません</translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした: %1 (%2)</translation>
     </message>
     <message>
         <source>파일을 열지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けませんでした: %1 (%2)</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを書き込めませんでした: %1 (%2)</translation>
     </message>
 </context>
 </TS>
