@@ -5,1571 +5,1572 @@
     <name></name>
     <message>
         <source>기본 언어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>默认语言</translation>
     </message>
     <message>
         <source>스토어 설명이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有商品详情</translation>
     </message>
     <message>
         <source>모든 언어에 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所有语言均有%1</translation>
     </message>
     <message>
         <source>언어 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有语言</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 种语言</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>图标</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶大图</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>手机屏幕截图</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>所有语言</translation>
     </message>
     <message>
         <source>테스트 트랙 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>测试轨道发布</translation>
     </message>
     <message>
         <source>%1개 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个轨道</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版发布</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>发布完成</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>应用更改</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>未应用的更改：%1 项</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有待处理的更改</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>未回复的评论</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个</translation>
     </message>
     <message>
         <source>올릴 버전을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要发布的版本。</translation>
     </message>
     <message>
         <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 App Bundle 尚未上传到此应用。请先上传 AAB。</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布比例必须大于 0 且小于 1。</translation>
     </message>
     <message>
         <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有正在发布的版本，无需暂停。</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请应用 %1 项更改</translation>
     </message>
     <message>
         <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用后会立即更新到 Google Play；提交后会发送以供审核。</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看待应用的更改</translation>
     </message>
     <message>
         <source>스토어 설명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有商品详情</translation>
     </message>
     <message>
         <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 为每种语言分别保存一个应用名称和说明。</translation>
     </message>
     <message>
         <source>문구 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>撰写文字</translation>
     </message>
     <message>
         <source>아이콘이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>部分语言没有图标</translation>
     </message>
     <message>
         <source>아이콘은 언어마다 따로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>图标需按语言分别上传。</translation>
     </message>
     <message>
         <source>이미지 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看图片</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>部分语言没有屏幕截图</translation>
     </message>
     <message>
         <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 按语言分别接收手机屏幕截图。</translation>
     </message>
     <message>
         <source>긴 설명을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请填写完整说明</translation>
     </message>
     <message>
         <source>비어 있는 언어가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分语言为空。</translation>
     </message>
     <message>
         <source>테스트 트랙에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未在测试轨道上发布任何内容</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先发布到内部测试轨道试用。</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看轨道</translation>
     </message>
     <message>
         <source>프로덕션에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未发布任何内容到正式版</translation>
     </message>
     <message>
         <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将测试过的版本发布到正式版。</translation>
     </message>
     <message>
         <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果没有问题，请提高比例或以 100% 完成发布。</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>未回复的评论：%1 条</translation>
     </message>
     <message>
         <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回复评论后，用户会收到通知。</translation>
     </message>
     <message>
         <source>리뷰 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看评论</translation>
     </message>
     <message>
         <source>배포된 상태입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已发布</translation>
     </message>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如不更改，将保持此状态。</translation>
     </message>
     <message>
         <source>시작하기 전</source>
-        <translation type="unfinished"></translation>
+        <translation>开始之前</translation>
     </message>
     <message>
         <source>앱 콘텐츠 — 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>应用内容 — 声明</translation>
     </message>
     <message>
         <source>스토어에 보이는 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>商店中显示的信息</translation>
     </message>
     <message>
         <source>테스트와 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>测试和发布</translation>
     </message>
     <message>
         <source>기본 언어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>主要商品详情</translation>
     </message>
     <message>
         <source>스크린샷 %1장 더</source>
-        <translation type="unfinished"></translation>
+        <translation>还需 %1 张屏幕截图</translation>
     </message>
     <message>
         <source>앱 번들 %1개가 올라가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已上传 %1 个 App Bundle。</translation>
     </message>
     <message>
         <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 Google Play 读取应用详情 — 连接正常。</translation>
     </message>
     <message>
         <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已设置联系电子邮件地址。类别和标签无法通过 API 读取，请在 Play 管理中心中检查。</translation>
     </message>
     <message>
         <source>남은 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少：%1</translation>
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>默认语言的应用名称、说明、图标、图片和屏幕截图均已齐全。</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试轨道中有版本。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>封闭式测试轨道（%1）中有版本。</translation>
     </message>
     <message>
         <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版轨道中有正在发布的版本。</translation>
     </message>
     <message>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 CSV 格式。请使用从 Play 管理中心“数据安全”导出的文件。</translation>
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新版本…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>更改 %1 轨道状态</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 轨道上发布</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停分阶段发布。</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用到 %1 轨道。可能需要几小时才会生效。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称为空。请填写屏幕上方的软件包名称字段。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入新封闭式测试轨道的名称。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在同名轨道。请使用其他名称或选择现有轨道。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建封闭式测试轨道…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建封闭式测试轨道 %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建封闭式测试轨道 %1。</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此服务账号无法查看评论。请在 Play 管理中心的“用户和权限”中检查“回复评价”权限。</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发布回复…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>回复评论</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送回复。</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取联系方式…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存联系方式…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>更改联系方式</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 不会自动将此更改发送以供审核，因此仅作了保存。请在 Play 管理中心的“发布概览”中点击“发送更改以供审核”（例如有被拒的更新时）。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存联系方式。</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传数据安全信息…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>上传数据安全 CSV</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 Play 管理中心的“应用内容 › 数据安全”中查看上传的内容。Google Play 会在审核应用时一并审核此信息。</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已上传数据安全信息。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>首页</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>评论</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>应用设置</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>按语言</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>按字段</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 Google Play</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存并发送以供审核…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Play 上保存并审核</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 未添加此语言：%1。请确认 Play 支持该语言。</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到 Google Play 并发送以供审核。</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到 Google Play。</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此语言没有商品详情，无法添加图片。请先撰写文字。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能上传 PNG 或 JPEG。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只能添加 PNG 或 JPEG：%1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放的项目中没有 PNG 或 JPEG 图片。</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一张图片替换 %1 中的这一张（Play 没有调整顺序的 API，会删除后重新上传）</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不能用于此类别。请选择 PNG 或 JPEG 图片。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载%1图片… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1的图片没有下载地址，无法导入。请重新读取后再试。</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> — 请用“替换”导入，或移除几张。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载%1图片…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载图片。请检查网络连接后重试。</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 张图片无法确认与 Google Play 上的原图是同一文件。下载的可能比原图小；如有原始文件，请改用原始文件。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已略过 %1 张没有下载地址的图片。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从%1导入 %2 张图片。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从%1导入 %2 张图片。点击“保存并审核”时上传。</translation>
     </message>
     <message>
         <source>작년</source>
-        <translation type="unfinished"></translation>
+        <translation>去年</translation>
     </message>
     <message>
         <source>내년</source>
-        <translation type="unfinished"></translation>
+        <translation>明年</translation>
     </message>
     <message>
         <source>%1년 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 年前</translation>
     </message>
     <message>
         <source>%1년 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 年后</translation>
     </message>
     <message>
         <source>지난달</source>
-        <translation type="unfinished"></translation>
+        <translation>上个月</translation>
     </message>
     <message>
         <source>다음 달</source>
-        <translation type="unfinished"></translation>
+        <translation>下个月</translation>
     </message>
     <message>
         <source>%1개월 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个月前</translation>
     </message>
     <message>
         <source>%1개월 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个月后</translation>
     </message>
     <message>
         <source>지난주</source>
-        <translation type="unfinished"></translation>
+        <translation>上周</translation>
     </message>
     <message>
         <source>다음 주</source>
-        <translation type="unfinished"></translation>
+        <translation>下周</translation>
     </message>
     <message>
         <source>%1주 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 周前</translation>
     </message>
     <message>
         <source>%1주 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 周后</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>내일</source>
-        <translation type="unfinished"></translation>
+        <translation>明天</translation>
     </message>
     <message>
         <source>그저께</source>
-        <translation type="unfinished"></translation>
+        <translation>前天</translation>
     </message>
     <message>
         <source>모레</source>
-        <translation type="unfinished"></translation>
+        <translation>后天</translation>
     </message>
     <message>
         <source>%1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 天前</translation>
     </message>
     <message>
         <source>%1일 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 天后</translation>
     </message>
     <message>
         <source>%1시간 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时前</translation>
     </message>
     <message>
         <source>%1시간 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时后</translation>
     </message>
     <message>
         <source>%1분 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟前</translation>
     </message>
     <message>
         <source>%1분 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟后</translation>
     </message>
     <message>
         <source>%1초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒前</translation>
     </message>
     <message>
         <source>%1초 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒后</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished"></translation>
+        <translation>刚刚</translation>
     </message>
     <message>
         <source>단계적 출시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布 %1</translation>
     </message>
     <message>
         <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能暂停当前正在发布的 versionCode %1。</translation>
     </message>
     <message>
         <source>단계적 출시 %1 입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布：%1</translation>
     </message>
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1最多 %2 张。当前已有 %3 张，只能再添加 %4 张</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未读取</translation>
     </message>
 </context>
 <context>
     <name>APKArchiveExporter</name>
     <message>
         <source>※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Gradle 已结束，但输出管道未关闭，不再等待剩余输出</translation>
     </message>
     <message>
         <source>· gradle 성공 (exit 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>· gradle 成功（exit 0）</translation>
     </message>
     <message>
         <source>· 업로드 진행 %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 上传进度 %1%（%2/%3）</translation>
     </message>
     <message>
         <source>(트랙 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无轨道）</translation>
     </message>
     <message>
         <source>(패키지 이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无软件包名称）</translation>
     </message>
     <message>
         <source>업로드: Google Play · %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>上传：Google Play · %1 · %2</translation>
     </message>
     <message>
         <source>※ 변형 폴더에서 찾지 못해 전체 검색으로 찾았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 未在变体文件夹中找到，已通过全局搜索找到</translation>
     </message>
     <message>
         <source>변형 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>变体文件夹：%1</translation>
     </message>
     <message>
         <source>산출물: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>产物：%1</translation>
     </message>
     <message>
         <source>⚠️ 분할 APK %1개 중 %2 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 个拆分 APK 中只复制了 %2 · 无法安装到其他 ABI 的设备上（请开启 splits 的 universalApk）</translation>
     </message>
     <message>
         <source>⚠️ 변형 폴더에 산출물이 %1개 있어 %2 만 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 变体文件夹中有 %1 个产物，只复制了 %2</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>产物文件名不能包含文件夹分隔符或“..”：%1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建产物文件夹：%1</translation>
     </message>
     <message>
         <source>산출물을 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制产物：%1（%2）</translation>
     </message>
     <message>
         <source>%1 파일명: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 文件名：%2</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制：%1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 Play 上传：%1</translation>
     </message>
     <message>
         <source>⚠️ Google Play 업로드를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 无法使用 Google Play 上传</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Play 上传失败：%1</translation>
     </message>
     <message>
         <source>※ %1 없음: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 没有 %1：%2</translation>
     </message>
     <message>
         <source>⚠️ 예전 %1 삭제 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 删除旧的 %1 失败：%2</translation>
     </message>
     <message>
         <source>⚠️ %1 복사 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 复制 %1 失败：%2</translation>
     </message>
     <message>
         <source>※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ “保留 mapping.txt·符号”已关闭，不上传 mapping.txt 和原生符号</translation>
     </message>
     <message>
         <source>※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 不强制 Kotlin/Java target — 保留项目的 compileOptions/kotlinOptions</translation>
     </message>
     <message>
         <source>※ Kotlin/Java toolchain %1 강제 (init-script)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 强制使用 Kotlin/Java toolchain %1（init-script）</translation>
     </message>
     <message>
         <source>⚠️ JVM %1 init-script 생성 실패 — 프로젝트 기본 JVM 설정을 사용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 创建 JVM %1 init-script 失败 — 使用项目默认的 JVM 设置。</translation>
     </message>
     <message>
         <source>clean 선행</source>
-        <translation type="unfinished"></translation>
+        <translation>先执行 clean</translation>
     </message>
     <message>
         <source>빌드 옵션: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>构建选项：%1</translation>
     </message>
     <message>
         <source>기본</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Gradle 작업: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 任务：%1</translation>
     </message>
     <message>
         <source>⚠️ Gradle 이 시그널 %1 끝났습니다</source>
         <extracomment>%1 is the signal&apos;s number with its particle: &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Gradle 因信号 %1 结束</translation>
     </message>
     <message>
         <source>※ %1 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ %1 不是本次构建生成的（旧构建文件），不使用：%2</translation>
     </message>
     <message>
         <source>※ 예전 빌드의 %1 지웠습니다</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ 已删除旧构建的 %1</translation>
     </message>
 </context>
 <context>
     <name>APKBuildError</name>
     <message>
         <source>build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 build/outputs 中找不到 .%1 产物。请查看 Gradle 日志。</translation>
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1). 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 构建失败（exit %1）。请查看日志。</translation>
     </message>
     <message>
         <source>gradlew 또는 gradle 실행 파일을 찾지 못했습니다. 프로젝트 루트에 gradlew 가 있는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 gradlew 或 gradle 可执行文件。请确认项目根目录中有 gradlew。</translation>
     </message>
     <message>
         <source>Android application 모듈을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Android application 模块。</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 Android Studio 또는 Temurin 을 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要使用的 JDK。如果没有安装 JDK，请安装 Android Studio 或 Temurin。</translation>
     </message>
 </context>
 <context>
     <name>APKEnvironmentCard</name>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>… 另有 %1 个</translation>
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB（bundle · Play 上传）</translation>
     </message>
     <message>
         <source>Play 업로드는 AAB 만</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 上传仅限 AAB</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 에서만 합니다. AAB 를 고르면 업로드 설정이 나타납니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 上传只接受 AAB。选择 AAB 后会显示上传设置</translation>
     </message>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>产物</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索…</translation>
     </message>
     <message>
         <source>설치된 JDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装 JDK</translation>
     </message>
     <message>
         <source>Android Studio 또는 Temurin 등 JDK 를 설치한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请安装 Android Studio 或 Temurin 等 JDK，然后刷新。</translation>
     </message>
     <message>
         <source>프로젝트: </source>
-        <translation type="unfinished"></translation>
+        <translation>项目： </translation>
     </message>
     <message>
         <source>프로젝트 값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>使用项目值</translation>
     </message>
     <message>
         <source>프로젝트 설정에서 고른 JDK 로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复为项目设置中选择的 JDK</translation>
     </message>
     <message>
         <source>선택한 JDK 로 toolchain·jvmTarget 강제</source>
-        <translation type="unfinished"></translation>
+        <translation>强制 toolchain·jvmTarget 使用所选 JDK</translation>
     </message>
     <message>
         <source>프로젝트의 compileOptions/kotlinOptions 를 init-script 로 덮어씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用 init-script 覆盖项目的 compileOptions/kotlinOptions</translation>
     </message>
     <message>
         <source>Gradle 작업</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 任务</translation>
     </message>
     <message>
         <source>clean 먼저</source>
-        <translation type="unfinished"></translation>
+        <translation>先执行 clean</translation>
     </message>
     <message>
         <source>assemble 전에 :모듈:clean 을 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在 assemble 之前运行 :模块:clean</translation>
     </message>
     <message>
         <source>--offline · 의존성을 내려받지 않고 캐시만 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--offline · 只使用缓存，不下载依赖项</translation>
     </message>
     <message>
         <source>--no-daemon · 데몬 없이 1회성 프로세스로 빌드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-daemon · 不使用守护进程，在一次性进程中构建</translation>
     </message>
     <message>
         <source>프로젝트 값</source>
-        <translation type="unfinished"></translation>
+        <translation>项目值</translation>
     </message>
     <message>
         <source>MB · 비우면 gradle.properties 의 org.gradle.jvmargs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>MB · 留空则使用 gradle.properties 中的 org.gradle.jvmargs</translation>
     </message>
     <message>
         <source>JVM 최대 메모리</source>
-        <translation type="unfinished"></translation>
+        <translation>JVM 最大内存</translation>
     </message>
     <message>
         <source>빌드 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>构建选项</translation>
     </message>
     <message>
         <source>mapping.txt·심볼 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>保留 mapping.txt·符号</translation>
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>生成 mapping.txt · native-debug-symbols.zip 后，将其复制到产物旁，命名为 &lt;文件名&gt;.mapping.txt · &lt;文件名&gt;.native-debug-symbols.zip</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>构建后检查</translation>
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 %1 的签名 · 软件包 · 版本，并保存为 &lt;文件名&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>完成时通知</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>任务结束时发送桌面通知</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>构建后</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到</translation>
     </message>
     <message>
         <source>프로젝트 Gradle 설정(signingConfigs)을 그대로 사용합니다. Release 키스토어가 프로젝트에 구성돼 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>直接使用项目的 Gradle 设置（signingConfigs）。项目中必须已配置 Release 密钥库。</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>签名</translation>
     </message>
     <message>
         <source>성공하면 %1 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成功后在文件管理器中选中并显示%1（应用在前台且没有等待中的任务时）</translation>
     </message>
 </context>
 <context>
     <name>APKExportFormView</name>
     <message>
         <source>Gradle 프로젝트 설정, 빌드 환경, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在一个屏幕上设置 Gradle 项目、构建环境和发布信息，然后导出。</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 Gradle 项目文件夹</translation>
     </message>
     <message>
         <source>%1 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>构建 %1</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>설치된 JDK 다시 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>重新搜索已安装的 JDK</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>构建环境</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 만 올릴 수 있습니다. 「빌드 환경」 단계에서 산출물을 AAB 로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 上传只接受 AAB。请在“构建环境”步骤中将产物改为 AAB。</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 키 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>选择服务账号 JSON 密钥</translation>
     </message>
     <message>
         <source>프로젝트 · 변형</source>
-        <translation type="unfinished"></translation>
+        <translation>项目 · 变体</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>发布信息 · 保存</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 上传</translation>
     </message>
     <message>
         <source>Gradle · 데몬 · 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle · 守护进程 · 缓存</translation>
     </message>
     <message>
         <source>Android SDK · bundletool</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDK · bundletool</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>项目清理</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择项目</translation>
     </message>
     <message>
         <source>모듈 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有模块</translation>
     </message>
     <message>
         <source>변형 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>变体 %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有输出文件夹</translation>
     </message>
     <message>
         <source>AAB 를 고르면 사용할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 AAB 后可用</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 轨道</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>데몬 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>守护进程：%1 个</translation>
     </message>
     <message>
         <source>캐시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存 %1</translation>
     </message>
     <message>
         <source>SDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 SDK</translation>
     </message>
     <message>
         <source>build · .gradle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>build · .gradle %1</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>%1 %2개 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>构建 %2 个 %1</translation>
     </message>
     <message>
         <source>변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个变体作为 %2 个任务加入队列，依次逐个构建（Ctrl+Return）</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以按 Ctrl+Return 运行</translation>
     </message>
     <message>
         <source>
 빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>
+构建完成后上传到 Google Play“%1”轨道</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>项目分析失败</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>项目分析</translation>
     </message>
     <message>
         <source>모듈 설정 읽는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取模块设置</translation>
     </message>
     <message>
         <source>JDK 검색 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索 JDK</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在进行的构建：%1 个</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中：%1 个</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要处理</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>%1개 변형 · </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个变体 · </translation>
     </message>
     <message>
         <source>모듈 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取模块列表</translation>
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 flavor · 版本 · applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找已安装的 JDK</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中 %1 · 等待中 %2</translation>
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · Play %1 上传</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 个任务加入队列。</translation>
     </message>
     <message>
         <source>선택된 변형이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择变体</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1 个变体</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨 · </source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1 个变体 · </translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> 等 %1 个</translation>
     </message>
     <message>
         <source>불러온 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已加载的轨道：%1</translation>
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试 · 封闭式测试 · 开放式测试 · 正式版</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 Play 管理中心中自行审核和发布。尚未发布的应用只能上传草稿。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>向该轨道的所有用户发布。</translation>
     </message>
     <message>
         <source>이 버전의 단계적 출시를 중단 상태로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传此版本，并将其分阶段发布设为已暂停。</translation>
     </message>
     <message>
         <source>일부 사용자에게만 출시하고 Play Console 에서 비율을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只向部分用户发布，再在 Play 管理中心中提高比例。</translation>
     </message>
     <message>
         <source>⚠ 불러온 목록에 없는 트랙입니다. 이대로 올리면 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 此轨道不在已加载的列表中。直接上传会失败。</translation>
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 Play 加载 %1 个轨道 · 可在字段右侧的 ⌄ 中按类型选择。</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试 · 开放式测试 · 正式版可直接选择 · 封闭式测试需在“加载轨道”后选择名称</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查 bundletool</translation>
     </message>
     <message>
         <source>bundletool 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>已找到 bundletool</translation>
     </message>
     <message>
         <source>bundletool 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 bundletool</translation>
     </message>
     <message>
         <source>bundletool 확인 전</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未检查 bundletool</translation>
     </message>
     <message>
         <source>SDK 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>已找到 SDK</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个任务失败</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>从此屏幕启动的 %1 个任务失败。点击此处在队列中查看日志。</translation>
     </message>
     <message>
         <source>%1 둘 폴더 선택</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选择存放%1的文件夹</translation>
     </message>
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>可通过%1导出</translation>
     </message>
 </context>
 <context>
     <name>APKFormController</name>
     <message>
         <source>출력 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹：%1</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 个任务加入队列。</translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法切换分支。%1</translation>
     </message>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>… 另有 %1 个</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt（如有）</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.native-debug-symbols.zip（如有）</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个变体 · 文件名末尾会加上 _&lt;变体&gt;。</translation>
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt · .native-debug-symbols.zip（如有）</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 每个变体还会生成同名的 %1。</translation>
     </message>
     <message>
         <source> 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 应用名称不同的变体会另建 {应用名称}_{版本} 文件夹。</translation>
     </message>
     <message>
         <source>빌드 뒤 Google Play 에 업로드합니다 (트랙 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>构建后上传到 Google Play（轨道 %1）。</translation>
     </message>
     <message>
         <source>미지정</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定</translation>
     </message>
     <message>
         <source>선택한 키가 보관함에 없습니다. 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选密钥不在保管库中。请重新选择。</translation>
     </message>
     <message>
         <source>트랙 목록을 불러오는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载轨道</translation>
     </message>
     <message>
         <source>패키지명을 입력하거나 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入软件包名称或选择模块。</translation>
     </message>
     <message>
         <source>트랙 목록을 불러올 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载轨道。</translation>
     </message>
     <message>
         <source>트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>没有轨道（应用尚未发布）。</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消加载轨道。</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误：%1</translation>
     </message>
     <message>
         <source>Play 업로드(%1)가 편집 세션을 쓰는 중입니다. 끝난 뒤 트랙 목록을 불러올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 上传（%1）正在使用编辑会话。结束后才能加载轨道。</translation>
     </message>
     <message>
         <source>사용자 —</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 —</translation>
     </message>
     <message>
         <source>사용자 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% 的用户</translation>
     </message>
     <message>
         <source>선택한 변형 %1개를 각각 업로드합니다 (대기열 순서대로).</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选的 %1 个变体分别上传（按队列顺序）。</translation>
     </message>
     <message>
         <source>debug 빌드는 debuggable 이라 Play Console 이 거부합니다 — debug 변형은 업로드에 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>debug 构建是 debuggable 的，Play 管理中心会拒绝 — debug 变体将上传失败。</translation>
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“保留 mapping.txt·符号”已关闭，不上传 mapping.txt。</translation>
     </message>
     <message>
         <source>settings.gradle / gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 settings.gradle / gradlew。</translation>
     </message>
     <message>
         <source>org.gradle.java.home 경로에 JDK 가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>org.gradle.java.home 路径中没有 JDK：%1</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Android SDK。请在“应用构建 › 工具 › Android SDK”中指定 SDK 路径。</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties 中没有 sdk.dir，因此以 ANDROID_HOME 传递（%1）。</translation>
     </message>
     <message>
         <source>Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 Play 软件包名称。（无法从项目中读取 applicationId）</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 Android 项目文件夹。</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切换分支并重新读取项目。完成后请重试。</translation>
     </message>
     <message>
         <source>모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择模块。</translation>
     </message>
     <message>
         <source>빌드 타입을 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个构建类型。</translation>
     </message>
     <message>
         <source>Flavor를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个 flavor。</translation>
     </message>
     <message>
         <source>Flavor(%1)를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个 flavor（%1）。</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要使用的 JDK。</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请指定输出文件夹。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布信息中的应用名称为空。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布信息中的应用版本为空。</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布信息中的软件包 ID 为空。</translation>
     </message>
     <message>
         <source>프로젝트·모듈·JDK·저장 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查项目、模块、JDK 和输出文件夹。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此项目没有 gradlew，也找不到已安装的 Gradle。请将 Gradle wrapper 加入项目，或%1。</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一 Git 仓库中的任务（%1 %2）正在构建，因此未切换分支。请在任务结束或取消后再切换。</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一 Git 仓库中的任务（%1 %2）正在等待，因此未切换分支。请在任务结束或取消后再切换。</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将分支切换为 %1。</translation>
     </message>
     <message>
         <source>같은 패키지에 같은 versionCode %1 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.</source>
         <extracomment>%1 is the version code with its particle: &quot;12 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有多个变体以相同的 versionCode %1 上传到同一软件包（%2）。Play 只接受最先上传的一个，其余上传都会失败 — 请只选择要上传的变体。</translation>
     </message>
     <message>
         <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
         <extracomment>%1 is the package with its particle: &quot;com.example.app 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有变体都以软件包名称 %1 上传，因此 applicationId 不同的变体（%2）将上传失败。</translation>
     </message>
     <message>
         <source>프로젝트가 요구하는 JDK %1 설치돼 있지 않아 대체 JDK 를 골랐습니다.</source>
         <extracomment>%1 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未安装项目要求的 JDK %1，已改选其他 JDK。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 需要 JDK %2 或更高版本。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 最高支持 JDK %2。使用所选的 JDK %3 可能会失败。</translation>
     </message>
     <message>
         <source>컴파일 target 이 JDK %1 입니다. 선택한 JDK %2 에서는 빌드가 실패할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>编译 target 为 JDK %1。使用所选的 JDK %2 构建可能会失败。</translation>
     </message>
 </context>
 <context>
     <name>APKFormPlayPanel</name>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>설정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要设置</translation>
     </message>
     <message>
         <source>%1 · 목록에 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 不在列表中</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 上传</translation>
     </message>
     <message>
         <source>빌드 후 Play Console에 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建后上传到 Play 管理中心</translation>
     </message>
     <message>
         <source>AAB 빌드가 성공하면 Google Play Developer API 로 지정한 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 构建成功后，通过 Google Play Developer API 上传到指定轨道</translation>
     </message>
     <message>
         <source>업로드에 실패해도 빌드는 성공으로 남고, 작업 대기열에서 「다시 업로드」할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>即使上传失败，构建仍算成功，可在任务队列中“重新上传”。</translation>
     </message>
     <message>
         <source>켜면 AAB 빌드가 끝난 뒤 서비스 계정으로 Play Console 트랙에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启后，AAB 构建完成时用服务账号上传到 Play 管理中心的轨道。</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>고른 키는 시스템 키링에 넣어 둡니다. 원본 JSON 을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选密钥会存入系统密钥环。即使删除或移动原始 JSON，也可以继续使用。</translation>
     </message>
     <message>
         <source>서비스 계정 JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号 JSON</translation>
     </message>
     <message>
         <source>릴리스 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>发布状态</translation>
     </message>
     <message>
         <source>비우면 변형마다 applicationId 로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则每个变体按其 applicationId 上传。</translation>
     </message>
     <message>
         <source>비우면 Play 가 versionName 으로 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则由 Play 按 versionName 确定</translation>
     </message>
     <message>
         <source>패키지명</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本名称（可选）</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>mapping.txt 업로드 (AGP 4.1 이전 프로젝트만)</source>
-        <translation type="unfinished"></translation>
+        <translation>上传 mapping.txt（仅限 AGP 4.1 之前的项目）</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>对于用 AGP 4.1 或更高版本生成的 AAB，Play 会自动提取映射文件。需开启“保留 mapping.txt·符号”才会上传</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
-        <translation type="unfinished"></translation>
+        <translation>不自动发送以供审核（changesNotSentForReview）</translation>
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>会提交，但不将更改发送以供审核。需在 Play 管理中心中自行“发送更改以供审核”</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Cloud 控制台 &gt; 服务账号 &gt; 密钥中创建的 JSON 密钥</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的密钥</translation>
     </message>
     <message>
         <source>옛 방식(경로만 저장됨): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>旧方式（仅保存了路径）：%1</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消选择</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择服务账号 JSON 文件…</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>从 JSON 文件添加密钥…</translation>
     </message>
 </context>
 <context>
     <name>APKMatrixChip</name>
     <message>
         <source>클릭: 선택 해제 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>点击：取消选择 · Alt（或 Ctrl）+点击：仅选择此项</translation>
     </message>
     <message>
         <source>클릭: 선택 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>点击：选择 · Alt（或 Ctrl）+点击：仅选择此项</translation>
     </message>
 </context>
 <context>
     <name>APKProjectCard</name>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>模块</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>
     <message>
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布比例（大于 0 且小于 1，例如 0.1 = 10%）</translation>
     </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
     <message>
         <source>서비스 계정으로 Play 편집을 열어 트랙 이름을 받아 온 뒤 편집을 지웁니다 (아무것도 바꾸지 않습니다) · 패키지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>用服务账号打开 Play 编辑以获取轨道名称，然后删除该编辑（不做任何更改）· 软件包 %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>加载轨道</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 멈춥니다 (Play 설정은 아무것도 바뀌지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止加载轨道（Play 中的设置不会有任何更改）</translation>
     </message>
 </context>
 <context>
@@ -1595,1193 +1596,1194 @@
     <name>AndroidBinaryXML</name>
     <message>
         <source>바이너리 XML 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是二进制 XML</translation>
     </message>
     <message>
         <source>바이너리 XML 이 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>二进制 XML 不完整</translation>
     </message>
     <message>
         <source>바이너리 XML 에 최상위 요소가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>二进制 XML 没有根元素</translation>
     </message>
 </context>
 <context>
     <name>AndroidInspectionDetailsView</name>
     <message>
         <source>%1비트</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 位</translation>
     </message>
     <message>
         <source>유효 ~ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期至 %1</translation>
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>用于在 Firebase · Google 登录 · App Links（assetlinks.json）中注册的值</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>用于在 Firebase · Google API 控制台（OAuth 客户端）中注册的值</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation type="unfinished"></translation>
+        <translation>旧版 API 控制台 · 部分 SDK</translation>
     </message>
     <message>
         <source>키 해시</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥哈希</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakao · Facebook SDK 的密钥哈希（SHA-1 的 Base64）</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 的证书是上传密钥。使用 Play 应用签名时，用户获取的应用由 Play 管理中心 › 应用完整性中的应用签名密钥签名。</translation>
     </message>
     <message>
         <source>Play 신고가 필요할 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>可能需要向 Play 申报</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>可能需要在 Play 管理中心的权限声明表单 · 数据安全部分中说明用途</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>危险权限（运行时由用户授予）</translation>
     </message>
     <message>
         <source>앱이 실행 중에 사용자에게 허용을 받아야 하는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>应用运行时必须请求用户授予的权限</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>安装时自动授予的权限</translation>
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation type="unfinished"></translation>
+        <translation>应用 · 库定义</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>应用或库自行定义的权限</translation>
     </message>
     <message>
         <source> (자동)</source>
-        <translation type="unfinished"></translation>
+        <translation> （自动）</translation>
     </message>
     <message>
         <source>지원 언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的语言：%1 种</translation>
     </message>
     <message>
         <source>화면 밀도 </source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕密度 </translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>由 networkSecurityConfig 决定</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>允许</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>阻止</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（默认）</translation>
     </message>
     <message>
         <source>백업 규칙 파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>有备份规则文件</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>明文 HTTP</translation>
     </message>
     <message>
         <source>networkSecurityConfig 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>有 networkSecurityConfig</translation>
     </message>
     <message>
         <source>예 (설치 때 풀어 둠)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（安装时解压）</translation>
     </message>
     <message>
         <source>아니오 (APK 안에서 바로 읽음)</source>
-        <translation type="unfinished"></translation>
+        <translation>否（直接从 APK 中读取）</translation>
     </message>
     <message>
         <source>예 — Play 업로드 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>是 — 无法上传到 Play</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>深层链接 scheme</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트 · %1 / 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>导出的组件 · %1 / 共 %2</translation>
     </message>
     <message>
         <source>권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无权限</translation>
     </message>
     <message>
         <source>권한 없이 다른 앱이 부를 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>其他应用无需权限即可调用</translation>
     </message>
     <message>
         <source>읽지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>签名证书</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>调试密钥</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击权限可查看其用途 · 是否需要用户授予 · 是否需要向 Play 申报。</translation>
     </message>
     <message>
         <source>권한 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>权限：%1 个</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>기기 기능 · 리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>设备功能 · 资源</translation>
     </message>
     <message>
         <source>필수 기능 · %1 — 없는 기기는 Play 에서 설치 대상에서 빠집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>必需功能 · %1 — 不具备这些功能的设备无法从 Play 安装</translation>
     </message>
     <message>
         <source>선택 기능 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可选功能 · %1</translation>
     </message>
     <message>
         <source>매니페스트 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>清单安全设置</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>导出的组件</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB 页面大小</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求以 Android 15（targetSdk 35）或更高版本为目标的应用支持 16KB 页面大小。请用 NDK r28+ · AGP 8.5.1+ 重新构建，或将库更新到新版本。</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
-        <translation type="unfinished"></translation>
+        <translation>ELF 对齐小于 16KB · </translation>
     </message>
     <message>
         <source>zip 안 16KB 경계 아님 (zipalign -P 16 필요) · </source>
-        <translation type="unfinished"></translation>
+        <translation>在 zip 中未对齐 16KB 边界（需要 zipalign -P 16）· </translation>
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个 64 位原生库均已 16KB 对齐。</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 · </translation>
     </message>
     <message>
         <source>라이브러리 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>库 · %1</translation>
     </message>
     <message>
         <source>구성 · 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>组成 · 大小</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>압축</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩后</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>原始</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기 %1 ~ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>各设备预计下载大小 %1 ~ %2</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기는 bundletool 로 기기용 APK 를 만들어 계산합니다 (수십 초).</source>
-        <translation type="unfinished"></translation>
+        <translation>各设备预计下载大小通过 bundletool 生成设备专用 APK 来计算（需要几十秒）。</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算…</translation>
     </message>
     <message>
         <source>다운로드 크기 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>计算下载大小</translation>
     </message>
     <message>
         <source>bundletool 이 없으면 먼저 내려받습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>如果没有 bundletool，会先下载</translation>
     </message>
     <message>
         <source>다운로드 크기 계산 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>计算下载大小失败 · </translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeOverview</name>
     <message>
         <source>NDK r28 미만은 앱의 .so 를 기본 4KB 로 빌드합니다 (-Wl,-z,max-page-size=16384 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>低于 NDK r28 时，应用的 .so 默认以 4KB 构建（需要 -Wl,-z,max-page-size=16384）</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Android SDK</translation>
     </message>
     <message>
         <source>없음 (%1/ndk)</source>
-        <translation type="unfinished"></translation>
+        <translation>无（%1/ndk）</translation>
     </message>
     <message>
         <source>설치된 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装的 NDK</translation>
     </message>
     <message>
         <source>8.5.1 미만 · 압축하지 않은 .so 의 zip 16KB 정렬을 맞추지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>低于 8.5.1 · 不会对 zip 中未压缩的 .so 做 16KB 对齐</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取…</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在“应用构建”标签页中选择项目 · 模块。</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>含原生代码</translation>
     </message>
     <message>
         <source>%1개 (확인한 aar/jar %2개 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个（已检查的 %2 个 aar/jar 中）</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 16KB</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个</translation>
     </message>
     <message>
         <source>16KB 미지원</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 16KB</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查</translation>
     </message>
     <message>
         <source>%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个 · Gradle 缓存中没有 aar/jar（请先构建一次或使用“用 Gradle 解析传递依赖项”，然后重新检查）</translation>
     </message>
     <message>
         <source>알 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>프로젝트 NDK · AGP</source>
-        <translation type="unfinished"></translation>
+        <translation>项目 NDK · AGP</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB 页面大小</translation>
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取依赖项 aar/jar 中 64 位 .so（arm64-v8a · x86_64）的 ELF LOAD 对齐。应用自己构建的 .so 请在“产物检查”（APK · AAB）中查看。</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>库构建所用 NDK</translation>
     </message>
     <message>
         <source>각 .so 의 .note.android.ident 에 기록된 NDK 버전입니다. NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, 그보다 낮은 NDK 는 빌드 옵션을 줬을 때만 16KB 입니다 — 실제 지원 여부는 위 16KB 판정을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>各 .so 的 .note.android.ident 中记录的 NDK 版本。NDK r28 及以上默认以 16KB 对齐构建，更低版本的 NDK 只有在设置构建选项时才是 16KB — 实际是否支持请看上方的 16KB 判定。</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>原生库：%1 个</translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeScan</name>
     <message>
         <source>선언 없음 (AGP 기본 NDK)</source>
-        <translation type="unfinished"></translation>
+        <translation>未声明（AGP 默认 NDK）</translation>
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 zip · %1</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查</translation>
     </message>
     <message>
         <source>32비트만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅 32 位</translation>
     </message>
     <message>
         <source>16KB 미만</source>
-        <translation type="unfinished"></translation>
+        <translation>小于 16KB</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTADistribution</name>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 或更高版本</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 或更高版本</translation>
     </message>
     <message>
         <source>APK 파일만 기기에 바로 설치할 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只有 APK 文件可以直接安装到设备上：%1</translation>
     </message>
     <message>
         <source>APK URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 https 地址作为 APK URL。</translation>
     </message>
     <message>
         <source>APK URL은 https:// 로 시작하는 올바른 주소여야 합니다. Chrome 은 http 다운로드를 막거나 경고합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK URL 必须是以 https:// 开头的有效地址。Chrome 会阻止 http 下载或发出警告。</translation>
     </message>
     <message>
         <source>install.html 과 QR 코드 중 하나는 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>install.html 和二维码至少要生成一个。</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK URL 是文件夹地址，因此会在后面加上 APK 文件名。请将 APK · install.html · 二维码都上传到该文件夹。</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK URL 不是以 .apk 结尾。请确认它是已上传 APK 文件的准确地址。</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1（%2）</translation>
     </message>
     <message>
         <source>APK 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>下载 APK</translation>
     </message>
     <message>
         <source>설치 페이지 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>安装页面二维码 — 用另一台设备的相机扫描</translation>
     </message>
     <message>
         <source>Android 기기의 Chrome 에서 버튼을 눌러 APK 를 내려받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Android 设备的 Chrome 中点按按钮下载 APK。</translation>
     </message>
     <message>
         <source>다운로드가 끝나면 알림이나 「다운로드」 에서 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载完成后，从通知或“下载”中打开文件。</translation>
     </message>
     <message>
         <source>「출처를 알 수 없는 앱」 허용을 묻으면 이 브라우저(또는 파일 앱)에 설치 권한을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果询问是否允许“安装未知应用”，请允许此浏览器（或“文件”应用）安装。</translation>
     </message>
     <message>
         <source>이미 설치된 앱과 서명 키가 다르거나, 설치된 버전보다 versionCode 가 낮으면 업데이트되지 않습니다. 이때는 기존 앱을 지운 뒤 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果与已安装应用的签名密钥不同，或 versionCode 低于已安装的版本，则无法更新。此时请先卸载现有应用再安装。</translation>
     </message>
     <message>
         <source>Play 프로텍트가 경고를 띄우면 「세부정보 더보기 › 무시하고 설치」 를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果 Play 保护机制发出警告，请点按“更多详情 › 仍然安装”。</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包</translation>
     </message>
     <message>
         <source>필요 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>所需版本</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>生成 OTA 分发文件</translation>
     </message>
     <message>
         <source>APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 함께 둡니다. 폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据 APK 生成安装页面（install.html）和二维码，与 APK 一起放在 APK 旁边的“&lt;APK 名称&gt;_OTA”文件夹中。将整个文件夹上传到 https 服务器后，即可在 Android 设备的浏览器中下载并安装。AAB 无法直接安装到设备上。</translation>
     </message>
     <message>
         <source>APK 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请将 APK 文件拖放到此处</translation>
     </message>
     <message>
         <source>앱 정보는 APK에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>应用信息会自动从 APK 中读取</translation>
     </message>
     <message>
         <source>APK 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 APK…</translation>
     </message>
     <message>
         <source>다른 APK…</source>
-        <translation type="unfinished"></translation>
+        <translation>其他 APK…</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 APK 信息…</translation>
     </message>
     <message>
         <source>APK에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>从 APK 读取 · 可修改</translation>
     </message>
     <message>
         <source>비우면 APK 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则使用 APK 文件名</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ 或 …/&lt;文件&gt;.apk</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则使用应用名称</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>可选</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>组织名称</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 APK 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要生成 OTA 安装文件的 APK</translation>
     </message>
     <message>
         <source>APK (*.apk *.APK)</source>
-        <translation type="unfinished"></translation>
+        <translation>APK (*.apk *.APK)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;文件&gt;.apk</translation>
     </message>
     <message>
         <source>카메라로 찍으면 브라우저에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用相机扫描后，会在浏览器中打开安装页面</translation>
     </message>
     <message>
         <source>카메라로 찍으면 APK 다운로드가 시작됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用相机扫描后，会开始下载 APK</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>安装页面地址</translation>
     </message>
     <message>
         <source>APK 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 地址</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要上传到服务器的文件 · %1</translation>
     </message>
     <message>
         <source>SHA-256 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 %1</translation>
     </message>
     <message>
         <source>APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 APK 旁边的“&lt;APK 名称&gt;_OTA”文件夹中生成 APK 和安装文件（%1）。同名文件会被覆盖。</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAWriter</name>
     <message>
         <source>AAB 는 기기에 바로 설치할 수 없습니다. 같은 빌드의 APK(예: universal APK)를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 无法直接安装到设备上。请选择同一构建的 APK（例如 universal APK）。</translation>
     </message>
     <message>
         <source>APK 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只接受 APK 文件：%1</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다 (Android SDK build-tools 가 필요합니다) — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 APK 信息（需要 Android SDK build-tools）— 请在下方手动输入。</translation>
     </message>
     <message>
         <source>APK 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 APK 文件。</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 APK 信息。</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 APK 信息：%1 — 请在下方手动输入。</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入软件包名称。</translation>
     </message>
     <message>
         <source>APK 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制 APK 地址</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名验证失败的 APK 无法安装到设备上。</translation>
     </message>
     <message>
         <source>testOnly APK 는 브라우저로 내려받아 설치할 수 없습니다 (adb install -t 만 가능).</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnly APK 无法通过浏览器下载安装（只能使用 adb install -t）。</translation>
     </message>
     <message>
         <source>디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 APK 使用调试密钥签名。在已安装以发布密钥签名的应用的设备上，无法作为更新安装。</translation>
     </message>
 </context>
 <context>
     <name>AndroidResourceTable</name>
     <message>
         <source>리소스 표(resources.arsc)가 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>资源表（resources.arsc）不完整</translation>
     </message>
     <message>
         <source>리소스 표(resources.arsc) 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是资源表（resources.arsc）格式</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolchain</name>
     <message>
         <source>SDK 경로에 줄바꿈이 들어 있어 local.properties 에 쓰지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 路径中含有换行符，因此未写入 local.properties</translation>
     </message>
     <message>
         <source>local.properties 가 UTF-8 텍스트가 아니라 바꾸지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties 不是 UTF-8 文本，因此未更改：%1</translation>
     </message>
     <message>
         <source>## Dovenrik 가 생성한 파일입니다. 버전 관리에 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>## 此文件由 Dovenrik 生成。请勿加入版本控制。</translation>
     </message>
     <message>
         <source>local.properties 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 local.properties：%1</translation>
     </message>
     <message>
         <source>프로젝트 gradlew</source>
-        <translation type="unfinished"></translation>
+        <translation>项目 gradlew</translation>
     </message>
     <message>
         <source>Wrapper 배포판 (~/.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrapper 分发版（~/.gradle）</translation>
     </message>
     <message>
         <source>기본 위치 (~/Library/Android/sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认位置（~/Library/Android/sdk）</translation>
     </message>
     <message>
         <source>기본 위치 (~/Android/Sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认位置（~/Android/Sdk）</translation>
     </message>
     <message>
         <source>휴지통으로 옮겼습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>移到废纸篓</translation>
     </message>
     <message>
         <source>정리했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <source>외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>另有 %1 个</translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 바로 삭제했습니다 (복구 불가): </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 该卷无法使用废纸篓，已直接删除 %1 项（无法恢复）： </translation>
     </message>
     <message>
         <source>Debian 패키지 (/usr/lib/android-sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debian 软件包（/usr/lib/android-sdk）</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다
 </source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>超时（%1 秒）— 已终止 %2
+</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
     <message>
         <source>❌ 데몬 종료 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 停止守护进程失败： </translation>
     </message>
     <message>
         <source>✅ gradlew --stop 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ gradlew --stop 已完成</translation>
     </message>
     <message>
         <source>⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 有构建正在运行，因此未清理 Gradle 缓存 — 请在构建结束后重试</translation>
     </message>
     <message>
         <source>❌ 캐시 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 清理缓存失败： </translation>
     </message>
     <message>
         <source>⚠️ 정리할 Gradle 캐시가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 没有可清理的 Gradle 缓存： </translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Gradle 缓存已%1：%2</translation>
     </message>
     <message>
         <source>⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 此项目的构建正在运行，因此未清理构建文件夹 — 请在构建结束后重试</translation>
     </message>
     <message>
         <source>⚠️ 저장 폴더(산출물)가 들어 있어 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 其中含有输出文件夹（产物），已跳过： </translation>
     </message>
     <message>
         <source>❌ 빌드 폴더 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 清理构建文件夹失败： </translation>
     </message>
     <message>
         <source>⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 构建文件夹已不存在 — 重新读取</translation>
     </message>
     <message>
         <source>✅ 프로젝트 빌드 폴더 %1개를 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 个项目构建文件夹已%2</translation>
     </message>
     <message>
         <source>Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 Android SDK 文件夹（包含 platforms 和 build-tools 的文件夹）</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>⚠️ 프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 请先选择项目。</translation>
     </message>
     <message>
         <source>❌ local.properties 쓰기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 写入 local.properties 失败： </translation>
     </message>
     <message>
         <source>✅ local.properties 에 sdk.dir=%1 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已将 sdk.dir=%1 写入 local.properties</translation>
     </message>
     <message>
         <source>· bundletool %1 내려받는 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在下载 bundletool %1…（%2）</translation>
     </message>
     <message>
         <source>⏹ bundletool 내려받기를 취소했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消下载 bundletool</translation>
     </message>
     <message>
         <source>❌ bundletool 내려받기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 下载 bundletool 失败： </translation>
     </message>
     <message>
         <source>✅ bundletool %1 내려받기 완료: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ bundletool %1 下载完成：%2</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all-&lt;버전&gt;.jar 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择可用 java -jar 运行的 bundletool-all-&lt;版本&gt;.jar</translation>
     </message>
     <message>
         <source>· bundletool jar 지정: </source>
-        <translation type="unfinished"></translation>
+        <translation>· 已指定 bundletool jar： </translation>
     </message>
     <message>
         <source>· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· 已取消自定义 bundletool — 使用默认位置的 jar</translation>
     </message>
     <message>
         <source>지정한 jar 가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>指定的 jar 不存在： </translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool jar 가 아닙니다 (Main-Class 없음): </source>
-        <translation type="unfinished"></translation>
+        <translation>不是可用 java -jar 运行的 bundletool jar（没有 Main-Class）： </translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>版本检查失败</translation>
     </message>
     <message>
         <source>작업 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理…</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsView</name>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 선택하면 프로젝트별 정보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“应用构建”标签页中选择项目后，会显示该项目的信息。</translation>
     </message>
     <message>
         <source>휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).</source>
-        <translation type="unfinished"></translation>
+        <translation>清空废纸篓之前可以恢复（如果卷无法使用废纸篓，则直接删除）。</translation>
     </message>
     <message>
         <source>저장 폴더(산출물)가 들어 있어 건너뜁니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>其中含有输出文件夹（产物），将跳过： </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目后会显示 Gradle · AGP · Kotlin · Java · SDK 版本。</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取…</translation>
     </message>
     <message>
         <source>모듈을 선택하면 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择模块后显示。</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装</translation>
     </message>
     <message>
         <source>JDK (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK（已选择）</translation>
     </message>
     <message>
         <source>프로젝트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有项目</translation>
     </message>
     <message>
         <source>gradlew 없음 (시스템 gradle 사용)</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 gradlew（使用系统 gradle）</translation>
     </message>
     <message>
         <source>JDK %1~%2</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK %1~%2</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索…</translation>
     </message>
     <message>
         <source>실행 중 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个正在运行</translation>
     </message>
     <message>
         <source>실행 중인 데몬 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有正在运行的守护进程</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 데몬을 종료할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此项目构建期间无法停止守护进程</translation>
     </message>
     <message>
         <source>이 프로젝트 Gradle 버전의 데몬을 모두 종료합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>停止此项目 Gradle 版本的所有守护进程</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算…</translation>
     </message>
     <message>
         <source>빌드 중에는 캐시를 지울 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>构建期间无法删除缓存</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到</translation>
     </message>
     <message>
         <source>출처: </source>
-        <translation type="unfinished"></translation>
+        <translation>来源： </translation>
     </message>
     <message>
         <source>local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 설치하거나 폴더를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 local.properties 的 sdk.dir、ANDROID_HOME、ANDROID_SDK_ROOT、%1 的顺序查找。请用 Android Studio 安装 SDK，或手动指定文件夹。</translation>
     </message>
     <message>
         <source> 외 </source>
-        <translation type="unfinished"></translation>
+        <translation> 另有 </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目后检查。</translation>
     </message>
     <message>
         <source>local.properties 가 없습니다. Gradle 이 SDK 를 못 찾으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 local.properties。如果 Gradle 找不到 SDK，构建将失败。</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties 中没有 sdk.dir。</translation>
     </message>
     <message>
         <source>sdk.dir 이 존재하지 않는 경로를 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>sdk.dir 指向不存在的路径： </translation>
     </message>
     <message>
         <source>내려받는 중에는 다시 확인하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>下载期间不会重新检查</translation>
     </message>
     <message>
         <source>확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查</translation>
     </message>
     <message>
         <source>bundletool jar 다시 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>重新检查 bundletool jar</translation>
     </message>
     <message>
         <source>AAB 산출물 검사와 기기 설치(universal APK 만들기)에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于 AAB 产物检查和设备安装（生成 universal APK）。</translation>
     </message>
     <message>
         <source>내려받는 중입니다… 끝나면 다시 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载… 完成后会重新检查。</translation>
     </message>
     <message>
         <source>AAB 산출물 검사 일부와 AAB 기기 설치에 필요합니다. 내려받거나 bundletool-all jar 를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分 AAB 产物检查和 AAB 设备安装需要它。请下载，或手动指定 bundletool-all jar。</translation>
     </message>
     <message>
         <source>다시 내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载（≈32 MB）</translation>
     </message>
     <message>
         <source>내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载（≈32 MB）</translation>
     </message>
     <message>
         <source>내려받는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载</translation>
     </message>
     <message>
         <source>받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载后用 java -jar … version 检查，然后替换。</translation>
     </message>
     <message>
         <source> · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · 下载后用 java -jar … version 检查，然后替换。</translation>
     </message>
     <message>
         <source> 받음</source>
-        <translation type="unfinished"></translation>
+        <translation> 已下载</translation>
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定 · 使用默认位置的 jar</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · 改用默认位置的 jar。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目后会显示 build · .gradle 文件夹的大小。</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找 build · .gradle 文件夹…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可清理的 build · .gradle 文件夹。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此项目构建期间无法清理</translation>
     </message>
     <message>
         <source>새로고침이 끝난 뒤 정리할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新完成后才能清理</translation>
     </message>
     <message>
         <source>모든 폴더에 저장 폴더(산출물)가 들어 있어 정리할 폴더가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件夹中都含有输出文件夹（产物），没有可清理的文件夹</translation>
     </message>
     <message>
         <source>루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)</source>
-        <translation type="unfinished"></translation>
+        <translation>将根目录和模块（含嵌套模块）的 build 文件夹及 .gradle 移到废纸篓（跳过含有输出文件夹的文件夹）</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未运行任何任务。</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制路径</translation>
     </message>
     <message>
         <source>Gradle 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将 Gradle 缓存移到废纸篓吗？</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>移到废纸篓</translation>
     </message>
     <message>
         <source>프로젝트 빌드 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将项目构建文件夹移到废纸篓吗？</translation>
     </message>
     <message>
         <source>사용 중인 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>正在使用的版本</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>项目清理</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>构建环境</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>그 외 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>其他插件</translation>
     </message>
     <message>
         <source>설치된 Gradle</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装的 Gradle</translation>
     </message>
     <message>
         <source>gradlew --stop</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlew --stop</translation>
     </message>
     <message>
         <source>데몬</source>
-        <translation type="unfinished"></translation>
+        <translation>守护进程</translation>
     </message>
     <message>
         <source>캐시 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存移到废纸篓</translation>
     </message>
     <message>
         <source>캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存</translation>
     </message>
     <message>
         <source>SDK 경로</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 路径</translation>
     </message>
     <message>
         <source>sdk.dir 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>写入 sdk.dir</translation>
     </message>
     <message>
         <source>감지된 SDK 경로로 local.properties 의 sdk.dir 을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将检测到的 SDK 路径写入 local.properties 的 sdk.dir</translation>
     </message>
     <message>
         <source>SDK 폴더 직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>手动指定 SDK 文件夹…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>版本检查失败</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>내려받기를 멈춥니다 (이미 받아 둔 jar 는 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止下载（保留已下载的 jar）</translation>
     </message>
     <message>
         <source>내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>手动指定…</translation>
     </message>
     <message>
         <source>내려받는 중에는 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>下载期间无法更改</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all jar 를 고릅니다 (복사하지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>选择可用 java -jar 运行的 bundletool-all jar（不复制）</translation>
     </message>
     <message>
         <source>직접 지정 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消自定义</translation>
     </message>
     <message>
         <source>직접 지정</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>含有输出文件夹 · 已跳过</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>其中有“应用构建”（iOS · Android）的输出文件夹或队列任务的产物文件夹，因此不会移到废纸篓（产物 · mapping.txt 无法重新生成）</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>构建文件夹移到废纸篓</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有找到 Gradle。请使用项目的 gradlew，或%1。</translation>
     </message>
     <message>
         <source>gradlew 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 gradlew</translation>
     </message>
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将%1 daemon 日志文件夹（%2）移到废纸篓。清空废纸篓之前可以恢复（如果卷无法使用废纸篓，则直接删除）。下一次构建会重新下载依赖项，耗时较长。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 需要 JDK %2 或更高版本。所选 JDK 为 %3。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 最高支持 JDK %2。使用所选的 JDK %3 可能会失败。</translation>
     </message>
     <message>
         <source>Java target %1 보다 낮은 JDK %2 선택돼 있습니다.</source>
         <extracomment>%2 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所选 JDK %2 低于 Java target %1。</translation>
     </message>
     <message>
         <source>%1 daemon 로그를 휴지통으로 옮깁니다</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将%1 daemon 日志移到废纸篓</translation>
     </message>
     <message>
         <source>GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다</source>
         <extracomment>%2 is the file&apos;s name with its particle: &quot;bundletool-all.jar 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将 GitHub google/bundletool %1 版本的 %2 下载到 %3</translation>
     </message>
 </context>
 <context>
