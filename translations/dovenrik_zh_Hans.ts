@@ -2790,7 +2790,7 @@
     <name>AppContext</name>
     <message>
         <source>산출물 검사 도구가 아직 연결되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>产物检查工具尚未连接</translation>
     </message>
 </context>
 <context>
@@ -2804,689 +2804,691 @@
     <name>AppStoreUploader</name>
     <message>
         <source>알 수 없는 altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的 altool 错误</translation>
     </message>
     <message>
         <source>altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 错误</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정(Accounts)에 로그인된 Apple ID 가 API 키 업로드를 방해할 수 있습니다. 빌드용 Mac 에서는 계정을 비우고 API 키만 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Xcode › Settings › Accounts 中登录的 Apple 账户可能会妨碍 API 密钥上传。在构建用 Mac 上，请移除账户，只使用 API 密钥。</translation>
     </message>
     <message>
         <source>App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认它是在 App Store Connect › 用户和访问 › 集成中创建的团队 API 密钥（个人密钥会被报告为失败）。如果“开发者”角色不行，请尝试改为“App 管理”。</translation>
     </message>
     <message>
         <source>업로드 뒤 오류(무시): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上传后出错（已忽略）：%1</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1 (전송 완료 표시가 있어 업로드 완료로 봄)</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 退出代码 %1（输出显示传输已完成，视为上传完成）</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 退出代码 %1</translation>
     </message>
     <message>
         <source>altool 출력에 검증 성공 표시(No errors validating …)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 输出中没有验证成功的标记（No errors validating …）。</translation>
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 输出中没有成功标记（Delivery UUID · UPLOAD SUCCEEDED · No errors …）。请在 App Store Connect 中查看构建版本。</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出显示传输已完成，构建版本可能已上传到 App Store Connect。重新上传前请先在 TestFlight 中确认。</translation>
     </message>
     <message>
         <source>xcodebuild 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild 退出代码 %1</translation>
     </message>
     <message>
         <source>xcodebuild 가 EXPORT FAILED 로 끝났습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild 以 EXPORT FAILED 结束</translation>
     </message>
     <message>
         <source>업로드용 ExportOptions 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建用于上传的 ExportOptions</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 형식을 확인하세요: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查 App Store Connect API 密钥 ID 的格式：%1</translation>
     </message>
     <message>
         <source>API 키 파일(.p8)을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 API 密钥文件（.p8）：%1</translation>
     </message>
     <message>
         <source>API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 API 密钥文件复制到 private_keys 文件夹：%1</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect API 密钥 ID 为空。请在“描述文件”标签页 › “下载描述文件”中检查 API 密钥。</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上传完成</translation>
     </message>
     <message>
         <source>App Store 업로드 완료 · Delivery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上传完成 · Delivery %1</translation>
     </message>
     <message>
         <source>App Store 검증 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>已通过 App Store 验证</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>验证失败</translation>
     </message>
     <message>
         <source>업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>上传失败</translation>
     </message>
     <message>
         <source> · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · 原因不明</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>这可能是 altool 新引擎（Xcode 26）的已知错误（409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;）。请用旧引擎（--use-old-altool）重新上传，或改用 xcodebuild 方式上传。</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>上传：正在验证…</translation>
     </message>
     <message>
         <source>· App Store 검증 통과 · 업로드를 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· 已通过 App Store 验证 · 开始上传</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建工作文件夹：%1</translation>
     </message>
     <message>
         <source>ExportOptions-upload 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 ExportOptions-upload：%1</translation>
     </message>
     <message>
         <source>업로드 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建上传文件夹：%1</translation>
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect Issuer ID 为空。请在“描述文件”标签页 › “下载描述文件”中检查 API 密钥。</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
-        <translation type="unfinished"></translation>
+        <translation>altool（旧引擎）</translation>
     </message>
     <message>
         <source> · 검증 후 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · 验证后上传</translation>
     </message>
     <message>
         <source>업로드: App Store · %1%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>上传：App Store · %1%2…</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消 App Store 上传。</translation>
     </message>
     <message>
         <source>업로드할 IPA 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有要上传的 IPA 文件：%1</translation>
     </message>
     <message>
         <source>업로드: App Store · xcodebuild…</source>
-        <translation type="unfinished"></translation>
+        <translation>上传：App Store · xcodebuild…</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1（%2）。上传到 App Store 需要装有 Xcode 的 Mac。</translation>
     </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
     <message>
         <source>테마</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>메인 테마</source>
-        <translation type="unfinished"></translation>
+        <translation>主主题</translation>
     </message>
     <message>
         <source>시스템 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>系统设置</translation>
     </message>
     <message>
         <source>자동</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>라이트</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <source>다크</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyGuide</name>
     <message>
         <source>App Store Connect 에 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>登录 App Store Connect</translation>
     </message>
     <message>
         <source> → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation> → 使用“账户持有人”或“管理”角色的账户登录</translation>
     </message>
     <message>
         <source>Account Holder 또는 Admin 역할의 계정이 필요합니다. 아래 「App Store Connect 열기」 로 키 화면에 바로 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要具有“账户持有人”或“管理”角色的账户。点击下方的“打开 App Store Connect”可直接进入密钥页面。</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 App Store Connect</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API</source>
-        <translation type="unfinished"></translation>
+        <translation>用户和访问 › 集成 › App Store Connect API</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API → 「팀 키」 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>用户和访问 › 集成 › App Store Connect API → 打开“团队密钥”</translation>
     </message>
     <message>
         <source>위쪽 「통합(Integrations)」 탭에서 왼쪽 목록의 「App Store Connect API」 를 고르고 「팀 키(Team Keys)」 를 엽니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>在顶部的“集成”标签页中，从左侧列表选择“App Store Connect API”，然后打开“团队密钥”。 </translation>
     </message>
     <message>
         <source>처음이라면 Account Holder 가 「액세스 요청」 을 한 번 해야 키를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>首次使用时，账户持有人必须先“请求访问权限”一次，才能创建密钥。</translation>
     </message>
     <message>
         <source>API 키 화면 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 API 密钥页面</translation>
     </message>
     <message>
         <source>키 생성 (+ 또는 「API 키 생성」)</source>
-        <translation type="unfinished"></translation>
+        <translation>生成密钥（+ 或“生成 API 密钥”）</translation>
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation type="unfinished"></translation>
+        <translation>团队密钥 › “+”（生成 API 密钥）→ 输入名称 · 角色“管理”→“生成”</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
-        <translation type="unfinished"></translation>
+        <translation>请起一个容易辨认的名称（例如 Dovenrik），访问角色选择“管理”。 </translation>
     </message>
     <message>
         <source>프로파일 조회에는 보통 Admin 이 필요하고, App Store 업로드만 할 키라면 App Manager 도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取描述文件通常需要“管理”角色；如果密钥只用于上传到 App Store，“App 管理”也可以。</translation>
     </message>
     <message>
         <source>.p8 파일 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>下载 .p8 文件</translation>
     </message>
     <message>
         <source>새 키 줄 › 「API 키 다운로드」 → AuthKey_&lt;Key ID&gt;.p8 저장 (한 번만 받을 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>新密钥所在行 › “下载 API 密钥”→ 保存 AuthKey_&lt;Key ID&gt;.p8（只能下载一次）</translation>
     </message>
     <message>
         <source>목록의 새 키 줄에서 「API 키 다운로드」 를 누르면 AuthKey_&lt;Key ID&gt;.p8 파일을 받습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>在列表中新密钥所在行点击“下载 API 密钥”，即可获得 AuthKey_&lt;Key ID&gt;.p8 文件。 </translation>
     </message>
     <message>
         <source>이 파일은 **한 번만** 받을 수 있으니 안전한 곳에 보관하세요. 잃어버리면 키를 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件**只能下载一次**，请妥善保管。如果丢失，必须撤销该密钥并重新创建。</translation>
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 Issuer ID · 密钥 ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>复制团队密钥列表上方的 Issuer ID · 密钥所在行的密钥 ID → 在此屏幕中输入并选择 .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID 位于团队密钥列表**上方**（“复制”按钮），密钥 ID 位于列表中密钥名称旁边的列。 </translation>
     </message>
     <message>
         <source>Key ID 는 .p8 파일 이름(AuthKey_ 뒤)과 같아서, 파일을 고르면 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥 ID 与 .p8 文件名（AuthKey_ 之后的部分）相同，选择文件后会自动填写。</translation>
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>如何创建 API 密钥（.p8）· 各值的位置</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击步骤可展开详细说明和直达按钮。</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用团队密钥，而不是个人密钥。个人密钥无法上传到 App Store（altool）。</translation>
     </message>
     <message>
         <source>Team ID (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>团队 ID（可选）</translation>
     </message>
     <message>
         <source>Apple Developer › 계정 › 멤버십 세부 사항의 「팀 ID」 (영문·숫자 10자리) 입니다. 비워 두면 키를 저장할 때 Apple 에서 읽어 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Developer › 账户 › 会员资格详细信息中的“团队 ID”（10 位字母和数字）。留空则在保存密钥时从 Apple 读取并填写。</translation>
     </message>
     <message>
         <source>Team ID 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>查看团队 ID</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个步骤中已确认 %2 个</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>.p8 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 .p8</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>App Store Connect API .p8 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 App Store Connect API .p8 密钥文件</translation>
     </message>
     <message>
         <source>App Store Connect API 키 (*.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect API 密钥 (*.p8)</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>프로파일 다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>下载描述文件</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新描述文件</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择套装 ID · 证书 · 设备，在 Apple 创建新的描述文件。</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>注册设备</translation>
     </message>
     <message>
         <source>테스트 기기의 UDID 를 개발자 계정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将测试设备的 UDID 注册到开发者账户。</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上传</translation>
     </message>
     <message>
         <source>만든 IPA 를 App Store Connect 에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将构建好的 IPA 上传到 App Store Connect。</translation>
     </message>
     <message>
         <source>새 키</source>
-        <translation type="unfinished"></translation>
+        <translation>新密钥</translation>
     </message>
     <message>
         <source>아직 저장된 키가 없습니다. 「새 키」로 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有保存的密钥。请用“新密钥”添加。</translation>
     </message>
     <message>
         <source>저장된 키 정보를 제거합니다. .p8 파일은 지우지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除已保存的密钥信息。不会删除 .p8 文件。</translation>
     </message>
     <message>
         <source>API 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 API 密钥</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>키를 삭제했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除密钥 · %1</translation>
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 找不到 .p8 文件，因此未切换到此密钥。请在密钥管理中重新指定文件。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此账户中找不到能确定团队的描述文件 · 证书。请在“编辑”中选择团队。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法用此密钥连接到 Apple。请在“编辑”中检查密钥信息或选择团队。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此账户中找不到能确定团队的描述文件 · 证书。请选择团队或输入团队 ID，然后重新保存。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法用此密钥连接到 Apple。请检查 Issuer ID · 密钥 ID · .p8 文件是否正确，或选择团队后重新保存。</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
-        <translation type="unfinished"></translation>
+        <translation>已保存密钥 · </translation>
     </message>
     <message>
         <source>저장된 키 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的密钥 %1</translation>
     </message>
     <message>
         <source>지금 쓰는 키입니다. 아래 기능이 이 키로 Apple 에 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是当前使用的密钥。下方功能会用此密钥连接到 Apple。</translation>
     </message>
     <message>
         <source>저장만 해 둔 키입니다. 「이 키 사용」을 누르면 아래 기능이 이 키로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此密钥仅作保存。点击“使用此密钥”后，下方功能会改用此密钥。</translation>
     </message>
     <message>
         <source>Apple 에서 팀을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从 Apple 读取团队…</translation>
     </message>
     <message>
         <source>아직 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>尚不清楚</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>.p8 키 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8 密钥文件</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>团队</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 이 키로 Apple 에 연결할 수 없습니다. 「편집」에서 파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 .p8 文件，无法用此密钥连接到 Apple。请在“编辑”中重新选择文件。</translation>
     </message>
     <message>
         <source>Key ID 와 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)이 다릅니다. 「편집」에서 맞춰 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥 ID 与 .p8 文件名（AuthKey_&lt;Key ID&gt;.p8）不一致。请在“编辑”中改为一致。</translation>
     </message>
     <message>
         <source>팀이 비어 있습니다. 「팀 읽기」로 Apple 에서 읽거나, 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>团队为空。请用“读取团队”从 Apple 读取，或在“编辑”中选择团队。</translation>
     </message>
     <message>
         <source>팀 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取团队</translation>
     </message>
     <message>
         <source>이 키를 쓰는 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此密钥的功能</translation>
     </message>
     <message>
         <source>이 키 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此密钥</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 .p8 文件，无法使用。在“编辑”中重新选择一次文件后，下次启动起会记住。</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请添加 App Store Connect API 密钥</translation>
     </message>
     <message>
         <source>Dovenrik 는 Apple 계정 암호 대신 App Store Connect API 키로 개발자 계정에 연결합니다. 키가 있어야 아래 기능을 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik 使用 App Store Connect API 密钥而非 Apple 账户密码连接到开发者账户。需要密钥才能使用下方功能。</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新密钥</translation>
     </message>
     <message>
         <source>키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加密钥</translation>
     </message>
     <message>
         <source>키 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑密钥</translation>
     </message>
     <message>
         <source>App Store Connect API 키로 개발자 계정의 프로파일을 받아 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用 App Store Connect API 密钥下载并安装开发者账户的描述文件。</translation>
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>例如：公司账户 · 个人账户（可选）</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
-        <translation type="unfinished"></translation>
+        <translation>集成 › App Store Connect API › 团队密钥列表上方的“Issuer ID”（含连字符的 36 个字符）</translation>
     </message>
     <message>
         <source>팀 키 목록의 「키 ID」 열 (10자). .p8 파일을 고르면 파일 이름에서 자동으로 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>团队密钥列表中的“密钥 ID”列（10 个字符）。选择 .p8 文件后会根据文件名自动填写。</translation>
     </message>
     <message>
         <source>AuthKey_….p8 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 AuthKey_….p8 文件</translation>
     </message>
     <message>
         <source>키를 만들 때 한 번만 받을 수 있는 AuthKey_&lt;Key ID&gt;.p8 파일. 보통 「다운로드」 폴더에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建密钥时只能下载一次的 AuthKey_&lt;Key ID&gt;.p8 文件。通常位于“下载”文件夹中。</translation>
     </message>
     <message>
         <source>팀 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>团队（可选）</translation>
     </message>
     <message>
         <source>팀 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>团队名称</translation>
     </message>
     <message>
         <source>이 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除此密钥</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Key ID(</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥 ID（</translation>
     </message>
     <message>
         <source>)와 .p8 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>）与 .p8 文件（</translation>
     </message>
     <message>
         <source>)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>）不是同一个密钥。照此使用，Apple 会以 401 拒绝。</translation>
     </message>
     <message>
         <source>직접 입력 / 자동 감지</source>
-        <translation type="unfinished"></translation>
+        <translation>手动输入 / 自动检测</translation>
     </message>
     <message>
         <source>비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 자동으로 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则在保存时从 Apple 读取团队并填写（如果无法读取，会提示您选择团队）。与项目团队相同的密钥会被自动选中。</translation>
     </message>
     <message>
         <source>팀 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在确认团队…</translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 파일을 모두 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请指定 Issuer ID、密钥 ID 和 .p8 文件</translation>
     </message>
     <message>
         <source>키 정보는 %1 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에만&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>密钥信息%1保存，.p8 文件只在所选位置读取。不再需要时，可随时在 App Store Connect 中撤销。</translation>
     </message>
     <message>
         <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从 Apple 获取描述文件并安装到%1。已过期的描述文件也会以相同设置续订。</translation>
     </message>
     <message>
         <source>팀을 자동으로 읽지 못했습니다. %1 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法自动读取团队。%1 请选择团队或输入团队 ID，然后重新保存。</translation>
     </message>
     <message>
         <source>팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取团队。%1 请在“编辑”中选择团队。</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
     <message>
         <source>Apple API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple API 错误（%1）</translation>
     </message>
     <message>
         <source>Apple API 오류 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple API 错误（%1）：%2</translation>
     </message>
     <message>
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+请检查：① 密钥 ID 是否与 .p8 文件名（AuthKey_&lt;Key ID&gt;.p8）一致 </translation>
     </message>
     <message>
         <source>② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>② Issuer ID 是否来自该密钥所在的团队密钥页面 ③ 是否为团队密钥而非个人密钥 ④ 密钥是否未被撤销</translation>
     </message>
     <message>
         <source>API 토큰을 만들지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 API 令牌。 </translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请指定 Issuer ID、密钥 ID 和 .p8 密钥文件。</translation>
     </message>
     <message>
         <source>.p8 키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 .p8 密钥文件。</translation>
     </message>
     <message>
         <source>프로파일 데이터가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件数据为空。</translation>
     </message>
     <message>
         <source>불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消加载。</translation>
     </message>
     <message>
         <source>Apple 서버가 응답하지 않습니다 (시간 초과). 네트워크 상태를 확인하거나 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 服务器没有响应（超时）。请检查网络状态，或稍后重新加载。</translation>
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Apple 服务器地址。请检查 DNS · VPN 设置后重新加载。</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到 Apple 服务器。请检查防火墙 · 代理 · VPN 设置后重新加载。</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载时网络连接中断。请检查连接后重新加载。</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接到互联网。请检查网络连接后重新加载。</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法与 Apple 服务器建立安全连接。请检查 Mac 的日期 · 时间以及代理 · 安全软件设置。</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误： </translation>
     </message>
     <message>
         <source>요청이 너무 많아 Apple 이 잠시 막았습니다 (429). 몇 분 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求过多，Apple 暂时进行了限制（429）。请几分钟后重新加载。</translation>
     </message>
     <message>
         <source>Apple 서버에 일시적인 문제가 있습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 服务器出现临时问题（%1）。请稍后重新加载。</translation>
     </message>
     <message>
         <source>프로파일 ID 가 비어 있어 요청을 보내지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件 ID 为空，因此未发送请求。</translation>
     </message>
     <message>
         <source>목록을 끝까지 받지 못해 보여 주지 않습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能完整接收列表，因此不予显示（%1）。请稍后重新加载。</translation>
     </message>
     <message>
         <source>다음 쪽 주소가 다른 서버를 가리킴</source>
-        <translation type="unfinished"></translation>
+        <translation>下一页的地址指向其他服务器</translation>
     </message>
     <message>
         <source>%1쪽을 넘음</source>
-        <translation type="unfinished"></translation>
+        <translation>超过 %1 页</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法与 Apple 服务器建立安全连接。请检查这台电脑的日期 · 时间以及代理 · 安全软件设置。</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectCredentials</name>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有密钥</translation>
     </message>
 </context>
 <context>
     <name>AppleDevicesController</name>
     <message numerus="yes">
         <source>%n대를 등록했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已注册 %n 台设备</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已跳过 %n 台已注册的设备（%1）</numerusform>
         </translation>
     </message>
 </context>
@@ -3494,259 +3496,259 @@
     <name>AppleDevicesView</name>
     <message>
         <source>방금 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>刚刚注册</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用</translation>
     </message>
     <message>
         <source>활성</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 UDID</translation>
     </message>
     <message>
         <source>%1 %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 / %3</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索名称、UDID</translation>
     </message>
     <message>
         <source>이름 · UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>名称 · UDID</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>注册日期</translation>
     </message>
     <message>
         <source>기기 한도</source>
-        <translation type="unfinished"></translation>
+        <translation>设备限额</translation>
     </message>
     <message>
         <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 开发者账户每个会员年度可为每种设备类型注册最多 %1 台设备。已停用的设备在会员资格续订前仍占用名额。</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载设备列表…</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已注册的设备。</translation>
     </message>
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有符合条件的设备。</translation>
     </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation type="unfinished"></translation>
+        <translation>套装元数据（映射 · 符号）</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>清单</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>原生</translation>
     </message>
     <message>
         <source>네이티브 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>原生（%1）</translation>
     </message>
     <message>
         <source>리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>资源</translation>
     </message>
     <message>
         <source>에셋</source>
-        <translation type="unfinished"></translation>
+        <translation>素材资源</translation>
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation type="unfinished"></translation>
+        <translation>META-INF（签名 · 版本信息）</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotlin 元数据</translation>
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 zip 结构，跳过组成 · 16KB 页面大小检查 · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zip 目录中有多个条目指向同一数据 · 不同工具可能读取到不同的文件</translation>
     </message>
 </context>
 <context>
     <name>ArchiveJobSpec</name>
     <message>
         <source>Android 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 规格不是 JSON 对象</translation>
     </message>
     <message>
         <source>iOS 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 规格不是 JSON 对象</translation>
     </message>
     <message>
         <source>작업 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>任务规格不是 JSON 对象</translation>
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 ipa · apk 规格</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckController</name>
     <message>
         <source> 산출물 검사는 </source>
-        <translation type="unfinished"></translation>
+        <translation> 产物检查只接受 </translation>
     </message>
     <message>
         <source> 파일만 받습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation> 文件： </translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用产物检查工具</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制原始输出</translation>
     </message>
     <message>
         <source>다운로드 크기를 계산할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法计算下载大小</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckView</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>产物检查</translation>
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 IPA 的签名证书 · 描述文件（类型 · 过期 · 设备数）· 套装 ID · 版本 · 权利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 APK · AAB 的签名（方案 · 证书指纹 · 过期）· 软件包名称 · 版本 · SDK（Play 要求）· 权限分类 · 设备功能 · 清单安全设置 · 16KB 页面大小 · 组成。会自动查找 Android SDK build-tools 和 JDK。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation> 文件：请拖放到此处</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>文件只会被读取，不会在旁边写入检查结果文件（</translation>
     </message>
     <message>
         <source>)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>）。</translation>
     </message>
     <message>
         <source>만든 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开生成的文件</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 </source>
-        <translation type="unfinished"></translation>
+        <translation>选择用“应用构建”生成的 </translation>
     </message>
     <message>
         <source> 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation> 文件进行检查（历史记录中成功的构建）</translation>
     </message>
     <message>
         <source>파일 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件…</translation>
     </message>
     <message>
         <source>검사할 </source>
-        <translation type="unfinished"></translation>
+        <translation>选择要检查的 </translation>
     </message>
     <message>
         <source> 파일을 고릅니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation> 文件（</translation>
     </message>
     <message>
         <source> 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation> 文件</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>남아 있는 </source>
-        <translation type="unfinished"></translation>
+        <translation>没有剩余的 </translation>
     </message>
     <message>
         <source> 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> 产物</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制原始输出</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可复制的工具原始输出</translation>
     </message>
     <message>
         <source>검사 도구 원문 (</source>
-        <translation type="unfinished"></translation>
+        <translation>复制检查工具的原始输出（</translation>
     </message>
     <message>
         <source>) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>重新检查</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>통과</source>
-        <translation type="unfinished"></translation>
+        <translation>通过</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查签名 · 版本 · 权限…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>检查失败 · </translation>
     </message>
 </context>
 <context>
@@ -3754,670 +3756,671 @@
     <message>
         <source>
 … (생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+…（已省略）</translation>
     </message>
     <message>
         <source>문제 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有问题</translation>
     </message>
     <message>
         <source>경고 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：%1</translation>
     </message>
     <message>
         <source>문제 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>问题：%1</translation>
     </message>
     <message>
         <source>문제 %1 · 경고 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>问题：%1 · 警告：%2</translation>
     </message>
     <message>
         <source>✅ 검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 检查：%1</translation>
     </message>
     <message>
         <source>⚠️ 검사 경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 检查警告：%1</translation>
     </message>
     <message>
         <source>검사 결과 파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入检查结果文件：%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>ArtifactInspector</name>
     <message>
         <source>임시 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建临时文件夹： </translation>
     </message>
     <message>
         <source>base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 中没有 base/manifest/AndroidManifest.xml</translation>
     </message>
     <message>
         <source>keytool -printcert 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>keytool -printcert 失败 · </translation>
     </message>
     <message>
         <source>매니페스트에서 package 를 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从清单中读取 package</translation>
     </message>
     <message>
         <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 运行失败 · 已改用 aapt2 读取（省略部分信息）</translation>
     </message>
     <message>
         <source>bundletool 없음 · 일부 정보 생략</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 bundletool · 省略部分信息</translation>
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 build-tools/aapt2 · 没有 bundletool 时无法读取 AAB 清单</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 base/resources.pb，只读取了清单（省略应用名称）</translation>
     </message>
     <message>
         <source>AAB 매니페스트 읽기 (aapt2 대체 경로)</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 AAB 清单（改用 aapt2）</translation>
     </message>
     <message>
         <source>bundletool dump manifest 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool dump manifest 失败 · </translation>
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>apksigner 运行失败 · 找不到 java（请检查 JDK 选择）</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
-        <translation type="unfinished"></translation>
+        <translation>apksigner 验证失败/不是 APK · </translation>
     </message>
     <message>
         <source> 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation> 失败 · </translation>
     </message>
     <message>
         <source> (기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> (预期 </translation>
     </message>
     <message>
         <source> 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> 不一致：预期 </translation>
     </message>
     <message>
         <source> · 실제 </source>
-        <translation type="unfinished"></translation>
+        <translation> · 实际 </translation>
     </message>
     <message>
         <source> 없음: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> 缺失：预期 </translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>应用名称</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包</translation>
     </message>
     <message>
         <source> (Play 기준 </source>
-        <translation type="unfinished"></translation>
+        <translation> (低于 Play 要求的 </translation>
     </message>
     <message>
         <source> 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation> )</translation>
     </message>
     <message>
         <source> · Google Play 는 새 앱 · 업데이트에 targetSdk </source>
-        <translation type="unfinished"></translation>
+        <translation> · Google Play 要求新应用和更新的 targetSdk 为 </translation>
     </message>
     <message>
         <source> 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation> 或更高（Wear OS · TV · Automotive · XR 的要求不同）</translation>
     </message>
     <message>
         <source>JAR 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 签名</translation>
     </message>
     <message>
         <source>서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>签名已损坏</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · </source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 签名已损坏 · </translation>
     </message>
     <message>
         <source>확인 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查</translation>
     </message>
     <message>
         <source>서명 없음(JAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>未签名（JAR）</translation>
     </message>
     <message>
         <source>서명 없음(JAR) · Play 업로드 전 서명이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未签名（JAR）· 上传到 Play 前需要签名</translation>
     </message>
     <message>
         <source>OK (keytool)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK（keytool）</translation>
     </message>
     <message>
         <source>jarsigner 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>jarsigner 验证</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>验证失败</translation>
     </message>
     <message>
         <source>서명 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>签名验证</translation>
     </message>
     <message>
         <source>검증 실패/APK 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>验证失败/不是 APK</translation>
     </message>
     <message>
         <source> 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> 验证失败/不是 APK · 无法检查签名</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>서명 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>签名方案</translation>
     </message>
     <message>
         <source>v2/v3 서명이 없습니다 (v1 JAR 서명만) · Android 11+ 에서 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 v2/v3 签名（只有 v1 JAR 签名）· 无法在 Android 11+ 上安装</translation>
     </message>
     <message>
         <source>서명자</source>
-        <translation type="unfinished"></translation>
+        <translation>签名者</translation>
     </message>
     <message>
         <source>서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>签名密钥</translation>
     </message>
     <message>
         <source>디버그 키 (CN=Android Debug)</source>
-        <translation type="unfinished"></translation>
+        <translation>调试密钥（CN=Android Debug）</translation>
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>使用调试密钥签名 · 无法上传到 Google Play，也无法作为更新安装到用其他密钥签名的应用上</translation>
     </message>
     <message>
         <source>인증서 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>证书过期</translation>
     </message>
     <message>
         <source>만료됨 (</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期 (</translation>
     </message>
     <message>
         <source>서명 인증서가 </source>
-        <translation type="unfinished"></translation>
+        <translation>签名证书已于 </translation>
     </message>
     <message>
         <source> 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> 过期</translation>
     </message>
     <message>
         <source>년 남음)</source>
-        <translation type="unfinished"></translation>
+        <translation>年后过期)</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>release 빌드인데 android:debuggable 이 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>release 构建开启了 android:debuggable</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>난독화 매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>包含混淆映射</translation>
     </message>
     <message>
         <source>네이티브 디버그 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>原生调试符号</translation>
     </message>
     <message>
         <source>포함</source>
-        <translation type="unfinished"></translation>
+        <translation>已包含</translation>
     </message>
     <message>
         <source>없음 (네이티브 라이브러리 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>无（没有原生库）</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB 页面</translation>
     </message>
     <message>
         <source>해당 없음 (64비트 네이티브 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>不适用（没有 64 位原生代码）</translation>
     </message>
     <message>
         <source>미지원 </source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 </translation>
     </message>
     <message>
         <source>개</source>
-        <translation type="unfinished"></translation>
+        <translation>个</translation>
     </message>
     <message>
         <source>16KB 페이지 크기 미지원 라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 16KB 页面大小的库 </translation>
     </message>
     <message>
         <source>개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>个 · Google Play 要求以 Android 15（targetSdk 35）或更高版本为目标的应用支持 16KB</translation>
     </message>
     <message>
         <source>지원 (라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>支持 (库 </translation>
     </message>
     <message>
         <source>개)</source>
-        <translation type="unfinished"></translation>
+        <translation>个)</translation>
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已开启 android:testOnly · 无法上传到 Google Play，只能用 adb install -t 安装</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（默认）</translation>
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation type="unfinished"></translation>
+        <translation>允许明文（http）通信 · 请关闭 usesCleartextTraffic，或用 networkSecurityConfig 只开放需要的域名</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>明文 HTTP</translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>由 networkSecurityConfig 决定</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>允许</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>阻止</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>导出的组件</translation>
     </message>
     <message>
         <source>개 (권한 없음 </source>
-        <translation type="unfinished"></translation>
+        <translation>个 (无权限 </translation>
     </message>
     <message>
         <source>) / 전체 </source>
-        <translation type="unfinished"></translation>
+        <translation>) / 共 </translation>
     </message>
     <message>
         <source>지원 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的语言</translation>
     </message>
     <message>
         <source>런처 액티비티</source>
-        <translation type="unfinished"></translation>
+        <translation>启动器 Activity</translation>
     </message>
     <message>
         <source>JAR 서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 签名已损坏</translation>
     </message>
     <message>
         <source>서명 미확인</source>
-        <translation type="unfinished"></translation>
+        <translation>签名未检查</translation>
     </message>
     <message>
         <source>JAR 서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 签名 OK</translation>
     </message>
     <message>
         <source>JAR 서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 JAR 签名</translation>
     </message>
     <message>
         <source>매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>包含映射</translation>
     </message>
     <message>
         <source>매핑 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有映射</translation>
     </message>
     <message>
         <source>권한 </source>
-        <translation type="unfinished"></translation>
+        <translation>权限 </translation>
     </message>
     <message>
         <source>문제 </source>
-        <translation type="unfinished"></translation>
+        <translation>问题 </translation>
     </message>
     <message>
         <source>건</source>
-        <translation type="unfinished"></translation>
+        <translation>项</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到产物文件： </translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>解压 IPA 失败： </translation>
     </message>
     <message>
         <source>Payload/*.app 을 찾지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Payload/*.app： </translation>
     </message>
     <message>
         <source>압축 안의 경로가 폴더 밖을 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>压缩包中的路径指向文件夹之外： </translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹： </translation>
     </message>
     <message>
         <source>압축을 풀면 너무 큽니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>解压后过大： </translation>
     </message>
     <message>
         <source>읽을 수 없는 항목입니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取的条目： </translation>
     </message>
     <message>
         <source>Info.plist 를 읽지 못했습니다 (PropertyListSerialization)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 Info.plist（PropertyListSerialization）</translation>
     </message>
     <message>
         <source>ad-hoc (인증서 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>ad-hoc（无证书）</translation>
     </message>
     <message>
         <source>codesign 정보 읽기 실패 (exit </source>
-        <translation type="unfinished"></translation>
+        <translation>读取 codesign 信息失败 (exit </translation>
     </message>
     <message>
         <source>embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)</source>
-        <translation type="unfinished"></translation>
+        <translation>解析 embedded.mobileprovision 失败（IPASigningStore.parseProvisioningProfile）</translation>
     </message>
     <message>
         <source>실행 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>缺少可执行文件： </translation>
     </message>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise（企业内部分发）</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套装 ID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本</translation>
     </message>
     <message>
         <source>최소 iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>最低 iOS</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>아키텍처</source>
-        <translation type="unfinished"></translation>
+        <translation>架构</translation>
     </message>
     <message>
         <source>코드 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查代码签名</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>不一致</translation>
     </message>
     <message>
         <source>코드 서명 검증 실패 (codesign --verify --deep --strict)</source>
-        <translation type="unfinished"></translation>
+        <translation>代码签名验证失败（codesign --verify --deep --strict）</translation>
     </message>
     <message>
         <source>서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未签名</translation>
     </message>
     <message>
         <source>코드 서명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有代码签名</translation>
     </message>
     <message>
         <source>서명 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>签名身份</translation>
     </message>
     <message>
         <source>팀 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>团队 ID</translation>
     </message>
     <message>
         <source>팀 ID 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation>团队 ID 不一致：预期 </translation>
     </message>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件</translation>
     </message>
     <message>
         <source>프로파일 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件 UUID</translation>
     </message>
     <message>
         <source>프로파일 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件类型</translation>
     </message>
     <message>
         <source> (Export </source>
-        <translation type="unfinished"></translation>
+        <translation> (导出方式 </translation>
     </message>
     <message>
         <source>프로파일 종류(</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件类型（</translation>
     </message>
     <message>
         <source>)가 Export 방식(</source>
-        <translation type="unfinished"></translation>
+        <translation>）与导出方式（</translation>
     </message>
     <message>
         <source>)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>）不符</translation>
     </message>
     <message>
         <source>프로파일 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件过期</translation>
     </message>
     <message>
         <source>만료됨 </source>
-        <translation type="unfinished"></translation>
+        <translation>已过期 </translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件已过期 (</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 만료가 </source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件将在 </translation>
     </message>
     <message>
         <source>일 남았습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation>天后过期 (</translation>
     </message>
     <message>
         <source>프로비저닝 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件中的设备</translation>
     </message>
     <message>
         <source>전체 (Enterprise)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部（Enterprise）</translation>
     </message>
     <message>
         <source>대</source>
-        <translation type="unfinished"></translation>
+        <translation>台</translation>
     </message>
     <message>
         <source>프로파일 App ID</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件 App ID</translation>
     </message>
     <message>
         <source>파싱 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>解析失败</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 embedded.mobileprovision</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 이 없습니다 (App Store 외 배포는 설치되지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 embedded.mobileprovision（App Store 以外的分发方式将无法安装）</translation>
     </message>
     <message>
         <source>배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)</source>
-        <translation type="unfinished"></translation>
+        <translation>分发构建中开启了 get-task-allow（调试签名）</translation>
     </message>
     <message>
         <source>릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>发布导出的 aps-environment 却为 development（推送会发往 sandbox）</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私清单</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有隐私清单</translation>
     </message>
     <message>
         <source>앱 번들에 PrivacyInfo.xcprivacy 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>App 套装中没有 PrivacyInfo.xcprivacy</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>框架</translation>
     </message>
     <message>
         <source>앱 확장</source>
-        <translation type="unfinished"></translation>
+        <translation>App 扩展</translation>
     </message>
     <message>
         <source>빌드 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>构建工具</translation>
     </message>
     <message>
         <source>서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>签名 OK</translation>
     </message>
     <message>
         <source>서명 어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>签名不一致</translation>
     </message>
     <message>
         <source>전체 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>所有设备</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <source>만료 D-</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余天数：</translation>
     </message>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>广告跟踪权限请求</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪域</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>收集的数据</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>需要提供理由的 API</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <source>AAB 안의 %1 너무 큽니다 (%2 바이트)</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AAB 中的 %1 过大（%2 字节）</translation>
     </message>
     <message>
         <source>AAB 안의 %1 읽을 수 없습니다</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 AAB 中的 %1</translation>
     </message>
     <message>
         <source>%1 오류와 함께 끝났습니다 · </source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 以错误结束 · </translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;apksigner 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1。请在 Android 构建屏幕的“Android SDK · bundletool”中选择 SDK 文件夹，或确认已安装 build-tools。</translation>
     </message>
     <message>
         <source>확인 불가 (Mac 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查（需要 Mac）</translation>
     </message>
     <message>
         <source>코드 서명은 macOS 의 codesign 으로 확인합니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>代码签名使用 macOS 的 codesign 检查。%1</translation>
     </message>
 </context>
 <context>
