@@ -4427,218 +4427,220 @@
     <name>BuildHistoryStore</name>
     <message>
         <source>로그 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建日志文件夹： </translation>
     </message>
     <message>
         <source>일반 파일이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是普通文件</translation>
     </message>
     <message>
         <source>히스토리 잠금 파일(%1)을 쓸 수 없어 히스토리 파일을 읽거나 저장하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入历史记录锁定文件（%1），因此未读取或保存历史记录文件：%2</translation>
     </message>
     <message>
         <source>히스토리 파일(%1)을 저장하지 못했습니다. 파일은 그 전 내용 그대로입니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存历史记录文件（%1）。文件保持之前的内容：%2</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>프로젝트 · 대상</source>
-        <translation type="unfinished"></translation>
+        <translation>项目 · 目标</translation>
     </message>
     <message>
         <source>변형/방식</source>
-        <translation type="unfinished"></translation>
+        <translation>变体/方式</translation>
     </message>
     <message>
         <source>버전 (빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本（构建版本）</translation>
     </message>
     <message>
         <source>시작 시각</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>耗时</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>산출물 파일명</source>
-        <translation type="unfinished"></translation>
+        <translation>产物文件名</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryView</name>
     <message>
         <source>기록과 로그 파일을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除记录和日志文件吗？</translation>
     </message>
     <message>
         <source>기록을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除记录吗？</translation>
     </message>
     <message>
         <source>산출물 파일은 지우지 않습니다. 저장된 전체 로그(logs/%1.log)만 함께 삭제됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不会删除产物文件。只会一并删除保存的完整日志（logs/%1.log）。</translation>
     </message>
     <message>
         <source>산출물과 로그 파일은 그대로 두고 목록에서만 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留产物和日志文件，只从列表中移除。</translation>
     </message>
     <message>
         <source>아카이브(%1)도 지우려면 「아카이브도 삭제」를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果还要删除归档（%1），请点击“同时删除归档”。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>连同日志一起删除</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除记录</translation>
     </message>
     <message>
         <source>아카이브도 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>同时删除归档</translation>
     </message>
     <message>
         <source>같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비</source>
-        <translation type="unfinished"></translation>
+        <translation>与同一项目·目标·变体·方式中上一个有大小记录的构建相比</translation>
     </message>
     <message>
         <source>로그를 열지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未打开日志</translation>
     </message>
     <message>
         <source>히스토리의 logs 폴더에 있는 로그 파일만 엽니다.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只打开历史记录 logs 文件夹中的日志文件。
+%1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 Markdown</translation>
     </message>
     <message>
         <source>읽음 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>标记为已读</translation>
     </message>
     <message>
         <source>탭 배지의 새 기록 표시를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>清除标签页徽章上的新记录标记</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索项目 · 目标 · 版本 · 错误</translation>
     </message>
     <message>
         <source>빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>构建记录</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取…</translation>
     </message>
     <message>
         <source>기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有记录。</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有符合搜索条件的项目。</translation>
     </message>
     <message>
         <source>아직 %1 빌드 기록이 없습니다.
 빌드가 끝나면 여기에 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有 %1 构建记录。
+构建完成后会显示在这里。</translation>
     </message>
     <message>
         <source> 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 构建完成后会记录在这里。</translation>
     </message>
     <message>
         <source>%1건 · 최근 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 条 · 最近 %2</translation>
     </message>
     <message>
         <source>새 기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新记录 %1</translation>
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将表中显示的 %1 条复制为 Markdown 表格</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消项目筛选</translation>
     </message>
     <message>
         <source> 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation> — 只显示此项目的记录</translation>
     </message>
     <message>
         <source> 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation> 构建记录</translation>
     </message>
     <message>
         <source> 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation> 轨道</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
 </context>
 <context>
     <name>BuildPage</name>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>작업 대기열 · 실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>任务队列 · 运行中 %1 · 等待中 %2</translation>
     </message>
     <message>
         <source>작업 대기열 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开任务队列</translation>
     </message>
     <message>
         <source>작업 대기열</source>
@@ -4654,1229 +4656,1230 @@
     </message>
     <message>
         <source>대기열을 닫고 히스토리 탭에서 지난 빌드 기록을 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭队列，在“历史”标签页中查看以往的构建记录</translation>
     </message>
 </context>
 <context>
     <name>BuildProgress</name>
     <message>
         <source>복사:</source>
-        <translation type="unfinished"></translation>
+        <translation>复制：</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>错误： </translation>
     </message>
     <message>
         <source>모듈:</source>
-        <translation type="unfinished"></translation>
+        <translation>模块：</translation>
     </message>
     <message>
         <source>서명:</source>
-        <translation type="unfinished"></translation>
+        <translation>签名：</translation>
     </message>
     <message>
         <source>Gradle 작업:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 任务：</translation>
     </message>
     <message>
         <source>산출물:</source>
-        <translation type="unfinished"></translation>
+        <translation>产物：</translation>
     </message>
     <message>
         <source>gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行 gradle…</translation>
     </message>
     <message>
         <source>작업: </source>
-        <translation type="unfinished"></translation>
+        <translation>任务： </translation>
     </message>
     <message>
         <source>Gradle 데몬 시작 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动 Gradle 守护进程…</translation>
     </message>
     <message>
         <source>프로젝트 구성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在配置项目…</translation>
     </message>
     <message>
         <source>의존성 다운로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载依赖项…</translation>
     </message>
     <message>
         <source>Kotlin 컴파일 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在编译 Kotlin…</translation>
     </message>
     <message>
         <source>스킴:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme：</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套装 ID</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>预配</translation>
     </message>
     <message>
         <source>ExportOptions 작성</source>
-        <translation type="unfinished"></translation>
+        <translation>写入 ExportOptions</translation>
     </message>
     <message>
         <source>xcodebuild 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行 xcodebuild…</translation>
     </message>
     <message>
         <source>Archive 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive 失败</translation>
     </message>
     <message>
         <source>Export 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 失败</translation>
     </message>
     <message>
         <source>패키지 해석 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解析软件包…</translation>
     </message>
     <message>
         <source>패키지 해석 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包解析完成</translation>
     </message>
     <message>
         <source>타깃 빌드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在构建 target…</translation>
     </message>
     <message>
         <source>코드 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在进行代码签名…</translation>
     </message>
     <message>
         <source>링킹 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在链接…</translation>
     </message>
     <message>
         <source>앱 번들 생성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成 App 套装…</translation>
     </message>
     <message>
         <source>패키징 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打包…</translation>
     </message>
     <message>
         <source>IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出 IPA…</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备构建…</translation>
     </message>
 </context>
 <context>
     <name>BuildRecord</name>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>총 %1건</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 条</translation>
     </message>
     <message>
         <source>| 결과 | 프로젝트 · 대상 | 변형/방식 | 버전 (빌드) | 시작 시각 | 소요 | 크기 | 산출물 파일명 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 结果 | 项目 · 目标 | 变体/方式 | 版本（构建版本） | 开始时间 | 耗时 | 大小 | 产物文件名 |</translation>
     </message>
 </context>
 <context>
     <name>Bundletool</name>
     <message>
         <source>bundletool 다운로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 下载失败：%1</translation>
     </message>
     <message>
         <source>다운로드한 파일이 jar(zip) 형식이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下载的文件不是 jar（zip）格式：%1</translation>
     </message>
     <message>
         <source>bundletool 실행 확인 실패 (java -jar … version): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 运行检查失败（java -jar … version）：%1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 bundletool jar：%1</translation>
     </message>
     <message>
         <source>다운로드한 bundletool jar 가 공개된 파일과 다릅니다 (SHA-256 불일치): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下载的 bundletool jar 与公开发布的文件不同（SHA-256 不一致）：%1</translation>
     </message>
     <message>
         <source>https 주소가 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 https 地址：%1</translation>
     </message>
     <message>
         <source>%1분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在 %1 分钟内下载完成</translation>
     </message>
     <message>
         <source>%1초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒内没有收到任何数据，已停止</translation>
     </message>
     <message>
         <source>도구 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建工具文件夹：%1</translation>
     </message>
     <message>
         <source>받은 파일 %1, 공개된 파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>下载的文件 %1，公开发布的文件 %2</translation>
     </message>
     <message>
         <source>받은 파일을 도구 폴더로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将下载的文件移到工具文件夹：%1</translation>
     </message>
     <message>
         <source>출력: </source>
-        <translation type="unfinished"></translation>
+        <translation>输出： </translation>
     </message>
 </context>
 <context>
     <name>BusyGate</name>
     <message>
         <source>다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一项任务正在进行（%1）。请在其结束后重试。</translation>
     </message>
 </context>
 <context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>
     <name>CodeSignIdentity</name>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
 </context>
 <context>
     <name>DependencyController</name>
     <message>
         <source>종류별</source>
-        <translation type="unfinished"></translation>
+        <translation>按类型</translation>
     </message>
     <message>
         <source>폴더별</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件夹</translation>
     </message>
     <message>
         <source>gradlew :%1:dependencies --configuration %2 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行 gradlew :%1:dependencies --configuration %2…</translation>
     </message>
     <message>
         <source>Gradle 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>运行 Gradle 失败：%1</translation>
     </message>
     <message>
         <source>완료 · %1 · 직접 %2 · 전이 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>完成 · %1 · 直接 %2 · 传递 %3</translation>
     </message>
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> · 找不到依赖树。请检查配置名称。
+</translation>
     </message>
     <message>
         <source>%1 (새 버전)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（新版本）</translation>
     </message>
     <message>
         <source>%1 (비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（无法比较）</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>查询失败</translation>
     </message>
     <message>
         <source>업데이트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新</translation>
     </message>
     <message>
         <source>다른 항목을 업데이트하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新其他项目</translation>
     </message>
     <message>
         <source>빌드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在构建</translation>
     </message>
     <message>
         <source>이미 최신 버전입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已是最新版本</translation>
     </message>
     <message>
         <source>현재 버전을 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法比较当前版本</translation>
     </message>
     <message>
         <source>최신 버전 조회에 실패했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>查询最新版本失败</translation>
     </message>
     <message>
         <source>최신 버전을 먼저 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请先检查最新版本</translation>
     </message>
     <message>
         <source>%1 %2 → %3 업데이트 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新 %1 %2 → %3…</translation>
     </message>
     <message>
         <source>업데이트 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失败：%1</translation>
     </message>
     <message>
         <source>변경된 파일이 없습니다 — 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>没有文件被更改 — 请查看日志</translation>
     </message>
     <message>
         <source>업데이트 실패: %1 (변경된 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失败：%1（没有文件被更改）</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies 실패 — 파일은 수정됐습니다. 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild -resolvePackageDependencies 失败 — 文件已被修改。请查看日志。</translation>
     </message>
     <message>
         <source>업데이트 후 resolve 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新后 resolve 失败：%1</translation>
     </message>
     <message>
         <source>업데이트 반영 안 됨: %1 → resolve 결과 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>更新未生效：%1 → resolve 结果为 %2</translation>
     </message>
     <message>
         <source>업데이트 완료: %1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>更新完成：%1 %2 → %3</translation>
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · 已切换到其他项目，因此未刷新列表</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未打开 README：%1</translation>
     </message>
     <message>
         <source>저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败：%1</translation>
     </message>
     <message>
         <source>README 저장 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存 README</translation>
     </message>
     <message>
         <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>resolve 后 %1 被固定为 %2（目标 %3）— 请检查其他软件包或项目要求的版本范围。日志中有各文件的结果。</translation>
     </message>
     <message>
         <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Swift 软件包更新会用 xcodebuild 重新对齐软件包。%1</translation>
     </message>
     <message>
         <source>업데이트하지 않음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未更新：%1</translation>
     </message>
     <message>
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是指向项目外部文件的链接</translation>
     </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>(비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无法比较）</translation>
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>查询失败 · %1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  当前版本已是最新</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  无法比较</translation>
     </message>
     <message>
         <source>조회 대상 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>不查询</translation>
     </message>
     <message>
         <source>— (「최신 버전 확인」으로 조회)</source>
-        <translation type="unfinished"></translation>
+        <translation>—（用“检查最新版本”查询）</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查询…</translation>
     </message>
     <message>
         <source>SemVer 태그/릴리스 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 SemVer 标签/版本</translation>
     </message>
     <message>
         <source>저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>仓库</translation>
     </message>
     <message>
         <source>좌표</source>
-        <translation type="unfinished"></translation>
+        <translation>坐标</translation>
     </message>
     <message>
         <source>  ·  선언 %1 → Gradle 이 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>  ·  声明为 %1 → 由 Gradle 对齐</translation>
     </message>
     <message>
         <source>현재 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本</translation>
     </message>
     <message>
         <source>요구 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>要求的版本</translation>
     </message>
     <message>
         <source>로컬 패키지 (pbxproj 요구 버전 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>本地软件包（pbxproj 中没有要求的版本）</translation>
     </message>
     <message>
         <source>pbxproj 에서 패키지 참조를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在 pbxproj 中找不到软件包引用</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>声明位置</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 항목 — 선언된 의존성 보기에서 업데이트할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 运行结果中的项目 — 可在“已声明的依赖项”视图中更新</translation>
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到（动态版本 · 未解析的引用 · 没有目录条目）</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>최신 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>저장소 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开仓库</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是远程仓库 URL</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>업데이트 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日志</translation>
     </message>
     <message>
         <source>진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在进行…</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有记录</translation>
     </message>
 </context>
 <context>
     <name>DependencyListView</name>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>原生</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查…</translation>
     </message>
     <message>
         <source>외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>外部库</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 Markdown</translation>
     </message>
     <message>
         <source>텍스트 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文本</translation>
     </message>
     <message>
         <source>최신 버전 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>检查最新版本</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation> 外部库</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>只查询未检查的项目（%1）</translation>
     </message>
     <message>
         <source>전부 다시 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重新查询（%1）</translation>
     </message>
     <message>
         <source>조회 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消查询</translation>
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索名称 · 坐标 · 版本</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>按类型或按文件夹分组查看</translation>
     </message>
     <message>
         <source>원격 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>远程仓库</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取…</translation>
     </message>
     <message>
         <source>프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择项目。</translation>
     </message>
     <message>
         <source>외부 라이브러리를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到外部库。</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有符合搜索条件的项目。</translation>
     </message>
     <message>
         <source>목록을 읽는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取列表</translation>
     </message>
     <message>
         <source>프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目后显示。默认为在“应用构建”标签页中选择的项目。</translation>
     </message>
     <message>
         <source>%1 · %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 个</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>%1/%2 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 取消</translation>
     </message>
     <message>
         <source>최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查询最新版本… %1/%2 · 点击可取消查询</translation>
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可查询的远程 SPM · Gradle 项目</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取库…</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>최신</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>供应商</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>끌어온 곳</source>
-        <translation type="unfinished"></translation>
+        <translation>引入方</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>새 버전 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本 %1 · %2</translation>
     </message>
     <message>
         <source> · 현재 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · 当前 %1</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 현재 버전이 최신입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最新 %1 · %2 · 当前版本已是最新</translation>
     </message>
     <message>
         <source>비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>无法比较</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 브랜치/리비전 고정 또는 동적 버전이라 현재 버전과 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最新 %1 · %2 · 固定到分支/修订版本或使用动态版本，无法与当前版本比较</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>查询失败</translation>
     </message>
     <message>
         <source>「최신 버전 확인」을 누르면 조회합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“检查最新版本”进行查询</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查询…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>SemVer 형식의 태그/릴리스를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 SemVer 格式的标签/版本</translation>
     </message>
     <message>
         <source>캐시 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有缓存</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2：修改 pbxproj 中要求的版本 · Package.resolved，并运行 xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2：改写 %3 中的版本</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>声明位置</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>README 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 README</translation>
     </message>
     <message>
         <source>위 프로젝트 줄에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请先在上方项目行中选择 Scheme</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请先在“应用构建”标签页中选择 Scheme</translation>
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 等 %2 个</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查询 %1 个远程 SPM · Gradle · 插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 项最新版本查询无法连接到仓库。请检查网络连接，然后用“检查最新版本”重新查询。</numerusform>
         </translation>
     </message>
     <message>
         <source>README 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 README</translation>
     </message>
 </context>
 <context>
     <name>DependencyLookupError</name>
     <message>
         <source>%1 시간 초과</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 超时</translation>
     </message>
     <message>
         <source>git 명령을 찾을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 git 命令。</translation>
     </message>
     <message>
         <source>%1 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1 的地址 — 请检查网络连接。</translation>
     </message>
     <message>
         <source>%1 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到 %1 — 请检查网络连接。</translation>
     </message>
 </context>
 <context>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>引入路径 %1 条</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>带入的库 %1 个</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 %1 处引入。要移除它或更改版本，需要一并查看所有路径的上级。</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 build.gradle 中直接声明。</translation>
     </message>
     <message>
         <source>이 경로의 부모 라이브러리를 올리거나 exclude 하면 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级或 exclude 此路径上的上级库后会改变。</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有带入任何库。</translation>
     </message>
     <message>
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1 时会一并引入的库。</translation>
     </message>
 </context>
 <context>
     <name>DependencyReport</name>
     <message>
         <source>총 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 个</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 업체 | 용도 | 최근 변경 | 위치 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 名称 | 版本 | 供应商 | 用途 | 最近更改 | 位置 |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 최신 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 名称 | 版本 | 最新 | 位置 | 备注 |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 名称 | 版本 | 位置 | 备注 |</translation>
     </message>
 </context>
 <context>
     <name>DependencySidebar</name>
     <message>
         <source>새 버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本 %1</translation>
     </message>
     <message>
         <source>네이티브 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>原生 %1</translation>
     </message>
     <message>
         <source> · 16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · 不支持 16KB %1</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有原生库</translation>
     </message>
     <message>
         <source>16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 16KB %1</translation>
     </message>
     <message>
         <source>ndkVersion 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未声明 ndkVersion</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source> 외</source>
-        <translation type="unfinished"></translation>
+        <translation> 等</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有带入的库</translation>
     </message>
     <message>
         <source>직접 의존성별</source>
-        <translation type="unfinished"></translation>
+        <translation>按直接依赖项</translation>
     </message>
 </context>
 <context>
     <name>DependencyTree</name>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>전이 (depth %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>传递（depth %1）</translation>
     </message>
     <message>
         <source>선언 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>声明为 %1</translation>
     </message>
 </context>
 <context>
     <name>DependencyTreeRows</name>
     <message>
         <source>(위에서 펼침)</source>
-        <translation type="unfinished"></translation>
+        <translation>（已在上方展开）</translation>
     </message>
 </context>
 <context>
     <name>DependencyUpdater</name>
     <message>
         <source>선언 위치가 바뀌어 수정하지 못했습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>声明位置已变化，无法修改（%1）</translation>
     </message>
     <message>
         <source>버전을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析版本：%1</translation>
     </message>
     <message>
         <source>읽기 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>读取失败：%1</translation>
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>写入失败：%1 · %2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>正则表达式错误</translation>
     </message>
     <message>
         <source>정규식 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正则表达式错误：%1</translation>
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 处</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到声明位置</translation>
     </message>
     <message>
         <source>%1 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 %1</translation>
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation type="unfinished"></translation>
+        <translation> （坐标相同的 %1 处 — 只有配置不同的声明，如 kapt · kaptTest）</translation>
     </message>
 </context>
 <context>
     <name>DependencyVersionService</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>group:artifact 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>group:artifact 为空</translation>
     </message>
     <message>
         <source>플러그인 id 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>插件 id 为空</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是远程仓库 URL：%1</translation>
     </message>
     <message>
         <source>SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 known_hosts 에 등록한 뒤 다시 확인하세요 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法验证 SSH 主机密钥 — 请在终端中连接一次 %1，将其加入 known_hosts 后再检查（%2）</translation>
     </message>
     <message>
         <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote 的响应超过 %1，未读取到末尾 — 不会根据被截断的标签列表确定最新版本。</translation>
     </message>
 </context>
 <context>
     <name>DeviceInstaller</name>
     <message>
         <source>파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在：%1</translation>
     </message>
     <message>
         <source>IPA 안에서 Payload/*.app 을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 IPA 中找不到 Payload/*.app：%1</translation>
     </message>
     <message>
         <source>devicectl 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>devicectl 错误：%1</translation>
     </message>
     <message>
         <source>bundletool 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 失败：%1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>运行进程失败：%1</translation>
     </message>
     <message>
         <source>· 실행:</source>
-        <translation type="unfinished"></translation>
+        <translation>· 运行：</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在 %1 秒内获取设备列表。请检查 Xcode · 设备连接后重试</translation>
     </message>
     <message>
         <source>xcrun devicectl (Xcode 15 이상 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun devicectl（需要 Xcode 15 或更高版本）</translation>
     </message>
     <message>
         <source>기기 목록 JSON 이 만들어지지 않았습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>未生成设备列表 JSON（exit %1）</translation>
     </message>
     <message>
         <source>기기 목록 JSON 형식을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设备列表 JSON 格式（exit %1）</translation>
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>获取设备列表失败（exit %1）· %2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>adb devices 在 %1 秒内没有响应，已中止。请检查 USB 连接，或运行 `adb kill-server` 后重试</translation>
     </message>
     <message>
         <source>adb devices 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>adb devices 失败（exit %1）</translation>
     </message>
     <message>
         <source>에뮬레이터</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器</translation>
     </message>
     <message>
         <source>오프라인 (응답 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>离线（无响应）</translation>
     </message>
     <message>
         <source>USB 디버깅 허용 안 됨 (기기에서 승인)</source>
-        <translation type="unfinished"></translation>
+        <translation>未允许 USB 调试（请在设备上批准）</translation>
     </message>
     <message>
         <source>USB 접근 권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 USB 访问权限</translation>
     </message>
     <message>
         <source>사용 불가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用（%1）</translation>
     </message>
     <message>
         <source>페어링 안 됨 (기기에서 신뢰 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>未配对（请在设备上选择信任）</translation>
     </message>
     <message>
         <source>설치할 수 없는 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>无法安装的设备</translation>
     </message>
     <message>
         <source>페어링됨 · 연결 끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>已配对 · 已断开连接</translation>
     </message>
     <message>
         <source>연결 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者模式已关闭。Development · Ad Hoc 构建需要在“设置 &gt; 隐私与安全性 &gt; 开发者模式”中开启后才能安装。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建工作文件夹：%1</translation>
     </message>
     <message>
         <source>· IPA 압축 해제: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 解压 IPA：%1</translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패 (exit %1). 파일이 손상되었는지 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>解压 IPA 失败（exit %1）。请检查文件是否已损坏</translation>
     </message>
     <message>
         <source>· 설치: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>· 安装：%1 → %2</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 安装完成：%1 → %2</translation>
     </message>
     <message>
         <source>작업 폴더에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入工作文件夹：%1</translation>
     </message>
     <message>
         <source>· 서명: %1 (alias %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 签名：%1（alias %2）</translation>
     </message>
     <message>
         <source>※ 키스토어 미지정 · 디버그 키스토어(~/.android/debug.keystore)로 서명합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 未指定密钥库 · 使用调试密钥库（~/.android/debug.keystore）签名</translation>
     </message>
     <message>
         <source>⚠️ 키스토어가 없고 ~/.android/debug.keystore 도 없어 서명되지 않은 APK 가 만들어집니다. 설치에 실패하면 키스토어를 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 没有密钥库，也没有 ~/.android/debug.keystore，将生成未签名的 APK。如果安装失败，请指定密钥库</translation>
     </message>
     <message>
         <source>· bundletool build-apks (universal): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· bundletool build-apks (universal)：%1</translation>
     </message>
     <message>
         <source>universal.apk 를 .apks 에서 꺼내지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从 .apks 中取出 universal.apk（exit %1）</translation>
     </message>
     <message>
         <source>· 설치: universal.apk → %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 安装：universal.apk → %1</translation>
     </message>
     <message>
         <source> (서명되지 않은 APK · 키스토어를 지정하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation> （未签名的 APK · 请指定密钥库）</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 (universal APK) → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 安装完成：%1（universal APK）→ %2</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可安装的产物</translation>
     </message>
     <message>
         <source>AAB 설치에는 bundletool.jar가 필요합니다 (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>安装 AAB 需要 bundletool.jar（请在“应用构建 › 工具 › Android SDK · bundletool”中下载）</translation>
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是可安装的文件（.ipa · .apk · .aab）</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到产物文件</translation>
     </message>
     <message>
         <source>키스토어 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥库文件不存在：%1</translation>
     </message>
     <message>
         <source>키스토어 키 별칭(alias)을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密钥库的密钥别名（alias）</translation>
     </message>
     <message>
         <source>키스토어 비밀번호를 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密钥库密码</translation>
     </message>
     <message>
         <source>설치 결과 JSON 을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取安装结果 JSON（exit %1）</translation>
     </message>
     <message>
         <source>기기에서 개발자 모드를 켜세요 (설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드)</source>
-        <translation type="unfinished"></translation>
+        <translation>请在设备上开启开发者模式（设置 &gt; 隐私与安全性 &gt; 开发者模式）</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到设备。请检查 USB · Wi-Fi 连接和配对（信任）</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是有效的 .app 套装（需要解压 IPA 后安装 Payload/*.app）</translation>
     </message>
     <message>
         <source>기기 잠금을 해제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请解锁设备后重试</translation>
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查签名：Development · Ad Hoc 描述文件必须包含此设备的 UDID（无法安装 App Store 签名的构建）</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到设备 · %1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已连接的设备 · %1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>adb install 失败（exit %1）</translation>
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装用其他密钥签名的同一软件包。请在设备上删除现有应用后重试</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>设备存储空间不足</translation>
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation type="unfinished"></translation>
+        <translation>设备上已安装更高的 versionCode（无法降级）。请删除现有应用或提高 versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>此 APK 标记为 android:testOnly，安装被拒绝。请确认它是否为仅供测试的构建（只能用 adb install -t 安装）</translation>
     </message>
     <message>
         <source>기기의 Android 버전이 앱의 minSdk 보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>设备的 Android 版本低于应用的 minSdk</translation>
     </message>
     <message>
         <source>기기 CPU 아키텍처(ABI)에 맞는 네이티브 라이브러리가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有适合设备 CPU 架构（ABI）的原生库</translation>
     </message>
     <message>
         <source>APK 가 서명되지 않았거나 손상되었습니다. 서명 설정을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 未签名或已损坏。请检查签名设置</translation>
     </message>
     <message>
         <source>기기에서 설치가 거부되었습니다 (USB 로 설치 허용을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>设备拒绝了安装（请确认已允许通过 USB 安装）</translation>
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>设备上的应用验证失败（Play 保护机制 · 验证设置）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar（请在“应用构建 › 工具 › Android SDK · bundletool”中下载）</translation>
     </message>
     <message>
         <source>연결된 기기를 읽을 도구(%1)가 없습니다. libimobiledevice-utils 패키지를 설치한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有读取已连接设备的工具（%1）。请安装 libimobiledevice-utils 软件包后重试。</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取已连接设备列表（exit %1）</translation>
     </message>
     <message>
         <source>기기 정보를 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设备信息（exit %1）</translation>
     </message>
     <message>
         <source>기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备尚未信任这台电脑。请解锁设备并点按“信任”，然后重新读取。</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1。请检查安装路径。</translation>
     </message>
     <message>
         <source>%1 %2초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 在 %2 秒内没有响应，已中止</translation>
     </message>
     <message>
         <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;adb 가&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 因信号 %2 结束（退出代码 %3）· 工具异常终止或被外部终止</translation>
     </message>
     <message>
         <source>%1 의 출력이 %2 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的输出超过 %2 KB，已停止读取。请检查工具和设备连接后重试。</translation>
     </message>
     <message>
         <source>iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装与 iPhone 通信的设备服务（usbmuxd）。请在终端中用 sudo apt-get install usbmuxd 安装，然后重新连接设备。</translation>
     </message>
     <message>
         <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已通过 USB 连接，但设备服务（usbmuxd）未运行。请拔下设备重新连接，或在终端中运行 sudo systemctl restart usbmuxd，然后重新读取。</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在 %1 秒内读取所有已连接的设备。请检查设备连接后重试。</translation>
     </message>
 </context>
 <context>
