@@ -5886,203 +5886,203 @@
     <name>DeviceRegistrationForm</name>
     <message>
         <source>등록하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在注册。</translation>
     </message>
     <message>
         <source>등록할 줄이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有要注册的行。</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称。</translation>
     </message>
     <message>
         <source>UDID 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查 UDID。</translation>
     </message>
     <message>
         <source>이미 등록됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已注册 · %1</translation>
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 UDID 格式（40 个字符 · 8 个字符-16 个字符 · Mac UUID）</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>格式正确 · %1</translation>
     </message>
     <message numerus="yes">
         <source>%n대 인식</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已识别 %n 台</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已跳过 %n 台已注册的设备</numerusform>
         </translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个</translation>
     </message>
     <message>
         <source>UDID 없는 줄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 UDID 的行：%1</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n줄</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> 等另外 %n 行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Apple 에 %n대 등록</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>向 Apple 注册 %n 台设备</numerusform>
         </translation>
     </message>
     <message>
         <source>Apple 에 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>向 Apple 注册</translation>
     </message>
     <message>
         <source>이미 %1 등록된 UDID 입니다.</source>
         <extracomment>%1 is the device&apos;s name in brackets with its particle: &quot;「Kim의 iPhone」으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此 UDID 已注册为%1。</translation>
     </message>
 </context>
 <context>
     <name>DeviceRegistrationPane</name>
     <message>
         <source>Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接到 Mac → 在%1中选择设备 → 点按设备名称下方的信息直到显示 UDID，然后右键点按 › 拷贝。Xcode › Window › Devices and Simulators 中的 Identifier 也相同。</translation>
     </message>
     <message>
         <source>기기 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>예: QA iPhone 15</source>
-        <translation type="unfinished"></translation>
+        <translation>例如：QA iPhone 15</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
-        <translation type="unfinished"></translation>
+        <translation>每行一台 · 名称和 UDID（以制表符 · 逗号分隔，顺序不限）</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>UDID 찾는 법</source>
-        <translation type="unfinished"></translation>
+        <translation>如何查找 UDID</translation>
     </message>
     <message>
         <source>연결된 기기에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>从已连接的设备读取</translation>
     </message>
     <message>
         <source>등록 후 이 기기를 넣을 프로파일 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>注册后选择要加入这些设备的描述文件</translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 台设备</numerusform>
         </translation>
     </message>
     <message>
         <source>API 키 역할이 Admin 이어야 등록할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>API 密钥必须具有“管理”角色才能注册</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다. USB 로 연결하고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已连接的设备。请通过 USB 连接，点按“信任”后重试。</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请通过 USB 连接设备并点按“信任”，然后用下方的“从已连接的设备读取”填写。也可以粘贴终端中 idevice_id -l 显示的 UDID。</translation>
     </message>
 </context>
 <context>
     <name>DeviceUDID</name>
     <message>
         <source>예전 형식 (40자)</source>
-        <translation type="unfinished"></translation>
+        <translation>旧格式（40 个字符）</translation>
     </message>
     <message>
         <source>25자리</source>
-        <translation type="unfinished"></translation>
+        <translation>25 位</translation>
     </message>
     <message>
         <source>Mac 하드웨어 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 硬件 UUID</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 %1</translation>
     </message>
 </context>
 <context>
     <name>DirectDependencyTreeView</name>
     <message>
         <source>함께 사용: </source>
-        <translation type="unfinished"></translation>
+        <translation>同时被使用： </translation>
     </message>
     <message>
         <source>이 라이브러리에서만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅来自此库</translation>
     </message>
     <message>
         <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“仅来自此库”的库会在移除或升级此库时一同改变。点击某行可查看详细信息。</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>상세 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看详细信息</translation>
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>随之引入的库 %1 个 · 与其他直接依赖项重叠的 %2 个</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不支持 16KB 的 %1 仅来自 %2 — 需要升级或 exclude 此库才能解决。</translation>
     </message>
 </context>
 <context>
     <name>DovenrikApp</name>
     <message>
         <source>업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>지금 쓰는 버전이 최신입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前使用的已是最新版本。</translation>
     </message>
     <message>
         <source>새 버전(%1)을 받았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已下载新版本（%1）。</translation>
     </message>
     <message>
         <source>서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名已验证。请退出应用，然后用下载的文件安装。</translation>
     </message>
     <message>
         <source>폴더에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件夹中显示</translation>
     </message>
     <message>
         <source>닫기</source>
@@ -6094,11 +6094,11 @@
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>Dovenrik 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Dovenrik</translation>
     </message>
     <message>
         <source>종료</source>
@@ -6106,1091 +6106,1093 @@
     </message>
     <message>
         <source>빌드 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>构建历史记录</translation>
     </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
     <message>
         <source>bundletool 이 제한 시간 안에 끝나지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 未在限定时间内完成</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建临时文件夹：%1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 bundletool jar：%1</translation>
     </message>
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 bundletool get-size 的结果：%1</translation>
     </message>
 </context>
 <context>
     <name>EcdsaP256</name>
     <message>
         <source>P-256 개인 키를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 P-256 私钥。</translation>
     </message>
     <message>
         <source>ES256 서명을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成 ES256 签名。</translation>
     </message>
 </context>
 <context>
     <name>ExpiryBadge</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期</translation>
     </message>
 </context>
 <context>
     <name>ExplainInfoButton</name>
     <message>
         <source>설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看说明</translation>
     </message>
 </context>
 <context>
     <name>ExplainsModifier</name>
     <message>
         <source>눌러서 설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>点击查看说明</translation>
     </message>
 </context>
 <context>
     <name>ExportFormView</name>
     <message>
         <source>IPA URL</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL</translation>
     </message>
     <message>
         <source>manifest URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL（可选）</translation>
     </message>
     <message>
         <source>아이콘 57px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 57px URL（可选）</translation>
     </message>
     <message>
         <source>아이콘 512px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 512px URL（可选）</translation>
     </message>
     <message>
         <source>https://cdn.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://cdn.example.com/app/ 或 …/&lt;文件&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA 와 같은 폴더의 &lt;파일&gt;.manifest.plist</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则使用 IPA 所在文件夹中的 &lt;文件&gt;.manifest.plist</translation>
     </message>
     <message>
         <source>https://…/icon57.png  57×57 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon57.png  57×57 PNG</translation>
     </message>
     <message>
         <source>https://…/icon512.png  512×512 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon512.png  512×512 PNG</translation>
     </message>
     <message>
         <source>IPA 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>构建 IPA</translation>
     </message>
     <message>
         <source>프로젝트 설정, 서명, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在一个屏幕上设置项目、签名和发布信息，然后导出。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择项目</translation>
     </message>
     <message>
         <source>스킴 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 Scheme</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上传</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>추가 작업 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有附加步骤</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有输出文件夹</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查项目、Scheme 和输出文件夹。</translation>
     </message>
     <message>
         <source>작업을 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将任务加入队列。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 Xcode 项目 · 工作空间或文件夹</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>选择存放 IPA 的文件夹</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以按 Ctrl+Return 运行</translation>
     </message>
     <message>
         <source>
 Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+导出完成后上传到 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>项目分析失败</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>项目分析</translation>
     </message>
     <message>
         <source>브랜치 전환 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切换分支</translation>
     </message>
     <message>
         <source>프로비저닝 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载预配</translation>
     </message>
     <message>
         <source>설정 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载设置</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在进行的构建：%1 个</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中：%1 个</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要处理</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source> · App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · App Store 上传</translation>
     </message>
     <message>
         <source>스킴 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 Scheme 列表</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切换分支并重新读取项目</translation>
     </message>
     <message>
         <source>프로필을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取描述文件</translation>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取套装 ID · 版本</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中 %1 · 等待中 %2</translation>
     </message>
     <message>
         <source>내보낼 수 있습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可以导出 · %1</translation>
     </message>
     <message>
         <source>IPA 생성으로 내보낼 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>可通过“构建 IPA”导出</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>전체 스킴 보기 (%1개 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示全部 Scheme（已隐藏 %1 个）</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>默认只显示构建此项目 App（.app）的 Scheme。开启后还会显示框架 · Pods · App 扩展的 Scheme。</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取配置列表。请重新选择项目。</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>프로필 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新描述文件</translation>
     </message>
     <message>
         <source>Export 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>导出方式</translation>
     </message>
     <message>
         <source>스킴을 선택하면 후보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 Scheme 后会显示候选项。</translation>
     </message>
     <message>
         <source>매칭 프로필이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有匹配的描述文件。</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>预配</translation>
     </message>
     <message>
         <source>고급 서명 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>高级签名设置</translation>
     </message>
     <message>
         <source>프로필 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有描述文件</translation>
     </message>
     <message>
         <source>선택 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已安装的描述文件</translation>
     </message>
     <message>
         <source>%1 프로파일은 %2 Export 에 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 描述文件不能用于 %2 导出。</translation>
     </message>
     <message>
         <source>만료된 프로파일입니다 (%1). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件已过期（%1）。请选择其他描述文件，或在“描述文件”标签页中重新下载。</translation>
     </message>
     <message>
         <source> 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation> 描述文件</translation>
     </message>
     <message>
         <source>서명 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>签名方式</translation>
     </message>
     <message>
         <source>팀 목록을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取团队列表…</translation>
     </message>
     <message>
         <source>설치된 프로필에서 팀을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在已安装的描述文件中找不到团队。</translation>
     </message>
     <message>
         <source>선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择</translation>
     </message>
     <message>
         <source> · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> ·（不在列表中）</translation>
     </message>
     <message>
         <source>인증서 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有证书</translation>
     </message>
     <message>
         <source>만료된 인증서입니다 (%1). 다른 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>证书已过期（%1）。请选择其他证书。</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>签名证书</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>证书</translation>
     </message>
     <message>
         <source>&lt;파일&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;文件&gt;</translation>
     </message>
     <message>
         <source>dSYM 보관 (%1.dSYMs.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>保留 dSYM（%1.dSYMs.zip）</translation>
     </message>
     <message>
         <source>아카이브의 dSYMs 폴더를 IPA 옆에 %1.dSYMs.zip 으로 남깁니다. 크래시 로그를 심볼화할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将归档中的 dSYMs 文件夹以 %1.dSYMs.zip 保存在 IPA 旁边。用于符号化崩溃日志。</translation>
     </message>
     <message>
         <source>아카이브는 항상 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>始终保留归档</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无论签名结果如何，.xcarchive 都会保留在 %1/&lt;yyyy-MM-dd&gt;/ 中，也会显示在 Xcode Organizer 中。如果签名失败，可以在任务队列 · 历史记录中重新选择描述文件并签名。</translation>
     </message>
     <message>
         <source>보관</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>빌드 후 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>构建后进行产物检查</translation>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 IPA 的签名 · 描述文件 · 版本，并保存为 %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>完成时通知</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>任务结束时发送桌面通知</translation>
     </message>
     <message>
         <source>완료 시 파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>完成后在文件管理器中显示</translation>
     </message>
     <message>
         <source>성공하면 IPA 를 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>成功后在文件管理器中选中并显示 IPA（应用在前台且没有等待中的任务时）</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>构建后</translation>
     </message>
     <message>
         <source>OTA 설치 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>生成 OTA 安装文件</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 IPA 旁边生成 manifest.plist · install.html · 二维码，用于通过安装链接安装。</translation>
     </message>
     <message>
         <source>OTA 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 分发</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;文件&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则使用应用名称</translation>
     </message>
     <message>
         <source>제목 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>标题（可选）</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>安装地址</translation>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>生成带有安装按钮 · 更改内容的 %1.install.html</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>生成安装页面（没有则为安装链接）的二维码 %1.qr.png</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建完成后，请将 IPA 以完全相同的名称上传到上方的 IPA URL 地址，并将 manifest · install.html 也上传到同一文件夹。如果使用文件夹地址（以 / 结尾），每次构建都会加上 IPA 文件名。安装链接（或二维码）需要在设备的 Safari 中打开才能安装。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 57·512 URL</translation>
     </message>
     <message>
         <source>설치 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>安装文件</translation>
     </message>
     <message>
         <source>Export 후 App Store Connect 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>导出后上传到 App Store Connect</translation>
     </message>
     <message>
         <source>IPA 를 만든 뒤 같은 작업 안에서 업로드합니다. 실패해도 IPA 는 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成 IPA 后在同一任务中上传。即使上传失败，IPA 也会保留。</translation>
     </message>
     <message>
         <source>xcodebuild (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild（推荐）</translation>
     </message>
     <message>
         <source>xcodebuild 는 아카이브에서 바로 올리고(dSYM 포함), altool 은 만든 IPA 를 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild 直接从归档上传（含 dSYM），altool 上传生成的 IPA</translation>
     </message>
     <message>
         <source>업로드 전 검증 (--validate-app, altool만)</source>
-        <translation type="unfinished"></translation>
+        <translation>上传前验证（--validate-app，仅 altool）</translation>
     </message>
     <message>
         <source>업로드 전에 altool --validate-app 으로 먼저 검사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>上传前先用 altool --validate-app 检查</translation>
     </message>
     <message>
         <source>altool 방식에서만 씁니다. xcodebuild 방식에서는 이 옵션을 넘기지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>仅用于 altool 方式。xcodebuild 方式不传递此选项</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>方式</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>API 密钥</translation>
     </message>
     <message>
         <source>Team ID %1 에 맞춰 자동으로 고른 키입니다
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>根据团队 ID %1 自动选择的密钥
+%2</translation>
     </message>
     <message>
         <source>미상</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>在“描述文件”标签页 › “下载描述文件”中管理</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>在“描述文件”标签页 › “下载描述文件”中添加 · 管理</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1中没有有效的代码签名证书</translation>
     </message>
     <message>
         <source>이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这台电脑的%1中找不到代码签名证书。</translation>
     </message>
     <message>
         <source>코드 서명 인증서는 macOS 에서만 읽을 수 있습니다. iOS 앱의 빌드와 서명은 Mac 에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>代码签名证书只能在 macOS 上读取。请在 Mac 上构建和签名 iOS 应用。</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个任务失败</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>从此屏幕启动的 %1 个任务失败。点击此处在队列中查看日志。</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在装有 Xcode 的 Mac 上构建时，无论签名结果如何，.xcarchive 都会保留在该 Mac 的 Xcode Archives 文件夹中。这台电脑没有 Xcode，因此不会生成归档。</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>归档和签名需要装有 Xcode 的 Mac。</translation>
     </message>
     <message>
         <source>Mac 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 Mac</translation>
     </message>
 </context>
 <context>
     <name>ExportNextStepButton</name>
     <message>
         <source>다음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：%1</translation>
     </message>
 </context>
 <context>
     <name>FeedbackClientChooser</name>
     <message>
         <source>어디서 메일을 쓸까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要在哪里写邮件？</translation>
     </message>
 </context>
 <context>
     <name>FeedbackEditorController</name>
     <message>
         <source>작게</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>보통</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>크게</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>폭 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>适合宽度</translation>
     </message>
     <message>
         <source>넣을 이미지를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要插入的图片</translation>
     </message>
     <message>
         <source>이미지 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片（%1）</translation>
     </message>
     <message>
         <source>넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>插入</translation>
     </message>
 </context>
 <context>
     <name>FeedbackFormattingToolbar</name>
     <message>
         <source>굵게 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体（%1）</translation>
     </message>
     <message>
         <source>기울임 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体（%1）</translation>
     </message>
     <message>
         <source>밑줄 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线（%1）</translation>
     </message>
     <message>
         <source>취소선</source>
-        <translation type="unfinished"></translation>
+        <translation>删除线</translation>
     </message>
     <message>
         <source>글머리표 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>项目符号列表</translation>
     </message>
     <message>
         <source>번호 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>编号列表</translation>
     </message>
     <message>
         <source>이미지 넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>插入图片</translation>
     </message>
     <message>
         <source>서식 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除格式</translation>
     </message>
     <message>
         <source>이미지 작게</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小图片</translation>
     </message>
     <message>
         <source>이미지 크게</source>
-        <translation type="unfinished"></translation>
+        <translation>放大图片</translation>
     </message>
     <message>
         <source>%1pt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pt</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMail</name>
     <message>
         <source>이슈 · 버그</source>
-        <translation type="unfinished"></translation>
+        <translation>问题 · 错误</translation>
     </message>
     <message>
         <source>기능 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>功能请求</translation>
     </message>
     <message>
         <source>무엇을 하려고 했는지, 어떻게 됐는지, 어떻게 됐어야 하는지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请写下您想做什么、实际发生了什么、以及应该发生什么。</translation>
     </message>
     <message>
         <source>어떤 상황에서 무엇이 있으면 좋을지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请写下在什么情况下需要什么功能。</translation>
     </message>
     <message>
         <source>메일 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件应用</translation>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook（工作 · 学校）</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在默认邮件应用中打开。如果是 macOS 的“邮件”，格式 · 图片也会原样带过去。</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在默认邮件应用中打开。正文只带过去文字。</translation>
     </message>
     <message>
         <source>[이미지 %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[图片 %1]</translation>
     </message>
     <message>
         <source>받는 사람: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人：%1</translation>
     </message>
     <message>
         <source>제목: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主题：%1</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中打开已填好收件人 · 主题的新邮件。正文连同格式 · 图片已复制，请用 %1 粘贴。</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
     <message>
         <source>메일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开邮件</translation>
     </message>
     <message>
         <source>문의 · 제안 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>发送反馈</translation>
     </message>
     <message>
         <source>지난번에 쓰던 내용입니다. 이미 보냈다면 「새로 쓰기」로 비워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是您上次写的内容。如果已经发送，请用“新邮件”清空。</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>받는 사람</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人</translation>
     </message>
     <message>
         <source>한 줄로 요약해 주세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请用一句话概括</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 · 操作系统信息会自动附在正文下方。</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>新邮件</translation>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>清空当前类型的主题 · 内容 · 图片</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>连同格式 · 图片复制收件地址 · 主题 · 内容（不用邮件应用发送时，例如网页邮箱）</translation>
     </message>
     <message>
         <source>%1 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 %1</translation>
     </message>
     <message>
         <source>본문을 클립보드에 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将正文复制到剪贴板</translation>
     </message>
     <message>
         <source>기본 메일 앱에는 글만 넘어갔습니다. 이미지는 「복사」로 복사해 메일 본문에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>默认邮件应用只收到了文字。请用“复制”复制图片，再粘贴到邮件正文中。</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开邮件应用。请用“复制”复制收件地址 · 主题 · 内容，再粘贴到您使用的邮件中。</translation>
     </message>
     <message>
         <source>복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>받는 주소가 정해지지 않은 빌드입니다. 「복사」 로 내용을 옮겨 보내 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此构建未设置收件地址。请用“复制”转移内容后发送。</translation>
     </message>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将打开已填好收件人 · 主题的 %1 新邮件窗口。正文连同格式 · 图片已复制到剪贴板，窗口打开后请点击正文栏并用 %2 粘贴。</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已打开 %1 新邮件窗口。正文已复制到剪贴板，请点击正文栏并用 %2 粘贴。</translation>
     </message>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图可用 %1 粘贴或拖放到此处 · 最多 5 张。点击图片可调整大小或拖动。</translation>
     </message>
 </context>
 <context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多可插入 5 张图片。</translation>
     </message>
     <message>
         <source>이미지 파일만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能插入图片文件。</translation>
     </message>
 </context>
 <context>
     <name>FileInputField</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览…</translation>
     </message>
 </context>
 <context>
     <name>ForcedRemoval</name>
     <message>
         <source>삭제하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除： </translation>
     </message>
 </context>
 <context>
     <name>FormStatusBox</name>
     <message>
         <source>클릭하면 작업 대기열을 엽니다</source>
-        <translation type="unfinished"></translation>
+        <translation>点击打开任务队列</translation>
     </message>
 </context>
 <context>
     <name>GitService</name>
     <message>
         <source>git 명령을 찾을 수 없습니다. Xcode CLT 또는 Git 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 git 命令。需要 Xcode CLT 或 Git。</translation>
     </message>
     <message>
         <source>선택한 프로젝트에 Git 저장소가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选项目中没有 Git 仓库。</translation>
     </message>
     <message>
         <source>바꿀 브랜치 이름이 올바르지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要切换到的分支名称无效。</translation>
     </message>
     <message>
         <source>Git 명령 실행에 실패했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行 Git 命令失败。</translation>
     </message>
     <message>
         <source>Git 명령이 제한 시간 안에 끝나지 않아 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Git 命令未在限定时间内完成，已中止。</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 的时钟与实际时间不一致（请在“系统设置 &gt; 通用 &gt; 日期与时间”中确认已开启自动设置），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 令牌签发失败（invalid_grant）</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 令牌签发失败（%1）</translation>
     </message>
     <message>
         <source>Google 토큰 엔드포인트 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 令牌端点错误（%1）</translation>
     </message>
     <message>
         <source>Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析 Google 令牌响应（没有 access_token）。</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑的时钟与实际时间不一致（请在系统的日期 · 时间设置中确认已开启自动调整），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
     </message>
 </context>
 <context>
     <name>GoogleServiceAccount</name>
     <message>
         <source>서비스 계정 키 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取服务账号密钥文件：%1</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 JSON 키를 만들어 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是服务账号密钥文件（type：%1）。请在 Google Cloud 控制台 &gt; 服务账号 &gt; 密钥中创建 JSON 密钥并选择它。</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일에 %1 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号密钥文件中没有 %1 项。</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud 콘솔에서 내려받은 JSON 키 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号密钥文件不是 JSON 格式。请选择从 Google Cloud 控制台下载的 JSON 密钥文件。</translation>
     </message>
 </context>
 <context>
     <name>GradleRunPanel</name>
     <message>
         <source>선언된 의존성 (build.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>已声明的依赖项（build.gradle）</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 (전이 포함)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 运行结果（含传递依赖项）</translation>
     </message>
     <message>
         <source>Gradle로 전이 의존성 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>用 Gradle 解析传递依赖项</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行 Gradle…</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此项目构建期间无法运行</translation>
     </message>
     <message>
         <source>구성: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>配置：%1</translation>
     </message>
 </context>
 <context>
     <name>HistoryDetailPane</name>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>产物</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <source>사이드카</source>
-        <translation type="unfinished"></translation>
+        <translation>附属文件</translation>
     </message>
     <message>
         <source>추가 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>附加文件</translation>
     </message>
     <message>
         <source>로그</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>업로드 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>上传摘要</translation>
     </message>
     <message>
         <source>검사 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>检查摘要</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>安装链接</translation>
     </message>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>시작</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>종료</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>耗时</translation>
     </message>
     <message>
         <source>평균 소요</source>
-        <translation type="unfinished"></translation>
+        <translation>平均耗时</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>크기 변화</source>
-        <translation type="unfinished"></translation>
+        <translation>大小变化</translation>
     </message>
     <message>
         <source>직전 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个构建</translation>
     </message>
     <message>
         <source>섹션</source>
-        <translation type="unfinished"></translation>
+        <translation>分区</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다 (삭제되었거나 실패한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>没有产物文件（已删除或构建失败）</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>在“产物检查”中打开</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>在“产物检查”标签页中打开此产物（详细查看签名 · 权限 · 设置）</translation>
     </message>
     <message>
         <source>로그 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开日志</translation>
     </message>
     <message>
         <source>로그 열기 · </source>
-        <translation type="unfinished"></translation>
+        <translation>打开日志 · </translation>
     </message>
     <message>
         <source>저장된 로그 파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有保存的日志文件</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制安装链接</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除记录</translation>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>只从列表中移除（保留产物 · 日志文件）</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>连同日志一起删除</translation>
     </message>
     <message>
         <source>기록과 저장된 전체 로그를 지웁니다 (산출물은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除记录及保存的完整日志（保留产物）</translation>
     </message>
     <message>
         <source>기록을 지웁니다 (저장된 로그 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除记录（没有保存的日志文件）</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source> (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation> （已删除或已移动）</translation>
     </message>
     <message>
         <source>아카이브 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>显示归档</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择描述文件重新签名…</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留归档，为每个 App · 扩展选择描述文件，重新生成 IPA。</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>—（没有保存的日志）</translation>
     </message>
     <message>
         <source>요약</source>
-        <translation type="unfinished"></translation>
+        <translation>摘要</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 </source>
-        <translation type="unfinished"></translation>
+        <translation>此目标成功构建的平均值 </translation>
     </message>
     <message>
         <source> (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation> （与上一个有大小记录的构建相比）</translation>
     </message>
 </context>
 <context>
     <name>IOSInspectionDetailsView</name>
     <message>
         <source>문구 없음 — App Review 에서 거절될 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有文字 — 可能会在 App 审核中被拒绝</translation>
     </message>
     <message>
         <source>권한 요청 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>权限请求：%1 个</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plist 中的用途说明文字。应用首次请求权限时，系统弹窗会显示这段文字。点击名称可查看说明。</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名中包含的 App 权利（功能）。必须与描述文件的 App ID 中已开启的功能一致，才能安装 · 上传。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>后台模式：%1 个</translation>
     </message>
 </context>
 <context>
