@@ -7199,1283 +7199,1295 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>IOSOTAWriter</name>
     <message>
         <source>IPA 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只接受 IPA 文件：%1</translation>
     </message>
     <message>
         <source>IPA 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 IPA 文件。</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 IPA 信息。</translation>
     </message>
     <message>
         <source>IPA 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 IPA 信息：%1 — 请在下方手动输入。</translation>
     </message>
     <message>
         <source>번들 ID 를 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入套装 ID。</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制安装链接</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 IPA 使用 App Store 分发描述文件签名，无法通过 OTA 安装到设备上。请使用以 Ad Hoc · Enterprise · Development 签名的 IPA。</translation>
     </message>
     <message>
         <source>만들 때</source>
-        <translation type="unfinished"></translation>
+        <translation>生成时</translation>
     </message>
 </context>
 <context>
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
 </context>
 <context>
     <name>IPAArchiveExporter</name>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹：%1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制 IPA：%1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制 IPA：%1（%2）</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: App Store Connect API 키로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 自动签名导出：用 App Store Connect API 密钥获取描述文件（-allowProvisioningUpdates）</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: Xcode 계정으로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 自动签名导出：用 Xcode 账户获取描述文件（-allowProvisioningUpdates）</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>产物文件名不能包含文件夹分隔符或“..”：%1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到归档。如果已删除或移动，请重新构建。（%1）</translation>
     </message>
     <message>
         <source>아카이브: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>归档：%1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制文件：%1</translation>
     </message>
     <message>
         <source>⚠️ 아카이브 보관 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 保留归档失败：%1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到归档：%1</translation>
     </message>
     <message>
         <source>같은 시각의 아카이브 이름을 모두 썼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同一时间的归档名称已全部用完：%1</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套装 ID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本</translation>
     </message>
     <message>
         <source>⚠️ 빌드 파일 정리 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 清理构建文件失败：%1</translation>
     </message>
     <message>
         <source>빌드 파일 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已清理构建文件：%1</translation>
     </message>
     <message>
         <source>※ dSYMs 폴더가 비어 있어 압축하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ dSYMs 文件夹为空，不压缩</translation>
     </message>
     <message>
         <source>⚠️ dSYM 압축 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 压缩 dSYM 失败：%1</translation>
     </message>
     <message>
         <source>팀 ID 를 프로파일 기준으로 맞춤: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>按描述文件调整团队 ID：%1 → %2</translation>
     </message>
     <message>
         <source>Export 프로필 매핑: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>导出描述文件映射：%1 → %2</translation>
     </message>
     <message>
         <source>⚠️ Export 프로필 매핑이 비어 있습니다. 프로필을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 导出描述文件映射为空。请选择描述文件。</translation>
     </message>
     <message>
         <source>%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 프로파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择了不适合 %1 导出的描述文件：%2。请在签名面板中重新选择描述文件。</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 ExportOptions.plist</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 ExportOptions.plist：%1</translation>
     </message>
     <message>
         <source>ExportOptions manifest: OTA 주소 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportOptions manifest：包含 OTA 地址</translation>
     </message>
     <message>
         <source>⚠️ OTA 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 OTA：%1</translation>
     </message>
     <message>
         <source>이 빌드에는 OTA 설치 파일을 쓰는 기능이 연결되어 있지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此构建未接入写入 OTA 安装文件的功能</translation>
     </message>
     <message>
         <source>⚠️ OTA 파일 생성 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 生成 OTA 文件失败：%1</translation>
     </message>
     <message>
         <source>※ App Store 방식은 OTA 설치 파일을 만들지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ App Store 方式不生成 OTA 安装文件</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 건너뜀: API 키가 선택되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 App Store 上传：未选择 API 密钥</translation>
     </message>
     <message>
         <source>⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)</source>
         <extracomment>%2 and %3 are values with their particles: &quot;1.2 를&quot;, &quot;1.3 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ OTA manifest %1：使用归档中的值 %2（与请求的值 %3 不同）</translation>
     </message>
 </context>
 <context>
     <name>IPABuildError</name>
     <message>
         <source>export 폴더에서 IPA 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 export 文件夹中找不到 IPA：%1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>运行进程失败：%1</translation>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2). 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild %1 失败（exit %2）。请查看日志。</translation>
     </message>
     <message>
         <source>결과 해석 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析结果：%1</translation>
     </message>
 </context>
 <context>
     <name>IPABuildPhase</name>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>项目分析</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Export IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Export IPA</translation>
     </message>
     <message>
         <source>Gradle 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 构建</translation>
     </message>
     <message>
         <source>산출물 수집</source>
-        <translation type="unfinished"></translation>
+        <translation>收集产物</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上传</translation>
     </message>
     <message>
         <source>Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 上传</translation>
     </message>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>产物检查</translation>
     </message>
     <message>
         <source>기기 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>设备安装</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>
     <name>IPACleanupController</name>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>移到废纸篓</translation>
     </message>
     <message>
         <source>IPA/APK %1개와 동반 파일 %2개 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA/APK %1 个及附属文件 %2 个（%3）。</translation>
     </message>
     <message>
         <source>
 동반 파일 종류: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+附属文件类型： </translation>
     </message>
     <message>
         <source>
 비게 되는 앱_버전 폴더도 함께 정리합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+变空的“应用_版本”文件夹也会一并清理。</translation>
     </message>
     <message>
         <source>선택한 산출물을 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将所选产物移到废纸篓吗？</translation>
     </message>
     <message>
         <source>빌드 찌꺼기를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将构建残留移到废纸篓吗？</translation>
     </message>
     <message>
         <source>DerivedData 를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将 DerivedData 移到废纸篓吗？</translation>
     </message>
     <message>
         <source>Xcode 가 다음 빌드에서 다시 만듭니다. 첫 빌드가 오래 걸립니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 会在下次构建时重新生成。首次构建会耗时较长。
+</translation>
     </message>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 最好在关闭 Xcode 后删除。
+</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ 删除 Archives 后，Organizer 中的归档和 dSYM 都会消失。</translation>
     </message>
     <message>
         <source>선택한 Xcode 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将所选 Xcode 文件夹移到废纸篓吗？</translation>
     </message>
     <message>
         <source>%1개 · %2. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 项 · %2。下次构建·安装时会重新生成（node_modules · Pods 需要重新下载）。</translation>
     </message>
     <message>
         <source>
 저장 폴더를 품은 폴더는 제외합니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+含有输出文件夹的文件夹会被排除： </translation>
     </message>
     <message>
         <source>선택한 프로젝트 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将所选项目缓存移到废纸篓吗？</translation>
     </message>
     <message>
         <source>선택한 아카이브를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将所选归档移到废纸篓吗？</translation>
     </message>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 项 · %2。它们会从 Organizer 中消失，dSYM 也会一并删除。
+</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터를 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除不可用的模拟器吗？</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>휴지통이 없는 볼륨입니다. 바로 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>该卷没有废纸篓。要直接删除吗？</translation>
     </message>
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>以下 %1 项位于无法使用废纸篓的卷上，未移动，保留原处。删除后无法恢复。
+</translation>
     </message>
     <message>
         <source>완전히 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除</translation>
     </message>
     <message>
         <source>마지막 정리: 오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：今天</translation>
     </message>
     <message>
         <source>마지막 정리: %1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：%1 天前</translation>
     </message>
     <message>
         <source>정리한 기록이 없습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有清理记录 · Xcode 文件夹 %1</translation>
     </message>
     <message>
         <source>정리한 지 %1일 지났습니다 · Xcode 폴더 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>距上次清理已过 %1 天 · Xcode 文件夹 %2</translation>
     </message>
     <message>
         <source>%1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 项 · %2</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“应用构建”标签页中指定输出文件夹后，会显示其中的产物。</translation>
     </message>
     <message>
         <source>저장 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹： </translation>
     </message>
     <message>
         <source>⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 此文件夹正被运行中的任务使用，未删除 — 请在任务结束后重试</translation>
     </message>
     <message>
         <source>❌ 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 删除失败： </translation>
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 %1 个受保护的文件夹： </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 以下 %1 项位于无法使用废纸篓的卷上，已保留原处： </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 所选项目已不存在 — 重新读取列表</translation>
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 %1 个已不存在的项目</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 产物 %1 个和附属文件 %2 个已%3</translation>
     </message>
     <message>
         <source>· 빈 폴더 %1개 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>· 已清理 %1 个空文件夹</translation>
     </message>
     <message>
         <source>✅ 빌드 폴더 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 构建文件夹 %1 个已%2（%3）</translation>
     </message>
     <message>
         <source>✅ 프로젝트 캐시 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 项目缓存 %1 个已%2（%3）</translation>
     </message>
     <message>
         <source>✅ 아카이브 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 归档 %1 个已%2（%3）</translation>
     </message>
     <message>
         <source>✅ Xcode 폴더 %1개를 %2 (%3): </source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Xcode 文件夹 %1 个已%2（%3）： </translation>
     </message>
     <message>
         <source>❌ 시뮬레이터 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 删除模拟器失败： </translation>
     </message>
     <message>
         <source>✅ 사용 불가 시뮬레이터 삭제 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已删除不可用的模拟器</translation>
     </message>
     <message>
         <source>build/Dovenrik (비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>build/Dovenrik（空）</translation>
     </message>
     <message>
         <source>DerivedData (전체)</source>
-        <translation type="unfinished"></translation>
+        <translation>DerivedData（全部）</translation>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有项目的构建中间产物 · 索引。下次构建时会重新生成。</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Organizer 的 .xcarchive。删除后会从 Organizer 中消失，dSYM 也会一并删除。</translation>
     </message>
     <message>
         <source>연결했던 iOS 버전별 디버그 심볼. 기기를 다시 연결하면 필요한 것만 복사됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>各 iOS 版本已连接设备的调试符号。重新连接设备时只会复制需要的部分。</translation>
     </message>
     <message>
         <source>watchOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>watchOS 设备符号。</translation>
     </message>
     <message>
         <source>tvOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>tvOS 设备符号。</translation>
     </message>
     <message>
         <source>xcodebuild 가 남긴 산출물.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild 留下的产物。</translation>
     </message>
     <message>
         <source>미리보기 캐시.</source>
-        <translation type="unfinished"></translation>
+        <translation>预览缓存。</translation>
     </message>
     <message>
         <source>시뮬레이터 캐시 (시뮬레이터 기기 데이터는 포함하지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器缓存（不含模拟器设备数据）。</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터. 여기서 지우지 말고 아래 「사용 불가 시뮬레이터 삭제」나 Xcode › Devices 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器设备数据。请勿在此删除，请使用下方的“删除不可用的模拟器”或 Xcode › Devices。</translation>
     </message>
     <message>
         <source>Xcode 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 缓存</translation>
     </message>
     <message>
         <source>Xcode 앱 캐시 (~/Library/Caches/com.apple.dt.Xcode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 应用缓存（~/Library/Caches/com.apple.dt.Xcode）。</translation>
     </message>
     <message>
         <source>SwiftPM 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>SwiftPM 缓存</translation>
     </message>
     <message>
         <source>Swift Package 저장소 캐시. 지우면 다음 resolve 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Swift Package 仓库缓存。删除后会在下次 resolve 时重新下载。</translation>
     </message>
     <message>
         <source>CocoaPods 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>CocoaPods 缓存</translation>
     </message>
     <message>
         <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>pod install 下载的 spec·源代码缓存。下次 pod install 时会重新下载。</translation>
     </message>
     <message>
         <source>CocoaPods 스펙 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>CocoaPods spec 仓库</translation>
     </message>
     <message>
         <source>~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.cocoapods/repos 中 spec 仓库的 clone。下次 pod install/repo update 时会重新下载。</translation>
     </message>
     <message>
         <source>Carthage 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Carthage 缓存</translation>
     </message>
     <message>
         <source>Carthage 가 내려받은 의존성 캐시. 다음 carthage update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carthage 下载的依赖项缓存。下次 carthage update 时会重新下载。</translation>
     </message>
     <message>
         <source>npm 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>npm 缓存</translation>
     </message>
     <message>
         <source>npm 패키지 캐시 (~/.npm/_cacache). 다음 npm install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>npm 软件包缓存（~/.npm/_cacache）。下次 npm install 时会重新下载。</translation>
     </message>
     <message>
         <source>Yarn 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarn 缓存</translation>
     </message>
     <message>
         <source>pub 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>pub 缓存</translation>
     </message>
     <message>
         <source>Dart/Flutter 패키지 캐시 (~/.pub-cache). 다음 flutter pub get 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dart/Flutter 软件包缓存（~/.pub-cache）。下次 flutter pub get 时会重新下载。</translation>
     </message>
     <message>
         <source>Android Studio 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Android Studio 缓存</translation>
     </message>
     <message>
         <source>Gradle 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 缓存</translation>
     </message>
     <message>
         <source>용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示大小。请在“Android › 应用构建 › 工具 › Gradle”的“缓存移到废纸篓”中清理。</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다</source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>超时（%1 秒）— 已终止 %2</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除…</translation>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 读取列表后路径变成了链接，已跳过 %1 项： </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器设备数据 %1 个</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器设备数据</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) %1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
         <extracomment>%1 is what is deleted, with its particle: &quot;시뮬레이터 기기 데이터 3개를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>运行 xcrun simctl delete unavailable。删除未安装运行时（不可用）的%1。不经过废纸篓，直接删除。</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ 删除 Archives 后，其中的归档和 dSYM 都会消失。</translation>
     </message>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 项 · %2。归档中的 dSYM 也会一并删除。
+</translation>
     </message>
     <message>
         <source>Yarn 패키지 캐시 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarn 软件包缓存（%1）。</translation>
     </message>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
-        <translation type="unfinished"></translation>
+        <translation>Android Studio 索引·缓存（%1，最新版本）。</translation>
     </message>
 </context>
 <context>
     <name>IPACleanupView</name>
     <message>
         <source>동반 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation>附属文件： </translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取…</translation>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹中没有 IPA · APK · AAB。</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定输出文件夹。</translation>
     </message>
     <message>
         <source>선택 %1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1 个 · %2</translation>
     </message>
     <message>
         <source>선택 항목 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>所选项目移到废纸篓</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다 (이 프로젝트 또는 저장 폴더에 쓰는 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>构建期间无法清理（此项目的构建，或正在写入输出文件夹的构建）</translation>
     </message>
     <message>
         <source>선택한 산출물과 동반 파일(.txt, dSYM, OTA, QR …)을 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选产物和附属文件（.txt、dSYM、OTA、QR …）移到废纸篓</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全选</translation>
     </message>
     <message>
         <source>폴더별 최신 1개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>每个文件夹只保留最新 1 个</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一“应用_版本”文件夹中，按类型（IPA · APK · AAB）只保留最新的一个，选中其余项</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>每个文件夹只保留最新 3 个</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一“应用_版本”文件夹中，按类型（IPA · APK · AAB）只保留最新的 3 个，选中其余项</translation>
     </message>
     <message>
         <source>30일 이전</source>
-        <translation type="unfinished"></translation>
+        <translation>30 天前</translation>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>因取消·强制退出而残留的 build/Dovenrik 工作文件夹</translation>
     </message>
     <message>
         <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library/Developer/Xcode/DerivedData 中此项目的文件夹</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目后检查。</translation>
     </message>
     <message>
         <source>정리할 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可清理的项目。</translation>
     </message>
     <message>
         <source>휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>移到废纸篓</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此项目构建期间无法清理</translation>
     </message>
     <message>
         <source>합계 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>合计 %1</translation>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在当前项目文件夹和已添加的根目录下（最多 4 层）查找 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 文件夹。</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>当前项目</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>이 루트를 목록에서 뺍니다 (폴더는 지우지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中移除此根目录（不删除文件夹）</translation>
     </message>
     <message>
         <source>루트 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加根目录…</translation>
     </message>
     <message>
         <source>캐시 폴더를 찾을 프로젝트 루트(여러 프로젝트를 담은 상위 폴더도 가능)를 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>添加用于查找缓存文件夹的项目根目录（也可以是包含多个项目的上级文件夹）</translation>
     </message>
     <message>
         <source>찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找…</translation>
     </message>
     <message>
         <source>찾은 캐시 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有找到缓存文件夹。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하거나 루트를 추가하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目或添加根目录后检查。</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 선택 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>含有输出文件夹 · 无法选择</translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件夹中有 IPA · APK 输出文件夹，不能作为缓存删除（产物和 dSYM · mapping 无法重新生成）</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · 已选择 %1 个 %2</translation>
     </message>
     <message>
         <source>선택한 폴더의 프로젝트를 빌드 중이라 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件夹中的项目正在构建，无法清理</translation>
     </message>
     <message>
         <source>선택한 캐시 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选缓存文件夹移到废纸篓</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더에서 이 앱(Bundle ID)의 .xcarchive 를 찾습니다. 앱 빌드 탭에서 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Xcode Archives 文件夹中查找此应用（套装 ID）的 .xcarchive。请在“应用构建”标签页中选择项目。</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Archives 文件夹中的 %1 归档。删除后也会从 Organizer 中消失，dSYM 也会一并删除。</translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizer 会显示此文件夹中的归档 — Xcode 的 Window › Organizer › Archives</translation>
     </message>
     <message>
         <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Xcode 菜单栏打开 Window › Organizer，然后选择 Archives 标签页。</translation>
     </message>
     <message>
         <source>Archives 폴더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Archives 文件夹</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다. Xcode 를 열지는 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在%1中显示所选 .xcarchive（没有则显示 Archives 文件夹）。不会打开 Xcode。</translation>
     </message>
     <message>
         <source>이 앱의 아카이브가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有此应用的归档。</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>构建期间无法清理</translation>
     </message>
     <message>
         <source>선택한 .xcarchive 를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选 .xcarchive 移到废纸篓</translation>
     </message>
     <message>
         <source>용량 계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算大小…</translation>
     </message>
     <message>
         <source>정리 가능 %1 · 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>可清理 %1 · 共 %2</translation>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>可清理：可勾选文件夹的合计 · 共：包括仅显示大小的 Gradle 缓存 · 模拟器设备</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些是 Xcode·软件包管理器自动生成的文件夹。删除后会在下次构建·连接时重新生成，但 Archives 中是 Organizer 的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在此删除（仅显示大小）</translation>
     </message>
     <message>
         <source>%1개 항목</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个项目</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>용량만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示大小</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除不可用的模拟器</translation>
     </message>
     <message>
         <source>빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>构建期间无法运行</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun simctl delete unavailable — 删除运行时已不存在的模拟器设备数据</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查…</translation>
     </message>
     <message>
         <source>확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>检查失败</translation>
     </message>
     <message>
         <source>사용 불가 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个不可用</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有不可用的模拟器</translation>
     </message>
     <message>
         <source>선택한 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选文件夹移到废纸篓</translation>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要查找缓存文件夹（build · node_modules · Pods …）的项目根目录</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>그대로 두기</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>폴더를 살펴보는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查看文件夹…</translation>
     </message>
     <message>
         <source>IPA 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 清理</translation>
     </message>
     <message>
         <source>Xcode 폴더 %1 · 정리를 권장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 文件夹 %1 · 建议清理</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation type="unfinished"></translation>
+        <translation>生成的 IPA · APK</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
-        <translation type="unfinished"></translation>
+        <translation>项目构建残留</translation>
     </message>
     <message>
         <source>프로젝트 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>项目缓存</translation>
     </message>
     <message>
         <source>이 앱의 아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用的归档</translation>
     </message>
     <message>
         <source>Xcode 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 默认文件夹</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未运行任何任务。</translation>
     </message>
     <message>
         <source>삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the modifier keys with their particle: &quot;Ctrl·Shift 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除的文件会连同附属文件一起移到废纸篓。可点击某行，或用 %1 选择多个。</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Archives 文件夹中的 %1 归档。删除后，归档中的 dSYM 也会一并删除。</translation>
     </message>
     <message>
         <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件夹中的归档需在 Mac 上的 Xcode 中用 Organizer 查看</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在%1中显示所选 .xcarchive（没有则显示 Archives 文件夹）。</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些是 Xcode·软件包管理器自动生成的文件夹。删除后会在下次构建·连接时重新生成，但 Archives 中有构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
     </message>
 </context>
 <context>
     <name>IPAExportMethod</name>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise（企业内部分发）</translation>
     </message>
 </context>
 <context>
     <name>IPAFormController</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>서명 · Export</source>
-        <translation type="unfinished"></translation>
+        <translation>签名 · 导出</translation>
     </message>
     <message>
         <source>산출물 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>产物选项</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>发布信息 · 保存</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查项目、Scheme 和输出文件夹。</translation>
     </message>
     <message>
         <source>프로젝트 설정을 읽는 중입니다. 끝나면 다시 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取项目设置。完成后请再次点击。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 Xcode 项目。</translation>
     </message>
     <message>
         <source>스킴을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 Scheme。</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取配置列表。请重新选择项目。</translation>
     </message>
     <message>
         <source>구성(Configuration)을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择配置（Configuration）。</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请指定输出文件夹。</translation>
     </message>
     <message>
         <source>배포 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查发布信息。</translation>
     </message>
     <message>
         <source>Team ID 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择团队 ID。</translation>
     </message>
     <message>
         <source>서명 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择签名证书。</translation>
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 描述文件还有 %1 天过期</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 证书还有 %1 天过期</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查 API 密钥…</translation>
     </message>
     <message>
         <source>.xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>.xcarchive 不会移到输出文件夹，而是移到 Xcode Archives 文件夹（按日期），保留在 Organizer 中。</translation>
     </message>
     <message>
         <source>Export 뒤 App Store Connect 에 업로드합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>导出后上传到 App Store Connect（%1）。</translation>
     </message>
     <message>
         <source>팀 미상</source>
-        <translation type="unfinished"></translation>
+        <translation>团队未知</translation>
     </message>
     <message>
         <source>keyID 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 keyID</translation>
     </message>
     <message>
         <source>.p8 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8 文件</translation>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 请检查 issuer ID · key ID · .p8 文件</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已保存的密钥</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在“描述文件”标签页 › “下载描述文件”中添加 App Store Connect API 密钥。</translation>
     </message>
     <message>
         <source>.xcworkspace / .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 .xcworkspace / .xcodeproj。</translation>
     </message>
     <message>
         <source>출력 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹： </translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>无法切换分支。 </translation>
     </message>
     <message>
         <source>오늘 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>今天过期</translation>
     </message>
     <message>
         <source>만료 %1일 남음</source>
-        <translation type="unfinished"></translation>
+        <translation>还有 %1 天过期</translation>
     </message>
     <message>
         <source>%1 %2 (%3). 미리 갱신하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2（%3）。请提前续订。</translation>
     </message>
     <message>
         <source>%1 · 만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 已过期</translation>
     </message>
     <message>
         <source>%1 · 만료 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 过期</translation>
     </message>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>主 App</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없습니다. 수동 서명(확장 프로파일 지정 포함)은 메인 앱 프로파일이 있어야 하니 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有类型匹配的描述文件。手动签名（包括指定扩展的描述文件）需要主 App 的描述文件，请在“描述文件”标签页中重新下载。</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API 키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有类型匹配的描述文件，将以自动签名导出。如果签名方式为 Automatic 或有 App Store 上传 API 密钥，导出时会获取描述文件；否则请在“描述文件”标签页中重新下载。</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有类型匹配的描述文件，留空。如果该扩展包含在 App 中，请在“描述文件”标签页中重新下载。</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>只有已过期的描述文件，留空。如果该扩展包含在 App 中，导出会失败，请在“描述文件”标签页中重新下载（如果是已删除的扩展 · 其他 App 的描述文件，可以忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 描述文件已过期（%2）。请选择其他描述文件，或在“描述文件”标签页中重新下载。</translation>
     </message>
     <message>
         <source>%1 — %2 없습니다</source>
         <extracomment>%2 is what is missing with its particle: &quot;key ID, .p8 파일이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 缺少 %2</translation>
     </message>
     <message>
         <source>팀 %1 의 키가 없습니다 (선택된 키 %2 팀 %3)</source>
         <extracomment>%2 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有团队 %1 的密钥（所选密钥 %2 属于团队 %3）</translation>
     </message>
     <message>
         <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所选 API 密钥 %1 属于团队 %2，无法上传团队 %3 的 App。请在“描述文件”标签页 › “下载描述文件”中添加团队 %4 的密钥。</translation>
     </message>
     <message>
         <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>项目中没有 Scheme 的 Archive 配置 %1。请手动选择要构建的配置。</translation>
     </message>
     <message>
         <source>스킴을 그대로 쓰면 기본 구성 %1 만들어집니다.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>直接使用 Scheme 将构建默认配置 %1。</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将分支切换为 %1。</translation>
     </message>
     <message>
         <source>선택하지 않아도 Export 가 맞는 프로파일 %1 넣습니다.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>即使不选择，导出时也会放入匹配的描述文件 %1。</translation>
     </message>
     <message>
         <source>%1 %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 是 %2 描述文件，不能用于 %3 导出。请选择匹配的描述文件。</translation>
     </message>
     <message>
         <source>서명 인증서 %1 만료되었습니다 (%2). 다른 인증서를 선택하세요.</source>
         <extracomment>%1 is the certificate&apos;s name with its particle: &quot;Apple Distribution: Example (TEAM1) 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>签名证书 %1 已过期（%2）。请选择其他证书。</translation>
     </message>
     <message>
         <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 只能在装有 Xcode 的 Mac 上生成。在该 Mac 上构建时，.xcarchive 会保留在该 Mac 的 Xcode Archives 文件夹（按日期）中。</translation>
     </message>
 </context>
 <context>
     <name>IPAJob</name>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>之后以相同文件名生成的产物覆盖了此任务的文件，因此它已不是此任务的构建。如需使用此构建，请重新构建。</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新构建相同的产物，文件可能会变化。请在构建结束后使用。</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드할 작업이 대기 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有重新构建相同产物的任务正在等待，文件可能会变化。请在构建结束后使用。</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此任务在应用重启前已结束。“复制日志”会复制保存的完整日志。</translation>
     </message>
 </context>
 <context>
     <name>IPAJobQueue</name>
     <message>
         <source>대기열에 추가됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已加入队列</translation>
     </message>
     <message>
         <source>대기열에 추가 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已加入队列 · %1</translation>
     </message>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>⏹ 취소 요청…</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已请求取消…</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>대기 중 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中取消</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制安装链接</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制原始输出</translation>
     </message>
 </context>
 <context>
     <name>IPAProjectInspector</name>
     <message>
         <source>xcodebuild %1 실패 (exit %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild %1 失败（exit %2）</translation>
     </message>
 </context>
 <context>
     <name>IPAProvisioningProfile</name>
     <message>
         <source>⚠ 만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 已过期 %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期</translation>
     </message>
     <message>
         <source>시스템</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
 </context>
 <context>
     <name>IPASigningStore</name>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取描述文件：%1</translation>
     </message>
     <message>
         <source>프로파일 설치 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>安装描述文件失败：%1</translation>
     </message>
     <message>
         <source>프로파일을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到描述文件：%1</translation>
     </message>
     <message>
         <source>프로파일 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建描述文件文件夹：%1</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建临时文件夹：%1</translation>
     </message>
     <message>
         <source>프로파일 파일을 지우지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除描述文件：%1（%2）</translation>
     </message>
 </context>
 <context>
