@@ -7884,7 +7884,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>30일 이전</source>
-        <translation>30 天前</translation>
+        <translation>超过 30 天</translation>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
@@ -8494,15 +8494,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>IPASigningStyle</name>
     <message>
         <source>프로젝트 설정 사용 (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用项目设置（推荐）</translation>
     </message>
     <message>
         <source>Automatic (Xcode 관리)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic（由 Xcode 管理）</translation>
     </message>
     <message>
         <source>Manual (인증서·프로필 지정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual（指定证书·描述文件）</translation>
     </message>
 </context>
 <context>
@@ -8510,1285 +8510,1289 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1（%2）。iOS 构建和签名需要装有 Xcode 的 Mac。</translation>
     </message>
 </context>
 <context>
     <name>ImageFit</name>
     <message>
         <source>이미지가 작아 %1 키워야 합니다. 흐려질 수 있어 보고 나서 맞춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片较小，需要放大 %1。可能会变模糊，请先查看再调整。</translation>
     </message>
     <message>
         <source>이미지를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图片：%1</translation>
     </message>
     <message>
         <source>%1: 이미지를 맞추지 못했습니다. 다른 파일로 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法调整图片。请换一个文件重试。</translation>
     </message>
     <message>
         <source>투명 채널을 뗌</source>
-        <translation type="unfinished"></translation>
+        <translation>已去除透明通道</translation>
     </message>
     <message>
         <source>PNG 로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>已转换为 PNG</translation>
     </message>
     <message>
         <source>다시 저장해 용량을 줄임</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新保存以减小大小</translation>
     </message>
     <message>
         <source>%1 %2 규격(%3)과 비율이 다릅니다.</source>
         <extracomment>%1 is the picture&apos;s size with its particle: &quot;1000×1000 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1与 %2 规格（%3）的比例不同。</translation>
     </message>
     <message>
         <source>%1 정사각형이어야 합니다 (지금 %2).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1必须为正方形（当前 %2）。</translation>
     </message>
     <message>
         <source>%1 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;TV 배너는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1的长边最多为短边的 %2 倍（当前 %3）。</translation>
     </message>
     <message>
         <source>%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1的短边必须至少为 %2px。放大 %3 可能会变模糊，请先查看再调整。</translation>
     </message>
     <message>
         <source>%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.</source>
         <extracomment>%2 is the size limit with its particle: &quot;8 MB 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：调整后仍超过 %2。请选择更简单的图片。</translation>
     </message>
     <message>
         <source>투명한 부분이 있습니다. %1 투명을 받지 않아 배경색으로 채웁니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有透明区域。%1不能透明，将用背景色填充。</translation>
     </message>
 </context>
 <context>
     <name>ImageFitBatch</name>
     <message>
         <source>%1: 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法创建工作文件夹。</translation>
     </message>
     <message>
         <source>%1: 파일을 복사하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法复制文件。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建工作文件夹：%1</translation>
     </message>
     <message>
         <source>여백 채움</source>
-        <translation type="unfinished"></translation>
+        <translation>已填充边距</translation>
     </message>
     <message>
         <source>잘라냄</source>
-        <translation type="unfinished"></translation>
+        <translation>已裁剪</translation>
     </message>
 </context>
 <context>
     <name>ImageFitCanvas</name>
     <message>
         <source>끌어서 보일 곳을 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以移动可见区域</translation>
     </message>
 </context>
 <context>
     <name>ImageFitSheet</name>
     <message>
         <source>채우기 (잘라내기)</source>
-        <translation type="unfinished"></translation>
+        <translation>填充（裁剪）</translation>
     </message>
     <message>
         <source>맞추기 (여백)</source>
-        <translation type="unfinished"></translation>
+        <translation>适合（留边）</translation>
     </message>
     <message>
         <source>가장자리 색</source>
-        <translation type="unfinished"></translation>
+        <translation>边缘颜色</translation>
     </message>
     <message>
         <source>흰색</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> 放大后可能会模糊。如有更大的原图，请改用原图。</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 iPhone 屏幕调整为 iPad 尺寸的屏幕截图常在审核中被拒（准则 2.3.3）。使用在 iPad 上截取的画面更稳妥。</translation>
     </message>
     <message>
         <source>크기 맞추기</source>
-        <translation type="unfinished"></translation>
+        <translation>调整尺寸</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>만들 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>输出尺寸</translation>
     </message>
     <message>
         <source>맞추는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>调整方式</translation>
     </message>
     <message>
         <source>확대</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>배경색</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
     <message>
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选原图保持不变，添加调整后的副本。</translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation type="unfinished"></translation>
+        <translation>其余 %1 张也使用相同设置</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>창에서 맞출 남은 장을 담지 않습니다 (이미 맞춘 장은 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>不添加此窗口中尚待调整的其余图片（已调整的会添加）</translation>
     </message>
     <message>
         <source>이 장 건너뛰기</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过这一张</translation>
     </message>
     <message>
         <source>맞춰서 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>调整并添加</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>原图</translation>
     </message>
     <message>
         <source>만들 것</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>배율</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将生成 %1 — 框外部分会被裁掉</translation>
     </message>
 </context>
 <context>
     <name>ImportMenuLabel</name>
     <message>
         <source>다른 언어에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>从其他语言导入</translation>
     </message>
 </context>
 <context>
     <name>InspectionExplanationView</name>
     <message>
         <source>이 산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>此产物</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroup</name>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>签名</translation>
     </message>
     <message>
         <source>개인정보 · 추적</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私 · 跟踪</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>组成</translation>
     </message>
     <message>
         <source>빌드 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>构建安全设置</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建</translation>
     </message>
     <message>
         <source>iOS %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS %1 或更高版本</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>语言 %1 种</translation>
     </message>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 或更高版本</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 或更高版本</translation>
     </message>
     <message>
         <source>스킴 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme %1</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>调试密钥</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期</translation>
     </message>
     <message>
         <source>권한 요청 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>权限请求 %1</translation>
     </message>
     <message>
         <source>추적 예</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪：是</translation>
     </message>
     <message>
         <source>추적 아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪：否</translation>
     </message>
     <message>
         <source>수집 데이터 %1종</source>
-        <translation type="unfinished"></translation>
+        <translation>收集的数据 %1 类</translation>
     </message>
     <message>
         <source>권한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>权限 %1</translation>
     </message>
     <message>
         <source>외부 공개 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 %1</translation>
     </message>
     <message>
         <source>프레임워크 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>框架 %1</translation>
     </message>
     <message>
         <source>앱 확장 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App 扩展 %1</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 16KB</translation>
     </message>
     <message>
         <source>16KB %1</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB %1</translation>
     </message>
     <message>
         <source>앱 · 스토어</source>
-        <translation type="unfinished"></translation>
+        <translation>应用 · 商店</translation>
     </message>
     <message>
         <source>서명 · 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>签名 · 描述文件</translation>
     </message>
     <message>
         <source>권한 · 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>权限 · 安全</translation>
     </message>
     <message>
         <source>권한 · 개인정보</source>
-        <translation type="unfinished"></translation>
+        <translation>权限 · 隐私</translation>
     </message>
     <message>
         <source>빌드 · 구성</source>
-        <translation type="unfinished"></translation>
+        <translation>构建 · 组成</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroupsLayout</name>
     <message>
         <source>밑줄 친 항목 이름을 누르면 자세한 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击带下划线的项目名称可查看详细说明。</translation>
     </message>
 </context>
 <context>
     <name>IsoDate</name>
     <message>
         <source>ISO 8601 날짜가 아닙니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>不是 ISO 8601 日期： </translation>
     </message>
 </context>
 <context>
     <name>JVMHint</name>
     <message>
         <source>컴파일 target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编译 target %1</translation>
     </message>
 </context>
 <context>
     <name>JobBuildRunner</name>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在归档…</translation>
     </message>
     <message>
         <source>── IPA 빌드 시작 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── IPA 构建开始 %1 ──</translation>
     </message>
     <message>
         <source>스킴: %1 · 구성: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme：%1 · 配置：%2 · %3</translation>
     </message>
     <message>
         <source>서명: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>签名：%1</translation>
     </message>
     <message>
         <source>IPA 빌드 시작 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 构建开始 · %1</translation>
     </message>
     <message>
         <source>Archive 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备归档…</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>产物文件名不能包含文件夹分隔符或“..”：%1</translation>
     </message>
     <message>
         <source>프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>项目文件夹为空或不是绝对路径，无法创建构建文件夹：%1</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>导出选择：%1 → %2</translation>
     </message>
     <message>
         <source>이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑上无法使用 iOS 构建工具</translation>
     </message>
     <message>
         <source>Gradle 빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备 Gradle 构建…</translation>
     </message>
     <message>
         <source>── %1 빌드 시작 %2 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── %1 构建开始 %2 ──</translation>
     </message>
     <message>
         <source>모듈: %1 · 변형: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>模块：%1 · 变体：%2 · %3</translation>
     </message>
     <message>
         <source>서명: 프로젝트 signingConfigs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>签名：使用项目的 signingConfigs</translation>
     </message>
     <message>
         <source>%1 빌드 시작 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 构建开始 · %2</translation>
     </message>
     <message>
         <source>Gradle 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备 Gradle…</translation>
     </message>
     <message>
         <source>Android 빌드 엔진을 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用 Android 构建引擎</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>── 실패 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── 失败 %1 ──</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>⏹ 사용자가 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 您已取消构建。</translation>
     </message>
     <message>
         <source>작업 종류와 빌드 결과가 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>任务类型与构建结果不符</translation>
     </message>
     <message>
         <source>✅ %1 생성: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已生成 %1：%2</translation>
     </message>
     <message>
         <source>── 완료 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── 完成 %1 ──</translation>
     </message>
     <message>
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 程序已退出，构建已取消。</translation>
     </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
     <message>
         <source>기기 설치 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用设备安装工具</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在 %1 秒内获取设备列表。请检查连接后重试。</translation>
     </message>
 </context>
 <context>
     <name>JobHistoryWriter</name>
     <message>
         <source>⚠️ 이력 로그 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 保存历史日志失败：%1</translation>
     </message>
     <message>
         <source>… (로그가 %1 넘어 나머지 출력은 이력에 남기지 않았습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>…（日志超过 %1，其余输出未保存到历史记录）</translation>
     </message>
 </context>
 <context>
     <name>JobInspectionRunner</name>
     <message>
         <source>검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>检查：%1</translation>
     </message>
     <message>
         <source>산출물 검사가 %1초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>产物检查未在 %1 秒内完成，已中止</translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用产物检查工具</translation>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是可检查的产物（.ipa · .apk · .aab）</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>⚠️ 검사 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 检查失败：%1</translation>
     </message>
 </context>
 <context>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是可安装的文件（.ipa · .apk · .aab）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar（请在“应用构建 › 工具 › Android SDK · bundletool”中下载）</translation>
     </message>
     <message>
         <source>설치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>安装：%1</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;bundletool.jar (…) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1。请检查安装路径。</translation>
     </message>
 </context>
 <context>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>…（日志过长，已省略开头部分 · 只保留最后 %1 个字符）</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ App Store 上传失败</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Play 上传失败</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Play · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play · 上传失败</translation>
     </message>
     <message>
         <source>Play %1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play %1 · 上传失败</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 Play 上传</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 Play 上传 · %1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>检查失败 · %1</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制：%1</translation>
     </message>
     <message>
         <source>⚠️ 검사 결과 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 保存检查结果失败：%1</translation>
     </message>
     <message>
         <source>versionCode 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode 不一致</translation>
     </message>
     <message>
         <source>versionName 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionName 不一致</translation>
     </message>
     <message>
         <source>❌ %1하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 未%1：%2</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 上传失败</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 %1 上传</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>构建失败</translation>
     </message>
     <message>
         <source>⏹ 취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可安装的产物</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到产物文件</translation>
     </message>
     <message>
         <source>(로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无日志）</translation>
     </message>
     <message>
         <source>
 
 ── 요약 ──
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+── 摘要 ──
+</translation>
     </message>
     <message>
         <source>산출물 수집…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在收集产物…</translation>
     </message>
     <message>
         <source>Gradle 완료 · 산출물 검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 完成 · 正在查找产物…</translation>
     </message>
     <message>
         <source>Play 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 上传…</translation>
     </message>
     <message>
         <source>빌드 중 · %1 · JDK %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在构建 · %1 · JDK %2</translation>
     </message>
     <message>
         <source>Archive 완료 · IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>归档完成 · 正在导出 IPA…</translation>
     </message>
     <message>
         <source>App Store 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上传…</translation>
     </message>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在归档…</translation>
     </message>
     <message>
         <source>App Store 업로드 건너뜀 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 App Store 上传 · 没有 API 密钥</translation>
     </message>
     <message>
         <source>App Store 업로드 실패 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上传失败 · 没有 API 密钥</translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 没有 App Store API 密钥 · 请在“描述文件”标签页 › “下载描述文件”中添加团队密钥</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 这是 altool 新引擎的 App 查询错误，将用旧引擎（--use-old-altool）再上传一次</translation>
     </message>
     <message>
         <source>업로드: App Store 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>上传：正在上传到 App Store…</translation>
     </message>
     <message>
         <source>업로드: Google Play 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>上传：正在上传到 Google Play…</translation>
     </message>
     <message>
         <source>❌ 설치 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 安装失败： </translation>
     </message>
     <message>
         <source>⏹ 설치를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消安装。</translation>
     </message>
     <message>
         <source>설치 도구가 예기치 않게 중단됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>安装工具意外中止</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Android SDK。请在“应用构建 › 工具 › Android SDK”中检查 SDK 路径。</translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>为 App Store 分发签名的 IPA 无法直接安装到设备上（请使用 Development · Ad Hoc · Enterprise 构建）</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 项目的 build.gradle 自行设定了版本，注入的值（-Pandroid.injected.version.*）未生效 · 文件名 · 附属文件以表单中的值为准</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一产物的检查 · 安装 · 上传结束后开始</translation>
     </message>
 </context>
 <context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有检查结果。可用“检查”验证签名 · 版本 · 权限。</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建后检查已关闭。可用“检查”立即验证。</translation>
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新检查失败 · %1（以下为上次检查的结果）</translation>
     </message>
     <message>
         <source>실행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <source>설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装</translation>
     </message>
     <message>
         <source>업로드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传</translation>
     </message>
     <message>
         <source>검사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查</translation>
     </message>
     <message>
         <source>%1 → 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 进行中</translation>
     </message>
     <message>
         <source>%1 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 开始</translation>
     </message>
     <message>
         <source>%1 → %2 · 소요 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 · 耗时 %3</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中移除已结束的任务（保留正在安装 · 上传的任务）</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中移除已结束的任务</translation>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不会移除正在安装 · 上传的任务</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已结束的任务</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 轨道</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation type="unfinished"></translation>
+        <translation>将 IPA 上传到 App Store Connect（altool · 团队 API 密钥）</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将 AAB 上传到 Google Play</translation>
     </message>
     <message>
         <source>Google Play %1 트랙에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将 AAB 上传到 Google Play %1 轨道</translation>
     </message>
     <message>
         <source>업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传…</translation>
     </message>
     <message>
         <source>업로드 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>不上传</translation>
     </message>
     <message>
         <source>다시 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>重新上传</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>네이티브 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>原生符号</translation>
     </message>
     <message>
         <source>설치 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>安装页面</translation>
     </message>
     <message>
         <source>검사 결과</source>
-        <translation type="unfinished"></translation>
+        <translation>检查结果</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <source>메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据</translation>
     </message>
     <message>
         <source>기기에 설치하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装到设备</translation>
     </message>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查能否安装</translation>
     </message>
     <message>
         <source>연결된 기기에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>安装到已连接的设备</translation>
     </message>
     <message>
         <source>기기에서 USB 디버깅 허용 창을 승인한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在设备上批准 USB 调试提示，然后刷新。</translation>
     </message>
     <message>
         <source>USB 케이블을 다시 연결하거나 adb 를 다시 시작한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新连接 USB 线或重启 adb，然后刷新。</translation>
     </message>
     <message>
         <source>기기를 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新连接设备，然后刷新。</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 「이 컴퓨터를 신뢰」를 허용한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请解锁设备并允许“信任”，然后刷新。</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 USB 로 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请解锁设备并通过 USB 重新连接，然后刷新。</translation>
     </message>
     <message>
         <source>USB 디버깅을 켠 기기를 연결하고 기기에서 디버깅을 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请连接已开启 USB 调试的设备，并在设备上允许调试。</translation>
     </message>
     <message>
         <source>iOS 17 이상 기기를 USB 로 연결하고 「이 컴퓨터를 신뢰」를 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请通过 USB 连接 iOS 17 或更高版本的设备，并允许“信任”。</translation>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>对于 AAB，会用 bundletool 生成 universal APK 并以调试密钥库签名后安装。如果已有签名不同的应用，需要先删除。</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInspectionCard</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>产物检查</translation>
     </message>
     <message>
         <source>검사 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查…</translation>
     </message>
     <message>
         <source>검사가 진행 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>检查正在进行</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制原始输出</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可复制的工具原始输出</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>重新检查</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>检查失败 · %1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>修正原因后，可用“重新检查”确认。</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查签名 · 版本 · 权限…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>检查时间 %1 · %2</translation>
     </message>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重新检查产物的签名 · 版本 · 权限，并重写 %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>复制检查工具的原始输出（%1）</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInstallPanel</name>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查能否安装</translation>
     </message>
     <message>
         <source>설치할 기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要安装到的设备</translation>
     </message>
     <message>
         <source>%1 에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>安装到 %1</translation>
     </message>
     <message>
         <source>작업이 대기열에서 사라졌습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务已从队列中消失。</translation>
     </message>
     <message>
         <source>기기에 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装到设备</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取已连接的设备</translation>
     </message>
     <message>
         <source>연결된 기기가 모두 설치할 수 없는 상태입니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所有已连接的设备都无法安装。%1</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载设备列表…</translation>
     </message>
     <message>
         <source>사용 가능한 기기 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的设备</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择设备</translation>
     </message>
     <message>
         <source>설치 중에는 기기를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>安装期间无法更换设备</translation>
     </message>
     <message>
         <source>설치할 기기를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要安装到的设备</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>安装完成</translation>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>安装失败 · 请查看日志</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消正在进行的设备安装（上传会继续）</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
 </context>
 <context>
     <name>JobQueueRowDelegate</name>
     <message>
         <source>%1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 上传失败</translation>
     </message>
 </context>
 <context>
     <name>JobQueueSuccessBox</name>
     <message>
         <source>빌드 성공</source>
-        <translation type="unfinished"></translation>
+        <translation>构建成功</translation>
     </message>
     <message>
         <source>빌드 성공 · 파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>构建成功 · 文件 %1 个</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>在“产物检查”中打开</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>在“产物检查”标签页中打开此产物（详细查看签名 · 权限 · 设置）</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码图片 · %1</translation>
     </message>
     <message>
         <source>OTA 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 安装</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制安装链接</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>진행 중인 %1 업로드를 취소합니다 (기기 설치는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消正在进行的 %1 上传（设备安装会继续）</translation>
     </message>
     <message>
         <source>기기에 설치…</source>
-        <translation type="unfinished"></translation>
+        <translation>安装到设备…</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>安装完成</translation>
     </message>
     <message>
         <source>설치 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>安装失败</translation>
     </message>
     <message>
         <source>설치 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>安装日志</translation>
     </message>
     <message>
         <source>마지막 설치 로그를 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>查看最近一次的安装日志</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消正在进行的设备安装（上传会继续）</translation>
     </message>
     <message>
         <source>산출물과 함께 남긴 파일을 모두 %1에서 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在%1中选中与产物一起保留的所有文件</translation>
     </message>
 </context>
 <context>
     <name>JobQueueView</name>
     <message>
         <source>작업 대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>任务队列</translation>
     </message>
     <message>
         <source>끝난 작업 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除已结束的任务</translation>
     </message>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>실행 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中 %1</translation>
     </message>
     <message>
         <source>대기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中 %1</translation>
     </message>
     <message>
         <source>IPA / APK 생성을 시작하면
 여기에 작업이 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始构建 IPA / APK 后，
+任务会显示在这里。</translation>
     </message>
     <message>
         <source>진행 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>로그 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制日志</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>%1 · %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2（%3）</translation>
     </message>
     <message>
         <source>버전 프로젝트값</source>
-        <translation type="unfinished"></translation>
+        <translation>版本使用项目值</translation>
     </message>
     <message>
         <source>대기열 추가 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>加入队列 %1</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>开始 %1</translation>
     </message>
     <message>
         <source>종료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>结束 %1</translation>
     </message>
     <message>
         <source>상세 로그는 「로그 복사」로 확인할 수 있습니다. 끝난 작업의 전체 로그는 히스토리 탭에 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可用“复制日志”查看详细日志。已结束任务的完整日志保存在“历史”标签页中。</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备构建…</translation>
     </message>
     <message>
         <source>앞선 작업이 끝나면 시작됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>前面的任务结束后开始。</translation>
     </message>
     <message>
         <source>진행 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有进度记录。</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>构建失败</translation>
     </message>
     <message>
         <source>에러 로그 전체 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制完整错误日志</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <source>아카이브가 없습니다 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>没有归档（已删除或已移动）</translation>
     </message>
     <message>
         <source>프로파일을 바꿔 다시 서명하는 중입니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更换描述文件并重新签名…</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消重新签名</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>归档已完成，签名（导出）时停止。只需重新选择描述文件并签名，无需重新归档。</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择描述文件重新签名…</translation>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>为归档中的每个 App · 扩展选择描述文件，重新生成 IPA。</translation>
     </message>
 </context>
 <context>
     <name>JobResignRunner</name>
     <message>
         <source>아카이브가 없습니다. 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有归档。如果已删除或移动，请重新构建。</translation>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成相同 IPA 的任务正在运行 · 等待。请在该任务结束后重新签名。</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新签名…</translation>
     </message>
     <message>
         <source>── 다시 서명 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── 重新签名 %1 ──</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>导出选择：%1 → %2</translation>
     </message>
     <message>
         <source>아카이브로 다시 서명 · 프로파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>从归档重新签名 · 描述文件 %1 个</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建临时文件夹</translation>
     </message>
     <message>
         <source>✅ IPA 생성 (다시 서명): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已生成 IPA（重新签名）：%1</translation>
     </message>
     <message>
         <source>✅ 다시 서명 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 重新签名完成 · %1</translation>
     </message>
     <message>
         <source>다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>重新签名失败</translation>
     </message>
     <message>
         <source>❌ 다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 重新签名失败</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>⏹ 다시 서명을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消重新签名。</translation>
     </message>
 </context>
 <context>
