@@ -9799,517 +9799,517 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
 </context>
 <context>
     <name>JsonReader</name>
     <message>
         <source>JSON 값을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 JSON 值</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값 형식이 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>键“%1”的值类型不正确</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값을 알 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>键“%1”的值未知：%2</translation>
     </message>
     <message>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缺少必需的键 %1</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheck</name>
     <message>
         <source>Issuer ID 와 Key ID 를 모두 넣으세요. Issuer ID 는 팀 키 목록 위쪽, Key ID 는 키 줄 옆에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请同时输入 Issuer ID 和密钥 ID。Issuer ID 位于团队密钥列表上方，密钥 ID 位于密钥所在行旁边。</translation>
     </message>
     <message>
         <source>내려받은 .p8 파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择下载的 .p8 文件。</translation>
     </message>
     <message>
         <source>.p8 파일을 읽지 못했거나 올바른 키가 아닙니다. App Store Connect 에서 받은 AuthKey_&lt;Key ID&gt;.p8 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 .p8 文件，或不是有效的密钥。请选择从 App Store Connect 下载的 AuthKey_&lt;Key ID&gt;.p8。</translation>
     </message>
     <message>
         <source>키 역할이 모자라 앱 목록도 볼 수 없습니다. 「Admin」 또는 「App Manager」 역할로 키를 새로 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥的角色权限不足，连 App 列表都无法查看。请用“管理”或“App 管理”角色重新创建密钥。</translation>
     </message>
     <message>
         <source>Apple 이 이 키를 받아 주지 않습니다. Issuer ID 가 이 키가 있는 팀의 값인지, Key ID 가 파일 이름과 같은지, 개인 키가 아니라 팀 키인지, 키가 폐기되지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 不接受此密钥。请确认 Issuer ID 属于该密钥所在的团队、密钥 ID 与文件名一致、是团队密钥而非个人密钥，以及密钥未被撤销。</translation>
     </message>
     <message>
         <source>인증은 됐지만 이 팀에 앱이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已通过认证，但此团队还没有 App。</translation>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取描述文件 · 上传均可使用。</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传 · TestFlight 可以使用，但下载描述文件需要“管理”角色。</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 不接受此密钥。密钥可能已被删除 · 停用，或 Mac 的时间不正确。请在服务账号 ›“密钥”标签页中检查，必要时重新下载。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法用此密钥通过 Google 认证。请在服务账号 ›“密钥”标签页中重新下载 JSON 密钥并选择它。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 키 파일이 서비스 계정 JSON 키가 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法用此密钥通过 Google 认证。请确认密钥文件是服务账号 JSON 密钥。</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析 Google Play 的响应。请稍后重新检查。</translation>
     </message>
     <message>
         <source>이 프로젝트에서 Google Play Android Developer API 가 꺼져 있습니다. 「API 사용 설정 열기」 에서 켠 뒤 몇 분 기다렸다 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此项目中的 Google Play Android Developer API 处于关闭状态。请在“打开 API 设置”中开启，等待几分钟后重新检查。</translation>
     </message>
     <message>
         <source>키로 받은 인증이 거절되었습니다. 서비스 계정 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过密钥获得的认证被拒绝。请重新下载服务账号密钥并选择它。</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入软件包名称后检查。</translation>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心中找不到此软件包的应用。请确认已先创建应用并亲自上传了第一个 AAB，且软件包名称正确。</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>确认应用后即可查看。</translation>
     </message>
     <message>
         <source>패키지 이름이 applicationId 와 정확히 같은지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认软件包名称与 applicationId 完全相同。</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号（%1）没有此应用的权限。请在 Play 管理中心 ›“用户和权限”中邀请它并授予此应用的权限。生效最多可能需要一两天；如果软件包属于其他开发者账号的应用，也会显示此提示。</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入软件包名称（applicationId）后，会检查到第 4 · 5 步。</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 JSON 密钥文件。请在服务账号 ›“密钥”标签页中重新下载 JSON 密钥并选择它。</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一项 Google Play 任务（上传 · 读取商店）正在进行，因此未检查。请在其结束后重新检查。</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有读取此应用信息的权限。发布权限会在实际上传时检查。</translation>
     </message>
     <message>
         <source>올라간 빌드 목록을 읽지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取已上传的构建列表。请稍后重新检查。</translation>
     </message>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用已存在，但还没有已上传的构建。请先在 Play 管理中心中亲自上传一次第一个 AAB。</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheckBar</name>
     <message>
         <source>확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已确认</translation>
     </message>
     <message>
         <source>확인됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已确认 · %1</translation>
     </message>
     <message>
         <source>점검으로는 알 수 없는 단계입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查无法判断此步骤。</translation>
     </message>
     <message>
         <source>앞 단계를 먼저 마치면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成前面的步骤后再检查。</translation>
     </message>
     <message>
         <source>연결 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>检查连接</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用已保存的密钥向 Google · Apple 发送实际请求，并标出各步骤是否完成。不做任何更改。</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>按照所有步骤操作后，请点击以检查。</translation>
     </message>
     <message>
         <source>점검하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查…</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个步骤中已确认 %2 个</translation>
     </message>
 </context>
 <context>
     <name>KeyVault</name>
     <message>
         <source>서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님).</source>
-        <translation type="unfinished"></translation>
+        <translation>不是服务账号 JSON（`type` 不是 `service_account`）。</translation>
     </message>
     <message>
         <source>JSON 에 `client_email` 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 中没有 `client_email`。</translation>
     </message>
     <message>
         <source>JSON 에 `private_key` 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 中没有 `private_key`。</translation>
     </message>
     <message>
         <source>파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_&lt;Key ID&gt;.p8` 모양이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从文件名中读取密钥 ID。文件名应为 `AuthKey_&lt;Key ID&gt;.p8` 的形式。</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取密钥文件。</translation>
     </message>
     <message>
         <source>%1개를 등록했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加 %1 个</translation>
     </message>
     <message>
         <source>%1개는 이미 있어서 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 %1 个已存在的</translation>
     </message>
     <message>
         <source>%1개를 넣지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加 %1 个</translation>
     </message>
     <message>
         <source>등록한 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有添加密钥。</translation>
     </message>
     <message>
         <source>%1에 보관됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存在%1中</translation>
     </message>
     <message>
         <source>파일 위치 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>使用文件位置</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有密钥</translation>
     </message>
     <message>
         <source>키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥内容保存在%1中。即使删除或移动原始文件，也可以继续使用。</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>原始文件和%1中都没有。如果没有备份文件，此密钥将无法再使用。</translation>
     </message>
     <message>
         <source>%1에 없습니다 — 원본 파일을 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1中没有 — 请手动选择原始文件。</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件。</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将密钥列表保存到设置文件，因此未添加。请检查磁盘空间。</translation>
     </message>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将密钥存入%1，因此未添加。请确认%2可以写入后重新添加。</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>尚未存入%1，正从原始文件路径读取。移动原始文件会导致失效 — 请移到%2。</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
     <message>
         <source>App Store Connect (.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect (.p8)</translation>
     </message>
     <message>
         <source>Google Play (서비스 계정 JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play（服务账号 JSON）</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultFolderImportView</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Key ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥 ID %1</translation>
     </message>
     <message>
         <source>이미 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在</translation>
     </message>
     <message>
         <source>폴더에서 키 찾아 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件夹中查找并添加密钥</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在所选文件夹的**一层**内查找 AuthKey_*.p8 和服务账号 JSON。添加后会存入%1，原始文件保持不变。</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择文件夹</translation>
     </message>
     <message>
         <source>폴더 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹…</translation>
     </message>
     <message>
         <source>이 폴더에서 찾은 키가 없습니다. `AuthKey_&lt;Key ID&gt;.p8` 와 `type` 이 `service_account` 인 JSON 을 찾아 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此文件夹中没有找到密钥。会查找 `AuthKey_&lt;Key ID&gt;.p8` 以及 `type` 为 `service_account` 的 JSON。</translation>
     </message>
     <message>
         <source>Issuer ID (.p8 공통)</source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID（所有 .p8 通用）</translation>
     </message>
     <message>
         <source>이미 등록된 키의 Issuer ID 로 채워 뒀습니다. 값이 다르면 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已用已添加密钥的 Issuer ID 填写。如有不同，请修改。</translation>
     </message>
     <message>
         <source>이미 있는 키를 덮어쓴다</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖已存在的密钥</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>찾은 키 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>找到的密钥：%1 个</translation>
     </message>
     <message>
         <source>중복 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>重复：%1 个</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultManagerView</name>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥</translation>
     </message>
     <message>
         <source>파일에서 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>从文件添加…</translation>
     </message>
     <message>
         <source>폴더에서 찾아 등록…</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件夹中查找并添加…</translation>
     </message>
     <message>
         <source>백업 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>导出备份</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已添加的密钥。</translation>
     </message>
     <message>
         <source>키 파일을 고르면 %1에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择密钥文件后会存入%1。之后即使删除或移动原始文件，也可以继续使用。</translation>
     </message>
     <message>
         <source>프로젝트 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>项目 ID</translation>
     </message>
     <message>
         <source>붙여 둔 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>添加日期</translation>
     </message>
     <message>
         <source>키 본문을 %1에 넣어 둡니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将密钥内容存入%1</translation>
     </message>
     <message>
         <source>원본 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开原始文件</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>키를 등록했습니다. %1에 넣어 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加密钥，并已存入%1。</translation>
     </message>
     <message>
         <source>이미 같은 키가 등록돼 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加相同的密钥。</translation>
     </message>
     <message>
         <source>비밀 파일을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要创建包含机密的文件吗？</translation>
     </message>
     <message>
         <source>백업 파일은 암호화되지 않았습니다. 메일이나 채팅으로 보내지 마세요. 키를 다룰 수 있는 사람이 읽을 수 있는 곳에 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件未加密。请勿通过邮件或聊天发送。请将其保存在只有有权处理密钥的人才能读取的位置。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存 %1 个密钥。此文件未加密。</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 %1 个。</translation>
     </message>
     <message>
         <source>저장할 키를 찾지 못했습니다. 원본 파일만 남은 키는 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到要保存的密钥。只剩原始文件的密钥请手动选择。</translation>
     </message>
     <message>
         <source>이 키를 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除此密钥吗？</translation>
     </message>
     <message>
         <source>보관함에서 지웠습니다. 원본 파일은 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从保管库中删除。原始文件保持不变。</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从保管库中删除，但无法从%1中删除密钥内容。请检查对%2的访问权限，然后在%3中手动删除。</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>키 백업 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存密钥备份</translation>
     </message>
     <message>
         <source>가져올 서비스 계정 JSON 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要导入的服务账号 JSON 密钥文件</translation>
     </message>
     <message>
         <source>키 파일을 찾을 폴더를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要查找密钥文件的文件夹</translation>
     </message>
     <message>
         <source>%1 옮기기</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>移到%1</translation>
     </message>
     <message>
         <source>%1 옮겼습니다.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已移到%1。</translation>
     </message>
     <message>
         <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请点击“移到%1”，将其存入%2。</translation>
     </message>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
         <extracomment>%1 is the key&apos;s name in brackets with its particle: &quot;「AuthKey」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从保管库中删除%1。不会改动原始文件。删除的密钥在没有备份文件时无法再使用。</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新密钥</translation>
     </message>
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>从文件或文件夹添加密钥，或导出备份</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
     <message>
         <source>키 본문을 찾지 못했습니다. 원본 파일이 없고 보관함에도 없습니다 — 백업 파일이나 키를 다시 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到密钥内容。没有原始文件，保管库中也没有 — 请重新添加备份文件或密钥。</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다. 다른 앱이 옮겼거나 권한이 없을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取密钥文件。可能已被其他应用移动，或没有权限。</translation>
     </message>
     <message>
         <source>%1에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问%1。请解锁后重试。</translation>
     </message>
     <message>
         <source>키 임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建密钥的临时文件夹：%1</translation>
     </message>
     <message>
         <source>키 파일을 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入密钥文件：%1</translation>
     </message>
 </context>
 <context>
     <name>Keychain</name>
     <message>
         <source>macOS 키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 钥匙串</translation>
     </message>
     <message>
         <source>시스템 키링</source>
-        <translation type="unfinished"></translation>
+        <translation>系统密钥环</translation>
     </message>
     <message>
         <source>키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>钥匙串</translation>
     </message>
     <message>
         <source>키링</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥环</translation>
     </message>
 </context>
 <context>
@@ -10320,7 +10320,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>표시 언어를 바꿉니다 (바꾸려면 다시 시작해야 합니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>更改显示语言（需要重启才能更改）</translation>
     </message>
     <message>
         <source>취소</source>
@@ -10332,143 +10332,143 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>切换为%1界面并重启应用。当前的工作会保留。</translation>
     </message>
     <message>
         <source>언어를 바꾸려면 다시 시작해야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>更改语言需要重启</translation>
     </message>
     <message>
         <source>다시 시작하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重启</translation>
     </message>
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开新窗口，因此保留当前窗口。更改的语言将在下次打开应用时生效。</translation>
     </message>
 </context>
 <context>
     <name>LibraryChips</name>
     <message>
         <source>모든 팀</source>
-        <translation type="unfinished"></translation>
+        <translation>所有团队</translation>
     </message>
     <message>
         <source>Enterprise 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise 账户</translation>
     </message>
     <message>
         <source>AppStore 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 账户</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>%1 프로파일만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>只显示 %1 描述文件</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 天</translation>
     </message>
 </context>
 <context>
     <name>LibraryInstalls</name>
     <message>
         <source>프로파일 목록이 닫혀 설치하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件列表已关闭，因此未安装。</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择项目</translation>
     </message>
     <message>
         <source>스킴 </source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme </translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请在“应用构建”标签页中选择项目，或用“浏览…”选择</translation>
     </message>
     <message>
         <source> · 앱 빌드 설정</source>
-        <translation type="unfinished"></translation>
+        <translation> · 应用构建设置</translation>
     </message>
     <message>
         <source>JDK 를 찾지 못해 Gradle 조회를 할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 JDK，无法进行 Gradle 查询</translation>
     </message>
     <message>
         <source>Gradle 조회에 쓰는 JDK: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 查询所用的 JDK： </translation>
     </message>
     <message>
         <source>앱 빌드 프로젝트로</source>
-        <translation type="unfinished"></translation>
+        <translation>回到应用构建项目</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트를 다시 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>重新显示在“应用构建”标签页中选择的项目</translation>
     </message>
     <message>
         <source>앱 빌드와 같음</source>
-        <translation type="unfinished"></translation>
+        <translation>与应用构建相同</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트입니다. 「찾아보기…」로 고르면 라이브러리만 그 프로젝트를 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“应用构建”标签页中选择的项目。用“浏览…”选择后，只有“库”会显示该项目。</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>模块</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Swift 패키지를 업데이트할 때 이 스킴으로 resolve 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>更新 Swift 软件包时用此 Scheme 进行 resolve</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用“应用构建”标签页中选择的设置进行更新 · Gradle 查询</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目文件夹</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在所选位置找不到 .xcworkspace · .xcodeproj。</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在所选文件夹中找不到 settings.gradle · gradlew。</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所选项目文件夹不存在（可能是未连接的卷）：%1</translation>
     </message>
 </context>
 <context>
@@ -10479,7 +10479,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>Dovenrik 정보</source>
@@ -10535,647 +10535,647 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>파일 관리자를 열지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件管理器</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 폴더를 열어 줄 파일 관리자를 찾지 못했습니다. 경로를 복사해 직접 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这台电脑上找不到可打开文件夹的文件管理器。请复制路径后自行打开。</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制路径</translation>
     </message>
 </context>
 <context>
     <name>MetaCell</name>
     <message>
         <source>— (필수)</source>
-        <translation type="unfinished"></translation>
+        <translation>—（必填）</translation>
     </message>
 </context>
 <context>
     <name>NativeLibraryRows</name>
     <message>
         <source>64비트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 64 位</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>原生</translation>
     </message>
     <message>
         <source>Gradle 캐시에서 aar/jar 를 찾지 못했습니다 (빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Gradle 缓存中找不到 aar/jar（请先构建，或使用“用 Gradle 解析传递依赖项”，然后重新检查）</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB 页面</translation>
     </message>
     <message>
         <source>64비트 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 64 位库</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 · 无法在 Android 15+ 的 16KB 设备上加载。请升级到以 16KB 对齐构建的新版本。</translation>
     </message>
     <message>
         <source>알 수 없음 (Android 노트 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>未知（没有 Android note）</translation>
     </message>
     <message>
         <source>라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>库</translation>
     </message>
     <message>
         <source>없음 (.so 가 들어 있지 않음)</source>
-        <translation type="unfinished"></translation>
+        <translation>无（不含 .so）</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
 </context>
 <context>
     <name>NewProfileController</name>
     <message>
         <source>%1 에는 %2 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有 %2 描述文件。</translation>
     </message>
     <message>
         <source>번들 ID 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择套装 ID。</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称。</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在同名的描述文件。</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的 %1 证书。</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个证书。</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一台设备。</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取套装 ID · 证书列表：%1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> 请从门户的描述文件列表中下载。</translation>
     </message>
     <message>
         <source>포털에 프로파일 %1 만들었지만 설치하지 못했습니다: %2</source>
         <extracomment>%1 is the profile&apos;s name in brackets with its particle: &quot;「App Store」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已在门户中创建描述文件 %1，但无法安装：%2</translation>
     </message>
 </context>
 <context>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载套装 ID · 证书…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
-        <translation type="unfinished"></translation>
+        <translation>1 · 基本信息</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>iOS · iPadOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS · iPadOS</translation>
     </message>
     <message>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <source>tvOS</source>
-        <translation type="unfinished"></translation>
+        <translation>tvOS</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索套装 ID · 名称</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套装 ID</translation>
     </message>
     <message>
         <source>프로파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件名称</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>2 · 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>2 · 证书</translation>
     </message>
     <message>
         <source>인증서 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新证书</translation>
     </message>
     <message>
         <source>3 · 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>3 · 设备</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索名称、UDID</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此平台没有已注册的设备。请先在“设备”标签页中注册。</translation>
     </message>
     <message>
         <source>비활성 기기는 목록에 나오지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用的设备不会出现在列表中</translation>
     </message>
     <message>
         <source>만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新描述文件</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>证书 %1</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 %1</translation>
     </message>
     <message>
         <source>만료 예상 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>预计过期 %1</translation>
     </message>
     <message>
         <source>만들고 설치하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建并安装…</translation>
     </message>
     <message>
         <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise 描述文件只能用 Enterprise 账户的密钥创建。否则 Apple 会拒绝。</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 没有 Ad Hoc · Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有此平台的套装 ID。请先在 Apple Developer › Identifiers 中创建。</translation>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>通配符 · 推送等部分功能不可用</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 明确</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다. 다른 이름을 쓰거나 기존 것을 「다시 만들기」 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在同名的描述文件。请使用其他名称，或对现有描述文件执行“重新生成”。</translation>
     </message>
     <message>
         <source>번들 ID 와 종류로 자동 제안 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>根据套装 ID 和类型自动建议 · 可修改</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的 %1 证书</translation>
     </message>
     <message>
         <source>가장 최근</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用此描述文件签名，该证书的私钥必须位于进行签名的 Mac 的%1中。</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用此描述文件签名，该证书的私钥必须位于进行签名的 Mac 上。</translation>
     </message>
     <message>
         <source>기기를 넣지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此类型不包含设备</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 描述文件用于商店 · TestFlight 上传，没有设备列表。如需直接安装到设备上，请选择 Ad Hoc 或 Development。</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise 描述文件在组织内部分发，不限设备。</translation>
     </message>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1 / %2</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>过期</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>고쳐서 다시</source>
-        <translation type="unfinished"></translation>
+        <translation>修改后重试</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>만들고 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>创建并安装</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>只有标记为“%1有私钥”的证书才能%2签名（私钥位于%3中）。</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>只有标记为“%1有私钥”的证书才能%2签名（具有私钥）。</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터의&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Provisioning Profiles 文件夹</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>重新安装</translation>
     </message>
     <message>
         <source>%1 %2 인증서만 넣을 수 있습니다</source>
         <extracomment>%1 is the kind of profile with its particle: &quot;App Store 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1只能添加 %2 证书</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请在 Xcode › Settings › Accounts › Manage Certificates 中新建%1，然后点击“刷新证书”。</translation>
     </message>
 </context>
 <context>
     <name>NewsDownload</name>
     <message>
         <source>소식 주소는 https 여야 합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>资讯地址必须为 https：%1</translation>
     </message>
     <message>
         <source>소식 서버가 다른 서버로 넘겨 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>资讯服务器重定向到其他服务器，未跟随。</translation>
     </message>
     <message>
         <source>소식 서버가 %1초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>资讯服务器未在 %1 秒内响应。</translation>
     </message>
     <message>
         <source>소식 서버의 응답이 올바르지 않습니다 (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>资讯服务器的响应无效（HTTP %1）。</translation>
     </message>
     <message>
         <source>소식 문서가 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>资讯文档过大。</translation>
     </message>
 </context>
 <context>
     <name>NewsPage</name>
     <message>
         <source>소식</source>
-        <translation type="unfinished"></translation>
+        <translation>资讯</translation>
     </message>
 </context>
 <context>
     <name>NewsView</name>
     <message>
         <source>새 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>新资讯</translation>
     </message>
     <message>
         <source>기한 지남</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期限</translation>
     </message>
     <message>
         <source>오늘 마감</source>
-        <translation type="unfinished"></translation>
+        <translation>今天截止</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>剩 %1 天</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Dovenrik 업데이트 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik 更新记录</translation>
     </message>
     <message>
         <source>개발자 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者资讯</translation>
     </message>
     <message>
         <source>버전마다 바뀐 점입니다. 지금 쓰는 버전은 %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>各版本的更改内容。当前使用的版本为 %1。</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>精选 Apple · Google 的审核 · 政策资讯，简要整理。详细内容请查看原文。</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>获取时间 %1</translation>
     </message>
     <message>
         <source>%1건</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 条</translation>
     </message>
     <message>
         <source>새 소식을 받아 오지 못해 마지막으로 받은 목록을 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取新资讯，显示上次获取的列表。</translation>
     </message>
     <message>
         <source>소식을 받아 오지 못했습니다. 인터넷 연결을 확인한 뒤 「새로고침」 을 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取资讯。请检查网络连接后点击“刷新”。</translation>
     </message>
     <message>
         <source>아직 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有资讯。</translation>
     </message>
     <message>
         <source>지금 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>업데이트 확인…</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新…</translation>
     </message>
     <message>
         <source>변경 사항 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看更改内容</translation>
     </message>
     <message>
         <source>원문 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看原文</translation>
     </message>
     <message>
         <source>기한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>期限 %1</translation>
     </message>
     <message>
         <source>소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此构建未设置获取资讯的地址。没有可获取的资讯。</translation>
     </message>
 </context>
 <context>
     <name>OTADistribution</name>
     <message>
         <source>파일을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件：%1</translation>
     </message>
     <message>
         <source>manifest 에 넣을 번들 ID 가 없습니다. 프로젝트 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可放入 manifest 的套装 ID。请检查项目信息。</translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹：%1</translation>
     </message>
     <message>
         <source>이전 복사본을 지우지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除以前的副本：%1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1 → %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制文件：%1 → %2（%3）</translation>
     </message>
     <message>
         <source>SHA-256 계산을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始计算 SHA-256：%1</translation>
     </message>
     <message>
         <source>파일을 읽는 중 오류가 났습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>读取文件时出错：%1（%2）</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소입니다. manifest 에는 IPA 파일 주소(…/&lt;파일&gt;.ipa)가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL 是文件夹地址。manifest 需要 IPA 文件的地址（…/&lt;文件&gt;.ipa）。</translation>
     </message>
     <message>
         <source>manifest 를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 manifest。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 57·512 URL</translation>
     </message>
     <message>
         <source>빌드마다</source>
-        <translation type="unfinished"></translation>
+        <translation>每次构建时</translation>
     </message>
     <message>
         <source>변경 사항</source>
-        <translation type="unfinished"></translation>
+        <translation>更改内容</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>%1 아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 图标</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1（%2）</translation>
     </message>
     <message>
         <source>%1 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装 %1</translation>
     </message>
     <message>
         <source>설치 링크 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>安装链接二维码 — 用另一台设备的相机扫描</translation>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 iPhone·iPad 的 Safari 中打开此页面并点按按钮。在其他应用的网页视图或聊天软件预览中可能无法开始安装。</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Hoc 构建只有在此设备已登记在描述文件中时才能安装。如果安装未完成，请检查设备是否已注册。</translation>
     </message>
     <message>
         <source>사내(Enterprise) 빌드는 설치 뒤 앱이 열리지 않으면 설정 › 일반 › VPN 및 기기 관리에서 개발자를 신뢰하세요 (iOS 18 이상은 허용 후 재시동).</source>
-        <translation type="unfinished"></translation>
+        <translation>如果企业内部（Enterprise）构建安装后无法打开，请在“设置 › 通用 › VPN 与设备管理”中信任开发者（iOS 18 或更高版本需在允许后重启）。</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套装 ID</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间</translation>
     </message>
     <message>
         <source>OTA IPA URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 https 地址作为 OTA IPA URL。</translation>
     </message>
     <message>
         <source>OTA IPA URL은 https:// 로 시작하는 올바른 주소여야 합니다. iOS 는 http 주소로는 설치하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA IPA URL 必须是以 https:// 开头的有效地址。iOS 不会从 http 地址安装。</translation>
     </message>
     <message>
         <source>manifest URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL 必须是以 https:// 开头的有效地址。</translation>
     </message>
     <message>
         <source>아이콘 57 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 57 URL 必须是以 https:// 开头的有效地址。</translation>
     </message>
     <message>
         <source>아이콘 512 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 512 URL 必须是以 https:// 开头的有效地址。</translation>
     </message>
     <message>
         <source>manifest URL의 호스트(%1)가 IPA 호스트(%2)와 다릅니다. 두 파일 모두 기기에서 열리는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL 的主机（%1）与 IPA 的主机（%2）不同。请确认两个文件都能在设备上打开。</translation>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 빌드마다 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL 是文件夹地址，因此每次构建时都会加上 manifest 文件名（&lt;文件&gt;.manifest.plist）。请将 manifest 上传到该文件夹。</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL 是文件夹地址，因此每次构建时都会加上 IPA 文件名。请将结果文件夹中的 IPA·manifest·install.html 都上传到该文件夹。</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL 不是以 .ipa 结尾。请确认它是已上传 IPA 文件的准确地址。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. 없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 57·512 URL 必须都设置，Xcode 才会一并生成 manifest。否则只使用 Dovenrik 生成的 manifest，安装过程中会显示默认图标。</translation>
     </message>
     <message>
         <source>QR 코드를 만들지 못해 건너뜁니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成二维码，已跳过：%1</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件：%1（%2）</translation>
     </message>
     <message>
         <source>같은 이름의 폴더가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在同名文件夹</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorCore</name>
     <message>
         <source>설치 파일을 만드는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成安装文件。</translation>
     </message>
     <message>
         <source>설치 파일을 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成安装文件：%1</translation>
     </message>
     <message>
         <source>설치 페이지 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制安装页面地址</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorPage</name>
     <message>
         <source>앱 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>应用信息</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>应用名称</translation>
     </message>
     <message>
         <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>更改内容（可选 · 每行一条，显示在 install.html 中）</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>安装地址</translation>
     </message>
     <message>
         <source>install.html</source>
-        <translation type="unfinished"></translation>
+        <translation>install.html</translation>
     </message>
     <message>
         <source>QR 코드</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码</translation>
     </message>
     <message>
         <source>%1 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 描述文件</translation>
     </message>
 </context>
 <context>
