@@ -11182,280 +11182,280 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>OTAGeneratorView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>生成 OTA 分发文件</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据以 Ad Hoc · Enterprise · Development 签名的 IPA 生成 manifest.plist · install.html · 二维码，与 IPA 一起放在 IPA 旁边的“&lt;IPA 名称&gt;_OTA”文件夹中。将整个文件夹上传到 https 服务器后，即可在设备的 Safari 中安装。</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请将 IPA 文件拖放到此处</translation>
     </message>
     <message>
         <source>앱 정보는 IPA에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>应用信息会自动从 IPA 中读取</translation>
     </message>
     <message>
         <source>IPA 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 IPA…</translation>
     </message>
     <message>
         <source>다른 IPA…</source>
-        <translation type="unfinished"></translation>
+        <translation>其他 IPA…</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 IPA 信息…</translation>
     </message>
     <message>
         <source>IPA에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>从 IPA 读取 · 可修改</translation>
     </message>
     <message>
         <source>비우면 IPA 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则使用 IPA 文件名</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套装 ID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ 或 …/&lt;文件&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则使用 IPA 所在文件夹</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>可选</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则使用应用名称</translation>
     </message>
     <message>
         <source>https://… 57×57 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… 57×57 PNG（可选）</translation>
     </message>
     <message>
         <source>https://… 512×512 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… 512×512 PNG（可选）</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>组织名称</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>아이콘 57 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 57 URL</translation>
     </message>
     <message>
         <source>아이콘 512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 512 URL</translation>
     </message>
     <message>
         <source>manifest는 항상 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>始终生成 manifest</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 IPA 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要生成 OTA 安装文件的 IPA</translation>
     </message>
     <message>
         <source>IPA (*.ipa *.IPA)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA (*.ipa *.IPA)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;文件&gt;.ipa</translation>
     </message>
     <message>
         <source>카메라로 찍으면 Safari에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用相机扫描后，会在 Safari 中打开安装页面</translation>
     </message>
     <message>
         <source>카메라로 찍으면 설치 링크가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用相机扫描后，会打开安装链接</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>安装页面地址</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>安装链接</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要上传到服务器的文件 · %1</translation>
     </message>
     <message>
         <source>IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 所在文件夹</translation>
     </message>
     <message>
         <source>IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 IPA 旁边的“&lt;IPA 名称&gt;_OTA”文件夹中生成 IPA 和安装文件（%1）。同名文件会被覆盖。</translation>
     </message>
 </context>
 <context>
     <name>OTAMakeRow</name>
     <message>
         <source>설치 파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>生成安装文件</translation>
     </message>
     <message>
         <source>만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成…</translation>
     </message>
 </context>
 <context>
     <name>OTAResolvedURLLabel</name>
     <message>
         <source>설치 파일 주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制安装文件地址</translation>
     </message>
 </context>
 <context>
     <name>OTAResultPanel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>설치 파일을 만들면 QR 코드와 설치 주소가 여기에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成安装文件后，二维码和安装地址会显示在这里。</translation>
     </message>
     <message>
         <source>설치 파일을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已生成安装文件</translation>
     </message>
     <message>
         <source>주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制地址</translation>
     </message>
 </context>
 <context>
     <name>Outcome</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCleanup</name>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建产物文件夹：%1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1 (폴더 자리에 파일이 있습니다: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建产物文件夹：%1（文件夹的位置上有文件：%2）</translation>
     </message>
     <message>
         <source>빈 산출물 폴더 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已清理空的产物文件夹：%1</translation>
     </message>
 </context>
 <context>
     <name>OutputPanel</name>
     <message>
         <source>저장 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹</translation>
     </message>
     <message>
         <source>파일명 규칙</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名规则</translation>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS · Android 通用的固定规则。任务名称使用项目文件夹的名称。</translation>
     </message>
     <message>
         <source>생성 구조</source>
-        <translation type="unfinished"></translation>
+        <translation>生成结构</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>%1 둘 폴더…</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>存放%1的文件夹…</translation>
     </message>
 </context>
 <context>
     <name>OutsideFile</name>
     <message>
         <source>%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取%1：不是普通文件或无法读取</translation>
     </message>
     <message>
         <source>%1 %2 보다 커서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1大于 %2，未读取</translation>
     </message>
     <message>
         <source>%1 UTF-8 텍스트가 아니어서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1不是 UTF-8 文本，未读取</translation>
     </message>
 </context>
 <context>
     <name>PlatformPickerView</name>
     <message>
         <source>서명 · 프로파일 · 산출물 검사 · OTA 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>签名 · 描述文件 · 产物检查 · OTA 分发</translation>
     </message>
     <message>
         <source>모듈 · Flavor · JDK · 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>模块 · Flavor · JDK · 产物检查</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 → IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 项目 → IPA</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 → APK / AAB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 项目 → APK / AAB</translation>
     </message>
     <message>
         <source>앱 빌드 · 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>应用构建 · 上传</translation>
     </message>
     <message>
         <source>프로파일 · 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件 · 产物检查</translation>
     </message>
     <message>
         <source>OTA 배포 · 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 分发 · 历史记录</translation>
     </message>
     <message>
         <source>APK · AAB 내보내기 · 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 APK · AAB · 上传</translation>
     </message>
     <message>
         <source>Flavor 매트릭스 · 빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavor 矩阵 · 构建环境</translation>
     </message>
     <message>
         <source>산출물 검사 · 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>产物检查 · 历史记录</translation>
     </message>
     <message>
         <source>시작</source>
@@ -11463,15 +11463,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要处理的平台。发布信息以及文件名·文件夹结构在两个平台上的用法相同。</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>队列中有 %1 个运行中 · %2 个等待中的任务。切换平台后仍会继续进行。</translation>
     </message>
 </context>
 <context>
@@ -11482,15 +11482,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple · Google 资讯和 Dovenrik 更新记录</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>当前为 %1 屏幕</translation>
     </message>
     <message>
         <source>%1 화면으로 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到 %1 屏幕</translation>
     </message>
 </context>
 <context>
@@ -11525,978 +11525,978 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 Mac 에</source>
-        <translation type="unfinished"></translation>
+        <translation>这台 Mac 上</translation>
     </message>
     <message>
         <source>이 컴퓨터에</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑上</translation>
     </message>
     <message>
         <source>이 Mac 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在这台 Mac 上</translation>
     </message>
     <message>
         <source>이 컴퓨터에만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在这台电脑上</translation>
     </message>
     <message>
         <source>이 Mac 에서</source>
-        <translation type="unfinished"></translation>
+        <translation>在这台 Mac 上</translation>
     </message>
     <message>
         <source>이 컴퓨터에서</source>
-        <translation type="unfinished"></translation>
+        <translation>在这台电脑上</translation>
     </message>
     <message>
         <source>이 Mac 의</source>
-        <translation type="unfinished"></translation>
+        <translation>这台 Mac 的</translation>
     </message>
     <message>
         <source>이 컴퓨터의</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑的</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要装有 Xcode 的 Mac。</translation>
     </message>
 </context>
 <context>
     <name>PlayAPI</name>
     <message>
         <source>아직 게시되지 않은 앱은 draft 상태의 릴리스만 만들 수 있습니다. 출시 상태를 ‘초안 (draft)’으로 바꿔 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未发布的应用只能创建草稿状态的版本。请将发布状态改为“草稿（draft）”后重试。</translation>
     </message>
     <message>
         <source>이미 사용된 versionCode 입니다. 모듈의 versionCode 를 올려 다시 빌드한 뒤 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 versionCode 已被使用。请提高模块的 versionCode，重新构建后再上传。</translation>
     </message>
     <message>
         <source>AAB 업로드에는 Play 앱 서명(Play App Signing) 등록이 필요합니다. Play Console &gt; 앱 무결성에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传 AAB 需要注册 Play 应用签名（Play App Signing）。请在 Play 管理中心 &gt; 应用完整性中注册。</translation>
     </message>
     <message>
         <source>AAB 가 업로드 키로 서명되지 않았습니다. Play Console 에 등록된 업로드 인증서와 서명 키스토어를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 未使用上传密钥签名。请检查在 Play 管理中心中注册的上传证书和签名密钥库。</translation>
     </message>
     <message>
         <source>디버그 키로 서명된 AAB 입니다. 출시용 키스토어로 서명한 빌드를 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 AAB 使用调试密钥签名。请上传以发布密钥库签名的构建。</translation>
     </message>
     <message>
         <source>편집 세션이 무효화되었습니다 (다른 사용자의 커밋 또는 Play Console 변경). 잠시 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑会话已失效（其他用户的提交或 Play 管理中心中的更改）。请稍后重试。</translation>
     </message>
     <message>
         <source>트랙 이름을 확인하세요. 오류 메시지에 사용 가능한 트랙이 나열됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查轨道名称。错误消息中列出了可用的轨道。</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已尝试将 changesNotSentForReview 分别设为 true 和 false 提交，但均未被接受。请在 Play 管理中心中查看应用的审核状态（被拒的更新·审核中的更改）。</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心中找不到此软件包。必须先创建应用，并在 Play 管理中心中至少手动上传一次 AAB，才能通过 API 上传。另请检查软件包名称。</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 Play 管理中心 &gt; 用户和权限中邀请服务账号并授予此应用的发布权限（测试轨道/正式版），并确认已在 Cloud 项目中启用 Google Play Android Developer API。新权限最多可能需要 24~48 小时才会生效。</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到编辑会话（已过期，或因其他编辑·Play 管理中心中的更改而失效）。请从头重试。</translation>
     </message>
     <message>
         <source>요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到请求的项目（上传会话等）。会话可能已过期，请从头重试。</translation>
     </message>
     <message>
         <source>액세스 토큰이 만료되었거나 유효하지 않습니다. 서비스 계정 키를 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>访问令牌已过期或无效。请检查服务账号密钥后重试。</translation>
     </message>
     <message>
         <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求过多。请稍后重试。</translation>
     </message>
     <message>
         <source>편집 세션이 다른 작업으로 무효화되었습니다. 다시 읽은 뒤 고친 내용을 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑会话因其他任务而失效。请重新读取后再应用更改。</translation>
     </message>
     <message>
         <source>: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>：Google Play 未接受此图片。请检查该类型的规格（尺寸 · 比例 · 格式 · 文件大小）。</translation>
     </message>
     <message>
         <source>Google Play 작업을 마치지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能完成 Google Play 任务。</translation>
     </message>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在“%1”这一步应用。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称为空。请填写屏幕上方的软件包名称字段。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入新封闭式测试轨道的名称。</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 编辑会话已过期（过期时间 %1）。请从头重试。</translation>
     </message>
     <message>
         <source>다른 Play 작업이 편집 세션을 쓰는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一项 Play 任务正在使用编辑会话。请在其结束后重试。</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析 Google Play 的响应。请稍后重试。</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play Console 에서 트랙 이름을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到此轨道。请在 Play 管理中心中检查轨道名称。</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play 에 있는 트랙 중에서 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到此轨道。请从 Play 上的轨道中选择。</translation>
     </message>
     <message>
         <source>Google Play 작업을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消 Google Play 任务。</translation>
     </message>
     <message>
         <source>Google Play 가 이 앱의 변경은 바로 검토로 보내므로, 검토에 보내지 않는 커밋은 받지 않습니다. Play 설정의 「심사 자동 제출 안 함」 을 끄고 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 会将此应用的更改立即发送以供审核，因此不接受不发送以供审核的提交。请在 Play 设置中关闭“不自动发送以供审核”后重试。</translation>
     </message>
     <message>
         <source>Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 目前不会自动发送以供审核。请在 Play 管理中心的“发布概览”中点击“发送更改以供审核”（例如有被拒的更新时）。</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 未接受此更改。请检查值的格式和字数。</translation>
     </message>
     <message>
         <source>이 앱에 대한 권한이 없습니다. Play Console 의 사용자 및 권한에서 서비스 계정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有此应用的权限。请在 Play 管理中心的“用户和权限”中检查服务账号。</translation>
     </message>
     <message>
         <source>요청한 항목을 Play 에서 찾을 수 없습니다. 패키지 이름과 편집 세션을 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 上找不到请求的项目。请重新检查软件包名称和编辑会话。</translation>
     </message>
     <message>
         <source>Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 服务器出现问题。请稍后重试。</translation>
     </message>
     <message>
         <source>Google Play 가 이 작업을 거절했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 拒绝了此任务。</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确认 Google Play 的提交结果。可能已经生效，请在 Play 管理中心中确认。</translation>
     </message>
     <message>
         <source>Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 响应缓慢。请稍后重试。</translation>
     </message>
     <message>
         <source>인터넷에 연결할 수 없습니다. 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到互联网。请检查连接后重试。</translation>
     </message>
     <message>
         <source>네트워크 오류가 발생했습니다. 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>发生网络错误。请重试。</translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Google 账号认证失败。 </translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 账号认证失败。请检查服务账号密钥。</translation>
     </message>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：%3 / %4 个字符，超出限制。</translation>
     </message>
     <message>
         <source>답변은 %1자까지 쓸 수 있습니다 (지금 %2자).</source>
-        <translation type="unfinished"></translation>
+        <translation>回复最多 %1 个字符（当前 %2 个字符）。</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已在编辑中发送的语言：%1 · 失败：%2 · 由于未提交，Google Play 上没有任何更改。</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：新顺序中有仅存在于 Google Play 上的图片，因此未应用。调整顺序会删除此类型的所有图片并重新上传，这些图片将会丢失。请重新添加这些图片后再应用。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在同名轨道。请输入其他名称。</translation>
     </message>
     <message>
         <source>이 리뷰가 그사이 바뀌었습니다. 리뷰를 다시 불러온 뒤 답하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此评论在此期间已发生变化。请重新加载评论后再回复。</translation>
     </message>
     <message>
         <source>데이터 보안 정보를 다른 작업이 바꾸는 중입니다. 잠시 뒤 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一项任务正在更改数据安全信息。请稍后重新上传。</translation>
     </message>
 </context>
 <context>
     <name>PlayAPIError</name>
     <message>
         <source>설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到设置的轨道。</translation>
     </message>
     <message>
         <source>설정한 트랙을 찾지 못했습니다. 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到设置的轨道。可用的轨道：%1</translation>
     </message>
     <message>
         <source>Google Play 업로드가 취소되었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消 Google Play 上传。</translation>
     </message>
     <message>
         <source>Google Play API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play API 错误（%1）</translation>
     </message>
     <message>
         <source>Google Play API 응답을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析 Google Play API 响应：%1</translation>
     </message>
 </context>
 <context>
     <name>PlayImageTypeTile</name>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有未应用的图片更改</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayPackageNameField</name>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称</translation>
     </message>
     <message>
         <source>패키지 이름 형식을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查软件包名称格式。</translation>
     </message>
     <message>
         <source>예: </source>
-        <translation type="unfinished"></translation>
+        <translation>例如： </translation>
     </message>
 </context>
 <context>
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只撤销此项更改</translation>
     </message>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
     <message>
         <source>다시</source>
-        <translation type="unfinished"></translation>
+        <translation>重新</translation>
     </message>
     <message>
         <source>이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上传 %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>调整顺序</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 张 → %2 张</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 没有调整顺序的 API，因此会删除此类型的全部图片，再按目标顺序重新上传。</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>应用后的顺序</translation>
     </message>
     <message>
         <source>(이미지 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（没有图片）</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除的图片</translation>
     </message>
 </context>
 <context>
     <name>PlayPublishConfig</name>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>단계적</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择 Play 服务账号 JSON 文件。</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Play 服务账号 JSON 文件： </translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 Play 轨道。</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다. (현재 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布比例必须大于 0 且小于 1。（当前 %1）</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查 Play 软件包名称格式。（例如：com.example.app）</translation>
     </message>
     <message>
         <source>changesInReviewBehavior 값을 확인하세요. (ERROR_IF_IN_REVIEW 또는 CANCEL_IN_REVIEW_AND_SUBMIT)</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查 changesInReviewBehavior 的值。（ERROR_IF_IN_REVIEW 或 CANCEL_IN_REVIEW_AND_SUBMIT）</translation>
     </message>
 </context>
 <context>
     <name>PlayPublisher</name>
     <message>
         <source>· 편집 세션 삭제 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在删除编辑会话…（%1）</translation>
     </message>
     <message>
         <source>※ 토큰을 새로 받아야 해서 편집 삭제를 건너뜁니다 (편집은 시간이 지나면 만료됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 需要获取新令牌，因此跳过删除编辑（编辑会随时间过期）。</translation>
     </message>
     <message>
         <source>· Google 액세스 토큰 발급 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在获取 Google 访问令牌…</translation>
     </message>
     <message>
         <source>· Play 편집 세션 생성 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在创建 Play 编辑会话…（%1）</translation>
     </message>
     <message>
         <source>편집 ID(id)가 응답에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>响应中没有编辑 ID（id）。</translation>
     </message>
     <message>
         <source>· 편집 ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 编辑 ID：%1</translation>
     </message>
     <message>
         <source> · 만료까지 약 %1분</source>
-        <translation type="unfinished"></translation>
+        <translation> · 约 %1 分钟后过期</translation>
     </message>
     <message>
         <source>네트워크 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误（%1）</translation>
     </message>
     <message>
         <source>토큰 갱신 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>令牌刷新失败（%1）</translation>
     </message>
     <message>
         <source>서버 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误（%1）</translation>
     </message>
     <message>
         <source>재개 가능 업로드 세션 URI(Location)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可续传上传会话 URI（Location）。</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>可续传上传没有进展。（偏移 %1 / %2）</translation>
     </message>
     <message>
         <source>⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 보냅니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 服务器未保存该分块 — 从 %1 处重新发送。（%2/%3）</translation>
     </message>
     <message>
         <source>· 청크 %1/%2 전송 (%3 / %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在发送分块 %1/%2（%3 / %4）</translation>
     </message>
     <message>
         <source>⚠️ %1 — 업로드 상태를 조회해 이어서 올립니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 — 查询上传状态后继续上传。（%2/%3）</translation>
     </message>
     <message>
         <source>⚠️ 업로드 상태 조회 실패 (%1) — 다시 시도합니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 查询上传状态失败（%1）— 正在重试。（%2/%3）</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 완료 응답(200/201) 없이 끝났습니다. (다음 오프셋 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>可续传上传在没有完成响应（200/201）的情况下结束。（下一个偏移 %1）</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查 Play 软件包名称格式。（例如：com.example.app）</translation>
     </message>
     <message>
         <source>Play 트랙 이름에 쓸 수 없는 문자가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 轨道名称中有不能使用的字符：%1</translation>
     </message>
     <message>
         <source>· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在等待另一个 Play 编辑会话（上传·轨道列表）结束…</translation>
     </message>
     <message>
         <source>· 트랙 목록 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在检查轨道列表…</translation>
     </message>
     <message>
         <source>· 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 可用的轨道：%1</translation>
     </message>
     <message>
         <source>· AAB 업로드 중… (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在上传 AAB…（%1，%2）</translation>
     </message>
     <message>
         <source>단순 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>简单上传</translation>
     </message>
     <message>
         <source>재개 가능 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>可续传上传</translation>
     </message>
     <message>
         <source>bundles.upload 응답에 versionCode 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>bundles.upload 响应中没有 versionCode。</translation>
     </message>
     <message>
         <source>✅ AAB 업로드 완료 · versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ AAB 上传完成 · versionCode %1</translation>
     </message>
     <message>
         <source>※ %1 파일이 없어 건너뜁니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 没有 %1 文件，已跳过：%2</translation>
     </message>
     <message>
         <source>· %1 업로드 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在上传 %1…（%2）</translation>
     </message>
     <message>
         <source>· %1 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1 上传完成</translation>
     </message>
     <message>
         <source>%1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 上传</translation>
     </message>
     <message>
         <source>※ ‘변경 사항을 릴리스 노트로 사용’이 꺼져 있어 릴리스 노트 없이 배정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ “将更改内容用作版本说明”已关闭，因此分配版本时不附带版本说明。</translation>
     </message>
     <message>
         <source>· 트랙 ‘%1’에 릴리스 배정 중… (상태: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在将版本分配到轨道‘%1’…（状态：%2）</translation>
     </message>
     <message>
         <source>· 편집 커밋 중… (changesInReviewBehavior=%1%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在提交编辑…（changesInReviewBehavior=%1%2）</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 已提交，但未将更改发送以供审核（changesNotSentForReview=true）。请在 Play 管理中心中“发送更改以供审核”。</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Google Play 上传完成 · %1</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>· 轨道列表为空（应用尚未发布）。</translation>
     </message>
     <message>
         <source>✅ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 可用的轨道：%1</translation>
     </message>
     <message>
         <source>복사: </source>
-        <translation type="unfinished"></translation>
+        <translation>复制： </translation>
     </message>
     <message>
         <source>업로드할 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到要上传的文件： </translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件： </translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称为空。请检查 Play 设置中的软件包名称或模块的 applicationId。</translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 Play 轨道。</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 编辑会话已过期（过期时间 %1）。请从头重新上传。</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确认 Google Play 的提交结果（%1）。版本可能已经生效，请在 Play 管理中心中确认，仅在需要时重新上传。</translation>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个 Play 上传（或加载轨道）正在使用编辑会话。Google 每个账号只允许一个编辑会话，请在其结束后重试。</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Google Play API 错误 %1</translation>
     </message>
     <message>
         <source>❌ Google Play API 응답을 해석하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 无法解析 Google Play API 响应。</translation>
     </message>
     <message>
         <source>❌ 설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 找不到设置的轨道。</translation>
     </message>
     <message>
         <source>※ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 可用的轨道：%1</translation>
     </message>
     <message>
         <source>⏹ Google Play 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消 Google Play 上传。</translation>
     </message>
     <message>
         <source>⏹ 트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消加载轨道。</translation>
     </message>
     <message>
         <source>⚠️ Google Play 커밋 결과를 확인하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 无法确认 Google Play 的提交结果。</translation>
     </message>
     <message>
         <source>※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 版本可能已经生效。请在 Play 管理中心中确认，仅在需要时重新上传。</translation>
     </message>
     <message>
         <source>❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 另一个 Play 上传（或加载轨道）正在使用编辑会话。</translation>
     </message>
     <message>
         <source>※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Google 每个账号只允许一个编辑会话。请在其结束后重试。</translation>
     </message>
     <message>
         <source>❌ Play 편집 세션이 만료되었습니다 (만료 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Play 编辑会话已过期（过期时间 %1）。</translation>
     </message>
     <message>
         <source>※ 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 请从头重新上传。</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已按设置以 changesNotSentForReview=true 提交，但未被接受（未经您同意，不会尝试发送以供审核的提交）。请在 Play 管理中心中查看应用的审核状态（被拒的更新·审核中的更改）。</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· 轨道列表为空（应用尚未发布）。直接使用设置的轨道 %1。</translation>
     </message>
     <message>
         <source>⚠️ changesNotSentForReview=true 로 커밋을 다시 시도합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 以 changesNotSentForReview=true 重试提交。</translation>
     </message>
     <message>
         <source>changesNotSentForReview=true 로 커밋됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已以 changesNotSentForReview=true 提交</translation>
     </message>
     <message>
         <source>❌ 트랙 %1 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 找不到轨道 %1。</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다 · 사용 가능: %2</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到轨道 %1 · 可用：%2</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到轨道 %1。</translation>
     </message>
 </context>
 <context>
     <name>PlayServiceAccountKeyGuide</name>
     <message>
         <source>앱 정보 보기(읽기 전용)</source>
-        <translation type="unfinished"></translation>
+        <translation>查看应用信息（只读）</translation>
     </message>
     <message>
         <source>앱 정보 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>管理商店展示</translation>
     </message>
     <message>
         <source>앱을 테스트 트랙으로 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>将应用发布到测试轨道</translation>
     </message>
     <message>
         <source>프로덕션으로 출시, 기기 제외, Play 앱 서명 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>发布到正式版、排除设备以及使用 Play 应用签名</translation>
     </message>
     <message>
         <source>리뷰에 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>回复评价</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 Google Cloud 项目</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 › 「프로젝트 만들기」 → 이름 정하고 「만들기」</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Cloud 控制台 ›“创建项目”→ 输入名称并点击“创建”</translation>
     </message>
     <message>
         <source>계정은 Google Workspace 가 아니라 개인 Gmail 로 해도 됩니다. 「프로젝트 만들기」 화면에서 이름(예: vesk-play)을 정하고 만들면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>账号可以是个人 Gmail，不必是 Google Workspace。在“创建项目”页面上输入名称（例如 vesk-play）并创建即可。</translation>
     </message>
     <message>
         <source>프로젝트 만들기 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开“创建项目”</translation>
     </message>
     <message>
         <source>Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Google Play Android Developer API</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › API 라이브러리 › Google Play Android Developer API → 「사용」</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud 控制台 › API 库 › Google Play Android Developer API →“启用”</translation>
     </message>
     <message>
         <source>위에서 만든 프로젝트를 고른 뒤, Google Play Android Developer API 를 「사용 설정」 으로 바꿉니다. 이게 켜져 있어야 뒤 단계가 먹힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择上面创建的项目，然后“启用”Google Play Android Developer API。必须开启它，后面的步骤才会生效。</translation>
     </message>
     <message>
         <source>API 사용 설정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 API 设置</translation>
     </message>
     <message>
         <source>서비스 계정 만들기 → 키 형식 JSON 으로 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建服务账号 → 以 JSON 格式下载密钥</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › IAM 및 관리자 › 서비스 계정 → 계정 만들기 → 「키」 탭 › 키 추가 › JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud 控制台 › IAM 和管理 › 服务账号 → 创建服务账号 →“密钥”标签页 › 添加密钥 › JSON</translation>
     </message>
     <message>
         <source>「서비스 계정」 에서 하나 만들고(설명: Dovenrik Play), 그 계정을 열면 「키」 탭에서 「키 추가 › JSON」 을 누릅니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>在“服务账号”中创建一个（说明：Dovenrik Play），打开该账号后在“密钥”标签页中点击“添加密钥 › JSON”。 </translation>
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>2024-05-03 之后创建的 Workspace 组织可能会因 `iam.disableServiceAccountKeyCreation` 政策而禁止创建密钥 — 需要先请组织管理员解除该政策。</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开服务账号</translation>
     </message>
     <message>
         <source>Play Console 에 초대하고 권한 주기</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心中邀请并授予权限</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한 › 새 사용자 초대 → 서비스 계정 이메일 + 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 用户和权限 › 邀请新用户 → 服务账号电子邮件地址 + 应用权限</translation>
     </message>
     <message>
         <source>Play Console › 「사용자 및 권한」 › 「새 사용자 초대」 에 서비스 계정의 이메일을 초대합니다. 이메일이 아니라 **계정 이름** 을 넣어도 됩니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心 ›“用户和权限”›“邀请新用户”中邀请服务账号的电子邮件地址。也可以输入**账号名称**而非电子邮件地址。 </translation>
     </message>
     <message>
         <source>앱 단위 권한(Scope)으로는 쓰는 기능에 맞는 것만 고릅니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>应用级权限（Scope）只选择所用功能需要的权限： </translation>
     </message>
     <message>
         <source>사용자 및 권한 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开“用户和权限”</translation>
     </message>
     <message>
         <source>앱은 Play Console 에서 먼저 만들고 첫 AAB 를 직접 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>先在 Play 管理中心中创建应用，并亲自上传第一个 AAB</translation>
     </message>
     <message>
         <source>Play Console › 앱 만들기 → 첫 AAB 를 직접 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 创建应用 → 亲自上传第一个 AAB</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有应用已在 Play 上**上传过一次**，此 API 才能操作。无法在此屏幕中新建软件包名称，请先在 Play 管理中心中创建应用并亲自上传一次第一个 AAB，然后再回到这里。</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Play 管理中心</translation>
     </message>
     <message>
         <source>여기서 패키지 이름을 넣고 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>在此输入软件包名称并选择 JSON 密钥</translation>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>此屏幕 → 输入软件包名称 · 选择下载的 JSON 密钥</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称必须与“应用构建”中的 applicationId 相同（例如： </translation>
     </message>
     <message>
         <source>). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>）。然后在其下方选择下载的 .json 文件即可。</translation>
     </message>
     <message>
         <source>공식 안내 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看官方指南</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>如何创建服务账号密钥 · 权限的位置</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击步骤可展开详细说明和直达按钮。</translation>
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>2023-11-13 之后创建的个人账号，在发布到正式版之前，必须进行至少 12 名测试人员连续 14 天参与的封闭式测试。</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在不再需要将 Play 管理中心与 Cloud 项目相互关联。只需按照上述步骤操作即可。</translation>
     </message>
     <message>
         <source>키 파일은 비밀입니다. 팀에 공유하거나 저장소에 커밋하지 마세요 — 잃어버리면 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥文件是机密。请勿与团队共享或提交到仓库 — 如果丢失，请撤销并重新创建。</translation>
     </message>
     <message>
         <source>단계 중 </source>
-        <translation type="unfinished"></translation>
+        <translation>个步骤中已确认 </translation>
     </message>
     <message>
         <source>단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>个</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreFieldEditor</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>Google Play 에서도 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 上也已更改。</translation>
     </message>
     <message>
         <source>Google Play 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Google Play 的值</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>保留我修改的值</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreHistoryEntry</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 Google Play 导入 · %1 种语言 · 图片 %2 张</translation>
     </message>
     <message>
         <source>Google Play 에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到 Google Play</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Play 上保存并审核</translation>
     </message>
     <message>
         <source>검토 요청 (변경 없이)</source>
-        <translation type="unfinished"></translation>
+        <translation>请求审核（无更改）</translation>
     </message>
     <message>
         <source>Google Play 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>应用到 Google Play</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 轨道上发布</translation>
     </message>
     <message>
         <source>리뷰에 답변 · ★%1</source>
-        <translation type="unfinished"></translation>
+        <translation>回复评论 · ★%1</translation>
     </message>
     <message>
         <source>%1 트랙 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 轨道 · %2</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建封闭式测试轨道 %1</translation>
     </message>
     <message>
         <source>AAB 업로드 · %1 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 上传 · %1 · versionCode %2</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>语言：%1 种</translation>
     </message>
     <message>
         <source>트랙 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道：%1 个</translation>
     </message>
     <message>
         <source>이미지 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>图片：%1 张</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>文字：%1 项</translation>
     </message>
     <message>
         <source>이미지 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>图片：%1 张</translation>
     </message>
     <message>
         <source>Play 가 자동 검토를 막아 저장만 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 阻止了自动审核，仅作了保存</translation>
     </message>
     <message>
         <source>검토에 보내지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>未发送以供审核</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>接下来要做的</translation>
     </message>
     <message>
         <source>배포 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>发布前检查</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看轨道</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>动态</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未发布</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用没有轨道。</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有记录。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新文件</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Google Play 에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Play 上</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>待添加（应用时上传）</translation>
     </message>
     <message>
         <source>원본 파일로 다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>已用原始文件重新上传</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>已调整</translation>
     </message>
     <message>
         <source>이 파일로 다시 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>用此文件重新上传</translation>
     </message>
     <message>
         <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 没有调整屏幕截图顺序的 API。要调整顺序，需要删除此位置并用此文件重新上传。</translation>
     </message>
 </context>
 <context>
