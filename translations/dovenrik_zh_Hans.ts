@@ -10519,7 +10519,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기본 텍스트 크기 (%1)</source>
-        <translation>默认文字大小 (%1)</translation>
+        <translation>默认文字大小（%1）</translation>
     </message>
     <message>
         <source>윈도우</source>
@@ -11517,11 +11517,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>brew install gradle 로 설치하세요</source>
-        <translation>请用 brew install gradle 安装</translation>
+        <translation>用 brew install gradle 安装</translation>
     </message>
     <message>
         <source>gradle.org 에서 내려받아 PATH 에 두세요</source>
-        <translation>请从 gradle.org 下载并放入 PATH</translation>
+        <translation>从 gradle.org 下载并放入 PATH</translation>
     </message>
     <message>
         <source>이 Mac 에</source>
