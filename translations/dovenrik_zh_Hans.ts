@@ -12503,1723 +12503,1723 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>移除（应用时从 Google Play 中删除）</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除已添加的文件</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法再添加（不可编辑，或已达上限）</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放到此处以添加到 %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要移除 %1 · %2 的全部 %3 张图片吗？</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要添加到 %1 · %2 的图片（按文件名顺序添加）</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG · JPEG 图片 (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在点击“应用”之前，它们仍保留在 Google Play 上，可以用“还原此语言”恢复。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原此语言</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只将此语言 · 类型的图片更改还原为 Google Play 上的状态</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除此语言 · 类型的全部图片。点击“应用”时会从 Google Play 中删除。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>图库</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>缩略图大小</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以调整顺序</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 没有调整顺序的 API，必须删除后再从文件重新上传。对于要移动的位置，请点击“用此文件重新上传”。</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只添加 %1 文件。也可以从%2中拖放。点击“应用”时上传。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有未应用的图片更改</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此软件包没有商品详情（语言）。图片必须附加到某种语言 — 请先在 Play 管理中心中创建。</translation>
     </message>
     <message>
         <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此语言的图片更改尚未发送。点击右上角的“应用”后，会与文字一起更新到 Google Play。</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图 %1</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此语言 · 类型没有图片。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>点击放大 · 拖动调整顺序</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>放大查看</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreModel</name>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>手机屏幕截图</translation>
     </message>
     <message>
         <source>TV 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>TV 屏幕截图</translation>
     </message>
     <message>
         <source>Wear OS 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Wear OS 屏幕截图</translation>
     </message>
     <message>
         <source>TV 배너</source>
-        <translation type="unfinished"></translation>
+        <translation>TV 横幅</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>应用名称</translation>
     </message>
     <message>
         <source>짧은 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>简短说明</translation>
     </message>
     <message>
         <source>긴 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>完整说明</translation>
     </message>
     <message>
         <source>홍보 영상</source>
-        <translation type="unfinished"></translation>
+        <translation>宣传视频</translation>
     </message>
     <message>
         <source>7인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>7 英寸平板电脑屏幕截图</translation>
     </message>
     <message>
         <source>10인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>10 英寸平板电脑屏幕截图</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>图标</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶大图</translation>
     </message>
     <message>
         <source>1:1 · 384px 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 · 384px 或以上</translation>
     </message>
     <message>
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>24 位 PNG 或 JPEG · 短边 320px 或以上 · 长边 3840px 或以下 · 长边最多为短边的 2 倍 · 最多 %1 张</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 或 JPEG · 正方形 384×384 或以上 · 最多 %1 张</translation>
     </message>
     <message>
         <source>PNG 512×512 · 투명 가능 · 1MB 까지 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 512×512 · 可透明 · 最大 1MB · 一张</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1024×500 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 或 JPEG 1024×500 · 无 alpha · 一张</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1280×720 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 或 JPEG 1280×720 · 无 alpha · 一张</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>发布完成</translation>
     </message>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>연락처 이메일은 꼭 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须填写联系电子邮件地址。</translation>
     </message>
     <message>
         <source>이메일 주소 형식이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是电子邮件地址格式。</translation>
     </message>
     <message>
         <source>웹사이트는 https:// 로 시작하는 주소로 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>网站请填写以 https:// 开头的地址。</translation>
     </message>
 </context>
 <context>
     <name>PlayStorePlanPanel</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（空）</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 新添加</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>全部显示</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>收起</translation>
     </message>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>待应用的更改</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有任何更改。当前的值与 Google Play 相同。</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>保存并审核</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到 Google Play 并立即发送以供审核</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Play 管理中心</translation>
     </message>
     <message>
         <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心中积累的更改需在 Play 管理中心的“发布概览”中发送以供审核</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>全部舍弃</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中积累的更改请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独发送审核。此操作无法撤销。</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新语言 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除图片 %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已上传图片 %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已调整顺序 %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>语言：%1 种</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个字符 → %2 个字符</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>之前</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>之后</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreProgressBar</name>
     <message>
         <source>%1 배포 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 发布状态</translation>
     </message>
     <message>
         <source>테스트 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>测试发布</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版发布</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新语言 %1</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>文字：%1 项</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation type="unfinished"></translation>
+        <translation>图片更改：%1 类</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>。将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 轨道 · versionCode %2</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>。此操作无法撤销，可能需要几小时才会生效。</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要保存并发送以供审核吗？</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>保存并审核</translation>
     </message>
     <message>
         <source>이 릴리스로 진행할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续发布此版本吗？</translation>
     </message>
     <message>
         <source>진행</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要舍弃所有更改吗？</translation>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 · 图片 · 新语言的更改将恢复为 Google Play 上的值。</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>继续编辑</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>全部舍弃</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有更改</translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>待应用的更改 %1</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>汇总查看并应用更改（%1）</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleaseView</name>
     <message>
         <source>이미지 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传图片 %1 / %2</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Google Play 重新读取（%1）</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Google Play 重新读取</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Play 管理中心</translation>
     </message>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭指南</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 Google Play 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>舍弃所有更改，恢复为 Google Play 上的值</translation>
     </message>
     <message>
         <source>처음 등록하는 앱이면 「앱 설정」 순서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>首次上架的应用？查看“应用设置”步骤</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱을 처음 설정하는 순서를 쉬운 말로 안내합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用浅显的语言介绍在 Play 管理中心中首次设置新应用的步骤</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入软件包名称</translation>
     </message>
     <message>
         <source>Google Play 는 앱 이름이 아니라 패키지 이름으로 앱을 구분합니다. 「앱 빌드」의 applicationId 와 같은 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 通过软件包名称而非应用名称区分应用。它与“应用构建”中的 applicationId 相同。</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请添加 Play 服务账号 JSON 密钥</translation>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要读取和修改商店信息，需要已在 Google Play“用户和权限”中受邀的服务账号。可以在“应用构建”的 Google Play 上传面板中选择同一密钥。</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未从 Google Play 读取 %1 的信息。</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Google Play 读取</translation>
     </message>
     <message>
         <source>다른 앱으로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要切换到其他应用吗？</translation>
     </message>
     <message>
         <source>고친 내용 %1개가 저장되지 않은 채 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 项更改尚未保存，将会丢失。</translation>
     </message>
     <message>
         <source>버리고 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>舍弃并切换</translation>
     </message>
     <message>
         <source>그 밖의 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>更多操作</translation>
     </message>
     <message>
         <source>이번에 고친 것 버리기</source>
-        <translation type="unfinished"></translation>
+        <translation>舍弃本次更改</translation>
     </message>
     <message>
         <source>키 설정 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>如何设置密钥</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>언어 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>选择语言</translation>
     </message>
     <message>
         <source>툴바의 ↻ 버튼이나 %1 같습니다</source>
         <extracomment>%1 is the shortcut with its particle: &quot;Ctrl+R 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>与工具栏的 ↻ 按钮或 %1 相同</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在左侧选择评论。</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者回复</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回复</translation>
     </message>
     <message>
         <source>고치면 그 자리에서 다시 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改后会在原处重新发布。</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>修改回复</translation>
     </message>
     <message>
         <source>답변은 사용자에게 보입니다. Google Play 는 350자 안팍만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回复对用户可见。Google Play 只接受约 350 个字符。</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写的回复会自动保存。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>发布回复</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>新评论</translation>
     </message>
     <message>
         <source>좋아요 %1 · 별로 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 人觉得有用 · %2 人觉得没用</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未回复</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>发布修改后的回复</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 个字符</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewFilter</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>未回复</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回复</translation>
     </message>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>最新优先</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>最早优先</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>评分从低到高</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>评分从高到低</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewsSection</name>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无名称）</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回复</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取评论…</translation>
     </message>
     <message>
         <source>최근 1주 동안 글이 달린 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最近 1 周内没有带文字的评论。</translation>
     </message>
     <message>
         <source>Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 API 에 나오지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play API 只显示最近 1 周、且带有文字的评论。只打了星级的评分不会出现在 API 中。</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>平均评分</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>评分</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>回复</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <source>Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 只显示正式版的、最近 1 周内的、带文字的评论。</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>全部标为已读</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取评论</translation>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索正文 · 昵称</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有符合条件的评论。</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>基于 %1 条带文字的评论</translation>
     </message>
     <message>
         <source>모든 언어 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有语言（%1）</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>评论 %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新评论 %1</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetup</name>
     <message>
         <source>개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建开发者账号</translation>
     </message>
     <message>
         <source>Google Play 에 앱을 올리려면 먼저 Play Console 개발자 계정이 있어야 합니다. 등록비를 한 번 내고, 본인 또는 조직의 신원을 확인받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要在 Google Play 上发布应用，首先需要 Play 管理中心开发者账号。需缴纳一次性注册费，并验证本人或组织的身份。</translation>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>个人账号 · 组织账号</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>个人以本人姓名创建，公司以组织名称创建。组织账号需要 D-U-N-S 编号。</translation>
     </message>
     <message>
         <source>D-U-N-S 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>D-U-N-S 编号</translation>
     </message>
     <message>
         <source>Dun &amp; Bradstreet 가 회사마다 주는 9자리 번호입니다. 받는 데 며칠에서 몇 주가 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dun &amp; Bradstreet 为每家公司分配的 9 位编号。获取需要几天到几周。</translation>
     </message>
     <message>
         <source>Google 계정 (개발용으로 따로 두기를 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 账号（建议另设一个用于开发）</translation>
     </message>
     <message>
         <source>등록비를 낼 카드</source>
-        <translation type="unfinished"></translation>
+        <translation>用于缴纳注册费的银行卡</translation>
     </message>
     <message>
         <source>신분증 (개인 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>身份证件（个人账号）</translation>
     </message>
     <message>
         <source>D-U-N-S 번호 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>D-U-N-S 编号（组织账号）</translation>
     </message>
     <message>
         <source>공개할 개발자 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>公开的开发者名称</translation>
     </message>
     <message>
         <source>연락받을 이메일과 전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>联系电子邮件地址和电话号码</translation>
     </message>
     <message>
         <source>조직의 웹사이트 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>组织网站（组织账号）</translation>
     </message>
     <message>
         <source>신원 확인이 끝나야 앱을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成身份验证后才能创建应用。</translation>
     </message>
     <message>
         <source>개발자 이름은 스토어에 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者名称会在商店中公开。</translation>
     </message>
     <message>
         <source>새 개인 계정은 프로덕션 전에 비공개 테스트를 거쳐야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的个人账号在发布正式版前可能需要进行封闭式测试。</translation>
     </message>
     <message>
         <source>계정 유형은 나중에 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>账号类型以后很难更改。</translation>
     </message>
     <message>
         <source>계정 정보가 실제와 다르면 계정이 정지될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果账号信息与实际不符，账号可能会被暂停。</translation>
     </message>
     <message>
         <source>여러 사람이 쓸 때는 계정을 나누지 말고 사용자로 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>多人使用时，请邀请他们成为用户，不要共用账号。</translation>
     </message>
     <message>
         <source>play.google.com/console › 개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>play.google.com/console › 创建开发者账号</translation>
     </message>
     <message>
         <source>앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建应用</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心中创建新的应用条目。设置应用名称、默认语言、应用或游戏、免费或付费，并同意相关政策。</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>应用名称</translation>
     </message>
     <message>
         <source>기본 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>默认语言</translation>
     </message>
     <message>
         <source>앱인지 게임인지</source>
-        <translation type="unfinished"></translation>
+        <translation>应用还是游戏</translation>
     </message>
     <message>
         <source>무료인지 유료인지</source>
-        <translation type="unfinished"></translation>
+        <translation>免费还是付费</translation>
     </message>
     <message>
         <source>개발자 프로그램 정책과 미국 수출 법규 동의</source>
-        <translation type="unfinished"></translation>
+        <translation>同意开发者计划政策和美国出口法律</translation>
     </message>
     <message>
         <source>무료로 낸 앱은 나중에 유료로 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>免费发布的应用以后不能改为付费。</translation>
     </message>
     <message>
         <source>앱 이름은 나중에 스토어 등록정보에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用名称以后可以在商品详情中更改。</translation>
     </message>
     <message>
         <source>패키지 이름은 첫 번들을 올릴 때 정해지고 다시 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称在上传第一个 App Bundle 时确定，之后无法更改。</translation>
     </message>
     <message>
         <source>만든 앱은 지울 수 없고 보관만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建的应用无法删除，只能归档。</translation>
     </message>
     <message>
         <source>Play Console › 홈 › 앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 首页 › 创建应用</translation>
     </message>
     <message>
         <source>Play 앱 서명 · 업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 应用签名 · 上传密钥</translation>
     </message>
     <message>
         <source>Google Play 는 앱을 자기 앱 서명 키로 서명해 사용자에게 보냅니다. 개발자는 업로드 키로 서명한 번들을 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 会用自己的应用签名密钥为应用签名，再分发给用户。开发者上传以上传密钥签名的 App Bundle。</translation>
     </message>
     <message>
         <source>업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>上传密钥</translation>
     </message>
     <message>
         <source>개발자가 번들에 서명할 때 쓰는 키입니다. 잃어버리면 Play Console 에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者为 App Bundle 签名时使用的密钥。丢失后可以在 Play 管理中心中更换。</translation>
     </message>
     <message>
         <source>앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>应用签名密钥</translation>
     </message>
     <message>
         <source>Google Play 가 사용자에게 보낼 앱에 서명하는 키입니다. Google 이 보관합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 为分发给用户的应用签名所用的密钥。由 Google 保管。</translation>
     </message>
     <message>
         <source>keystore (.jks · .keystore)</source>
-        <translation type="unfinished"></translation>
+        <translation>keystore（.jks · .keystore）</translation>
     </message>
     <message>
         <source>키와 인증서를 담은 파일입니다. 비밀번호로 잠겨 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含密钥和证书的文件，以密码保护。</translation>
     </message>
     <message>
         <source>지문 (SHA-1 · SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>指纹（SHA-1 · SHA-256）</translation>
     </message>
     <message>
         <source>인증서를 짧게 나타낸 값입니다. API 키나 로그인 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>代表证书的简短值。需注册到 API 密钥或登录设置中。</translation>
     </message>
     <message>
         <source>업로드 키가 든 keystore 와 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>含有上传密钥的 keystore 及其密码</translation>
     </message>
     <message>
         <source>이미 다른 스토어에 낸 앱이면 그 앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>如果应用已在其他商店发布，则需要其应用签名密钥</translation>
     </message>
     <message>
         <source>새 앱은 Play 앱 서명을 꼭 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新应用必须使用 Play 应用签名。</translation>
     </message>
     <message>
         <source>업로드 키와 비밀번호를 안전한 곳에 따로 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将上传密钥及其密码另行妥善保管。</translation>
     </message>
     <message>
         <source>keystore 를 저장소에 올리지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请勿将 keystore 提交到仓库。</translation>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 登录 · 地图 API 需要注册应用签名密钥的指纹。</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果丢失上传密钥，请在 Play 管理中心中申请重置。</translation>
     </message>
     <message>
         <source>앱 서명 키는 한 번 정하면 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用签名密钥一经确定便很难更改。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 앱 무결성</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 测试和发布 › 应用完整性</translation>
     </message>
     <message>
         <source>첫 앱 번들 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>上传第一个 App Bundle</translation>
     </message>
     <message>
         <source>첫 AAB 를 내부 테스트 트랙에 올리면 패키지 이름이 정해지고, 그 뒤로 API 가 앱을 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将第一个 AAB 上传到内部测试轨道后，软件包名称即确定，此后 API 才能找到该应用。</translation>
     </message>
     <message>
         <source>AAB (Android App Bundle)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB（Android App Bundle）</translation>
     </message>
     <message>
         <source>Google Play 에 올리는 앱 파일 형식입니다. Play 가 기기마다 맞는 APK 를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传到 Google Play 的应用文件格式。Play 会为每台设备生成合适的 APK。</translation>
     </message>
     <message>
         <source>패키지 이름 (applicationId)</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称（applicationId）</translation>
     </message>
     <message>
         <source>앱을 구별하는 이름입니다. 첫 번들로 정해지고 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于区分应用的名称。由第一个 App Bundle 确定，无法更改。</translation>
     </message>
     <message>
         <source>versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode</translation>
     </message>
     <message>
         <source>올릴 때마다 커져야 하는 정수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次上传都必须增大的整数。</translation>
     </message>
     <message>
         <source>targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk</translation>
     </message>
     <message>
         <source>앱이 맞춘 Android 버전입니다. Google Play 가 요구하는 최소값이 해마다 오릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用所针对的 Android 版本。Google Play 要求的最低值每年都会提高。</translation>
     </message>
     <message>
         <source>업로드 키로 서명한 AAB</source>
-        <translation type="unfinished"></translation>
+        <translation>以上传密钥签名的 AAB</translation>
     </message>
     <message>
         <source>정해 둔 패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>确定好的软件包名称</translation>
     </message>
     <message>
         <source>versionCode 1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode 1 或更高</translation>
     </message>
     <message>
         <source>요구를 채우는 targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>满足要求的 targetSdk</translation>
     </message>
     <message>
         <source>첫 번들은 Play Console 에서 직접 올려야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个 App Bundle 可能需要在 Play 管理中心中手动上传。</translation>
     </message>
     <message>
         <source>같은 versionCode 는 다시 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>相同的 versionCode 不能再次上传。</translation>
     </message>
     <message>
         <source>디버그 서명 번들은 받지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受调试签名的 App Bundle。</translation>
     </message>
     <message>
         <source>targetSdk 가 낮으면 올리기가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 过低时会拒绝上传。</translation>
     </message>
     <message>
         <source>번들은 150MB 를 넘을 수 없습니다 (자산 팩 제외).</source>
-        <translation type="unfinished"></translation>
+        <translation>App Bundle 不能超过 150MB（资源包除外）。</translation>
     </message>
     <message>
         <source>내부 테스트는 검토 없이 바로 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试无需审核，会立即发布。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트 › 새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 测试和发布 › 测试 › 内部测试 › 创建新版本</translation>
     </message>
     <message>
         <source>이 앱과 Play 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>将此应用与 Play 关联</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要让 Dovenrik 将文字 · 图片 · 版本上传到 Play，需要把 Google Cloud 的服务账号密钥（JSON）邀请为 Play 管理中心的用户。输入软件包名称和密钥后，如果“从 Google Play 读取”成功，即表示已关联。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号</translation>
     </message>
     <message>
         <source>사람이 아니라 프로그램이 쓰는 Google 계정입니다. 비밀번호 대신 키 파일(JSON)로 로그인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由程序而非人使用的 Google 账号。使用密钥文件（JSON）而非密码登录。</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트에서 Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Cloud 项目中启用 Google Play Android Developer API</translation>
     </message>
     <message>
         <source>서비스 계정과 그 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号及其 JSON 密钥</translation>
     </message>
     <message>
         <source>Play Console 「사용자 및 권한」 에서 서비스 계정 초대와 이 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心“用户和权限”中邀请服务账号并授予此应用的权限</translation>
     </message>
     <message>
         <source>첫 앱 번들을 올리기 전에는 API 가 앱을 찾지 못해 읽기가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传第一个 App Bundle 之前，API 找不到该应用，读取会失败。</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果在此应用编辑期间也在 Play 管理中心中进行更改，此应用打开的编辑会被舍弃 — 请只在一处修改。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 用户和权限</translation>
     </message>
     <message>
         <source>개인정보처리방침</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私权政策</translation>
     </message>
     <message>
         <source>앱이 개인정보를 어떻게 모으고 쓰는지 적은 공개 웹페이지의 주소를 등록합니다. 모든 앱에 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>注册一个公开网页的地址，说明应用如何收集和使用个人数据。所有应用都需要。</translation>
     </message>
     <message>
         <source>누구나 열 수 있는 웹 주소 (PDF 가 아닌 페이지)</source>
-        <translation type="unfinished"></translation>
+        <translation>任何人都能打开的网址（网页，而非 PDF）</translation>
     </message>
     <message>
         <source>앱과 SDK 가 모으는 데이터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>应用和 SDK 收集的数据列表</translation>
     </message>
     <message>
         <source>문의 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式</translation>
     </message>
     <message>
         <source>데이터를 모으지 않는 앱도 방침이 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不收集数据的应用也需要隐私权政策。</translation>
     </message>
     <message>
         <source>로그인 없이 열려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须无需登录即可打开。</translation>
     </message>
     <message>
         <source>데이터 보안 답과 내용이 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内容必须与数据安全的回答一致。</translation>
     </message>
     <message>
         <source>앱 안에서도 방침을 볼 수 있게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请让用户在应用内也能查看隐私权政策。</translation>
     </message>
     <message>
         <source>앱 액세스 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>应用访问权限</translation>
     </message>
     <message>
         <source>로그인이 필요하거나 일부 기능이 잠긴 앱이면 검토자가 들어갈 방법을 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果应用需要登录或部分功能受限，请说明审核人员进入的方法。</translation>
     </message>
     <message>
         <source>검토용 계정과 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>供审核使用的账号和密码</translation>
     </message>
     <message>
         <source>잠긴 기능에 들어가는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>进入受限功能的方法</translation>
     </message>
     <message>
         <source>계정은 만료되지 않게 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确保账号不会过期。</translation>
     </message>
     <message>
         <source>2단계 인증이 걸린 계정은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能使用开启了两步验证的账号。</translation>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如有地区 · 订阅限制，请注明。</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果审核人员无法进入，审核会被拒绝。</translation>
     </message>
     <message>
         <source>모든 기능이 열려 있으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果所有功能都开放，请如实回答。</translation>
     </message>
     <message>
         <source>광고</source>
-        <translation type="unfinished"></translation>
+        <translation>广告</translation>
     </message>
     <message>
         <source>앱에 광고가 있는지 답합니다. 스토어에 「광고 포함」 표시가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答应用中是否含有广告。商店中会显示“含广告”标签。</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고를 보여 주는지</source>
-        <translation type="unfinished"></translation>
+        <translation>应用和 SDK 是否显示广告</translation>
     </message>
     <message>
         <source>자체 홍보 배너도 광고입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>自家推广横幅也算作广告。</translation>
     </message>
     <message>
         <source>광고 SDK 가 들어 있으면 「예」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果包含广告 SDK，请回答“是”。</translation>
     </message>
     <message>
         <source>답이 틀리면 정책 위반이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答错误会构成违反政策。</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 인증된 광고 SDK 만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>面向儿童的应用只能使用经过认证的广告 SDK。</translation>
     </message>
     <message>
         <source>콘텐츠 등급</source>
-        <translation type="unfinished"></translation>
+        <translation>内容分级</translation>
     </message>
     <message>
         <source>설문에 답하면 나라별 연령 등급이 매겨집니다. 등급이 없으면 출시할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答调查问卷后，会获得各国的年龄分级。没有分级就无法发布。</translation>
     </message>
     <message>
         <source>IARC</source>
-        <translation type="unfinished"></translation>
+        <translation>IARC</translation>
     </message>
     <message>
         <source>여러 나라의 등급 기관이 함께 쓰는 설문 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>多个国家的分级机构共同使用的问卷方式。</translation>
     </message>
     <message>
         <source>GRAC</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAC</translation>
     </message>
     <message>
         <source>한국의 게임물관리위원회입니다. 한국 등급은 IARC 설문으로 함께 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>韩国的游戏物管理委员会。韩国的分级会通过 IARC 问卷一并获得。</translation>
     </message>
     <message>
         <source>연락받을 이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>联系电子邮件地址</translation>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>应用中暴力 · 语言 · 赌博等内容</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>是否有用户之间互动的功能</translation>
     </message>
     <message>
         <source>새 기능이 답을 바꾸면 설문을 다시 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新功能改变了回答时，请重新填写问卷。</translation>
     </message>
     <message>
         <source>틀린 답은 앱 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答错误可能导致应用被移除。</translation>
     </message>
     <message>
         <source>등급 결과는 이메일로도 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>分级结果也会通过电子邮件发送。</translation>
     </message>
     <message>
         <source>게임은 더 자세한 질문을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏会收到更详细的问题。</translation>
     </message>
     <message>
         <source>타겟층 및 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>目标受众群体和内容</translation>
     </message>
     <message>
         <source>앱이 어느 연령대를 위한 것인지 고릅니다. 어린이가 포함되면 Families 정책이 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择应用面向的年龄段。如果包含儿童，则适用“家庭”政策。</translation>
     </message>
     <message>
         <source>Families 정책</source>
-        <translation type="unfinished"></translation>
+        <translation>“家庭”政策</translation>
     </message>
     <message>
         <source>13세 미만이 대상에 들면 지켜야 하는 규칙입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标受众中包含 13 岁以下儿童时必须遵守的规则。</translation>
     </message>
     <message>
         <source>중립 연령 확인 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>中立的年龄确认画面</translation>
     </message>
     <message>
         <source>나이를 유도하지 않고 묻는 화면입니다. 어린이와 어른이 함께 쓰는 앱에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不诱导答案地询问年龄的画面。用于儿童和成人共用的应用。</translation>
     </message>
     <message>
         <source>대상 연령대</source>
-        <translation type="unfinished"></translation>
+        <translation>目标年龄段</translation>
     </message>
     <message>
         <source>어린이에게 매력적으로 보일 수 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>是否可能对儿童具有吸引力</translation>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>广告 · 数据收集方式</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果包含儿童，广告 SDK 和数据收集会受到限制。</translation>
     </message>
     <message>
         <source>스토어 이미지도 대상과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>商店图片也必须与目标受众相符。</translation>
     </message>
     <message>
         <source>답을 바꾸면 검토를 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改回答后需要重新审核。</translation>
     </message>
     <message>
         <source>어린이 대상이 아니면 그렇게 보이지 않게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不面向儿童，请不要让应用看起来像是面向儿童的。</translation>
     </message>
     <message>
         <source>교사 추천 프로그램은 따로 신청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“老师推荐”计划需要另行申请。</translation>
     </message>
     <message>
         <source>뉴스 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>新闻应用</translation>
     </message>
     <message>
         <source>앱이 뉴스 앱인지 답합니다. 뉴스 앱이면 발행처 정보를 더 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答应用是否为新闻应用。如果是新闻应用，还需填写发布者信息。</translation>
     </message>
     <message>
         <source>발행처 이름과 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>发布者名称和联系方式</translation>
     </message>
     <message>
         <source>편집 책임자 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑负责人信息</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리 앱은 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“新闻杂志”类别的应用必须申报。</translation>
     </message>
     <message>
         <source>발행처 정보는 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布者信息会公开。</translation>
     </message>
     <message>
         <source>뉴스가 아니면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不是新闻应用，请回答“否”。</translation>
     </message>
     <message>
         <source>정보가 틀리면 앱이 삭제될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>信息不实可能导致应用被删除。</translation>
     </message>
     <message>
         <source>데이터 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>数据安全</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于回答应用会将哪些用户数据发送到设备之外、与谁共享的表单。回答会公开在商店的“数据安全”部分。此步骤也可以在此应用中以 CSV 上传。</translation>
     </message>
     <message>
         <source>수집</source>
-        <translation type="unfinished"></translation>
+        <translation>收集</translation>
     </message>
     <message>
         <source>데이터가 기기 밖(서버 등)으로 나가는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指数据离开设备（发送到服务器等）。</translation>
     </message>
     <message>
         <source>공유</source>
-        <translation type="unfinished"></translation>
+        <translation>共享</translation>
     </message>
     <message>
         <source>모은 데이터를 다른 회사로 넘기는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指将收集的数据提供给其他公司。</translation>
     </message>
     <message>
         <source>개인정보처리방침 주소 (먼저 있어야 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私权政策地址（需先准备）</translation>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>应用及所有 SDK · 库收集和共享的数据类型及用途</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
-        <translation type="unfinished"></translation>
+        <translation>传输时是否加密</translation>
     </message>
     <message>
         <source>계정을 만들 수 있는 앱: 앱 안의 계정 삭제 경로와 웹에서 삭제를 요청하는 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>可创建账号的应用：应用内删除账号的途径，以及在网页上申请删除的链接</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>位于封闭式 · 开放式测试和正式版中的应用，即使不收集数据也必须填写。仅在内部测试中的应用可以不填。</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 SDK 收集的数据也要由您回答。广告 ID 请作为“设备或其他 ID”回答。</translation>
     </message>
     <message>
         <source>개인정보처리방침과 내용이 맞아야 합니다. 틀린 답은 업데이트 차단이나 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须与隐私权政策的内容一致。回答错误可能导致更新被阻止或应用被删除。</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传 CSV 会覆盖已填写的所有回答。请修改通过 Play 管理中心“数据安全”的 CSV 导出功能获得的文件后再使用。</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>API 只能写入，无法读取，请在 Play 管理中心中查看上传结果。</translation>
     </message>
     <message>
         <source>정부 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>政府应用</translation>
     </message>
     <message>
         <source>정부 기관이 만들었거나 정부를 대신하는 앱인지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答应用是否由政府机构制作或代表政府。</translation>
     </message>
     <message>
         <source>정부 기관 여부</source>
-        <translation type="unfinished"></translation>
+        <translation>是否为政府机构</translation>
     </message>
     <message>
         <source>기관의 승인 문서 (해당할 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>机构的授权文件（如适用）</translation>
     </message>
     <message>
         <source>정부 앱이면 승인 증빙을 요구받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>政府应用会被要求提供授权证明。</translation>
     </message>
     <message>
         <source>해당하지 않으면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不适用，请回答“否”。</translation>
     </message>
     <message>
         <source>금융 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>金融功能</translation>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答是否有贷款 · 转账 · 投资等金融功能。</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>应用提供的金融功能列表</translation>
     </message>
     <message>
         <source>필요한 인허가 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>所需的许可信息</translation>
     </message>
     <message>
         <source>나라마다 요구하는 허가가 다릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>各国要求的许可不同。</translation>
     </message>
     <message>
         <source>금융 기능이 없으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果没有金融功能，请如实回答。</translation>
     </message>
     <message>
         <source>건강 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>健康应用</translation>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答是否有健康 · 健身 · 医疗功能。</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>应用的健康相关功能列表</translation>
     </message>
     <message>
         <source>의료 기기에 해당하면 허가 정보가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果属于医疗设备，需要提供许可信息。</translation>
     </message>
     <message>
         <source>건강 데이터는 데이터 보안에도 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>健康数据也需在数据安全中回答。</translation>
     </message>
     <message>
         <source>해당하지 않으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不适用，请如实回答。</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>广告 ID</translation>
     </message>
     <message>
         <source>앱이 광고 ID 를 쓰는지 답합니다. targetSdk 33 이상에서 쓰면 AD_ID 권한을 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答应用是否使用广告 ID。targetSdk 33 或更高的应用如果使用，必须声明 AD_ID 权限。</translation>
     </message>
     <message>
         <source>AD_ID 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>AD_ID 权限</translation>
     </message>
     <message>
         <source>광고 ID 를 읽을 때 매니페스트에 선언하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取广告 ID 时在清单中声明的权限。</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고 ID 를 쓰는지</source>
-        <translation type="unfinished"></translation>
+        <translation>应用和 SDK 是否使用广告 ID</translation>
     </message>
     <message>
         <source>매니페스트의 권한 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>清单中的权限列表</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>广告 · 分析 SDK 可能会自动添加该权限。</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>权限声明与回答一致时才能上传。</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 광고 ID 를 보내면 안 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>面向儿童的应用不得发送广告 ID。</translation>
     </message>
     <message>
         <source>데이터 보안 답에도 반영합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>也要反映到数据安全的回答中。</translation>
     </message>
     <message>
         <source>그 밖의 권한 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>其他权限声明</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 앱은 왜 필요한지 양식으로 설명합니다. 해당하는 권한이 없으면 건너뜁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用敏感权限的应用需要在表单中说明原因。如果没有相关权限，可跳过。</translation>
     </message>
     <message>
         <source>권한 선언 양식</source>
-        <translation type="unfinished"></translation>
+        <translation>权限声明表单</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 이유를 적는 Play Console 양식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于说明使用敏感权限原因的 Play 管理中心表单。</translation>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>照片 · 视频权限</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设备上全部照片和视频的权限。大多数应用使用照片选择器就足够了。</translation>
     </message>
     <message>
         <source>연락처 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>通讯录权限</translation>
     </message>
     <message>
         <source>주소록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取通讯录的权限。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>前台服务</translation>
     </message>
     <message>
         <source>앱이 화면 밖에서도 눈에 띄게 일하는 기능입니다. 종류마다 선언합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用在屏幕之外也可明显地执行工作的功能。需按类型声明。</translation>
     </message>
     <message>
         <source>전체 화면 인텐트</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏 intent</translation>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在锁定屏幕上方显示画面的功能。仅允许通话 · 闹钟应用使用。</translation>
     </message>
     <message>
         <source>정확한 알람</source>
-        <translation type="unfinished"></translation>
+        <translation>精确闹钟</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在指定时间准确触发的闹钟权限。</translation>
     </message>
     <message>
         <source>매니페스트의 민감한 권한 목록과 쓰는 이유</source>
-        <translation type="unfinished"></translation>
+        <translation>清单中的敏感权限列表及使用原因</translation>
     </message>
     <message>
         <source>권한을 쓰는 모습을 담은 동영상을 요구받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能会被要求提供展示权限使用情况的视频。</translation>
     </message>
     <message>
         <source>필요 없는 권한은 빼는 편이 빠릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除不需要的权限会更快。</translation>
     </message>
     <message>
         <source>SDK 가 넣은 권한도 선언 대상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 添加的权限也需要声明。</translation>
     </message>
     <message>
         <source>선언이 거부되면 업데이트가 막힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明被拒后会阻止更新。</translation>
     </message>
     <message>
         <source>카테고리 · 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>类别 · 联系方式</translation>
     </message>
     <message>
         <source>스토어에서 앱이 들어갈 카테고리와 태그를 고르고, 사용자에게 공개할 연락처를 적습니다. 연락처는 이 앱에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择应用在商店中所属的类别和标签，并填写向用户公开的联系方式。联系方式也可以在此应用中更改。</translation>
     </message>
     <message>
         <source>앱 · 게임 구분과 카테고리 1개</source>
-        <translation type="unfinished"></translation>
+        <translation>应用或游戏，以及 1 个类别</translation>
     </message>
     <message>
         <source>태그 최대 5개</source>
-        <translation type="unfinished"></translation>
+        <translation>最多 5 个标签</translation>
     </message>
     <message>
         <source>지원 이메일 (꼭), 전화번호 (선택), 웹사이트 (선택 — 강력 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>支持电子邮件地址（必填）、电话号码（可选）、网站（可选 — 强烈建议）</translation>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>类别 · 标签没有 API，只能在 Play 管理中心中选择。</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式会在商店中公开 — 请使用支持专用邮箱，而不是个人邮箱。</translation>
     </message>
     <message>
         <source>바꾼 내용이 Google Play 에 보이기까지 최대 24시간 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改最多需要 24 小时才会显示在 Google Play 上。</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리를 고르면 뉴스 앱 신고도 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果选择“新闻杂志”类别，还需要进行新闻应用申报。</translation>
     </message>
     <message>
         <source>태그는 앱과 분명히 관련된 것만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只选择与应用明确相关的标签。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 스토어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 发展用户 › 商店展示 › 商店设置</translation>
     </message>
     <message>
         <source>기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>主要商品详情</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>填写商店页面上显示的应用名称 · 说明 · 图标 · 图片 · 屏幕截图。可以在此应用的“文字” · “图片”中填写。</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
-        <translation type="unfinished"></translation>
+        <translation>应用名称（30 个字符）和简短说明（80 个字符）</translation>
     </message>
     <message>
         <source>긴 설명 (4,000자)</source>
-        <translation type="unfinished"></translation>
+        <translation>完整说明（4,000 个字符）</translation>
     </message>
     <message>
         <source>아이콘 512 × 512 PNG 와 그래픽 이미지 1024 × 500</source>
-        <translation type="unfinished"></translation>
+        <translation>图标 512 × 512 PNG 和置顶大图 1024 × 500</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷 2장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>2 张或以上手机屏幕截图</translation>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请勿在名称和说明中加入排名 · 价格等宣传文字。</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>图标为 32 位 PNG，1MB 或以下。</translation>
     </message>
     <message>
         <source>스크린샷은 실제 앱 화면이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图必须是实际的应用画面。</translation>
     </message>
     <message>
         <source>다른 언어는 번역을 따로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他语言需另行添加翻译。</translation>
     </message>
     <message>
         <source>바꾼 내용은 검토 뒤에 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改在审核后显示。</translation>
     </message>
     <message>
         <source>그래픽 이미지에 중요한 글자를 가장자리에 두지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请勿将重要文字放在置顶大图的边缘。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 发展用户 › 商店展示 › 主要商品详情</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试</translation>
     </message>
     <message>
         <source>최대 100명의 테스터에게 검토 없이 바로 앱을 나눠 줍니다. 이 앱의 「트랙」 에서 릴리스를 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无需审核，立即将应用分享给最多 100 名测试人员。可以在此应用的“轨道”中发布版本。</translation>
     </message>
     <message>
         <source>테스터 이메일 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>测试人员电子邮件地址列表</translation>
     </message>
     <message>
         <source>올릴 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>要上传的 App Bundle</translation>
     </message>
     <message>
         <source>내부 테스트는 몇 분 안에 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试会在几分钟内发布。</translation>
     </message>
     <message>
         <source>테스터는 초대 링크로 참여합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试人员通过邀请链接加入。</translation>
     </message>
     <message>
         <source>유료 앱도 내부 테스터에게는 무료입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>付费应用对内部测试人员免费。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 测试和发布 › 测试 › 内部测试</translation>
     </message>
     <message>
         <source>비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>封闭式测试</translation>
     </message>
     <message>
         <source>정한 테스터에게만 검토를 거친 앱을 배포합니다. 새 개인 계정은 프로덕션 전에 이 테스트를 거쳐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只向指定的测试人员发布经过审核的应用。新的个人账号在发布正式版前必须进行此测试。</translation>
     </message>
     <message>
         <source>테스터 목록 또는 Google 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>测试人员列表或 Google 群组</translation>
     </message>
     <message>
         <source>피드백 받을 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>收集反馈的方式</translation>
     </message>
     <message>
         <source>새 개인 계정은 테스터 12명이 14일 동안 참여해야 프로덕션을 신청할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的个人账号需要 12 名测试人员参与 14 天后，才能申请正式版。</translation>
     </message>
     <message>
         <source>비공개 테스트는 검토를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>封闭式测试需要审核。</translation>
     </message>
     <message>
         <source>트랙을 여러 개 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以创建多个轨道。</translation>
     </message>
     <message>
         <source>테스터는 스토어 페이지에 리뷰를 남길 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试人员无法在商店页面上留下评论。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 测试和发布 › 测试 › 封闭式测试</translation>
     </message>
     <message>
         <source>프로덕션 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版发布</translation>
     </message>
     <message>
         <source>모든 사용자에게 앱을 출시합니다. 단계적 출시로 일부 사용자부터 내보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>向所有用户发布应用。使用分阶段发布可以先向部分用户推出。</translation>
     </message>
     <message>
         <source>관리형 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>托管式发布</translation>
     </message>
     <message>
         <source>검토를 통과한 변경을 바로 공개하지 않고, 원할 때 게시하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过审核的更改不立即公开，而是在您想要时再发布的设置。</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布</translation>
     </message>
     <message>
         <source>새 버전을 사용자 일부에게 먼저 내보내고 비율을 늘려 가는 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>先向部分用户推出新版本，再逐步提高比例的方式。</translation>
     </message>
     <message>
         <source>앱 콘텐츠 선언을 모두 마친 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成所有应用内容声明</translation>
     </message>
     <message>
         <source>출시 국가</source>
-        <translation type="unfinished"></translation>
+        <translation>发布的国家/地区</translation>
     </message>
     <message>
         <source>출시 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>版本说明</translation>
     </message>
     <message>
         <source>첫 출시는 검토에 며칠 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>首次发布的审核可能需要几天。</translation>
     </message>
     <message>
         <source>단계적 출시는 언제든 멈출 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布可随时暂停。</translation>
     </message>
     <message>
         <source>멈춘 출시를 다시 이어 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停的发布可以恢复。</translation>
     </message>
     <message>
         <source>되돌리려면 더 높은 versionCode 로 새 버전을 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如需回退，请以更高的 versionCode 发布新版本。</translation>
     </message>
     <message>
         <source>관리형 게시를 켜면 검토가 끝나도 직접 게시해야 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启托管式发布后，即使审核完成，也需要您亲自发布才会显示。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 测试和发布 › 正式版</translation>
     </message>
     <message>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥文件就像密码。请勿与他人共享或提交到仓库 — 此应用只将密钥内容保存在%1中。</translation>
     </message>
 </context>
 <context>
