@@ -14226,1294 +14226,1303 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>PlayStoreSetupDetail</name>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在适用时</translation>
     </message>
     <message>
         <source>무엇인가요</source>
-        <translation type="unfinished"></translation>
+        <translation>这是什么</translation>
     </message>
     <message>
         <source>어려운 말 풀이</source>
-        <translation type="unfinished"></translation>
+        <translation>术语解释</translation>
     </message>
     <message>
         <source>준비할 것</source>
-        <translation type="unfinished"></translation>
+        <translation>需要准备的</translation>
     </message>
     <message>
         <source>유의사항 · 알아둘 것</source>
-        <translation type="unfinished"></translation>
+        <translation>注意事项 · 须知</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Play 管理中心</translation>
     </message>
     <message>
         <source>이 단계는 Play Console 의 위 위치에서 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此步骤需在 Play 管理中心的上述位置完成</translation>
     </message>
     <message>
         <source>완료로 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>标记为已完成</translation>
     </message>
     <message>
         <source>다음 단계</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>출처 (Google 공식 도움말)</source>
-        <translation type="unfinished"></translation>
+        <translation>来源（Google 官方帮助）</translation>
     </message>
     <message>
         <source>Play 가 이 단계의 상태를 알려 주지 않아 직접 표시합니다 (앱마다 따로 기억)</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 不会报告此步骤的状态，因此需要您自行标记（按应用分别记住）</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 앱마다 완료 표시를 기억합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>输入软件包名称后，会按应用记住完成标记</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupInApp</name>
     <message>
         <source>이 앱에서 하기</source>
-        <translation type="unfinished"></translation>
+        <translation>在此应用中完成</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Google Play 读取</translation>
     </message>
     <message>
         <source>「이 앱과 Play 연결」 단계에서 패키지 이름과 키를 먼저 넣으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先在“将此应用与 Play 关联”步骤中输入软件包名称和密钥。</translation>
     </message>
     <message>
         <source>지금 연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>立即读取联系方式</translation>
     </message>
     <message>
         <source>이메일 (꼭)</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件地址（必填）</translation>
     </message>
     <message>
         <source>전화번호 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码（可选）</translation>
     </message>
     <message>
         <source>웹사이트 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>网站（可选）</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>保存并审核</translation>
     </message>
     <message>
         <source>Play Console 「데이터 보안」 에서 내보낸 CSV(또는 그 형식으로 고친 파일)를 올리면 양식 전체가 그 내용으로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传从 Play 管理中心“数据安全”导出的 CSV（或按该格式修改的文件）后，整个表单都会替换为其中的内容。</translation>
     </message>
     <message>
         <source>CSV 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 CSV 文件…</translation>
     </message>
     <message>
         <source>CSV 또는 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 或文本 (*.csv *.txt)</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>上传到 Google Play</translation>
     </message>
     <message>
         <source>문구 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>修改文字</translation>
     </message>
     <message>
         <source>이미지 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片</translation>
     </message>
     <message>
         <source>트랙 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开轨道</translation>
     </message>
     <message>
         <source>Google Play 에서 앱을 읽은 뒤에 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Google Play 读取应用后即可打开。</translation>
     </message>
     <message>
         <source>연락처를 저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要保存联系方式并发送以供审核吗？</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>데이터 보안을 이 CSV 로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要用此 CSV 替换数据安全信息吗？</translation>
     </message>
     <message>
         <source>Play Console 의 데이터 보안 답변 전체가 이 파일 내용으로 바뀝니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心中的数据安全回答将全部替换为此文件的内容。此操作无法撤销。</translation>
     </message>
     <message>
         <source>올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>서비스 계정 키</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号密钥</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 商店中显示的开发者联系方式将会更改。Play 管理中心中积累的更改可能会一起发送以供审核，请先查看“发布概览”。此操作无法撤销。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是 Play 管理中心为新应用建议的步骤。大多数步骤没有 Google Play API，需要在 Play 管理中心中完成，完成后在此标记为已完成。</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入要使用的软件包名称后，会按应用记住进度。</translation>
     </message>
     <message>
         <source>완료 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成 %1 / %2</translation>
     </message>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在适用时</translation>
     </message>
     <message>
         <source>앱에서</source>
-        <translation type="unfinished"></translation>
+        <translation>应用内</translation>
     </message>
     <message>
         <source>이 단계는 이 앱에서도 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此步骤也可以在此应用中完成</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSync</name>
     <message>
         <source>%1 · %2: Google Play 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：Google Play 上也已更改。请选择要使用哪一个。</translation>
     </message>
     <message>
         <source>%1 · %2: 최대 %3장까지입니다 (지금 %4장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：最多 %3 张（当前 %4 张）。</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：要调整顺序，必须删除该位置并从文件重新上传。请保持原顺序，或删除后重新添加。</translation>
     </message>
     <message>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
         <extracomment>%2 is the missing fields with their particle: &quot;제목 · 간단한 설명을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新语言 %1：需要填写%2才能添加。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTextSection</name>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>冲突</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>超出</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>已修改</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 的商品详情与版本无关，每个应用一份。只能修改应用名称 · 简短说明 · 完整说明 · 宣传视频这四项。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消添加（尚未应用到 Play 的语言）</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>填写所选语言的商品详情（应用名称 · 简短说明 · 完整说明）并“应用”后，Google Play 上就会添加该语言。图片可以在语言添加后以该语言上传。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackChoice</name>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试</translation>
     </message>
     <message>
         <source>공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>开放式测试</translation>
     </message>
     <message>
         <source>프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版</translation>
     </message>
     <message>
         <source>닫힌 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>封闭式测试</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackReleasePane</name>
     <message>
         <source>트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择轨道。</translation>
     </message>
     <message>
         <source>릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建版本</translation>
     </message>
     <message>
         <source>여기서 고른 값은 실제 사용자에게 나갑니다. 반영하면 되돌릴 수 없으니 Play Console 을 먼저 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此选择的值会发送给真实用户。应用后无法撤销，请先在 Play 管理中心中确认。</translation>
     </message>
     <message>
         <source>릴리스를 만들 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>要创建版本的轨道</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用没有已上传的 App Bundle。</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>단계적 출시 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>分阶段发布比例</translation>
     </message>
     <message>
         <source>0보다 크고 1보다 작아야 합니다. 비율은 Play Console 에서도 늘릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须大于 0 且小于 1。比例也可以在 Play 管理中心中提高。</translation>
     </message>
     <message>
         <source>비우면 Play 가 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则由 Play 决定</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本名称（可选）</translation>
     </message>
     <message>
         <source>이 릴리스 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>应用此版本</translation>
     </message>
     <message>
         <source>릴리스 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>版本说明</translation>
     </message>
     <message>
         <source>iOS 의 「이 버전의 새로운 기능」에 해당합니다. Google Play 에는 버전이 없어 트랙의 릴리스에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>相当于 iOS 的“此版本的新增内容”。Google Play 没有版本的概念，因此附加在轨道的版本上。</translation>
     </message>
     <message>
         <source>릴리스 노트의 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>版本说明的语言</translation>
     </message>
     <message>
         <source>지금 나가고 있는 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>当前正在发布的版本</translation>
     </message>
     <message>
         <source>비율</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>중단 상태로 올리면 새 사용자에게 더 이상 배포되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>设为已暂停后，将不再向新用户发布。</translation>
     </message>
     <message>
         <source>트랙을 불러오면 종류별로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载轨道后可以按类型选择。</translation>
     </message>
     <message>
         <source>이 트랙에 릴리스를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在此轨道上创建版本</translation>
     </message>
     <message>
         <source>편집 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在编辑</translation>
     </message>
     <message>
         <source>사용자에게 배포되지 않습니다. Play Console 에서 검토 후 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不会发布给用户。需在 Play 管理中心中审核后发布。</translation>
     </message>
     <message>
         <source>비율만큼의 사용자에게만 배포하고, 나머지는 다음 단계로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只向该比例的用户发布，其余用户将在后续阶段获得。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>向该轨道的所有用户发布。</translation>
     </message>
     <message>
         <source>더 이상 배포하지 않습니다. 이미 받은 사용자는 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不再继续发布。已获得的用户保持不变。</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTracksSection</name>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用没有轨道。</translation>
     </message>
     <message>
         <source>Play Console 에서 트랙을 만들면 여기에 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心中创建的轨道会显示在这里。</translation>
     </message>
     <message>
         <source>이 트랙의 릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>在此轨道上创建版本</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未发布</translation>
     </message>
     <message>
         <source>왼쪽에서 트랙을 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请在左侧选择轨道</translation>
     </message>
     <message>
         <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在轨道上创建版本后，该版本会送达该轨道的用户。Google Play 没有单独的提交审核画面，提交更改后即发送以供审核。</translation>
     </message>
     <message>
         <source>이 화면에서 할 수 없는 것</source>
-        <translation type="unfinished"></translation>
+        <translation>此屏幕无法完成的操作</translation>
     </message>
     <message>
         <source>국가 지정(countryTargeting) — 프로덕션 트랙의 단계적 출시에서만 쓸 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>指定国家/地区（countryTargeting）— 只能用于正式版轨道的分阶段发布</translation>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>调整图片 · 屏幕截图的顺序 — 必须删除后从文件重新上传</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>删除轨道 — 可以降为非活跃（inactive），但无法撤销</translation>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>内容分级 · 数据安全 · 应用完整性 — 全部只能在 Play 管理中心中操作</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>已上传到此应用的 App Bundle</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用从未上传过 AAB。Play 的 API 只能处理至少上传过一次的应用 — 请先在 Play 管理中心中亲自上传。</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>외 %1개 더 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>另有 %1 个</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建封闭式测试轨道</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>封闭式测试轨道可以直接在此屏幕中创建。开放式测试 · 正式版由 Play 自动创建。</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
-        <translation type="unfinished"></translation>
+        <translation>新轨道名称（例如：QA 服务器）</translation>
     </message>
     <message>
         <source>새 트랙 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>新轨道名称</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <source>만들면 되돌릴 수 없습니다. 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建后无法撤销。提交时，Play 管理中心中积累的待审核更改也会一起发送以供审核。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要创建封闭式测试轨道吗？</translation>
     </message>
     <message>
         <source>「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建封闭式测试轨道“%1”。此操作无法撤销，提交时 Play 管理中心中积累的待审核更改也会一起发送以供审核。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>PortalActivityEntries</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期</translation>
     </message>
     <message numerus="yes">
         <source>인증서 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个证书</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 台设备</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新描述文件</translation>
     </message>
     <message>
         <source>Apple 에서 예전 프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Apple 删除旧描述文件</translation>
     </message>
     <message>
         <source>설치한 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有安装任何项目。</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> 等另外 %n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已安装 %n 项：%1%2 · 全部内容请见“记录”标签页</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · 可在“记录”标签页中查看下载了哪些内容。</translation>
     </message>
 </context>
 <context>
     <name>PortalDeviceList</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用</translation>
     </message>
     <message>
         <source>한 대</source>
-        <translation type="unfinished"></translation>
+        <translation>一台</translation>
     </message>
     <message>
         <source>여러 대 붙여넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴多台</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileBrowser</name>
     <message>
         <source>팀 %1의 키를 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在使用团队 %1 的密钥</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 %1</translation>
     </message>
     <message>
         <source>기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>记录 %1</translation>
     </message>
     <message>
         <source>프로파일 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件 %1</translation>
     </message>
     <message>
         <source>받을 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可下载的项目</translation>
     </message>
     <message>
         <source>없는 항목 %1개 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装缺少的 %1 个</translation>
     </message>
     <message>
         <source>이 키로 조회된 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用此密钥找不到描述文件。</translation>
     </message>
     <message numerus="yes">
         <source>%n개 프로파일을 불러왔습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已加载 %n 个描述文件。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已注册 %n 台新设备。请选择要加入的开发 · Ad Hoc 描述文件，然后点击“重新生成”。</numerusform>
         </translation>
     </message>
     <message>
         <source>프로파일 설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装描述文件</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新描述文件</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新生成描述文件</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileDetail</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请在左侧选择描述文件</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>过期日期</translation>
     </message>
     <message>
         <source>로컬</source>
-        <translation type="unfinished"></translation>
+        <translation>本地</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>重新安装</translation>
     </message>
     <message>
         <source>이 프로파일 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装此描述文件</translation>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新生成（添加 · 移除设备）</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>续订</translation>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Apple 删除后，以相同的名称 · 套装 ID · 证书重新创建（UUID 会改变）</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileList</name>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>续订</translation>
     </message>
     <message>
         <source>같은 설정으로 새로 만들어 만료일을 늘립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>以相同设置重新创建，以延长过期日期</translation>
     </message>
     <message>
         <source>이미 설치된 항목 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏已安装的项目</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索名称、套装 ID、UUID</translation>
     </message>
     <message>
         <source>원격 %1 · 없음 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>远程 %1 · 缺少 %2</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
     <message>
         <source>불러온 프로파일이 없습니다.
 불러오기를 눌러 Apple에서 목록을 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未加载描述文件。
+点击“加载”从 Apple 获取列表。</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有搜索结果。</translation>
     </message>
 </context>
 <context>
     <name>PortalProfilePage</name>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请添加 App Store Connect API 密钥</translation>
     </message>
     <message>
         <source>프로파일을 받거나 만들려면 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载或创建描述文件需要 API 密钥。请在下方菜单的“API 密钥”中添加密钥。</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>管理 API 密钥</translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新描述文件</translation>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>选择名称 · 类型 · 套装 ID · 证书 · 设备，创建新的描述文件</translation>
     </message>
     <message>
         <source>불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
 </context>
 <context>
     <name>PortalSheet</name>
     <message>
         <source>만료일 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>过期日期未知</translation>
     </message>
     <message>
         <source>%1 만료 · 고를 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期 · 无法选择</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 已添加</translation>
     </message>
     <message>
         <source>− 빠짐</source>
-        <translation type="unfinished"></translation>
+        <translation>− 已移除</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− 移除</translation>
     </message>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1有私钥</translation>
     </message>
 </context>
 <context>
     <name>ProcessRunner</name>
     <message>
         <source>· 실행: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 运行：%1</translation>
     </message>
     <message>
         <source>※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 进程已结束，但输出管道未关闭，不再等待剩余输出</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>运行进程失败：%1</translation>
     </message>
     <message>
         <source>⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;gradle 이&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 因信号 %2 结束（退出代码 %3）</translation>
     </message>
     <message>
         <source>%1 %2초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 未在 %2 秒内完成，已中止</translation>
     </message>
 </context>
 <context>
     <name>ProfileCertKind</name>
     <message>
         <source>와일드카드</source>
-        <translation type="unfinished"></translation>
+        <translation>通配符</translation>
     </message>
 </context>
 <context>
     <name>ProfileCompareView</name>
     <message>
         <source>차이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有差异</translation>
     </message>
     <message>
         <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>不同项目 %1 · 设备 ±%2 · 证书 ±%3 · 权利 %4</translation>
     </message>
     <message>
         <source>프로파일 비교</source>
-        <translation type="unfinished"></translation>
+        <translation>比较描述文件</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取详细信息…</translation>
     </message>
     <message>
         <source>두 프로파일의 상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取两个描述文件的详细信息。</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取</translation>
     </message>
     <message>
         <source>항목</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 UDID</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>证书</translation>
     </message>
     <message>
         <source>양쪽 모두 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>两边都没有</translation>
     </message>
     <message>
         <source>양쪽 동일 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>两边相同 · %1 个</translation>
     </message>
     <message>
         <source>A 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅 A 有</translation>
     </message>
     <message>
         <source>둘 다</source>
-        <translation type="unfinished"></translation>
+        <translation>两边都有</translation>
     </message>
     <message>
         <source>B 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅 B 有</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>%1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 %1 个（每行一个）</translation>
     </message>
     <message>
         <source>엔타이틀먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>权利</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已更改</translation>
     </message>
     <message>
         <source>동일</source>
-        <translation type="unfinished"></translation>
+        <translation>相同</translation>
     </message>
 </context>
 <context>
     <name>ProfileDetailPane</name>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>비교 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>比较 %1</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>从比较对象 %1 中移除</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>比较</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>过期日期</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>이 파일만 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>仅删除此文件</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (먼저 고른 A 가 빠집니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>选为比较对象（先选的 A 会被替换）</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (최대 2개)</source>
-        <translation type="unfinished"></translation>
+        <translation>选为比较对象（最多 2 个）</translation>
     </message>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <source>모두</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>기기 %1 · 인증서 %2 · 엔타이틀먼트 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 %1 · 证书 %2 · 权利 %3</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取详细信息…</translation>
     </message>
     <message>
         <source>상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取详细信息。</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>团队</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 天</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 管理</translation>
     </message>
     <message>
         <source>DER 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>含 DER</translation>
     </message>
     <message>
         <source>기기 · 모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 · 所有设备</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 %1</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 UDID</translation>
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 %1 个 UDID（每行一个）</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无需设备列表，可在所有设备上运行。</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已注册的设备。</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>证书 %1</translation>
     </message>
     <message>
         <source>인증서를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取证书。</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无名称）</translation>
     </message>
     <message>
         <source>
 일련번호 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+序列号 </translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 SHA-1</translation>
     </message>
     <message>
         <source>SHA-256 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 SHA-256</translation>
     </message>
     <message>
         <source>엔타이틀먼트 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>权利 %1</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>엔타이틀먼트가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权利。</translation>
     </message>
 </context>
 <context>
     <name>ProfileDiff</name>
     <message>
         <source>모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>所有设备</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>团队</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>过期日期</translation>
     </message>
     <message>
         <source>기기 수</source>
-        <translation type="unfinished"></translation>
+        <translation>设备数</translation>
     </message>
     <message>
         <source>인증서 수</source>
-        <translation type="unfinished"></translation>
+        <translation>证书数</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 管理</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibrary</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>곧 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>即将过期</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <source>중복</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryController</name>
     <message>
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>已读取 %1 个详细信息 · %2 个文件无法读取</translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已读取 %1 个详细信息。也可以按设备 UDID 搜索。</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>从文件添加</translation>
     </message>
     <message>
         <source>고른 폴더에 프로파일(.mobileprovision)이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件夹中没有描述文件（.mobileprovision）。</translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加 · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加 · %1 个</translation>
     </message>
     <message>
         <source>삭제됨 · 1개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除 · 1 个描述文件（%1 个文件）</translation>
     </message>
     <message>
         <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除 · %1 个描述文件（%2 个文件）</translation>
     </message>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取描述文件：%1</translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> 等另外 %1 个</translation>
     </message>
     <message>
         <source>파일 %1개를 추가하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加 %1 个文件：%2</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryView</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择描述文件文件夹…</translation>
     </message>
     <message>
         <source>신규: 최근 %1일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>新增：最近 %1 天内创建的描述文件（按创建日期）
+重复：同一团队 · 同一 App ID · 同一类型的描述文件有 2 个或以上</translation>
     </message>
     <message>
         <source>이름, 번들 ID, Team, UUID, 기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>名称、套装 ID、团队、UUID、设备 UDID</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>团队</translation>
     </message>
     <message>
         <source>인증서 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>证书类型</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>선택된 패키지를 모두 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有选中的软件包</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>即将过期 %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包 %1 · 描述文件 %2</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다.
 추가하거나 파일을 끌어다 놓으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已安装的描述文件。
+请添加，或将文件拖放到此处。</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.
 기기 UDID 는 상세를 읽은 프로파일에서만 찾습니다.
 상세를 읽는 중입니다. 잠시 뒤 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有搜索结果。
+设备 UDID 只会在已读取详细信息的描述文件中查找。
+正在读取详细信息，请稍后再查看。</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有搜索结果。</translation>
     </message>
     <message>
         <source>%1
 %2
 
 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+将从已安装的文件中移除。此操作无法撤销。</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将从已安装的文件中移除所选的 %1 个描述文件。此操作无法撤销。</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将移除所选的 %1 个描述文件。此操作无法撤销。</translation>
     </message>
     <message>
         <source>프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除描述文件</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
