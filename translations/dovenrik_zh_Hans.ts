@@ -15529,419 +15529,419 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>ProfilePackageDelegate</name>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最早过期 %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackageList</name>
     <message>
         <source>패키지 삭제…</source>
-        <translation type="unfinished"></translation>
+        <translation>删除软件包…</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消选择</translation>
     </message>
     <message>
         <source>목록 전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全选列表</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackagePane</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>상세를 읽는 중입니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取详细信息（%1）</translation>
     </message>
     <message>
         <source>%1개 패키지 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1 个软件包</translation>
     </message>
     <message>
         <source>선택한 패키지 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选软件包</translation>
     </message>
     <message>
         <source>가장 빠른 만료까지</source>
-        <translation type="unfinished"></translation>
+        <translation>距最早过期</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>모두 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>全部已过期</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最早过期 %1</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>团队</translation>
     </message>
     <message>
         <source>계정</source>
-        <translation type="unfinished"></translation>
+        <translation>账户</translation>
     </message>
     <message>
         <source>유효 프로파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>有有效的描述文件</translation>
     </message>
     <message>
         <source>이 패키지 전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除整个软件包</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>证书</translation>
     </message>
     <message>
         <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1中没有代码签名证书。可以刷新以重新读取。</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期</translation>
     </message>
     <message>
         <source>만료일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有过期日期</translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 SHA-1</translation>
     </message>
     <message>
         <source>이름 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制名称</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请在左侧选择描述文件</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>从比较对象 %1 中移除</translation>
     </message>
     <message>
         <source>비교할 프로파일 B 를 하나 더 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请再选择一个要比较的描述文件 B</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>比较</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>代码签名证书列表通过 macOS 的 security 工具读取。%1</translation>
     </message>
     <message>
         <source>프로파일 %1개 · %2 여러 개를 고를 수 있습니다.</source>
         <extracomment>%2 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 个描述文件 · 可用%2选择多个。</translation>
     </message>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在读取%1…</translation>
     </message>
 </context>
 <context>
     <name>ProfilePicker</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择描述文件文件夹…</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 (*.mobileprovision *.provisionprofile)</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件 (*.mobileprovision *.provisionprofile)</translation>
     </message>
     <message>
         <source>모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
     <message>
         <source>프로파일이 든 폴더나 프로파일 파일(.mobileprovision)을 선택하세요. 폴더를 고르면 그 안의 프로파일을 모두 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择包含描述文件的文件夹或描述文件（.mobileprovision）。选择文件夹时会添加其中的所有描述文件。</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateController</name>
     <message>
         <source>예전 프로파일 지우기 (Apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除旧描述文件（Apple）</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新描述文件</translation>
     </message>
     <message>
         <source>내려받아 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>下载并安装</translation>
     </message>
     <message>
         <source>예전 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>清理旧文件</translation>
     </message>
     <message>
         <source>앱 빌드 폼 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>更新“应用构建”表单</translation>
     </message>
     <message>
         <source>프로파일 정보를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取描述文件信息：%1</translation>
     </message>
     <message>
         <source>이 프로파일의 번들 ID 를 찾지 못해 다시 만들 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到此描述文件的套装 ID，无法重新生成。</translation>
     </message>
     <message>
         <source>팀의 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取团队的证书列表：%1</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다. 이 프로파일의 인증서가 모두 만료됐고 팀에도 유효한 것이 없습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的 %1 证书。此描述文件的证书均已过期，团队中也没有有效的证书。 </translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 Xcode › Settings › Accounts › Manage Certificates 中创建新证书后重试。</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个证书。</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一台设备。</translation>
     </message>
     <message>
         <source>예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除旧描述文件。没有做任何更改。%1</translation>
     </message>
     <message>
         <source>예전 프로파일은 지웠지만 새로 만들지 못했습니다. 「다시 시도」로 만들기부터 이어 갈 수 있습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>旧描述文件已删除，但无法创建新的描述文件。可以用“重试”从创建步骤继续。%1</translation>
     </message>
     <message>
         <source>Provisioning Profiles 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisioning Profiles 文件夹</translation>
     </message>
     <message>
         <source>건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过</translation>
     </message>
     <message numerus="yes">
         <source>%n개 삭제</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已删除 %n 个</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>已切换为新描述文件</translation>
     </message>
     <message>
         <source>쓰고 있지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>未在使用</translation>
     </message>
     <message>
         <source>%1 없음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1没有</translation>
     </message>
     <message>
         <source>예전 파일이 남아 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>旧文件仍然存在：%1</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateSheet</name>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1 / %2</translation>
     </message>
     <message>
         <source>%1 · %2 · 만료 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3 过期</translation>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取描述文件的证书 · 设备…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新生成…</translation>
     </message>
     <message>
         <source>다시 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新生成</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新生成描述文件</translation>
     </message>
     <message>
         <source>프로파일 갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>续订描述文件</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>证书</translation>
     </message>
     <message>
         <source>%1 인증서만 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只显示 %1 证书</translation>
     </message>
     <message>
         <source>예전 프로파일의 인증서가 모두 만료됐습니다. 유효한 인증서를 골라 이어서 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>旧描述文件的证书均已过期。请选择有效的证书后继续创建。</translation>
     </message>
     <message>
         <source>넣을 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>要包含的设备</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此平台没有已注册的设备。请先在“设备”标签页中注册。</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 添加</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− 移除</translation>
     </message>
     <message>
         <source>기기 목록이 없는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此类型没有设备列表</translation>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 描述文件不包含设备。将以相同的名称 · 套装 ID 重新创建，以延长过期日期。</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
-        <translation type="unfinished"></translation>
+        <translation>更改内容</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>过期</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>그대로</source>
-        <translation type="unfinished"></translation>
+        <translation>不变</translation>
     </message>
     <message>
         <source>만료일은 1년 뒤와, 고른 인증서 중 가장 먼저 만료되는 날 가운데 이른 쪽입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>过期日期为一年后与所选证书中最早过期日期两者中较早的一个。</translation>
     </message>
     <message>
         <source>새로 바뀜</source>
-        <translation type="unfinished"></translation>
+        <translation>新值</translation>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将在 Apple 删除当前描述文件，并以相同名称重新创建。此操作无法撤销。以 UUID 指定的构建设置需要重新选择新描述文件。</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>下载后清理旧描述文件</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다. 앱 빌드 폼이 예전 프로파일을 쓰고 있어 새 것으로 바꿔 두었습니다. Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID 已更改。“应用构建”表单正在使用旧描述文件，已切换为新描述文件。Xcode 项目中以 UUID 写明的地方需要手动修改。</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다 (%1). Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID 已更改（%1）。Xcode 项目中以 UUID 写明的地方需要手动修改。</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>API 키 역할: Admin 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>API 密钥角色：需要“管理”</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>지우고 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>删除并重新生成</translation>
     </message>
     <message>
         <source>지우고 새로 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>删除并新建</translation>
     </message>
     <message>
         <source>창을 닫지 마세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请勿关闭窗口</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>다시 시도</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
@@ -15959,291 +15959,292 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>ProfilesTabPage</name>
     <message>
         <source>개발자 포털의 프로파일 목록과 다운로드, 기기 관리가 여기에 들어옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者门户的描述文件列表、下载和设备管理位于此处。</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
 </context>
 <context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有目录条目</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>框架</translation>
     </message>
     <message>
         <source>정적 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>静态库</translation>
     </message>
     <message>
         <source>로컬 aar/jar</source>
-        <translation type="unfinished"></translation>
+        <translation>本地 aar/jar</translation>
     </message>
     <message>
         <source>Gradle 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 插件</translation>
     </message>
     <message>
         <source>내부 모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>内部模块</translation>
     </message>
     <message>
         <source>전이 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>传递依赖项</translation>
     </message>
     <message>
         <source>로컬 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>本地软件包</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到声明位置</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有软件包信息</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>固定到分支的软件包</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>固定到修订版本的软件包</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 참조하는 패키지에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>传递依赖项需在直接引用它的软件包中更改</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 선언한 항목에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>传递依赖项需在直接声明它的项目中更改</translation>
     </message>
     <message>
         <source>업데이트를 지원하지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此类型不支持更新</translation>
     </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择项目</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 브랜치를 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目后会显示分支。</translation>
     </message>
     <message>
         <source>Git 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 Git 信息…</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已修改</translation>
     </message>
     <message>
         <source>커밋되지 않은 변경이 있으면 브랜치 전환이 실패할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有未提交的更改时，切换分支可能会失败</translation>
     </message>
     <message>
         <source>Git 정보 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新 Git 信息</translation>
     </message>
     <message>
         <source>Git 저장소가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 Git 仓库。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 브랜치를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此项目构建期间无法切换分支</translation>
     </message>
     <message>
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>切换分支后会重新读取项目设置</translation>
     </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
     <message>
         <source>먼저 프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择项目</translation>
     </message>
     <message>
         <source>아직 Xcode 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 IPA 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未指定 Xcode 项目。按以下步骤操作即可生成 IPA。</translation>
     </message>
     <message>
         <source>아직 Android 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 APK 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未指定 Android 项目。按以下步骤操作即可生成 APK。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 Xcode 项目（.xcodeproj / .xcworkspace）。Scheme·版本·签名信息会自动填写。</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 Configuration 和导出描述文件。</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「IPA 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>写下至少一行更新内容，选择输出文件夹，然后点击“构建 IPA”。</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 Android 项目文件夹（包含 settings.gradle / gradlew 的文件夹）。模块·Flavor·版本会自动填写。</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 Build Type 和 JDK。JDK 会根据项目设置自动选择。</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「APK 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>写下至少一行更新内容，选择输出文件夹，然后点击“构建 APK”。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 Xcode 项目…</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目文件夹…</translation>
     </message>
 </context>
 <context>
     <name>ProjectPathButton</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览…</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningActivity</name>
     <message>
         <source>다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>파일 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <source>다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新生成</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>注册设备</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningHistoryView</name>
     <message>
         <source>%1 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 失败</translation>
     </message>
     <message>
         <source>내용 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制内容</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索名称、套装 ID、UUID、UDID</translation>
     </message>
     <message>
         <source>기록 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除记录</translation>
     </message>
     <message>
         <source>오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.
 프로파일을 받거나 만들고 지우면 여기에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有记录。
+下载、创建或删除描述文件后会记录在这里。</translation>
     </message>
     <message>
         <source>조건에 맞는 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有符合条件的记录。</translation>
     </message>
     <message>
         <source>모두 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>只删除%1留下的任务记录。描述文件 · 设备保持不变。</translation>
     </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Cannot open %1 for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open %1 for input</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>전체 목록에서 이 라이브러리 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>在完整列表中查看此库</translation>
     </message>
 </context>
 <context>
     <name>QRCodeRenderer</name>
     <message>
         <source>QR 코드로 만들 내용이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要生成二维码的内容为空。</translation>
     </message>
     <message>
         <source>QR 코드 필터(CIQRCodeGenerator)를 만들 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建二维码滤镜（CIQRCodeGenerator）。</translation>
     </message>
     <message>
         <source>QR 코드 이미지를 만들지 못했습니다. 내용이 너무 길 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成二维码图片。内容可能过长。</translation>
     </message>
     <message>
         <source>QR 코드를 PNG 로 저장하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将二维码保存为 PNG。</translation>
     </message>
 </context>
 <context>
     <name>QueueStatusIcon</name>
     <message>
         <source>빌드 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在构建</translation>
     </message>
     <message>
         <source>작업 대기열</source>
@@ -16254,15 +16255,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>QuitGuard</name>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>진행 중인 빌드가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有正在进行的构建</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个运行中 · %2 个等待中的任务将会停止。仍要退出吗？</translation>
     </message>
     <message>
         <source>종료</source>
@@ -16277,241 +16278,241 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>RS256</name>
     <message>
         <source>개인 키의 DER 구조가 올바르지 않습니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>私钥的 DER 结构无效（%1）。</translation>
     </message>
     <message>
         <source>개인 키를 불러오지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载私钥：%1</translation>
     </message>
     <message>
         <source>개인 키 PEM을 해석하지 못했습니다. 서비스 계정 JSON 키 파일의 private_key 값을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析私钥 PEM。请检查服务账号 JSON 密钥文件中的 private_key 值。</translation>
     </message>
     <message>
         <source>RSA 키가 아닙니다. Google 서비스 계정 키는 rsaEncryption 키여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 RSA 密钥。Google 服务账号密钥必须是 rsaEncryption 密钥。</translation>
     </message>
     <message>
         <source>이 키는 RS256 서명을 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此密钥不支持 RS256 签名。</translation>
     </message>
     <message>
         <source>알 수 없는 Security 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的 Security 错误</translation>
     </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
     <message>
         <source>README.md 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 README.md</translation>
     </message>
     <message>
         <source>README.md 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 README.md</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：`# 标题` · `## 供应商` · `## Framework 信息` · `## 更改记录`（每行一条 `- 日期 : 版本/内容`）。更改记录按日期从新到旧显示。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可识别的部分。至少需要 `## 供应商`、`## Framework 信息`、`## 更改记录` 中的一个。</translation>
     </message>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无标题）</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>供应商</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework 信息</translation>
     </message>
     <message>
         <source>변경 내역 (최신순)</source>
-        <translation type="unfinished"></translation>
+        <translation>更改记录（从新到旧）</translation>
     </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布信息中的应用名称为空。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布信息中的应用版本为空。</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布信息中的软件包 ID 为空。</translation>
     </message>
 </context>
 <context>
     <name>ReleaseMetaPanel</name>
     <message>
         <source>프로젝트(Gradle)에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是根据项目（Gradle）自动填写的值。</translation>
     </message>
     <message>
         <source>프로젝트에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是根据项目自动填写的值。</translation>
     </message>
     <message>
         <source>앱 이름 · appName</source>
-        <translation type="unfinished"></translation>
+        <translation>应用名称 · appName</translation>
     </message>
     <message>
         <source>앱 버전 · version</source>
-        <translation type="unfinished"></translation>
+        <translation>应用版本 · version</translation>
     </message>
     <message>
         <source>패키지 ID · packageId</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包 ID · packageId</translation>
     </message>
     <message>
         <source>빌드 번호 · buildNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>构建号 · buildNumber</translation>
     </message>
     <message>
         <source>배포 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>发布信息</translation>
     </message>
 </context>
 <context>
     <name>RemoteDevice</name>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
     <name>ResignSheet</name>
     <message>
         <source>프로파일 골라 다시 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>选择描述文件重新签名</translation>
     </message>
     <message>
         <source>다시 서명했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新签名</translation>
     </message>
     <message>
         <source>다시 서명하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新签名…</translation>
     </message>
     <message>
         <source>고른 프로파일로 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用所选描述文件重新生成 IPA。</translation>
     </message>
     <message>
         <source>이 작업을 대기열에서 찾지 못했습니다. 창을 닫고 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在队列中找不到此任务。请关闭窗口后重新打开。</translation>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取归档中的 App · 扩展…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在归档中找不到 App。如果已删除或移动归档，请重新构建。</translation>
     </message>
     <message>
         <source>IPA 를 만들었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>已生成 IPA： </translation>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已记住所选描述文件。以相同的套装 ID · 方式重新构建时会优先选中。</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新签名： </translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留归档，只重新进行签名（导出）。请为每个 App · 扩展选择 %1 描述文件。</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有适合此套装 ID 的 %1 描述文件。请在“描述文件”标签页中下载或创建后重新打开。</translation>
     </message>
     <message>
         <source>창을 닫아도 대기열에서 이어집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口后仍会在队列中继续</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消重新签名</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>签名</translation>
     </message>
 </context>
 <context>
     <name>ResignSheetModel</name>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>主 App</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展</translation>
     </message>
     <message>
         <source>아카이브를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取归档。</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在归档中找不到 App。</translation>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 App · 扩展尚未选择描述文件。</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此任务现在无法重新签名。只有失败或已取消的 iOS 任务可以重新签名。</translation>
     </message>
     <message>
         <source>대기열이 다시 서명을 시작하지 못했습니다. 이 컴퓨터에서 iOS 빌드 도구를 쓸 수 없거나 이미 다시 서명하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>队列无法开始重新签名。这台电脑上无法使用 iOS 构建工具，或已在重新签名中。</translation>
     </message>
 </context>
 <context>
@@ -16522,7 +16523,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · 빌드중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 正在构建</translation>
     </message>
     <message>
         <source>히스토리</source>
@@ -16530,7 +16531,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>히스토리 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>历史 %1</translation>
     </message>
     <message>
         <source>프로파일</source>
@@ -16581,51 +16582,51 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>ServiceAccountPicker</name>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 넣어 두며 원본 파일은 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择从 Google Cloud 控制台下载的服务账号 JSON 密钥（会存入%1，原始文件保持不变）</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的密钥</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消选择</translation>
     </message>
     <message>
         <source>원본 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>原始文件</translation>
     </message>
     <message>
         <source>%1에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>在%1中</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有密钥</translation>
     </message>
     <message>
         <source>등록 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要添加</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>服务账号</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>从 JSON 文件添加密钥…</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择服务账号 JSON 文件…</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请从密钥保管库的 %1 个密钥中选择</translation>
     </message>
 </context>
 <context>
@@ -16648,11 +16649,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用界面的文字大小。也可以用“显示”菜单的快捷键（%1 · %2 · %3）更改。</translation>
     </message>
     <message>
         <source> (기본)</source>
-        <translation type="unfinished"></translation>
+        <translation> （默认）</translation>
     </message>
     <message>
         <source>산출물 검사</source>
@@ -16660,19 +16661,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 产物检查中低于此值时会发出警告。自 2026-08-31 起，新应用 · 更新需要 36（Wear OS · TV · Automotive · XR 更低）。每年 8 月底提高。</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
-        <translation type="unfinished"></translation>
+        <translation>反馈</translation>
     </message>
     <message>
         <source>이슈 · 기능 요청을 정형화된 형식으로 보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以规范的格式发送问题 · 功能请求。</translation>
     </message>
     <message>
         <source>메일 작성…</source>
-        <translation type="unfinished"></translation>
+        <translation>撰写邮件…</translation>
     </message>
     <message>
         <source>앱 업데이트</source>
@@ -16680,15 +16681,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>자동으로 업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检查更新</translation>
     </message>
     <message>
         <source>새 버전이 나오면 앱이 스스로 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有新版本时，应用会自行检查。</translation>
     </message>
     <message>
         <source>업데이트 주소를 아직 정하지 않았습니다. appcast 주소와 EdDSA 공개 키를 채우면 켜집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未设置更新地址。填写 appcast 地址和 EdDSA 公钥后即会开启。</translation>
     </message>
     <message>
         <source>현재 버전</source>
@@ -16704,257 +16705,257 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>소식 자동으로 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>自动获取资讯</translation>
     </message>
     <message>
         <source>앱을 열 때 사이트에서 소식 목록을 받아 옵니다. 끄면 「소식」 탭에서 새로고침할 때만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开应用时从网站获取资讯列表。关闭后，只在“资讯”标签页中刷新时才获取。</translation>
     </message>
     <message>
         <source>Google Play 최소 targetSdk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 最低 targetSdk：%1</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdater</name>
     <message>
         <source>업데이트 정보를 받지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取更新信息。%1</translation>
     </message>
     <message>
         <source>업데이트 정보가 올바르지 않아 받지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新信息无效，未下载。</translation>
     </message>
     <message>
         <source>새 버전을 받지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载新版本。%1</translation>
     </message>
     <message>
         <source>새 버전의 서명이 맞지 않아 버렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本的签名不符，已丢弃。</translation>
     </message>
     <message>
         <source>새 버전을 저장할 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建保存新版本的文件夹。</translation>
     </message>
     <message>
         <source>새 버전을 저장하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存新版本。</translation>
     </message>
     <message>
         <source>주소가 https 가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>地址不是 https。</translation>
     </message>
     <message>
         <source>받을 파일이 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要下载的文件过大。</translation>
     </message>
     <message>
         <source>시간이 초과되었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已超时。</translation>
     </message>
     <message>
         <source>업데이트 정보의 서명이 맞지 않아 받지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新信息的签名不符，未下载。</translation>
     </message>
 </context>
 <context>
     <name>StoreAddLanguageSheet</name>
     <message>
         <source>언어 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加语言</translation>
     </message>
     <message>
         <source>언어 이름 또는 코드로 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>按语言名称或代码查找</translation>
     </message>
     <message>
         <source>더 추가할 수 있는 언어가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可以再添加的语言。</translation>
     </message>
     <message>
         <source>처음 문구</source>
-        <translation type="unfinished"></translation>
+        <translation>初始文字</translation>
     </message>
     <message>
         <source>빈 칸으로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>从空白开始</translation>
     </message>
     <message>
         <source>%1 문구 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制%1的文字</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
     <name>StoreAppPicker</name>
     <message>
         <source>어느 앱을 배포할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要发布哪个 App？</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请从此 API 密钥可查看的 %1 个 App 中选择一个。也可以在上方标题中切换。</translation>
     </message>
 </context>
 <context>
     <name>StoreConnectAPI</name>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在“%1”这一步应用。</translation>
     </message>
     <message>
         <source>파일을 내려받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载文件。</translation>
     </message>
     <message>
         <source>스크린샷 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取屏幕截图文件：%1</translation>
     </message>
     <message>
         <source>스크린샷 파일이 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图文件过大。</translation>
     </message>
     <message>
         <source>업로드 조각의 위치가 파일과 맞지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传分块的位置与文件不符。</translation>
     </message>
     <message>
         <source>스크린샷 조각을 올리지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法上传屏幕截图分块。</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>스크린샷 세트를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建屏幕截图组。</translation>
     </message>
     <message>
         <source>업로드 자리를 받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取上传位置。</translation>
     </message>
     <message>
         <source>심사 제출을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建审核提交。</translation>
     </message>
     <message>
         <source>새 버전을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建新版本。</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 에서 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用%1，在“%2”这一步停止。</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReview</name>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>最新优先</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>最早优先</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>评分从低到高</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>评分从高到低</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>未回复</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回复</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在左侧选择评论。</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者回复</translation>
     </message>
     <message>
         <source>고치면 다시 Apple 검토를 거쳐 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改后需再次经过 Apple 审核才会发布。</translation>
     </message>
     <message>
         <source>답변 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除回复</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>修改回复</translation>
     </message>
     <message>
         <source>이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此回复经 Apple 审核后，会与评论一起显示在 App Store 上。</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写的回复会自动保存。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>发布回复</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>新评论</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未回复</translation>
     </message>
     <message>
         <source>게시됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已发布</translation>
     </message>
     <message>
         <source>Apple 검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 审核中</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>发布修改后的回复</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 个字符</translation>
     </message>
     <message>
         <source>이 답변을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除此回复吗？</translation>
     </message>
     <message>
         <source>App Store 에서 이 리뷰의 답변이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此评论的回复将从 App Store 上消失。</translation>
     </message>
 </context>
 <context>
