@@ -16962,930 +16962,931 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>StoreEditing</name>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：%3 / %4 个字符，超出限制。</translation>
     </message>
     <message>
         <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：没有已添加的文件。请移除后重新添加。</translation>
     </message>
 </context>
 <context>
     <name>StoreFieldEditor</name>
     <message>
         <source>잠김</source>
-        <translation type="unfinished"></translation>
+        <translation>已锁定</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>App Store Connect 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 App Store Connect 的值</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>保留我修改的值</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“%1”状态下，App Store Connect 会锁定此字段。只有推广文本可以随时更改。</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>冲突</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>超出</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>已修改</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 바뀌었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect 中也已更改：%1</translation>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>与名称 · 副标题重复：%1</translation>
     </message>
 </context>
 <context>
     <name>StoreFitNotice</name>
     <message>
         <source>규격에 맞춰 담았습니다 — %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已按规格调整后添加 — %1：%2</translation>
     </message>
     <message>
         <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 张图片按规格调整后添加。缩略图上的“已调整”标记中有详细信息。</translation>
     </message>
 </context>
 <context>
     <name>StoreHistoryEntry</name>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 App Store Connect 导入</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>应用到 App Store Connect</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>添加构建版本 %1</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交以供审核</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>重新提交以供审核</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>发布</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2：%3</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝消息</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建 %1</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>应用 TestFlight 更改</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交 Beta 版 App 审核</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>使 TestFlight 构建版本过期</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>出口合规证明回答</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 TestFlight 群组</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 TestFlight 群组</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 种语言 · 屏幕截图 %3 张</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：%1 项</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图 %1</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 构建版本 %2</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>沿用了上一版本的文字 · 屏幕截图</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>更改：%1 项</translation>
     </message>
 </context>
 <context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>接下来要做的</translation>
     </message>
     <message>
         <source>제출 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>提交前检查</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>推广文本</translation>
     </message>
     <message>
         <source>언제든 바꿀 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>可随时更改</translation>
     </message>
     <message>
         <source>모든 언어 한 번에 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>一次修改所有语言</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>动态</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>每 5 分钟检查一次</translation>
     </message>
     <message>
         <source>%1/170</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/170</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有记录。</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImport</name>
     <message>
         <source>가져온 이미지를 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存导入的图片：%1</translation>
     </message>
     <message>
         <source>서버가 이미지를 내주지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器未返回图片。</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>收到的内容不是图片。</translation>
     </message>
     <message>
         <source>가져올 이미지를 둘 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建存放导入图片的工作文件夹。</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportMenu</name>
     <message>
         <source>이 종류의 이미지가 있는 다른 언어가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有其他语言有此类型的图片</translation>
     </message>
     <message>
         <source>다른 언어에 있는 이미지를 이 언어에 그대로 담습니다. 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将其他语言中的图片原样添加到此语言。尺寸不同时会自动调整。</translation>
     </message>
     <message>
         <source>%1 · %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 张</translation>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将%1的 %2 张图片导入到%3吗？</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1已有 %2 张。“替换”会移除现有图片并填入导入的图片，“追加”会添加到现有图片之后。发送之前，可以用“还原此语言”恢复。</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>追加后会超过 %1 张，因此只能“替换”。</translation>
     </message>
     <message>
         <source>바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>替换</translation>
     </message>
     <message>
         <source>뒤에 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
     <message>
         <source>다른 언어에 이미 있는 이미지를 그대로 가져올 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>可以直接导入其他语言中已有的图片</translation>
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>从%1导入 %2 张</translation>
     </message>
 </context>
 <context>
     <name>StoreImageTemplate</name>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>点击选择文件 — 也可以从%1中拖放</translation>
     </message>
 </context>
 <context>
     <name>StoreImportNoticeView</name>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭指南</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageRow</name>
     <message>
         <source>원문</source>
-        <translation type="unfinished"></translation>
+        <translation>原文</translation>
     </message>
     <message>
         <source>새 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>新语言</translation>
     </message>
     <message>
         <source>수정함 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已修改 %1</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageSidebar</name>
     <message>
         <source>언어 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加语言…</translation>
     </message>
     <message>
         <source>누르면 그 언어의 모든 필드</source>
-        <translation type="unfinished"></translation>
+        <translation>点击查看该语言的所有字段</translation>
     </message>
     <message>
         <source>고칠 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>要修改的语言</translation>
     </message>
 </context>
 <context>
     <name>StoreListing</name>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>广告跟踪权限请求</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪域</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>收集的数据</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>需要提供理由的 API</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>설치 후 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>安装后大小</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>类别</translation>
     </message>
     <message>
         <source>없음 (App Store Connect 에서 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>无（在 App Store Connect 中设置）</translation>
     </message>
     <message>
         <source>호환성</source>
-        <translation type="unfinished"></translation>
+        <translation>兼容性</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>저작권</source>
-        <translation type="unfinished"></translation>
+        <translation>版权</translation>
     </message>
     <message>
         <source>필요 기기 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>所需的设备功能</translation>
     </message>
     <message>
         <source>예 (App Tracking Transparency 팝업)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（App Tracking Transparency 弹窗）</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>PrivacyInfo.xcprivacy 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 PrivacyInfo.xcprivacy</translation>
     </message>
     <message>
         <source>예 (NSPrivacyTracking)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（NSPrivacyTracking）</translation>
     </message>
     <message>
         <source>선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未声明</translation>
     </message>
     <message>
         <source>%1종</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 类</translation>
     </message>
     <message>
         <source> (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> （无理由）</translation>
     </message>
     <message>
         <source>%1 ~ %2 (기기별)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ~ %2（因设备而异）</translation>
     </message>
     <message>
         <source>AAB %1 · 기기별 크기는 「구성 · 크기」에서 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB %1 · 各设备的大小在“组成 · 大小”中计算</translation>
     </message>
     <message>
         <source>다운로드 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>下载大小</translation>
     </message>
     <message>
         <source>필요한 Android 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>所需的 Android 版本</translation>
     </message>
     <message>
         <source>앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>应用权限</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个</translation>
     </message>
     <message>
         <source>인앱 구매</source>
-        <translation type="unfinished"></translation>
+        <translation>应用内购买</translation>
     </message>
     <message>
         <source>예 (BILLING 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（BILLING 权限）</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>广告 ID</translation>
     </message>
     <message>
         <source>사용 (AD_ID 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用（AD_ID 权限）</translation>
     </message>
     <message>
         <source>필수 기기 기능 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有必需的设备功能</translation>
     </message>
     <message>
         <source>필수 기기 기능 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>必需的设备功能 %1</translation>
     </message>
     <message>
         <source>지원 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的设备</translation>
     </message>
     <message>
         <source>스토어 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>商店名称</translation>
     </message>
     <message>
         <source>제공자</source>
-        <translation type="unfinished"></translation>
+        <translation>提供者</translation>
     </message>
     <message>
         <source>비즈니스</source>
-        <translation type="unfinished"></translation>
+        <translation>商务</translation>
     </message>
     <message>
         <source>개발자 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者工具</translation>
     </message>
     <message>
         <source>교육</source>
-        <translation type="unfinished"></translation>
+        <translation>教育</translation>
     </message>
     <message>
         <source>엔터테인먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>娱乐</translation>
     </message>
     <message>
         <source>금융</source>
-        <translation type="unfinished"></translation>
+        <translation>财务</translation>
     </message>
     <message>
         <source>게임</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>그래픽 및 디자인</source>
-        <translation type="unfinished"></translation>
+        <translation>图形和设计</translation>
     </message>
     <message>
         <source>건강 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>健康健美</translation>
     </message>
     <message>
         <source>라이프스타일</source>
-        <translation type="unfinished"></translation>
+        <translation>生活</translation>
     </message>
     <message>
         <source>의료</source>
-        <translation type="unfinished"></translation>
+        <translation>医疗</translation>
     </message>
     <message>
         <source>음악</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐</translation>
     </message>
     <message>
         <source>뉴스</source>
-        <translation type="unfinished"></translation>
+        <translation>新闻</translation>
     </message>
     <message>
         <source>사진 및 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>摄影与录像</translation>
     </message>
     <message>
         <source>생산성</source>
-        <translation type="unfinished"></translation>
+        <translation>效率</translation>
     </message>
     <message>
         <source>참고</source>
-        <translation type="unfinished"></translation>
+        <translation>参考资料</translation>
     </message>
     <message>
         <source>소셜 네트워킹</source>
-        <translation type="unfinished"></translation>
+        <translation>社交</translation>
     </message>
     <message>
         <source>스포츠</source>
-        <translation type="unfinished"></translation>
+        <translation>体育</translation>
     </message>
     <message>
         <source>여행</source>
-        <translation type="unfinished"></translation>
+        <translation>旅游</translation>
     </message>
     <message>
         <source>유틸리티</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>날씨</source>
-        <translation type="unfinished"></translation>
+        <translation>天气</translation>
     </message>
     <message>
         <source> %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 或更高版本</translation>
     </message>
     <message>
         <source>%1개
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 种
+</translation>
     </message>
     <message>
         <source>%1 이상 (API %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 或更高版本（API %2）</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 或更高版本</translation>
     </message>
     <message>
         <source>제출 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>准备提交</translation>
     </message>
     <message>
         <source>심사 준비 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>准备审核</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待审核</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在审核</translation>
     </message>
     <message>
         <source>승인 · 출시 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待开发者发布</translation>
     </message>
     <message>
         <source>출시 처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理以供分发</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>可供分发</translation>
     </message>
     <message>
         <source>거부됨</source>
-        <translation type="unfinished"></translation>
+        <translation>被拒绝</translation>
     </message>
     <message>
         <source>메타데이터 거부</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据被拒绝</translation>
     </message>
     <message>
         <source>제출 취소함</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者已拒绝</translation>
     </message>
     <message>
         <source>판매 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>已从销售中移除</translation>
     </message>
     <message>
         <source>부제</source>
-        <translation type="unfinished"></translation>
+        <translation>副标题</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>推广文本</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>키워드</source>
-        <translation type="unfinished"></translation>
+        <translation>关键词</translation>
     </message>
     <message>
         <source>이 버전의 새로운 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的新增内容</translation>
     </message>
     <message>
         <source>지원 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持网址</translation>
     </message>
     <message>
         <source>마케팅 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>营销网址</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理</translation>
     </message>
 </context>
 <context>
     <name>StoreListingCard</name>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>버전 —</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 —</translation>
     </message>
     <message>
         <source>사용자를 추적하는 데 사용되는 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>用于跟踪你的数据</translation>
     </message>
     <message>
         <source>사용자에게 연결된 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>与你关联的数据</translation>
     </message>
     <message>
         <source>사용자에게 연결되지 않은 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>未与你关联的数据</translation>
     </message>
     <message>
         <source>제3자 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>第三方广告</translation>
     </message>
     <message>
         <source>개발자의 광고 또는 마케팅</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者的广告或营销</translation>
     </message>
     <message>
         <source>분석</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>제품 개인화</source>
-        <translation type="unfinished"></translation>
+        <translation>产品个性化</translation>
     </message>
     <message>
         <source>앱 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>App 功能</translation>
     </message>
     <message>
         <source>기타 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>其他目的</translation>
     </message>
     <message>
         <source>Google Play 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 展示信息</translation>
     </message>
     <message>
         <source>App Store 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 展示信息</translation>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 APK · AAB 读取的值。商品详情（名称 · 说明 · 屏幕截图）· 内容分级 · 数据安全需在 Play 管理中心中另行填写。</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 IPA 读取的值。商店名称 · 副标题 · 描述 · 屏幕截图 · 年龄分级 · 隐私标签需在 App Store Connect 中另行填写。</translation>
     </message>
 </context>
 <context>
     <name>StoreListingIcon</name>
     <message>
         <source>아이콘을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图标</translation>
     </message>
 </context>
 <context>
     <name>StoreListingPrivacyCard</name>
     <message>
         <source>앱 개인정보 (프라이버시 매니페스트 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>App 隐私（基于隐私清单）</translation>
     </message>
     <message>
         <source>목적 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未声明用途</translation>
     </message>
     <message>
         <source>선언: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已声明：%1</translation>
     </message>
 </context>
 <context>
     <name>StoreMarkedText</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（空）</translation>
     </message>
 </context>
 <context>
     <name>StoreNewVersionSheet</name>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新版本</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>이전 버전의 언어별 문구와 스크린샷을 그대로 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沿用上一版本各语言的文字和屏幕截图。</translation>
     </message>
     <message>
         <source>「새로운 기능」은 비어 있습니다. 만든 뒤 바로 채우는 화면으로 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“新增内容”为空。创建后会直接进入填写页面。</translation>
     </message>
     <message>
         <source>빌드는 Xcode 에서 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本需从 Xcode 上传后再添加。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <source>빌드는 Xcode 가 설치된 Mac 의 「IPA 생성」에서 App Store Connect 로 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本需在装有 Xcode 的 Mac 上用“构建 IPA”上传到 App Store Connect 后再添加。</translation>
     </message>
 </context>
 <context>
     <name>StorePlanComparisonRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只撤销此项更改</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个字符 → %2 个字符</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更改之处 %1</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>收起</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>全部显示</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>之前</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>之后</translation>
     </message>
 </context>
 <context>
     <name>StorePlanInfoList</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只撤销此项更改</translation>
     </message>
 </context>
 <context>
     <name>StorePlanPanel</name>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>待应用的更改</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有任何更改。当前的值与 App Store Connect 相同。</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>全部舍弃</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以在每一项上用“还原”逐一移除。</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只发送修改过的字段和屏幕截图更改。屏幕截图按删除 → 上传 → 调整顺序的顺序更新。应用记录会保留在“首页”的“动态”中。</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新语言 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除屏幕截图 %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已上传屏幕截图 %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已调整顺序 %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>语言：%1 种</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 新添加</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以空语言创建 — 文字可以稍后填写。</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图 · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上传 %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>调整顺序</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 张 → %2 张</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>应用后的顺序</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（没有屏幕截图）</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除的截图</translation>
     </message>
 </context>
 <context>
     <name>StorePlanThumbView</name>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
     <name>StoreProgressBar</name>
     <message>
         <source>제출 준비</source>
-        <translation type="unfinished"></translation>
+        <translation>准备提交</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待审核</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>审核中</translation>
     </message>
     <message>
         <source>승인</source>
-        <translation type="unfinished"></translation>
+        <translation>已批准</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>已上架</translation>
     </message>
 </context>
 <context>
@@ -17894,347 +17895,349 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>
 
 메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+修改或提交元数据需要“App 管理”或更高角色的密钥。</translation>
     </message>
     <message>
         <source>적용하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在应用…</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新语言 %1</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：%1 项</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图 %1</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>应用到 App Store Connect</translation>
     </message>
     <message>
         <source>App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect 中未创建此语言：%1。请重新读取后确认。</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用到 App Store Connect。</translation>
     </message>
     <message>
         <source>빌드 연결하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加构建版本…</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>添加构建版本 %1</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有未应用的更改。请先应用元数据。</translation>
     </message>
     <message>
         <source>제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在提交…</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>重新提交以供审核</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交以供审核</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 构建版本 %2</translation>
     </message>
     <message>
         <source>심사에 제출했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交以供审核。</translation>
     </message>
     <message>
         <source>출시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发布…</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>发布</translation>
     </message>
     <message>
         <source>새 버전 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建新版本…</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建 %1</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>沿用了上一版本的文字 · 屏幕截图</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝消息</translation>
     </message>
     <message>
         <source>이력에 남겼습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到历史记录。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>首页</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图</translation>
     </message>
     <message>
         <source>심사 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交审核</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>评论</translation>
     </message>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 App Store Connect 导入</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 种语言 · 屏幕截图 %3 张</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2：%3</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 의 심사 페이지에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 App Store Connect 的审核页面中查看拒绝原因。</translation>
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此密钥无法查看评论。需要“管理”·“App 管理”·“客户支持”角色的密钥。</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>收到 %1 条新评论 · %2</translation>
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 条新评论</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发布回复…</translation>
     </message>
     <message>
         <source>답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送回复。经 Apple 审核后会显示在 App Store 上。</translation>
     </message>
     <message>
         <source>답변을 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除回复…</translation>
     </message>
     <message>
         <source>답변을 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除回复。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只能添加 PNG 或 JPEG：%1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放的项目中没有 PNG · JPEG 屏幕截图。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能上传 PNG 或 JPEG。</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每种尺寸最多 10 张屏幕截图。当前已有 %1 张，只能再添加 %2 张。</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载%1的屏幕截图… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. 처리가 끝난 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1的屏幕截图在 App Store Connect 中仍在处理，无法导入。请在处理完成后重试。</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>每种尺寸最多 10 张屏幕截图。当前已有 %1 张，只能再添加 %2 张 — 请用“替换”导入，或移除几张。</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载%1的屏幕截图…</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载屏幕截图。请检查网络连接后重试。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从%1导入 %2 张。有 %3 张在 App Store Connect 中仍在处理，已略过 — 处理完成后请重新导入。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从%1导入 %2 张。点击“应用”时上传。</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图 %1 · %2</translation>
     </message>
     <message>
         <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能发送%1的副标题。App Store Connect 中没有此语言的 App 信息，副标题无处可写。副标题已保留在草稿中。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将更改保存到磁盘。请检查可用空间。下次修改时会再次保存。</translation>
     </message>
 </context>
 <context>
     <name>StoreReleaseView</name>
     <message>
         <source>스크린샷 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传屏幕截图 %1 / %2</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>更改：%1 项</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>继续编辑</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>全部舍弃</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要舍弃所有更改吗？</translation>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 · 备注 · 屏幕截图 · TestFlight 的更改将恢复为 App Store Connect 上的值。</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 · 构建版本 %3 · %4 种语言 · 屏幕截图 %5 张。提交后，在审核结束前无法修改文字。</translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>标记为已解决并重新提交</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交以供审核</translation>
     </message>
     <message>
         <source>심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要提交以供审核吗？</translation>
     </message>
     <message>
         <source>지금 출시할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要立即发布吗？</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>立即发布</translation>
     </message>
     <message>
         <source>이 키로 볼 수 있는 앱이 없습니다. 키의 팀과 역할을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此密钥看不到任何 App。请检查密钥的团队和角色。</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请添加 App Store Connect API 密钥</translation>
     </message>
     <message>
         <source>스토어 정보를 고치고 심사에 제출하려면 App Manager 이상 역할의 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改商店信息并提交审核需要“App 管理”或更高角色的 API 密钥。请在下方菜单的“API 密钥”中添加密钥。</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>管理 API 密钥</translation>
     </message>
     <message>
         <source>앱 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 App</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 App Store Connect 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>舍弃所有更改，恢复为 App Store Connect 上的值</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>汇总查看并应用更改（%1）</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有更改</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>API 密钥</translation>
     </message>
     <message>
         <source>App Store Connect 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>从 App Store Connect 重新读取（%1）</translation>
     </message>
     <message>
         <source>앱: </source>
-        <translation type="unfinished"></translation>
+        <translation>App： </translation>
     </message>
     <message>
         <source>자동 확인 · </source>
-        <translation type="unfinished"></translation>
+        <translation>自动检查 · </translation>
     </message>
     <message>
         <source>읽음 </source>
-        <translation type="unfinished"></translation>
+        <translation>读取于 </translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>待应用的更改 %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
     <message>
         <source>키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加密钥…</translation>
     </message>
     <message>
         <source>%1 %2 바로 판매합니다. 되돌릴 수 없습니다.</source>
         <extracomment>%2 is the version with its particle: &quot;1.2 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>立即发售 %1 %2。此操作无法撤销。</translation>
     </message>
 </context>
 <context>
