@@ -18244,1325 +18244,1325 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>StoreReviewsSection</name>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无标题）</translation>
     </message>
     <message>
         <source>별점 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>评分 %1</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>新评论</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回复</translation>
     </message>
     <message>
         <source>검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>审核中</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取评论…</translation>
     </message>
     <message>
         <source>아직 글이 있는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有带文字的评论。</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>平均评分</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>评分</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>回复</translation>
     </message>
     <message>
         <source>국가</source>
-        <translation type="unfinished"></translation>
+        <translation>国家/地区</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>全部标为已读</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取评论</translation>
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索标题 · 内容 · 昵称</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有符合条件的评论。</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>基于 %1 条带文字的评论</translation>
     </message>
     <message>
         <source>모든 국가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有国家/地区（%1）</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>评论 %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新评论 %1</translation>
     </message>
 </context>
 <context>
     <name>StoreRules</name>
     <message>
         <source>고칠 수 있는 버전이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可修改的版本</translation>
     </message>
     <message>
         <source>새 버전을 만들면 이전 버전의 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新版本时会沿用上一版本的文字和屏幕截图。</translation>
     </message>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新版本</translation>
     </message>
     <message>
         <source>다음 버전을 만들면 지금 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建下一版本时会沿用当前的文字和屏幕截图。</translation>
     </message>
     <message>
         <source>기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>等待期间仍可修改推广文本。</translation>
     </message>
     <message>
         <source>제출한 지 %1시간. 기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交 %1 小时。等待期间仍可修改推广文本。</translation>
     </message>
     <message>
         <source>심사 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在审核</translation>
     </message>
     <message>
         <source>심사를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待审核</translation>
     </message>
     <message>
         <source>승인됐습니다. 출시만 남았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已获批准，只剩发布这一步</translation>
     </message>
     <message>
         <source>수동 출시로 설정돼 있습니다. 누르면 바로 판매를 시작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已设置为手动发布。点击后会立即开始销售。</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>立即发布</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请应用 %1 项更改</translation>
     </message>
     <message>
         <source>적용하면 App Store Connect 에 바로 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用后会立即更新到 App Store Connect。</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看待应用的更改</translation>
     </message>
     <message>
         <source>거부됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已被拒绝</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 심사 페이지에서 확인하세요. 고친 뒤 다시 제출합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 App Store Connect 的审核页面中查看拒绝原因。修改后重新提交。</translation>
     </message>
     <message>
         <source>재제출로</source>
-        <translation type="unfinished"></translation>
+        <translation>前往重新提交</translation>
     </message>
     <message>
         <source>「새로운 기능」을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请填写“新增内容”</translation>
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 种语言为空：%2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>撰写新增内容</translation>
     </message>
     <message>
         <source>심사에 제출할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>可以提交以供审核</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2 · %3개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 构建版本 %2 · %3 种语言</translation>
     </message>
     <message>
         <source>제출 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>确认提交</translation>
     </message>
     <message>
         <source>빌드를 연결하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请添加构建版本</translation>
     </message>
     <message>
         <source>처리가 끝난 빌드가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有已处理完的构建版本。</translation>
     </message>
     <message>
         <source>빌드 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>选择构建版本</translation>
     </message>
     <message>
         <source>빌드를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待构建版本</translation>
     </message>
     <message>
         <source>Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Xcode 上传此版本的构建版本后，处理一完成就会通知您。</translation>
     </message>
     <message>
         <source>%1 상태에서는 제출할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“%1”状态下无法提交。</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有未应用的更改。请先应用。</translation>
     </message>
     <message>
         <source>연결된 빌드가 없습니다. 위에서 빌드를 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有添加构建版本。请在上方添加构建版本。</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>部分语言没有屏幕截图：%1</translation>
     </message>
     <message>
         <source>%1 상태에서는 빌드를 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“%1”状态下无法更换构建版本。</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此构建版本已过期。</translation>
     </message>
     <message>
         <source>아직 처리 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在处理中。</translation>
     </message>
     <message>
         <source>숫자와 점으로 쓰세요 (예: 2.0.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>请用数字和点书写（例如 2.0.1）。</translation>
     </message>
     <message>
         <source>%1 보다 높아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须高于 %1。</translation>
     </message>
     <message>
         <source>빌드 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>添加构建版本</translation>
     </message>
     <message>
         <source>연결된 빌드 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未添加构建版本</translation>
     </message>
     <message>
         <source>모든 언어에 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>所有语言均有描述</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 种语言</translation>
     </message>
     <message>
         <source>언어마다 스크린샷 1장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>每种语言至少 1 张屏幕截图</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>所有语言</translation>
     </message>
     <message>
         <source>스크린샷 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图处理</translation>
     </message>
     <message>
         <source>실패 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>失败 %1 张</translation>
     </message>
     <message>
         <source>실패 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有失败</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>비어 있음 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>空（可选）</translation>
     </message>
     <message>
         <source>%1 자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个字符</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>应用更改</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>未应用的更改：%1 项</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有待处理的更改</translation>
     </message>
     <message>
         <source>Mac 의 Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Mac 上的 Xcode 中上传此版本的构建版本后，处理一完成就会通知您。</translation>
     </message>
     <message>
         <source>%1 판매 중입니다</source>
         <extracomment>%1 is the version with its particle: &quot;1.2 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已上架销售</translation>
     </message>
     <message>
         <source>빌드 %1 아직 처리 중입니다.</source>
         <extracomment>%1 is the build number with its particle: &quot;45 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>构建版本 %1 仍在处理中。</translation>
     </message>
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1（%2）结束后才能创建新版本。</translation>
     </message>
 </context>
 <context>
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除已添加的文件</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>移除（应用时从 App Store Connect 中删除）</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法再添加（当前状态不可编辑，或已有 10 张）</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放到此处以添加到 %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要添加到 %1 · %2 的屏幕截图（按文件名顺序添加）</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG · JPEG 图片 (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要移除 %1 · %2 的全部 %3 张屏幕截图吗？</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在点击“应用”之前，它们仍保留在 App Store Connect 中，可以用“还原此语言”恢复。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation type="unfinished"></translation>
+        <translation>目标操作系统</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原此语言</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只将此语言 · 尺寸的屏幕截图更改还原为 App Store Connect 中的状态</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除此语言 · 尺寸的全部屏幕截图。点击“应用”时会从 App Store Connect 中删除。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>图库</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>缩略图大小</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以调整顺序</translation>
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 App 只有 %1 版本。如需其他操作系统，请在 App Store Connect 中添加平台后创建新版本。</translation>
     </message>
     <message>
         <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>选择后会切换到该操作系统的最新版本</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 无 alpha · 最多 10 张</translation>
     </message>
     <message>
         <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 %1 规格添加 — 尺寸不同时会自动调整。也可以从%2中拖放。点击“应用”时上传。</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有未应用的屏幕截图更改</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“%1”状态下无法更改屏幕截图。</translation>
     </message>
     <message>
         <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此语言的屏幕截图更改尚未发送。点击右上角的“应用”后，会与文字一起更新到 App Store Connect。</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图 %1</translation>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此语言 · 规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>点击放大 · 拖动调整顺序</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>放大查看</translation>
     </message>
 </context>
 <context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>已调整</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>处理失败</translation>
     </message>
     <message>
         <source>추가 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>待添加</translation>
     </message>
     <message>
         <source>다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新上传</translation>
     </message>
 </context>
 <context>
     <name>StoreShotCompareWindow</name>
     <message>
         <source>언어별 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>按语言查看屏幕截图</translation>
     </message>
     <message>
         <source>이 언어 편집하기</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑此语言</translation>
     </message>
     <message>
         <source>닫기 (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭（Esc）</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>%1 / %2 · 모든 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 · 所有语言的同一位置</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 누르거나 Esc 로 격자로 돌아가기</source>
-        <translation type="unfinished"></translation>
+        <translation>调整顺序 · 点击或按 Esc 返回网格</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 한 장을 누르면 크게 · Esc 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>调整顺序 · 点击某张可放大 · Esc 关闭</translation>
     </message>
     <message>
         <source>이 순서에 스크린샷 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>此位置没有屏幕截图</translation>
     </message>
 </context>
 <context>
     <name>StoreShotGallery</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>전체 화면에서 언어별로 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>在全屏中按语言查看</translation>
     </message>
     <message>
         <source>다른 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>其他语言的同一位置</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>点击放大 · 拖动调整顺序</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>待添加（应用时上传）</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>处理失败</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>已调整</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>上一张</translation>
     </message>
     <message>
         <source>다음</source>
-        <translation type="unfinished"></translation>
+        <translation>下一张</translation>
     </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
     <message>
         <source>빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
     <name>StoreSubmitSection</name>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>%1 / 4000</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 4000</translation>
     </message>
     <message>
         <source>노트를 고치면 머리글의 「적용할 변경」에 함께 모입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改备注后，也会汇总到标题栏的“待应用的更改”中。</translation>
     </message>
     <message>
         <source>제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>거부된 제출이 있습니다. 제출하면 그 항목을 「해결됨」으로 표시하고 같은 제출로 다시 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有被拒绝的提交。提交时会将其中的项目标记为“已解决”，并以同一提交重新送审。</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交以供审核</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>立即发布</translation>
     </message>
     <message>
         <source>거부 메시지 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>记录拒绝消息</translation>
     </message>
     <message>
         <source>거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法通过 API 获取拒绝原因。从 App Store Connect 复制后粘贴到此处，即可保存到“动态”中。</translation>
     </message>
     <message>
         <source>활동에 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到动态</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 App Store Connect</translation>
     </message>
     <message>
         <source>이 플랫폼에 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此平台没有已上传的构建版本。</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 状态下，App Store Connect 会锁定此字段。只有推广文本可以随时更改。</translation>
     </message>
     <message>
         <source>연락처: </source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式： </translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>标记为已解决并重新提交</translation>
     </message>
 </context>
 <context>
     <name>StoreSync</name>
     <message>
         <source>%1 · %2: 스크린샷은 10장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：屏幕截图最多 10 张（当前 %3 张）。</translation>
     </message>
     <message>
         <source>%1 · %2: App Store Connect 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：App Store Connect 中也已更改。请选择要使用哪一个。</translation>
     </message>
     <message>
         <source>심사 노트: %1 / %2 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>备注：%1 / %2 个字符，超出限制。</translation>
     </message>
 </context>
 <context>
     <name>StoreTestFlightSection</name>
     <message>
         <source>TestFlight 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 TestFlight…</translation>
     </message>
     <message>
         <source>새 피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新反馈 %1</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安装次数</translation>
     </message>
     <message>
         <source>세션</source>
-        <translation type="unfinished"></translation>
+        <translation>会话</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>崩溃</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>反馈</translation>
     </message>
     <message>
         <source>초대</source>
-        <translation type="unfinished"></translation>
+        <translation>邀请</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>처리</source>
-        <translation type="unfinished"></translation>
+        <translation>处理</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试</translation>
     </message>
     <message>
         <source>베타 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版审核</translation>
     </message>
     <message>
         <source>외부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>外部测试</translation>
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>群组 %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未分发给任何群组</translation>
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>还有 %1 天过期</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>未应用的更改</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取 TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>内部</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
 </context>
 <context>
     <name>StoreTextSection</name>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>按语言</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>按字段</translation>
     </message>
     <message>
         <source>이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的状态下无法添加语言。请创建新版本后再添加。</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“%1”状态下，App Store Connect 会锁定文字。只有推广文本可以随时更改。</translation>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>填写所选语言并“应用”后，App Store Connect 中就会添加该语言。该语言的 App 名称会先使用当前的 App 名称（%1），之后可以在 App Store Connect 中更改。“此版本的新增内容”不会被复制。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消添加（尚未应用到 App Store Connect 的语言）</translation>
     </message>
 </context>
 <context>
     <name>StoreUpload</name>
     <message>
         <source>이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的 Dovenrik 没有 altool 上传功能，无法上传到 App Store</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消 App Store 上传。</translation>
     </message>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>❌ App Store 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ App Store 上传失败：%1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 Play 上传：%1</translation>
     </message>
 </context>
 <context>
     <name>StoreVersionMenu</name>
     <message>
         <source>버전 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>选择版本</translation>
     </message>
 </context>
 <context>
     <name>SwiftUpdateTexts</name>
     <message>
         <source>pbxproj 정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj 正则表达式错误</translation>
     </message>
     <message>
         <source>pbxproj 객체 </source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj 对象 </translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (major 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2（major 变更）</translation>
     </message>
     <message>
         <source>upToNextMajorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>在 upToNextMajorVersion ≥ %1 范围内，无需更改</translation>
     </message>
     <message>
         <source>upToNextMinorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>在 upToNextMinorVersion ≥ %1 范围内，无需更改</translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (minor 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2（minor 变更）</translation>
     </message>
     <message>
         <source>versionRange %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>在 versionRange %1 范围内，无需更改</translation>
     </message>
     <message>
         <source>exactVersion 이미 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exactVersion 已是 %1</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>固定到分支的软件包</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>固定到修订版本的软件包</translation>
     </message>
     <message>
         <source>알 수 없는 requirement kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的 requirement kind：%1</translation>
     </message>
     <message>
         <source>Package.resolved 핀 </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved 固定项 </translation>
     </message>
     <message>
         <source>resolvePackageDependencies 시간 초과 (%1초)</source>
-        <translation type="unfinished"></translation>
+        <translation>resolvePackageDependencies 超时（%1 秒）</translation>
     </message>
     <message>
         <source>xcodebuild resolvePackageDependencies 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild resolvePackageDependencies 失败（exit %1）</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有软件包信息</translation>
     </message>
     <message>
         <source>pbxproj: 패키지 참조를 찾지 못해 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj：找不到软件包引用，已跳过</translation>
     </message>
     <message>
         <source> — 아무 파일도 고치지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> — 没有修改任何文件</translation>
     </message>
     <message>
         <source> — 이미 고친 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation> — 已修改的文件： </translation>
     </message>
     <message>
         <source>Package.resolved 읽기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>读取 Package.resolved 失败： </translation>
     </message>
     <message>
         <source>Package.resolved: 바뀐 값 없음 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved：没有值被更改 · </translation>
     </message>
     <message>
         <source>resolve 건너뜀: 프로젝트 경로 또는 스킴이 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 resolve：项目路径或 Scheme 为空</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies -scheme %1 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>运行 xcodebuild -resolvePackageDependencies -scheme %1</translation>
     </message>
     <message>
         <source>resolve 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>resolve 完成</translation>
     </message>
     <message>
         <source>resolve 후 Package.resolved 버전이 %1 입니다 (목표 %2) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>resolve 后 Package.resolved 的版本为 %1（目标 %2）— 请检查其他软件包或项目要求的版本范围 · %3</translation>
     </message>
     <message>
         <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>resolve 失败 — 请检查上述两个文件的修改内容</translation>
     </message>
     <message>
         <source>Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 (resolve 가 맞춥니다) · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved：不知道新版本的 revision，因此未修改（resolve 会补上）· </translation>
     </message>
 </context>
 <context>
     <name>SystemErrorText</name>
     <message>
         <source>시스템 오류 (errno %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>系统错误（errno %1）</translation>
     </message>
 </context>
 <context>
     <name>TFBuildDetail</name>
     <message>
         <source>왼쪽에서 빌드를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在左侧选择构建版本。</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上传于 %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 过期</translation>
     </message>
     <message>
         <source>빌드 처리가 끝나면 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本处理完成后即可提交。</translation>
     </message>
     <message>
         <source>처리에 실패한 빌드는 낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>处理失败的构建版本无法提交。</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此构建版本已过期。</translation>
     </message>
     <message>
         <source>수출 규정에 먼저 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要先回答出口合规证明问题。</translation>
     </message>
     <message>
         <source>외부 그룹에 배포하려면 베타 앱 심사를 통과해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要分发给外部群组，必须通过 Beta 版 App 审核。</translation>
     </message>
     <message>
         <source>내부 테스터는 심사 없이 바로 씁니다. 외부 그룹에 추가하면 심사에 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试员无需审核即可立即使用。添加到外部群组后即可提交审核。</translation>
     </message>
     <message>
         <source>제출함 · %1. 심사를 기다리는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交 · %1。正在等待审核。</translation>
     </message>
     <message>
         <source>Apple 이 심사하고 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 正在审核。</translation>
     </message>
     <message>
         <source>거절되었습니다. App Store Connect 에서 사유를 확인하고 고친 뒤 다시 제출하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已被拒绝。请在 App Store Connect 中查看原因，修改后重新提交。</translation>
     </message>
     <message>
         <source>통과했습니다. 외부 그룹의 테스터가 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已通过。外部群组的测试员可以安装。</translation>
     </message>
     <message>
         <source>빌드 만료시키기</source>
-        <translation type="unfinished"></translation>
+        <translation>使构建版本过期</translation>
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于没有出口合规证明回答，不会分发给测试员。如果 App 只使用操作系统提供的加密（如 HTTPS），回答“未使用加密”即可。</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>回答“未使用加密”</translation>
     </message>
     <message>
         <source>배포한 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>已分发的群组</translation>
     </message>
     <message>
         <source>그룹에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到群组</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>内部</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
     <message>
         <source>아직 어느 그룹에도 배포하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未分发给任何群组。</translation>
     </message>
     <message>
         <source>이 그룹에서 빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>从此群组中移除该构建版本</translation>
     </message>
     <message>
         <source>%1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>从%1中移除</translation>
     </message>
     <message>
         <source>베타 앱 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版 App 审核</translation>
     </message>
     <message>
         <source>심사 정보…</source>
-        <translation type="unfinished"></translation>
+        <translation>审核信息…</translation>
     </message>
     <message>
         <source>베타 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交 Beta 版审核</translation>
     </message>
     <message>
         <source>테스터가 더 이상 이 빌드를 설치하거나 열 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试员将无法再安装或打开此构建版本。此操作无法撤销。</translation>
     </message>
     <message>
         <source>암호화를 쓰지 않는다고 답할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要回答未使用加密吗？</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要提交 Beta 版 App 审核吗？</translation>
     </message>
     <message>
         <source>%1 만료시킬까요?</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>要使%1过期吗？</translation>
     </message>
     <message>
         <source>%1 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>立即向 App Store Connect 回答%1未使用非豁免加密。回答后即可分发给测试员。</translation>
     </message>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将%1提交到用于外部测试的 Beta 版 App 审核。审核信息（联系方式 · 演示账户 · 备注）会一并提交。</translation>
     </message>
 </context>
 <context>
     <name>TFBuildList</name>
     <message>
         <source>만료 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏已过期</translation>
     </message>
     <message>
         <source>빌드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本 %1</translation>
     </message>
     <message>
         <source>버전 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>版本未知</translation>
     </message>
 </context>
 <context>
     <name>TFBuildsPage</name>
     <message>
         <source>아직 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有已上传的构建版本。</translation>
     </message>
     <message>
         <source>Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Xcode 或“构建 › 导出”上传到 App Store Connect 后，会显示在这里。</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在装有 Xcode 的 Mac 上，开启“构建 IPA”中的“导出后上传到 App Store Connect”并构建后，会显示在这里。</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterFields</name>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>姓氏</translation>
     </message>
     <message>
         <source>CSV 가져오기…</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 CSV…</translation>
     </message>
     <message>
         <source>한 줄에 한 명: 이메일, 이름, 성</source>
-        <translation type="unfinished"></translation>
+        <translation>每行一人：电子邮件、名字、姓氏</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>添加为要邀请的测试员</translation>
     </message>
     <message>
         <source>적용할 때 초대 메일이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用时会发送邀请邮件。</translation>
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV · 文本 (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterForm</name>
     <message>
         <source>테스터 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加测试员</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackDetail</name>
     <message>
         <source>왼쪽에서 피드백을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在左侧选择反馈。</translation>
     </message>
     <message>
         <source>(의견 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无意见）</translation>
     </message>
     <message>
         <source>피드백 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除反馈</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>操作系统</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>화면</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕</translation>
     </message>
     <message>
         <source>충돌 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>崩溃日志</translation>
     </message>
     <message>
         <source>.crash 로 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 .crash…</translation>
     </message>
     <message>
         <source>(로그가 비어 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>（日志为空）</translation>
     </message>
     <message>
         <source>스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有屏幕截图。</translation>
     </message>
     <message>
         <source>스크린샷 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存屏幕截图…</translation>
     </message>
     <message>
         <source>PNG 이미지 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
         <source>충돌 로그 (*.crash)</source>
-        <translation type="unfinished"></translation>
+        <translation>崩溃日志 (*.crash)</translation>
     </message>
     <message>
         <source>파일을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存文件：%1</translation>
     </message>
     <message>
         <source>이 피드백을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除此反馈吗？</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>也会从 App Store Connect 中删除。</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPage</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本</translation>
     </message>
     <message>
         <source>피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>反馈 %1</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>全部标为已读</translation>
     </message>
     <message>
         <source>모든 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>所有构建版本</translation>
     </message>
     <message>
         <source>아직 받은 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有收到反馈。</translation>
     </message>
     <message>
         <source>조건에 맞는 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有符合条件的反馈。</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
     <message>
         <source>이미지를 불러오지 못했습니다 (링크가 만료되었을 수 있습니다 — 다시 읽기).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载图片（链接可能已过期 — 请重新读取）。</translation>
     </message>
 </context>
 <context>
     <name>TFGroupDetail</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>公开链接</translation>
     </message>
     <message>
         <source>공개 링크 켜기</source>
-        <translation type="unfinished"></translation>
+        <translation>启用公开链接</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除群组</translation>
     </message>
     <message>
         <source>받은 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>收到的构建版本</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>自动分发新构建版本</translation>
     </message>
     <message>
         <source>켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启后，任何获得链接的人都可以成为此群组的测试员。需要有通过 Beta 版审核的构建版本才能安装。</translation>
     </message>
     <message>
         <source>적용하면 링크가 만들어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用时会生成链接。</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>공개 링크를 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制公开链接</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>测试员限制</translation>
     </message>
     <message>
         <source>명</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>그룹 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名群组</translation>
     </message>
     <message>
         <source>적용할 때 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用时会更新到 App Store Connect。</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除群组“%1”吗？</translation>
     </message>
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>会立即在 App Store Connect 中删除。此群组的测试员将无法再获得通过该群组收到的构建版本。</translation>
     </message>
 </context>
 <context>
