@@ -19569,876 +19569,876 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>TFGroupTesters</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>公开链接</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索名称 · 电子邮件</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取测试员</translation>
     </message>
     <message>
         <source>테스터 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>测试员 %1</translation>
     </message>
     <message>
         <source>조건에 맞는 테스터가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有符合条件的测试员。</translation>
     </message>
     <message>
         <source>아직 테스터가 없습니다. 오른쪽에서 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有测试员。请在右侧邀请。</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>测试员</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>초대 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>邀请方式</translation>
     </message>
     <message>
         <source>초대 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>待邀请</translation>
     </message>
     <message>
         <source>초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消邀请</translation>
     </message>
     <message>
         <source>%1 초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消邀请 %1</translation>
     </message>
     <message>
         <source>뺄 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>待移除</translation>
     </message>
     <message>
         <source>%1 더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>再显示 %1 个</translation>
     </message>
     <message>
         <source>초대 다시 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新发送邀请</translation>
     </message>
     <message>
         <source>이메일 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>复制电子邮件地址</translation>
     </message>
     <message>
         <source>빼기 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消移除</translation>
     </message>
     <message>
         <source>그룹에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>从群组中移除</translation>
     </message>
 </context>
 <context>
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>内部 · 外部群组</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能添加此团队的 App Store Connect 用户。无需 Beta 版 App 审核即可立即获得构建版本。</translation>
     </message>
     <message>
         <source>누구나 이메일로 초대하거나 공개 링크로 받을 수 있습니다. 베타 앱 심사를 통과한 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>任何人都可以通过电子邮件受邀或通过公开链接加入。只会收到通过 Beta 版 App 审核的构建版本。</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 名</translation>
     </message>
     <message>
         <source>그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>群组</translation>
     </message>
     <message>
         <source>새 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>新群组</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新读取 TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 Beta 版群组。请在左侧创建新群组。</translation>
     </message>
     <message>
         <source>왼쪽에서 그룹을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在左侧选择群组。</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>内部</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
 </context>
 <context>
     <name>TFInternalTesterPicker</name>
     <message>
         <source>사용자에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>从用户中添加</translation>
     </message>
     <message>
         <source>내부 그룹에는 이 팀의 App Store Connect 사용자만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部群组只能添加此团队的 App Store Connect 用户。</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索名称 · 电子邮件</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>添加为要邀请的测试员</translation>
     </message>
     <message>
         <source>추가할 수 있는 사용자가 없습니다. 모두 이 그룹에 있거나 담아 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可添加的用户。都已在此群组中或已添加。</translation>
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1 名</translation>
     </message>
 </context>
 <context>
     <name>TFNewGroupSheet</name>
     <message>
         <source>새 베타 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>新 Beta 版群组</translation>
     </message>
     <message>
         <source>그룹 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>群组名称</translation>
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 — 任何人，通过电子邮件 · 公开链接</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>
-        <translation type="unfinished"></translation>
+        <translation>内部 — 仅限 App Store Connect 用户</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
 </context>
 <context>
     <name>TFReviewDetailSheet</name>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版 App 审核信息</translation>
     </message>
     <message>
         <source>외부 테스트 빌드를 심사할 때 Apple 이 연락하거나 로그인할 때 씁니다. 앱마다 하나입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 审核外部测试构建版本时，用于联系您或登录。每个 App 一份。</translation>
     </message>
     <message>
         <source>심사 정보를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取审核信息。</translation>
     </message>
     <message>
         <source>완료하면 위쪽 「적용할 변경」에 담깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“完成”后会添加到上方的“待应用的更改”中。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>姓氏</translation>
     </message>
     <message>
         <source>전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>演示账户</translation>
     </message>
     <message>
         <source>로그인이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>需要登录</translation>
     </message>
     <message>
         <source>아이디</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从 App Store Connect 读取审核信息，因此无法保留修改。请关闭窗口并重新打开以读取，然后再修改。</translation>
     </message>
 </context>
 <context>
     <name>TFWhatsNewCard</name>
     <message>
         <source>테스트할 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>测试内容</translation>
     </message>
     <message>
         <source>이전 빌드에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>从上一个构建版本导入</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>自动通知测试员</translation>
     </message>
     <message>
         <source>새 빌드가 그룹에 배포되면 테스터에게 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>新构建版本分发到群组时通知测试员</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>고친 내용은 위쪽 「적용할 변경」에 모였다가 다른 변경과 함께 적용됩니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>修改会汇总到上方的“待应用的更改”中，与其他更改一起应用（%1）。</translation>
     </message>
     <message>
         <source>테스트할 내용 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>测试内容（%1）</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>未应用的更改</translation>
     </message>
     <message>
         <source>비어 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>가져올 이전 내용이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可导入的先前内容</translation>
     </message>
 </context>
 <context>
     <name>TestFlightController</name>
     <message>
         <source>TestFlight 변경 적용 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在应用 TestFlight 更改…</translation>
     </message>
     <message>
         <source>TestFlight 변경을 적용했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用 TestFlight 更改</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>应用 TestFlight 更改</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>使 TestFlight 构建版本过期</translation>
     </message>
     <message>
         <source>빌드 만료시키는 중…</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在使构建版本过期…</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>出口合规证明回答</translation>
     </message>
     <message>
         <source>수출 규정 답하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在回答出口合规证明问题…</translation>
     </message>
     <message>
         <source>수출 규정에 답했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已回答出口合规证明问题</translation>
     </message>
     <message>
         <source>적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有未应用的 TestFlight 更改。请先应用。</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交 Beta 版 App 审核</translation>
     </message>
     <message>
         <source>베타 심사에 제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在提交 Beta 版审核…</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交 Beta 版 App 审核</translation>
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 的内容已导入。需要应用才会生效。</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>构建版本</translation>
     </message>
     <message>
         <source>그룹 · 테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>群组 · 测试员</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>反馈</translation>
     </message>
     <message>
         <source>피드백 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除反馈…</translation>
     </message>
     <message>
         <source>피드백을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除反馈</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载屏幕截图</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 TestFlight 群组</translation>
     </message>
     <message>
         <source>그룹 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建群组…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建群组“%1”</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 TestFlight 群组</translation>
     </message>
     <message>
         <source>그룹 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除群组…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除群组“%1”</translation>
     </message>
     <message>
         <source>끔 → 켬</source>
-        <translation type="unfinished"></translation>
+        <translation>关 → 开</translation>
     </message>
     <message>
         <source>켬 → 끔</source>
-        <translation type="unfinished"></translation>
+        <translation>开 → 关</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 名</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无限制</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>自动通知测试员</translation>
     </message>
     <message>
         <source>테스트할 내용 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>测试内容 · %1</translation>
     </message>
     <message>
         <source>TestFlight 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight 构建版本</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>自动分发新构建版本</translation>
     </message>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>公开链接</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>测试员限制</translation>
     </message>
     <message>
         <source>빌드 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>分发构建版本</translation>
     </message>
     <message>
         <source>빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除构建版本</translation>
     </message>
     <message>
         <source>테스터 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除测试员</translation>
     </message>
     <message>
         <source>테스터 초대</source>
-        <translation type="unfinished"></translation>
+        <translation>邀请测试员</translation>
     </message>
     <message>
         <source>TestFlight 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight 群组</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>演示账户</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版 App 审核信息</translation>
     </message>
     <message>
         <source>: 「테스트할 내용」은 %1자까지 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>：“测试内容”最多 %1 个字符。</translation>
     </message>
     <message>
         <source>데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从%1中重新读取演示账户密码。请在 Beta 版 App 审核信息中重新输入密码。</translation>
     </message>
     <message>
         <source>초대 다시 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新发送邀请…</translation>
     </message>
     <message>
         <source>%1 에 초대를 다시 보냈습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新向 %1 发送邀请</translation>
     </message>
     <message>
         <source>App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — 이메일을 직접 입력해도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 App Store Connect 用户列表。用户列表需要“管理”角色的密钥才能读取 — 也可以直接输入电子邮件地址。</translation>
     </message>
     <message>
         <source>이메일 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查电子邮件地址。</translation>
     </message>
     <message>
         <source>CSV 에서 이메일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 CSV 中找不到电子邮件地址。</translation>
     </message>
     <message>
         <source>테스터 %1명을 담았습니다. 적용하면 초대합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加 %1 名测试员。应用时会发出邀请。</translation>
     </message>
     <message>
         <source>%1 만료시켰습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已使 %1 过期</translation>
     </message>
     <message>
         <source>%1 이미 이 그룹에 있습니다.</source>
         <extracomment>%1 is the address with its particle: &quot;kim@example.com 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1已在此群组中。</translation>
     </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
     <message>
         <source>처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>处理失败</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <source>수출 규정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要出口合规证明</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>内部测试</translation>
     </message>
     <message>
         <source>베타 심사 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版审核前</translation>
     </message>
     <message>
         <source>베타 심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 Beta 版审核</translation>
     </message>
     <message>
         <source>베타 심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版审核中</translation>
     </message>
     <message>
         <source>베타 심사 거절</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版审核被拒</translation>
     </message>
     <message>
         <source>베타 심사 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>已通过 Beta 版审核</translation>
     </message>
     <message>
         <source>외부 테스트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>外部测试中</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无名称）</translation>
     </message>
     <message>
         <source>설치함</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装</translation>
     </message>
     <message>
         <source>수락함</source>
-        <translation type="unfinished"></translation>
+        <translation>已接受</translation>
     </message>
     <message>
         <source>초대됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已邀请</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>초대 전</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未邀请</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>崩溃</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕截图</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>测试员</translation>
     </message>
     <message>
         <source>로그인 필요 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无需登录</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载屏幕截图</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>收到的内容不是图片。</translation>
     </message>
 </context>
 <context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>
-        <translation type="unfinished"></translation>
+        <translation> （AGP 内置）</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>휴지통을 쓸 수 없는 볼륨입니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>该卷无法使用废纸篓：%1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移到废纸篓：%1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移到废纸篓：%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>VendorNote</name>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>供应商</translation>
     </message>
     <message>
         <source>Framework정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework信息</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>说明</translation>
     </message>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>用途</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>更改</translation>
     </message>
     <message>
         <source>히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>历史</translation>
     </message>
     <message>
         <source>yyyy년 MM월 dd일</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework 信息</translation>
     </message>
     <message>
         <source>사용 Framework</source>
-        <translation type="unfinished"></translation>
+        <translation>使用的 Framework</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>更改记录</translation>
     </message>
 </context>
 <context>
     <name>VendorNotePane</name>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>用途</translation>
     </message>
     <message>
         <source>README 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 README</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>更改记录</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有记录</translation>
     </message>
     <message>
         <source>Package.resolved · Gradle 원격 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved · Gradle 远程依赖项</translation>
     </message>
     <message>
         <source>· 최근 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 最近 %1</translation>
     </message>
     <message>
         <source>README.md 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 README.md</translation>
     </message>
     <message>
         <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有 README，但无法作为供应商备注读取</translation>
     </message>
 </context>
 <context>
     <name>VersionSources</name>
     <message>
         <source>저장소의 응답이 너무 느려 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>仓库响应过慢，已中止。</translation>
     </message>
     <message>
         <source>저장소가 로그인을 요구합니다 — 비공개 저장소이거나 주소가 틀렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>仓库要求登录 — 可能是私有仓库或地址有误。</translation>
     </message>
     <message>
         <source>저장소를 찾지 못했습니다 — 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到仓库 — 请检查地址。</translation>
     </message>
     <message>
         <source>git ls-remote 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote 失败（exit %1）</translation>
     </message>
     <message>
         <source>git ls-remote 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote 失败：%1</translation>
     </message>
 </context>
 <context>
     <name>VeskColorTheme</name>
     <message>
         <source>Black &amp; White</source>
-        <translation type="unfinished"></translation>
+        <translation>Black &amp; White</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
 </context>
 <context>
     <name>VeskDialog</name>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingIndicator</name>
     <message>
         <source>불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingOverlay</name>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载…</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
-        <translation type="unfinished"></translation>
+        <translation>在标签栏内展开</translation>
     </message>
     <message>
         <source>탭 바 위에 띄우기</source>
-        <translation type="unfinished"></translation>
+        <translation>浮动在标签栏上方</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyleMenu</name>
     <message>
         <source>하위 메뉴 모양 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>更改子菜单样式</translation>
     </message>
     <message>
         <source>하위 메뉴 모양</source>
-        <translation type="unfinished"></translation>
+        <translation>子菜单样式</translation>
     </message>
 </context>
 <context>
     <name>WebRequest</name>
     <message>
         <source>서버가 응답하지 않습니다 (시간 초과).</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器没有响应（超时）。</translation>
     </message>
     <message>
         <source>요청을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消请求。</translation>
     </message>
     <message>
         <source>안전한 주소(https)가 아니라 보내지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是安全地址（https），未发送：%1</translation>
     </message>
     <message>
         <source>다른 서버로 넘기는 응답이라 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是重定向到其他服务器的响应，未跟随。</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误：%1</translation>
     </message>
     <message>
         <source>받은 내용을 파일에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将收到的内容写入文件：%1</translation>
     </message>
     <message>
         <source>받을 파일을 만들지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建下载文件：%1（%2）</translation>
     </message>
     <message>
         <source>서버가 보낸 내용이 너무 커서 받다가 멈췄습니다 (%1 바이트 넘음).</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器发送的内容过大，下载已停止（超过 %1 字节）。</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接到互联网。请检查网络连接。</translation>
     </message>
 </context>
 <context>
     <name>WriteBehind</name>
     <message>
         <source>읽을 수 없는 파일을 옆에 남겨 두지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在旁边保留无法读取的文件</translation>
     </message>
 </context>
 <context>
     <name>ZipError</name>
     <message>
         <source>zip 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 zip 格式</translation>
     </message>
     <message>
         <source>zip 파일이 잘렸습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zip 文件不完整</translation>
     </message>
     <message>
         <source>zip 목록과 실제 항목이 서로 다릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zip 目录与实际条目不一致</translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件：%1（%2）</translation>
     </message>
     <message>
         <source>파일을 열지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件：%1（%2）</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件：%1（%2）</translation>
     </message>
 </context>
 </TS>
