@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation>发布信息 · 保存</translation>
+        <translation>发布信息 · 输出</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
@@ -8175,7 +8175,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation>发布信息 · 保存</translation>
+        <translation>发布信息 · 输出</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
@@ -10429,7 +10429,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트입니다. 「찾아보기…」로 고르면 라이브러리만 그 프로젝트를 봅니다.</source>
-        <translation>在“应用构建”标签页中选择的项目。用“浏览…”选择后，只有“库”会显示该项目。</translation>
+        <translation>在“应用构建”标签页中选择的项目。用“浏览…”选择后，只有“依赖库”会显示该项目。</translation>
     </message>
     <message>
         <source>모듈</source>
@@ -11392,7 +11392,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>저장</source>
-        <translation>保存</translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>%1 둘 폴더…</source>
