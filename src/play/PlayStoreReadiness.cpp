@@ -11,11 +11,9 @@
 
 namespace {
 
-struct PlayStoreReadinessTexts {
+struct ReadyTr {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreReadiness)
 };
-
-using ReadyTr = PlayStoreReadinessTexts;
 
 // The rollout share as the history and the tracks show it, so one release reads alike everywhere.
 QString playRolloutText(const PlayStoreRelease &release) {

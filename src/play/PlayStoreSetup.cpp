@@ -8,10 +8,9 @@
 namespace PlayStoreSetup {
 namespace {
 
-struct PlayStoreSetupTexts {
+struct STr {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreSetup)
 };
-using STr = PlayStoreSetupTexts;
 
 const char *const stepKeys[] = {
     "developerAccount", "createApp",    "appSigning",    "firstBundle",     "connectThisApp", "privacyPolicy",

@@ -1,3 +1,4 @@
+#include "CatalogueRefresh.h"
 #include "support/TranslationCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -5,11 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 
 // lupdate reads the texts of a file's own translating helper (`QString fooText(const char *text)`
 // that hands text on to QCoreApplication::translate) only when the helper is named in
@@ -84,54 +82,8 @@ QSet<QString> translatingHelpers(const QString &text) {
 }
 
 QSet<QString> listedTranslationHelpers(const QString &text) {
-    QSet<QString> names;
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        const QString name = line.trimmed();
-        if (!name.isEmpty() && !name.startsWith(QLatin1Char('#')))
-            names.insert(name);
-    }
-    return names;
-}
-
-// What `ninja update_translations` would make of the committed catalogues: lupdate run over the
-// sources as the catalogue target runs it, into copies, with every text's source line.
-struct RefreshedCatalogues {
-    bool ran = false;
-    QString log;
-    QString folder;
-    QStringList names;
-};
-
-const RefreshedCatalogues &refreshedCatalogues() {
-    static QTemporaryDir dir;
-    static const RefreshedCatalogues result = [] {
-        RefreshedCatalogues r;
-        r.folder = dir.path();
-        const QDir translations(QStringLiteral(DOVENRIK_SOURCE_DIR "/translations"));
-        QStringList arguments{QStringLiteral("-locations"), QStringLiteral("absolute"), QStringLiteral("-no-obsolete")};
-        for (const char *heuristic : {"sametext", "similartext", "number"})
-            arguments << QStringLiteral("-disable-heuristic") << QString::fromLatin1(heuristic);
-        QStringList aliases;
-        for (const QString &name : listedTranslationHelpers(
-                 translationHelpersSource(translations.filePath(QStringLiteral("tr-functions.txt")))))
-            aliases << QStringLiteral("tr+=") + name;
-        if (!aliases.isEmpty()) arguments << QStringLiteral("-tr-function-alias") << aliases.join(QLatin1Char(','));
-        arguments << QStringLiteral("-I") << QStringLiteral(DOVENRIK_SOURCE_DIR "/src")
-                  << QStringLiteral(DOVENRIK_SOURCE_DIR "/src") << QStringLiteral("-ts");
-        for (const QString &name : translations.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name)) {
-            QFile::copy(translations.filePath(name), dir.filePath(name));
-            QFile::setPermissions(dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
-            r.names << name;
-            arguments << dir.filePath(name);
-        }
-        QProcess lupdate;
-        lupdate.setProcessChannelMode(QProcess::MergedChannels);
-        lupdate.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate"), arguments);
-        r.ran = lupdate.waitForFinished(-1) && lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0;
-        r.log = QString::fromUtf8(lupdate.readAll());
-        return r;
-    }();
-    return result;
+    const QStringList names = CatalogueRefresh::listedTranslationHelpers(text);
+    return QSet<QString>(names.cbegin(), names.cend());
 }
 
 } // namespace
@@ -196,7 +148,7 @@ QString loud(const char *text) { return fooText(text).toUpper(); }
 // translated text must survive a catalogue refresh, and each helper call must land where its
 // helper looks it up.
 TEST(TranslationHelpers, TheCataloguesFileEveryTextWhereTheProgramLooksItUp) {
-    const RefreshedCatalogues &refreshed = refreshedCatalogues();
+    const CatalogueRefresh::Refreshed &refreshed = CatalogueRefresh::refreshed(CatalogueRefresh::Kind::withSourceLines);
     ASSERT_TRUE(refreshed.ran) << refreshed.log.toStdString();
     ASSERT_FALSE(refreshed.names.isEmpty());
 
@@ -262,4 +214,37 @@ TEST(TranslationHelpers, TheCataloguesFileEveryTextWhereTheProgramLooksItUp) {
     misfiled.removeDuplicates();
     EXPECT_TRUE(misfiled.isEmpty()) << "texts filed under another context than their helper's:\n"
                                     << misfiled.join(QLatin1Char('\n')).toStdString();
+}
+
+// lupdate reads `Holder::tr("…")` under the holder's context, but not through another name for
+// it: a text called as `Alias::tr` after `using Alias = Holder;` lands under no context at all,
+// where the program never looks it up. The aliases in text whose tr() is called.
+static QStringList aliasedTrCalls(const QString &text) {
+    static const QRegularExpression alias(
+        QStringLiteral("\\busing\\s+(\\w+)\\s*=\\s*[\\w:]+\\s*;|\\btypedef\\s+[\\w:]+\\s+(\\w+)\\s*;"));
+    QStringList names;
+    for (auto m = alias.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        const QString name = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+        const QRegularExpression call(QStringLiteral("(?<![\\w:])%1::tr\\s*\\(").arg(name));
+        if (call.match(text).hasMatch()) names << name;
+    }
+    return names;
+}
+
+TEST(TranslationHelpers, NoTextIsLookedUpThroughAnAlias) {
+    EXPECT_EQ(aliasedTrCalls(QStringLiteral("struct FooTexts { Q_DECLARE_TR_FUNCTIONS(Foo) };\n"
+                                            "using T = FooTexts;\ntypedef FooTexts U;\nusing V = Other;\n"
+                                            "T::tr(\"가\"); U::tr(\"나\"); FooTexts::tr(\"다\"); V::name();")),
+              (QStringList{QStringLiteral("T"), QStringLiteral("U")}));
+    QStringList found;
+    const QString srcRoot = QStringLiteral(DOVENRIK_SOURCE_DIR "/src");
+    QDirIterator it(srcRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        for (const QString &name : aliasedTrCalls(translationHelpersSource(path)))
+            found << path.mid(srcRoot.size() + 1) + QStringLiteral(": ") + name + QStringLiteral("::tr");
+    }
+    found.sort();
+    EXPECT_TRUE(found.isEmpty()) << "call the holder by its own name:\n" << found.join(QLatin1Char('\n')).toStdString();
 }

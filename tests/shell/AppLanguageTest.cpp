@@ -113,12 +113,24 @@ TEST(AppLanguage, EveryTranslationInTheCataloguesShowsInTheProgram) {
                                                            *catalogue + QStringLiteral(".ts"))) {
             if (!m.finished) continue;
             ++translated;
-            const QByteArray comment = m.comment.toUtf8();
-            EXPECT_EQ(QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
-                                                  comment.isEmpty() ? nullptr : comment.constData())
-                          .toStdString(),
-                      m.translation.toStdString())
-                << code->toStdString() << " " << m.context.toStdString() << ": " << m.source.toStdString();
+            const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8(), comment = m.comment.toUtf8();
+            const char *disambiguation = comment.isEmpty() ? nullptr : comment.constData();
+            if (!m.numerus) {
+                EXPECT_EQ(QCoreApplication::translate(context.constData(), source.constData(), disambiguation).toStdString(),
+                          m.translation.toStdString())
+                    << code->toStdString() << " " << m.context.toStdString() << ": " << m.source.toStdString();
+                continue;
+            }
+            // One form for languages without plurals; else the first for one, the second for more.
+            for (int n : {1, 3}) {
+                const QString form = m.forms.value(m.forms.size() == 1 || n == 1 ? 0 : 1);
+                const QString expected = QString(form)
+                                             .replace(QLatin1String("%Ln"), QLocale().toString(n))
+                                             .replace(QLatin1String("%n"), QString::number(n));
+                EXPECT_EQ(QCoreApplication::translate(context.constData(), source.constData(), disambiguation, n).toStdString(),
+                          expected.toStdString())
+                    << code->toStdString() << " " << m.context.toStdString() << ": " << m.source.toStdString() << " n=" << n;
+            }
         }
         EXPECT_GT(translated, 0) << code->toStdString();
         QCoreApplication::removeTranslator(&translator);

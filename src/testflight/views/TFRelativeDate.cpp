@@ -25,32 +25,39 @@ QString relativeDateText(const std::optional<QDateTime> &date, const QDateTime &
     const bool past = then <= here;
     const QDateTime from = past ? then : here;
     const QDateTime to = past ? here : then;
-    using T = TFRelativeDateTexts;
 
     if (const qint64 months = tfWholeMonths(from, to); months >= 12) {
         const int years = int(std::min<qint64>(months / 12, 100'000));
-        if (years == 1) return past ? T::tr("작년") : T::tr("내년");
-        return past ? T::tr("%1년 전").arg(years) : T::tr("%1년 후").arg(years);
+        if (years == 1) return past ? TFRelativeDateTexts::tr("작년") : TFRelativeDateTexts::tr("내년");
+        return past ? TFRelativeDateTexts::tr("%n년 전", nullptr, int(years))
+                    : TFRelativeDateTexts::tr("%n년 후", nullptr, int(years));
     } else if (months >= 1) {
-        if (months == 1) return past ? T::tr("지난달") : T::tr("다음 달");
-        return past ? T::tr("%1개월 전").arg(months) : T::tr("%1개월 후").arg(months);
+        if (months == 1) return past ? TFRelativeDateTexts::tr("지난달") : TFRelativeDateTexts::tr("다음 달");
+        return past ? TFRelativeDateTexts::tr("%n개월 전", nullptr, int(months))
+                    : TFRelativeDateTexts::tr("%n개월 후", nullptr, int(months));
     }
     const qint64 seconds = from.secsTo(to);
     const qint64 days = seconds / 86'400;
     if (days >= 7) {
         const qint64 weeks = days / 7;
-        if (weeks == 1) return past ? T::tr("지난주") : T::tr("다음 주");
-        return past ? T::tr("%1주 전").arg(weeks) : T::tr("%1주 후").arg(weeks);
+        if (weeks == 1) return past ? TFRelativeDateTexts::tr("지난주") : TFRelativeDateTexts::tr("다음 주");
+        return past ? TFRelativeDateTexts::tr("%n주 전", nullptr, int(weeks))
+                    : TFRelativeDateTexts::tr("%n주 후", nullptr, int(weeks));
     }
     if (days >= 1) {
-        if (days == 1) return past ? T::tr("어제") : T::tr("내일");
-        if (days == 2) return past ? T::tr("그저께") : T::tr("모레");
-        return past ? T::tr("%1일 전").arg(days) : T::tr("%1일 후").arg(days);
+        if (days == 1) return past ? TFRelativeDateTexts::tr("어제") : TFRelativeDateTexts::tr("내일");
+        if (days == 2) return past ? TFRelativeDateTexts::tr("그저께") : TFRelativeDateTexts::tr("모레");
+        return past ? TFRelativeDateTexts::tr("%n일 전", nullptr, int(days))
+                    : TFRelativeDateTexts::tr("%n일 후", nullptr, int(days));
     }
     if (const qint64 hours = seconds / 3600; hours >= 1)
-        return past ? T::tr("%1시간 전").arg(hours) : T::tr("%1시간 후").arg(hours);
+        return past ? TFRelativeDateTexts::tr("%n시간 전", nullptr, int(hours))
+                    : TFRelativeDateTexts::tr("%n시간 후", nullptr, int(hours));
     if (const qint64 minutes = seconds / 60; minutes >= 1)
-        return past ? T::tr("%1분 전").arg(minutes) : T::tr("%1분 후").arg(minutes);
-    if (seconds >= 1) return past ? T::tr("%1초 전").arg(seconds) : T::tr("%1초 후").arg(seconds);
-    return T::tr("지금");
+        return past ? TFRelativeDateTexts::tr("%n분 전", nullptr, int(minutes))
+                    : TFRelativeDateTexts::tr("%n분 후", nullptr, int(minutes));
+    if (seconds >= 1)
+        return past ? TFRelativeDateTexts::tr("%n초 전", nullptr, int(seconds))
+                    : TFRelativeDateTexts::tr("%n초 후", nullptr, int(seconds));
+    return TFRelativeDateTexts::tr("지금");
 }
