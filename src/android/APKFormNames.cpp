@@ -70,7 +70,7 @@ QStringList nameList(const QStringList &names, const QString &extension, int lim
     for (int i = 0; i < shown; ++i)
         lines << names.at(i) + QLatin1Char('.') + extension;
     if (names.size() > shown)
-        lines << APKFormNameTexts::tr("… 외 %1개").arg(names.size() - shown);
+        lines << APKFormNameTexts::tr("… 외 %n개", nullptr, int(names.size() - shown));
     return lines;
 }
 

@@ -115,7 +115,7 @@ AndroidNativeOverviewContent AndroidNativeOverviewContent::build(const AndroidNa
              .arg(scanned.size() - missing.size()),
          std::nullopt, false},
         {AndroidNativeOverviewContentTexts::tr("16KB 지원"),
-         AndroidNativeOverviewContentTexts::tr("%1개").arg(supported),
+         AndroidNativeOverviewContentTexts::tr("%n개", nullptr, int(supported)),
          !withNative.isEmpty() && misaligned.isEmpty() ? std::optional(FindingTone::ok) : std::nullopt, false},
         {AndroidNativeOverviewContentTexts::tr("16KB 미지원"),
          misaligned.isEmpty() ? AndroidNativeOverviewContentTexts::tr("없음") : misalignedNames.join(QLatin1Char('\n')),
@@ -124,9 +124,7 @@ AndroidNativeOverviewContent AndroidNativeOverviewContent::build(const AndroidNa
     if (!missing.isEmpty())
         content.pageSizeRows.append(
             {AndroidNativeOverviewContentTexts::tr("확인 못함"),
-             AndroidNativeOverviewContentTexts::tr(
-                 "%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)")
-                 .arg(missing.size()),
+             AndroidNativeOverviewContentTexts::tr("%n개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)", nullptr, int(missing.size())),
              std::nullopt, false});
 
     if (withNative.isEmpty())

@@ -284,8 +284,9 @@ void AndroidToolsController::cleanGradleCaches(const QString &projectRoot, bool 
                     appendLog(AndroidToolsControllerTexts::tr("⚠️ 정리할 Gradle 캐시가 없습니다: ") +
                               targets.join(QStringLiteral(", ")));
                 } else {
-                    appendLog(AndroidToolsControllerTexts::tr("✅ Gradle 캐시를 %1: %2")
-                                  .arg(outcome->summary(), moved.join(QStringLiteral(", "))));
+                    appendLog((outcome->intoTrash() ? AndroidToolsControllerTexts::tr("✅ Gradle 캐시를 휴지통으로 옮겼습니다: %1")
+                                                    : AndroidToolsControllerTexts::tr("✅ Gradle 캐시를 정리했습니다: %1"))
+                                  .arg(moved.join(QStringLiteral(", "))));
                     if (const auto report = AndroidToolchain::trashReport(outcome->deletedWithoutTrash))
                         appendLog(*report);
                     storeCleanupDate();
@@ -334,9 +335,10 @@ void AndroidToolsController::cleanProjectBuildFolders(const QString &projectRoot
                 appendLog(AndroidToolsControllerTexts::tr(
                     "⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다"));
             } else if (moved > 0) {
-                appendLog(AndroidToolsControllerTexts::tr("✅ 프로젝트 빌드 폴더 %1개를 %2")
-                              .arg(moved)
-                              .arg(outcome.result->summary()));
+                appendLog(outcome.result->intoTrash()
+                              ? AndroidToolsControllerTexts::tr("✅ 프로젝트 빌드 폴더 %n개를 휴지통으로 옮겼습니다", nullptr,
+                                                                int(moved))
+                              : AndroidToolsControllerTexts::tr("✅ 프로젝트 빌드 폴더 %n개를 정리했습니다", nullptr, int(moved)));
                 if (const auto report = AndroidToolchain::trashReport(outcome.result->deletedWithoutTrash))
                     appendLog(*report);
                 storeCleanupDate();

@@ -201,7 +201,7 @@ QString noInstallationsText(bool refreshing) {
 }
 
 Styled daemonCountText(int count) {
-    if (count > 0) return {AndroidToolsPresentationTexts::tr("실행 중 %1개").arg(count), Tone::primary};
+    if (count > 0) return {AndroidToolsPresentationTexts::tr("실행 중 %n개", nullptr, int(count)), Tone::primary};
     return {AndroidToolsPresentationTexts::tr("실행 중인 데몬 없음"), Tone::muted};
 }
 

@@ -1,5 +1,7 @@
 #include "base/TextRules.h"
 
+#include "base/DateText.h"
+
 #include <QTextBoundaryFinder>
 
 #include <limits>
@@ -179,6 +181,7 @@ Ending nounEnding(const QList<uint> &codePoints, qsizetype end) {
 } // namespace
 
 QString withParticle(const QString &noun, Particle particle) {
+    if (DateText::displayLocale().language() != QLocale::Korean) return noun;
     static constexpr const char16_t *forms[][2] = {
         {u"은", u"는"}, {u"이", u"가"}, {u"을", u"를"}, {u"과", u"와"}, {u"으로", u"로"}};
     const auto &pair = forms[static_cast<int>(particle)];

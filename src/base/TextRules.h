@@ -54,6 +54,8 @@ enum class Particle {
 // other as a loanword ("gradle 을", "retrofit 을", "Xcode 를"); numbers are read as Korean reads
 // them ("1.2 (45) 를", "1000×1000 은"), a percent sign as 퍼센트. A noun nothing tells the sound
 // of (a sign, another script) takes the form after a vowel: never both forms.
+// Shown in another language (DateText::displayLocale), the noun comes back as it is: the text it
+// fills in is one whole sentence, which that language's catalogue words around the bare noun.
 QString withParticle(const QString &noun, Particle particle);
 
 // Canonical composition, applied before two texts are compared.

@@ -96,7 +96,7 @@ Text archives(const QList<BuildLeftover> &selected) {
 }
 
 Text unavailableSimulators(std::optional<int> count) {
-    const QString data = count ? CleanupTr::tr("시뮬레이터 기기 데이터 %1개").arg(*count) : CleanupTr::tr("시뮬레이터 기기 데이터");
+    const QString data = count ? CleanupTr::tr("시뮬레이터 기기 데이터 %n개", nullptr, int(*count)) : CleanupTr::tr("시뮬레이터 기기 데이터");
     //: %1 is what is deleted, with its particle: "시뮬레이터 기기 데이터 3개를".
     const QString message = CleanupTr::tr("xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) "
                                           "%1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.")

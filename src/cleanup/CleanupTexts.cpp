@@ -20,7 +20,7 @@ std::optional<int> daysSince(const std::optional<QDateTime> &last, const QDateTi
 QString lastCleanupLabel(int days) {
     if (days == 0)
         return CleanupTr::tr("마지막 정리: 오늘");
-    return CleanupTr::tr("마지막 정리: %1일 전").arg(days);
+    return CleanupTr::tr("마지막 정리: %n일 전", nullptr, int(days));
 }
 
 std::optional<QString> lastCleanupText(int days, bool neverCleaned, qint64 reclaimableBytes) {

@@ -201,8 +201,11 @@ private:
                     const QList<CleanupPaths::ListedRoot> &roots, const QStringList &emptiedRoots,
                     const QStringList &emptiedFolders, std::function<bool()> inUse,
                     std::function<void(const TrashOutcome &)> done, std::function<void()> finish);
+    // The line a finished deletion logs: how many went, whether all of it into the Trash, and the
+    // size they took.
+    using DeletionReport = std::function<QString(int count, bool intoTrash, const QString &size)>;
     void trashLeftovers(std::shared_ptr<BusyGate::Hold> hold, const QList<BuildLeftover> &folders,
-                        const QStringList &roots, const QString &messageFormat, std::function<bool()> inUse,
+                        const QStringList &roots, const DeletionReport &report, std::function<bool()> inUse,
                         std::function<void(const QSet<QString> &)> removeDeleted, std::function<void()> finish);
     QStringList protectedFolders() const;
     // The last scan's view of these folders (each as the scan was given it).

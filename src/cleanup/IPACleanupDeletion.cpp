@@ -226,23 +226,26 @@ void IPACleanupController::deleteSelectedArtifacts() {
             for (const QString &id : ids)
                 if (removed.contains(id))
                     ++artifactCount;
-            QString message = CleanupTr::tr("✅ 산출물 %1개와 동반 파일 %2개를 %3")
-                                  .arg(artifactCount)
-                                  .arg(removed.size() - artifactCount)
-                                  .arg(outcome.result.summary());
+            //: %1 is the companion files with their particle: "동반 파일 2개를".
+            const QString companions = TextRules::withParticle(
+                CleanupTr::tr("동반 파일 %n개", nullptr, int(removed.size() - artifactCount)), TextRules::Particle::object);
+            QString message =
+                outcome.result.intoTrash()
+                    ? CleanupTr::tr("✅ 산출물 %n개와 %1 휴지통으로 옮겼습니다", nullptr, artifactCount).arg(companions)
+                    : CleanupTr::tr("✅ 산출물 %n개와 %1 정리했습니다", nullptr, artifactCount).arg(companions);
             if (outcome.result.missing.isEmpty() && outcome.held.isEmpty() && outcome.refused.isEmpty() &&
                 outcome.displaced.isEmpty())
                 message += QStringLiteral(" (%1)").arg(ByteCountText::file(plan.totalBytes));
             reportDeletion(outcome, message);
             if (outcome.emptiedFolders > 0)
-                appendLog(CleanupTr::tr("· 빈 폴더 %1개 정리").arg(outcome.emptiedFolders));
+                appendLog(CleanupTr::tr("· 빈 폴더 %n개 정리", nullptr, int(outcome.emptiedFolders)));
             m_artifacts.removeIf([&](const Artifact &artifact) { return removed.contains(artifact.id()); });
         },
         [this] { m_selectedArtifactIDs.clear(); });
 }
 
 void IPACleanupController::trashLeftovers(std::shared_ptr<BusyGate::Hold> hold, const QList<BuildLeftover> &folders,
-                                          const QStringList &roots, const QString &messageFormat,
+                                          const QStringList &roots, const DeletionReport &report,
                                           std::function<bool()> inUse,
                                           std::function<void(const QSet<QString> &)> removeDeleted,
                                           std::function<void()> finish) {
@@ -251,10 +254,10 @@ void IPACleanupController::trashLeftovers(std::shared_ptr<BusyGate::Hold> hold, 
         paths << folder.path;
     startTrash(
         std::move(hold), paths, listedRoots(roots), {}, {}, std::move(inUse),
-        [this, folders, messageFormat, removeDeleted](const TrashOutcome &outcome) {
+        [this, folders, report, removeDeleted](const TrashOutcome &outcome) {
             const QSet<QString> removed = removedPaths(outcome.result);
             const auto [count, bytes] = removedCountAndBytes(folders, removed);
-            reportDeletion(outcome, messageFormat.arg(count).arg(outcome.result.summary(), ByteCountText::file(bytes)));
+            reportDeletion(outcome, report(int(count), outcome.result.intoTrash(), ByteCountText::file(bytes)));
             removeDeleted(removed);
         },
         std::move(finish));
@@ -264,7 +267,11 @@ void IPACleanupController::deleteBuildFolders(const QList<BuildLeftover> &folder
     if (folders.isEmpty() || isWorking() || refuseWhileBusy(projectInUse())) return;
     const QString project = m_lastRequest ? m_lastRequest->projectFolderPath : QString();
     trashLeftovers(
-        beginWork(), folders, {project, derivedDataFolder()}, CleanupTr::tr("✅ 빌드 폴더 %1개를 %2 (%3)"),
+        beginWork(), folders, {project, derivedDataFolder()}, [](int n, bool intoTrash, const QString &size) {
+            return (intoTrash ? CleanupTr::tr("✅ 빌드 폴더 %n개를 휴지통으로 옮겼습니다 (%1)", nullptr, n)
+                              : CleanupTr::tr("✅ 빌드 폴더 %n개를 정리했습니다 (%1)", nullptr, n))
+                .arg(size);
+        },
         projectInUseTest(project),
         [this](const QSet<QString> &removed) {
             ProjectLeftovers::removeDeletedItems(m_leftovers, removed);
@@ -279,7 +286,13 @@ void IPACleanupController::deleteProjectCaches(const QList<BuildLeftover> &cache
     const auto inUse = [this, deletable] { return ProjectLeftovers::cachesInUse(deletable, busy().projectFolders); };
     if (deletable.isEmpty() || isWorking() || refuseWhileBusy(inUse())) return;
     trashLeftovers(
-        beginWork(), deletable, m_cacheRoots, CleanupTr::tr("✅ 프로젝트 캐시 %1개를 %2 (%3)"), inUse,
+        beginWork(), deletable, m_cacheRoots, 
+        [](int n, bool intoTrash, const QString &size) {
+            return (intoTrash ? CleanupTr::tr("✅ 프로젝트 캐시 %n개를 휴지통으로 옮겼습니다 (%1)", nullptr, n)
+                              : CleanupTr::tr("✅ 프로젝트 캐시 %n개를 정리했습니다 (%1)", nullptr, n))
+                .arg(size);
+        },
+        inUse,
         [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_projectCaches, removed); },
         [this] { m_selectedCacheIDs.clear(); });
 }
@@ -287,7 +300,11 @@ void IPACleanupController::deleteProjectCaches(const QList<BuildLeftover> &cache
 void IPACleanupController::deleteArchives(const QList<BuildLeftover> &archives) {
     if (archives.isEmpty() || isWorking() || refuseWhileBusy(projectInUse())) return;
     trashLeftovers(
-        beginWork(), archives, {m_scannedArchivesFolder}, CleanupTr::tr("✅ 아카이브 %1개를 %2 (%3)"),
+        beginWork(), archives, {m_scannedArchivesFolder}, [](int n, bool intoTrash, const QString &size) {
+            return (intoTrash ? CleanupTr::tr("✅ 아카이브 %n개를 휴지통으로 옮겼습니다 (%1)", nullptr, n)
+                              : CleanupTr::tr("✅ 아카이브 %n개를 정리했습니다 (%1)", nullptr, n))
+                .arg(size);
+        },
         projectInUseTest(m_lastRequest ? m_lastRequest->projectFolderPath : QString()),
         [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_archives, removed); },
         [this] { m_selectedArchiveIDs.clear(); });
@@ -307,10 +324,12 @@ void IPACleanupController::deleteSelectedXcodeFolders() {
         [this, targets](const TrashOutcome &outcome) {
             QStringList titles;
             const auto [count, bytes] = removedCountAndBytes(targets, removedPaths(outcome.result), &titles);
-            reportDeletion(outcome, CleanupTr::tr("✅ Xcode 폴더 %1개를 %2 (%3): ")
-                                            .arg(count)
-                                            .arg(outcome.result.summary(), ByteCountText::file(bytes))
-                                        + titles.join(QStringLiteral(", ")));
+            const int n = int(count);
+            const QString line =
+                outcome.result.intoTrash()
+                    ? CleanupTr::tr("✅ Xcode 폴더 %n개를 휴지통으로 옮겼습니다 (%1): %2", nullptr, n)
+                    : CleanupTr::tr("✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2", nullptr, n);
+            reportDeletion(outcome, line.arg(ByteCountText::file(bytes), titles.join(QStringLiteral(", "))));
         },
         [this] { m_selectedXcodeIDs.clear(); });
 }

@@ -1,9 +1,9 @@
 #include "dependencymodel/VendorNote.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "platform/TextLines.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -11,10 +11,32 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("VendorNote", text); }
-struct VendorNoteTexts {
-    Q_DECLARE_TR_FUNCTIONS(VendorNote)
+// A README is a file the team keeps, read again whatever language the program is shown in later
+// (and by colleagues who show it in another): its headings are a format, so their words live here
+// rather than in the catalogues, where a retranslation would leave the READMEs already written
+// unread. The headings "README 만들기" writes in each display language, and its date.
+struct HeadingSet {
+    QLocale::Language language;
+    QLocale::Script script; // AnyScript: every script of the language
+    const char16_t *vendor, *frameworkInfo, *frameworksUsed, *changes, *dateFormat;
 };
+constexpr HeadingSet headingSets[] = {
+    {QLocale::Korean, QLocale::AnyScript, u"업체", u"Framework 정보", u"사용 Framework", u"변경 내역", u"yyyy년 MM월 dd일"},
+    {QLocale::English, QLocale::AnyScript, u"Vendor", u"Framework info", u"Frameworks used", u"Changes", u"yyyy-MM-dd"},
+    {QLocale::Japanese, QLocale::AnyScript, u"ベンダー", u"Framework情報", u"使用Framework", u"変更履歴", u"yyyy/MM/dd"},
+    {QLocale::Chinese, QLocale::TraditionalChineseScript, u"供應商", u"Framework 資訊", u"使用的 Framework", u"變更記錄",
+     u"yyyy/MM/dd"},
+    {QLocale::Chinese, QLocale::AnyScript, u"供应商", u"Framework 信息", u"使用的 Framework", u"更改记录", u"yyyy-MM-dd"},
+    {QLocale::Spanish, QLocale::AnyScript, u"Proveedor", u"Información del framework", u"Frameworks usados",
+     u"Historial de cambios", u"yyyy-MM-dd"},
+};
+
+const HeadingSet &headingsFor(const QLocale &locale) {
+    for (const HeadingSet &set : headingSets)
+        if (set.language == locale.language() && (set.script == QLocale::AnyScript || set.script == locale.script()))
+            return set;
+    return headingSets[0];
+}
 
 QString withoutSpaces(QString text) {
     text.remove(QLatin1Char(' '));
@@ -23,16 +45,22 @@ QString withoutSpaces(QString text) {
 
 enum class SectionClass { vendor, purpose, changelog, other };
 
+// The words that mark a section in a heading, in every display language and in the words people
+// write by hand, compared without spaces and case.
 SectionClass classify(const QString &heading) {
+    static const std::pair<SectionClass, QStringList> classes[] = {
+        {SectionClass::vendor, QString::fromUtf16(u"업체|vendor|ベンダー|供应商|供應商|厂商|廠商|proveedor").split(u'|')},
+        {SectionClass::purpose,
+         QString::fromUtf16(u"Framework정보|설명|용도|frameworkinfo|description|purpose|Framework情報|説明|用途|"
+                            u"Framework信息|说明|Framework資訊|說明|informacióndelframework|descripción|propósito")
+             .split(u'|')},
+        {SectionClass::changelog,
+         QString::fromUtf16(u"변경|히스토리|change|history|変更|履歴|更改|变更|历史|變更|歷史|cambio|historial").split(u'|')},
+    };
     const QString key = withoutSpaces(heading);
-    if (key.contains(withoutSpaces(VendorNoteTexts::tr("업체")))) return SectionClass::vendor;
-    for (const char *word : {QT_TRANSLATE_NOOP("VendorNote", "Framework정보"), QT_TRANSLATE_NOOP("VendorNote", "설명"),
-                             QT_TRANSLATE_NOOP("VendorNote", "용도")})
-        if (key.contains(withoutSpaces(tr(word))))
-            return SectionClass::purpose;
-    if (key.contains(VendorNoteTexts::tr("변경")) || key.contains(VendorNoteTexts::tr("히스토리")) ||
-        key.toLower().contains(QLatin1String("changelog")))
-        return SectionClass::changelog;
+    for (const auto &[kind, words] : classes)
+        for (const QString &word : words)
+            if (key.contains(word, Qt::CaseInsensitive)) return kind;
     return SectionClass::other;
 }
 
@@ -100,7 +128,7 @@ std::optional<VendorNote> VendorNote::parseMarkdown(const QString &text, const Q
 }
 
 int VendorNote::dateKey(const QString &line) {
-    static const QRegularExpression korean(QStringLiteral("(\\d{4})\\s*년\\s*(\\d{1,2})\\s*월\\s*(\\d{1,2})\\s*일"),
+    static const QRegularExpression korean(QStringLiteral("(\\d{4})\\s*[년年]\\s*(\\d{1,2})\\s*[월月]\\s*(\\d{1,2})\\s*[일日]"),
                                            QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression numeric(QStringLiteral("(\\d{4})[.\\-/](\\d{1,2})[.\\-/](\\d{1,2})"),
                                             QRegularExpression::UseUnicodePropertiesOption);
@@ -137,23 +165,28 @@ std::optional<QString> VendorNote::changelogVersion() const {
 
 QString VendorNote::renderMarkdown(const QString &title, const QStringList &frameworks, const QString &change,
                                    const QDate &date) {
-    const QString day = QLocale(QLocale::Korean, QLocale::SouthKorea).toString(date, VendorNoteTexts::tr("yyyy년 MM월 dd일"));
+    const QLocale shown = DateText::displayLocale();
+    const HeadingSet &headings = headingsFor(shown);
+    // Korean writes its own digits-and-words date; the others the numeric one every reader takes.
+    const QLocale dateLocale = headings.language == QLocale::Korean ? QLocale(QLocale::Korean, QLocale::SouthKorea)
+                                                                     : QLocale::c();
+    const QString day = dateLocale.toString(date, QString::fromUtf16(headings.dateFormat));
+    const auto heading = [](const char16_t *words) { return QStringLiteral("## ") + QString::fromUtf16(words); };
     QStringList lines{QStringLiteral("# ") + title,
                       QString(),
-                      QStringLiteral("## ") + VendorNoteTexts::tr("업체"),
+                      heading(headings.vendor),
                       QStringLiteral("- "),
                       QString(),
-                      QStringLiteral("## ") + VendorNoteTexts::tr("Framework 정보"),
+                      heading(headings.frameworkInfo),
                       QStringLiteral("- "),
                       QString()};
     if (!frameworks.isEmpty()) {
-        lines << QStringLiteral("## ") + VendorNoteTexts::tr("사용 Framework");
+        lines << heading(headings.frameworksUsed);
         for (const QString &framework : frameworks)
             lines << QStringLiteral("- ") + framework;
         lines << QString();
     }
-    lines << QStringLiteral("## ") + VendorNoteTexts::tr("변경 내역") << QStringLiteral("- ") + day + QStringLiteral(" : ") + change
-          << QString();
+    lines << heading(headings.changes) << QStringLiteral("- ") + day + QStringLiteral(" : ") + change << QString();
     // The last line is empty, so the text ends with a line feed.
     return lines.join(QLatin1Char('\n'));
 }

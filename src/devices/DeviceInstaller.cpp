@@ -24,7 +24,9 @@ namespace DeviceInstaller {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("DeviceInstaller", text); }
+QString tr(const char *text, const char *comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("DeviceInstaller", text, comment, n);
+}
 
 bool isExecutableFile(const QString &path) {
     const QFileInfo info(path);
@@ -204,9 +206,7 @@ QList<Device> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control,
         if (e.kind() != InstallError::Kind::timedOut)
             throw;
         throw InstallError::devicectlFailed(
-            QCoreApplication::translate("DeviceInstaller",
-                                        "기기 목록을 %1초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요")
-                .arg(limitSeconds));
+            QCoreApplication::translate("DeviceInstaller", "기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요", nullptr, int(limitSeconds)));
     }
     QFile file(jsonPath);
     QByteArray data;
@@ -283,9 +283,10 @@ QList<Device> listUSBIOSDevices(std::shared_ptr<ProcessRunner::RunControl> contr
     // slowly, one after another, must not hold the listing for minutes.
     const QDeadlineTimer deadline(tools.usbListingLimit);
     const auto listingTooLong = [&] {
+        const int seconds =
+            int(std::max<qint64>(1, std::chrono::duration_cast<std::chrono::seconds>(tools.usbListingLimit).count()));
         return InstallError::failed(
-            tr("연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.")
-                .arg(std::max<qint64>(1, std::chrono::duration_cast<std::chrono::seconds>(tools.usbListingLimit).count())));
+            tr("연결된 기기를 %n초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.", nullptr, seconds));
     };
     const auto runTool = [&](const QString &tool, const QStringList &arguments) {
         const qint64 left = deadline.remainingTime();

@@ -389,7 +389,7 @@ void BuildHistoryStore::writeLogFile(const QUuid &id, const QString &text, bool 
         const QByteArray bytes = text.toUtf8();
         if (!QDir().mkpath(logsFolder)) {
             if (onError)
-                onError(QCoreApplication::translate("BuildHistoryStore", "로그 폴더를 만들지 못했습니다: ") + logsFolder);
+                onError(QCoreApplication::translate("BuildHistoryStore", "로그 폴더를 만들지 못했습니다: %1").arg(logsFolder));
             return;
         }
         QString error;

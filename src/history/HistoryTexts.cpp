@@ -55,7 +55,7 @@ QString BuildRecord::markdownTable(const QList<BuildRecord> &records, const QStr
     QStringList lines;
     lines << QStringLiteral("## ") + title;
     lines << QString();
-    lines << QCoreApplication::translate("BuildRecord", "총 %1건").arg(records.size());
+    lines << QCoreApplication::translate("BuildRecord", "총 %n건", nullptr, int(records.size()));
     lines << QString();
     lines << QCoreApplication::translate("BuildRecord",
                                          "| 결과 | 프로젝트 · 대상 | 변형/방식 | 버전 (빌드) | 시작 시각 | 소요 | 크기 | 산출물 파일명 |");

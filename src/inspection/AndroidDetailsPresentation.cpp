@@ -134,9 +134,9 @@ QString featureChipHelp(const AndroidArtifactDetails::Feature &feature, bool req
 QString resourceLine(const AndroidArtifactDetails &details) {
     QStringList parts;
     if (details.localeCount)
-        parts.append(AndroidDetailsPresentationTexts::tr("지원 언어 %1개").arg(*details.localeCount));
+        parts.append(AndroidDetailsPresentationTexts::tr("지원 언어 %n개", nullptr, int(*details.localeCount)));
     if (!details.densities.isEmpty())
-        parts.append(AndroidDetailsPresentationTexts::tr("화면 밀도 ") + details.densities.join(QStringLiteral(" · ")));
+        parts.append(AndroidDetailsPresentationTexts::tr("화면 밀도 %1").arg(details.densities.join(QStringLiteral(" · "))));
     return parts.join(QStringLiteral("   "));
 }
 

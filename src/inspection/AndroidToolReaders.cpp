@@ -308,11 +308,10 @@ void ArtifactInspector::aapt2FailureNote(const QString &text, ArtifactInspection
     if (badging.packageName) {
         applyBadging(badging, inspection, extras);
         //: %1 is the tool's run with its particle: "aapt2 dump badging 이".
-        inspection.warnings << androidToolReadersText("%1 오류와 함께 끝났습니다 · ")
-                                       .arg(TextRules::withParticle(label, TextRules::Particle::subject)) +
-                                   line;
+        inspection.warnings << androidToolReadersText("%1 오류와 함께 끝났습니다 · %2")
+                                   .arg(TextRules::withParticle(label, TextRules::Particle::subject), line);
     } else {
-        inspection.errors << label + androidToolReadersText(" 실패 · ") + line;
+        inspection.errors << androidToolReadersText("%1 실패 · %2").arg(label, line);
     }
 }
 

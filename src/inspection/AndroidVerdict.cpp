@@ -13,7 +13,9 @@ namespace {
 const QString emDash = QStringLiteral("\u2014");
 const QString dot = QStringLiteral(" \u00b7 ");
 
-QString androidVerdictText(const char *text) { return QCoreApplication::translate("ArtifactInspector", text); }
+QString androidVerdictText(const char *text, const char *comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("ArtifactInspector", text, comment, n);
+}
 
 } // namespace
 
@@ -29,12 +31,12 @@ void ArtifactInspector::expectationRows(const QString &label, const std::optiona
         return;
     }
     if (actual) {
-        rows << Row{label, *actual + androidVerdictText(" (기대 ") + *expected + QLatin1Char(')'), Tone::bad, mono};
-        messages << label + androidVerdictText(" 불일치: 기대 ") + *expected + androidVerdictText(" · 실제 ") + *actual;
+        rows << Row{label, androidVerdictText("%1 (기대 %2)").arg(*actual, *expected), Tone::bad, mono};
+        messages << androidVerdictText("%1 불일치: 기대 %2 · 실제 %3").arg(label, *expected, *actual);
         return;
     }
-    rows << Row{label, emDash + androidVerdictText(" (기대 ") + *expected + QLatin1Char(')'), Tone::bad, mono};
-    messages << label + androidVerdictText(" 없음: 기대 ") + *expected;
+    rows << Row{label, androidVerdictText("%1 (기대 %2)").arg(emDash, *expected), Tone::bad, mono};
+    messages << androidVerdictText("%1 없음: 기대 %2").arg(label, *expected);
 }
 
 void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expectation &rawExpectation,
@@ -65,11 +67,11 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
         rows << Row{QStringLiteral("targetSdk"), *inspection.targetSdk, Tone::neutral, true};
     } else if (*target < *expectation.playMinTargetSdk) {
         const QString minimum = QString::number(*expectation.playMinTargetSdk);
-        rows << Row{QStringLiteral("targetSdk"), QString::number(*target) + androidVerdictText(" (Play 기준 ") + minimum + androidVerdictText(" 미만)"),
-                    Tone::warn, true};
-        warnings << QStringLiteral("targetSdk ") + QString::number(*target)
-                        + androidVerdictText(" · Google Play 는 새 앱 · 업데이트에 targetSdk ") + minimum
-                        + androidVerdictText(" 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)");
+        rows << Row{QStringLiteral("targetSdk"),
+                    androidVerdictText("%1 (Play 기준 %2 미만)").arg(QString::number(*target), minimum), Tone::warn, true};
+        warnings << androidVerdictText("targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 "
+                                       "(Wear OS · TV · Automotive · XR 은 기준이 다름)")
+                        .arg(QString::number(*target), minimum);
     } else {
         rows << Row{QStringLiteral("targetSdk"), QString::number(*target), Tone::ok, true};
     }
@@ -82,7 +84,7 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
     if (isAAB) {
         if (extras.jarProblem) {
             rows << Row{androidVerdictText("JAR 서명"), androidVerdictText("서명 손상"), Tone::bad, false};
-            warnings << androidVerdictText("JAR 서명 손상 · ") + *extras.jarProblem;
+            warnings << androidVerdictText("JAR 서명 손상 · %1").arg(*extras.jarProblem);
         } else if (!extras.jarSigned) {
             rows << Row{androidVerdictText("JAR 서명"), androidVerdictText("확인 불가"), Tone::warn, false};
         } else if (!*extras.jarSigned) {
@@ -106,7 +108,7 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
             rows << Row{androidVerdictText("서명 검증"), QStringLiteral("OK (") + extras.verifierName + QLatin1Char(')'), Tone::ok, false};
         } else {
             rows << Row{androidVerdictText("서명 검증"), androidVerdictText("검증 실패/APK 아님"), Tone::bad, false};
-            warnings << extras.verifierName + androidVerdictText(" 검증 실패/APK 아님 · 서명을 확인하지 못했습니다");
+            warnings << androidVerdictText("%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다").arg(extras.verifierName);
         }
         if (!inspection.signatureSchemes.isEmpty()) {
             const QString value = verified.isEmpty() ? androidVerdictText("없음") : verified.join(QLatin1Char(' '));
@@ -141,10 +143,14 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
             const int days = daysBetween(*earliest, now);
             const QString date = DateText::day(*earliest);
             if (days < 0) {
-                rows << Row{androidVerdictText("인증서 만료"), androidVerdictText("만료됨 (") + date + QLatin1Char(')'), Tone::bad, false};
-                warnings << androidVerdictText("서명 인증서가 ") + date + androidVerdictText(" 에 만료됐습니다");
+                // The date stays first, in brackets the code writes: the headline of the signing
+                // group takes what comes before them.
+                rows << Row{androidVerdictText("인증서 만료"), androidVerdictText("만료됨") + QStringLiteral(" (") + date + u')',
+                            Tone::bad, false};
+                warnings << androidVerdictText("서명 인증서가 %1 에 만료됐습니다").arg(date);
             } else {
-                rows << Row{androidVerdictText("인증서 만료"), date + QStringLiteral(" (") + QString::number(days / 365) + androidVerdictText("년 남음)"),
+                rows << Row{androidVerdictText("인증서 만료"),
+                            date + QStringLiteral(" (") + androidVerdictText("%n년 남음", nullptr, days / 365) + u')',
                             Tone::neutral, false};
             }
         }
@@ -182,15 +188,16 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
             }
             for (const QString &entry : check.zipMisaligned)
                 libraries.insert(entry);
-            const QString n = QString::number(libraries.size());
-            rows << Row{androidVerdictText("16KB 페이지"), androidVerdictText("미지원 ") + n + androidVerdictText("개"), target && *target >= 35 ? Tone::bad : Tone::warn,
-                        false};
-            warnings << androidVerdictText("16KB 페이지 크기 미지원 라이브러리 ") + n
-                            + androidVerdictText("개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다");
+            const int n = int(libraries.size());
+            rows << Row{androidVerdictText("16KB 페이지"), androidVerdictText("미지원 %n개", nullptr, n),
+                        target && *target >= 35 ? Tone::bad : Tone::warn, false};
+            warnings << androidVerdictText("16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) "
+                                           "이상 대상 앱에 16KB 지원을 요구합니다",
+                                           nullptr, n);
             pageSizeFailed = true;
         } else {
-            rows << Row{androidVerdictText("16KB 페이지"), androidVerdictText("지원 (라이브러리 ") + QString::number(check.checkedLibraries) + androidVerdictText("개)"),
-                        Tone::ok, false};
+            rows << Row{androidVerdictText("16KB 페이지"),
+                        androidVerdictText("지원 (라이브러리 %n개)", nullptr, int(check.checkedLibraries)), Tone::ok, false};
         }
     }
 
@@ -226,14 +233,16 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
             std::count_if(manifest->exported.begin(), manifest->exported.end(),
                           [](const AndroidArtifactDetails::ExportedComponent &c) { return !c.permission; });
         rows << Row{androidVerdictText("외부 공개 컴포넌트"),
-                    QString::number(manifest->exported.size()) + androidVerdictText("개 (권한 없음 ") + QString::number(withoutPermission)
-                        + androidVerdictText(") / 전체 ") + QString::number(manifest->componentCount),
+                    androidVerdictText("%n개 (권한 없음 %1) / 전체 %2", nullptr, int(manifest->exported.size()))
+                        .arg(withoutPermission)
+                        .arg(manifest->componentCount),
                     Tone::neutral, false};
     }
     if (details && details->localeCount)
-        rows << Row{androidVerdictText("지원 언어"), QString::number(*details->localeCount) + androidVerdictText("개"), Tone::neutral, false};
+        rows << Row{androidVerdictText("지원 언어"), androidVerdictText("%n개", nullptr, int(*details->localeCount)),
+                    Tone::neutral, false};
     if (details && details->dexCount && *details->dexCount > 0)
-        rows << Row{QStringLiteral("DEX"), QString::number(*details->dexCount) + androidVerdictText("개"), Tone::neutral, false};
+        rows << Row{QStringLiteral("DEX"), androidVerdictText("%n개", nullptr, int(*details->dexCount)), Tone::neutral, false};
     if (extras.launchableActivity)
         rows << Row{androidVerdictText("런처 액티비티"), *extras.launchableActivity, Tone::neutral, true};
 
@@ -261,10 +270,10 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
     if (pageSizeFailed)
         summary << QStringLiteral("16KB \u2717");
     if (const int permissions = platformPermissionCount(inspection.permissions); permissions > 0)
-        summary << androidVerdictText("권한 ") + QString::number(permissions);
+        summary << androidVerdictText("권한 %1").arg(permissions);
     const qsizetype bad = std::count_if(rows.begin(), rows.end(), [](const Row &r) { return r.tone == Tone::bad; });
     if (bad > 0)
-        summary << androidVerdictText("문제 ") + QString::number(bad) + androidVerdictText("건");
+        summary << androidVerdictText("문제 %n건", nullptr, int(bad));
 
     inspection.rows = rows;
     inspection.warnings = newEntries(inspection.warnings, warnings) + warnings;

@@ -70,8 +70,8 @@ std::optional<QString> ArtifactCheckController::fileKindMessage(const QString &p
     for (const QString &extension : accepted)
         dotted << QLatin1Char('.') + extension;
     const QString name = platform == AppPlatform::ios ? QStringLiteral("iOS") : QStringLiteral("Android");
-    return name + tr(" 산출물 검사는 ") + dotted.join(QStringLiteral(" \u00b7 ")) + tr(" 파일만 받습니다: ")
-           + QFileInfo(path).fileName();
+    return tr("%1 산출물 검사는 %2 파일만 받습니다: %3")
+        .arg(name, dotted.join(QStringLiteral(" \u00b7 ")), QFileInfo(path).fileName());
 }
 
 void ArtifactCheckController::setState(AppPlatform platform, const State &state) {

@@ -59,11 +59,14 @@ QCoro::Task<QString> fetch(QUrl url, Progress progress, std::shared_ptr<Cancella
         case WebRequest::WebError::Kind::insecureURL:
             throw failWith(QCoreApplication::translate("Bundletool", "https 주소가 아닙니다: %1").arg(url.toString()));
         case WebRequest::WebError::Kind::timedOut:
+        {
+            // Counted before the call: lupdate loses its way in a template argument inside one.
+            const int minutes = int(std::chrono::duration_cast<std::chrono::minutes>(options.transferLimit).count());
+            const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(options.silenceLimit).count());
             if (std::chrono::milliseconds(elapsed.elapsed()) >= options.transferLimit)
-                throw failWith(QCoreApplication::translate("Bundletool", "%1분 안에 다 받지 못했습니다")
-                                   .arg(std::chrono::duration_cast<std::chrono::minutes>(options.transferLimit).count()));
-            throw failWith(QCoreApplication::translate("Bundletool", "%1초 동안 받은 것이 없어 멈췄습니다")
-                               .arg(std::chrono::duration_cast<std::chrono::seconds>(options.silenceLimit).count()));
+                throw failWith(QCoreApplication::translate("Bundletool", "%n분 안에 다 받지 못했습니다", nullptr, minutes));
+            throw failWith(QCoreApplication::translate("Bundletool", "%n초 동안 받은 것이 없어 멈췄습니다", nullptr, seconds));
+        }
         case WebRequest::WebError::Kind::redirectRefused:
         case WebRequest::WebError::Kind::tooLarge:
         case WebRequest::WebError::Kind::transport: throw failWith(error.message());

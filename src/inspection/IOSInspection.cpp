@@ -27,7 +27,9 @@
 
 namespace {
 
-QString iOSInspectionText(const char *text) { return QCoreApplication::translate("ArtifactInspector", text); }
+QString iOSInspectionText(const char *text, const char *comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("ArtifactInspector", text, comment, n);
+}
 
 QString spacesTrimmed(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
 
@@ -326,7 +328,7 @@ QStringList ArtifactInspector::machOArchitectures(const QString &path) {
 QString ArtifactInspector::countedListText(const QStringList &items) {
     if (items.isEmpty())
         return iOSInspectionText("없음");
-    return (QStringList{QString::number(items.size()) + iOSInspectionText("개")} + items).join(QLatin1Char('\n'));
+    return (QStringList{iOSInspectionText("%n개", nullptr, int(items.size()))} + items).join(QLatin1Char('\n'));
 }
 
 // ---- unpacking -------------------------------------------------------------------------------

@@ -80,10 +80,8 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
     rows << Row{IOSVerdictTexts::tr("서명 ID"), inspection.signingIdentity.value_or(emDash), Tone::neutral, false};
     if (expectation.teamID && inspection.teamID && *inspection.teamID != *expectation.teamID) {
         rows << Row{IOSVerdictTexts::tr("팀 ID"),
-                    *inspection.teamID + IOSVerdictTexts::tr(" (기대 ") + *expectation.teamID + QLatin1Char(')'),
-                    Tone::bad, true};
-        messages << IOSVerdictTexts::tr("팀 ID 불일치: 기대 ") + *expectation.teamID + IOSVerdictTexts::tr(" · 실제 ") +
-                        *inspection.teamID;
+                    IOSVerdictTexts::tr("%1 (기대 %2)").arg(*inspection.teamID, *expectation.teamID), Tone::bad, true};
+        messages << IOSVerdictTexts::tr("팀 ID 불일치: 기대 %1 · 실제 %2").arg(*expectation.teamID, *inspection.teamID);
     } else {
         rows << Row{IOSVerdictTexts::tr("팀 ID"), inspection.teamID.value_or(emDash), Tone::neutral, true};
     }
@@ -104,11 +102,10 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
         const bool mismatch = method && kind && *kind != ProfileCertKind::wildcard && *kind != method->kind;
         if (mismatch) {
             rows << Row{IOSVerdictTexts::tr("프로파일 종류"),
-                        *inspection.profileKind + IOSVerdictTexts::tr(" (Export ") + method->label + QLatin1Char(')'),
-                        Tone::bad, false};
-            messages << IOSVerdictTexts::tr("프로파일 종류(") + *inspection.profileKind +
-                            IOSVerdictTexts::tr(")가 Export 방식(") + method->label +
-                            IOSVerdictTexts::tr(")과 맞지 않습니다");
+                        IOSVerdictTexts::tr("%1 (Export %2)").arg(*inspection.profileKind, method->label), Tone::bad,
+                        false};
+            messages << IOSVerdictTexts::tr("프로파일 종류(%1)가 Export 방식(%2)과 맞지 않습니다")
+                            .arg(*inspection.profileKind, method->label);
         } else {
             rows << Row{IOSVerdictTexts::tr("프로파일 종류"), inspection.profileKind.value_or(emDash),
                         kind ? Tone::ok : Tone::neutral, false};
@@ -116,17 +113,19 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
         if (inspection.profileExpiry) {
             const QString date = DateText::day(*inspection.profileExpiry);
             if (expired) {
-                rows << Row{IOSVerdictTexts::tr("프로파일 만료"), IOSVerdictTexts::tr("만료됨 ") + date, Tone::bad,
+                rows << Row{IOSVerdictTexts::tr("프로파일 만료"), IOSVerdictTexts::tr("만료됨 %1").arg(date), Tone::bad,
                             false};
-                messages << IOSVerdictTexts::tr("프로비저닝 프로파일이 만료되었습니다 (") + date + QLatin1Char(')');
+                messages << IOSVerdictTexts::tr("프로비저닝 프로파일이 만료되었습니다 (%1)").arg(date);
             } else {
-                const QString value = QStringLiteral("D-") + QString::number(daysLeft) + QStringLiteral(" (") + date + QLatin1Char(')');
+                // The count stays first, in brackets the code writes: the headline of the signing
+                // group takes what comes before them.
+                const QString value = IOSVerdictTexts::tr("D-%n", "days left until the profile expires", daysLeft) +
+                                      QStringLiteral(" (") + date + u')';
                 if (daysLeft > 30) {
                     rows << Row{IOSVerdictTexts::tr("프로파일 만료"), value, Tone::ok, false};
                 } else {
                     rows << Row{IOSVerdictTexts::tr("프로파일 만료"), value, Tone::warn, false};
-                    messages << IOSVerdictTexts::tr("프로비저닝 프로파일 만료가 ") + QString::number(daysLeft) +
-                                    IOSVerdictTexts::tr("일 남았습니다 (") + date + QLatin1Char(')');
+                    messages << IOSVerdictTexts::tr("프로비저닝 프로파일 만료가 %n일 남았습니다 (%1)", nullptr, daysLeft).arg(date);
                 }
             }
         }
@@ -135,8 +134,7 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
                         false};
         else if (inspection.profileDeviceCount && *inspection.profileDeviceCount >= 1)
             rows << Row{IOSVerdictTexts::tr("프로비저닝 기기"),
-                        QString::number(*inspection.profileDeviceCount) + IOSVerdictTexts::tr("대"), Tone::neutral,
-                        false};
+                        IOSVerdictTexts::tr("%n대", nullptr, int(*inspection.profileDeviceCount)), Tone::neutral, false};
         if (extras.profileAppID && !extras.profileAppID->isEmpty())
             rows << Row{IOSVerdictTexts::tr("프로파일 App ID"), *extras.profileAppID, Tone::neutral, true};
     } else if (extras.hasEmbeddedProfile) {
@@ -209,12 +207,12 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
     if (extras.provisionsAllDevices)
         summary << IOSVerdictTexts::tr("전체 기기");
     else if (inspection.profileDeviceCount && *inspection.profileDeviceCount >= 1)
-        summary << QString::number(*inspection.profileDeviceCount) + IOSVerdictTexts::tr("대");
+        summary << IOSVerdictTexts::tr("%n대", nullptr, int(*inspection.profileDeviceCount));
     if (inspection.profileExpiry)
         summary << (expired ? IOSVerdictTexts::tr("만료됨")
-                            : IOSVerdictTexts::tr("만료 D-") + QString::number(daysLeft));
+                            : IOSVerdictTexts::tr("만료 D-%n", nullptr, daysLeft));
     const qsizetype bad = std::count_if(rows.begin(), rows.end(), [](const Row &r) { return r.tone == Tone::bad; });
-    if (bad > 0) summary << IOSVerdictTexts::tr("문제 ") + QString::number(bad) + IOSVerdictTexts::tr("건");
+    if (bad > 0) summary << IOSVerdictTexts::tr("문제 %n건", nullptr, int(bad));
 
     inspection.rows = rows;
     inspection.warnings = newEntries(inspection.warnings, messages) + messages;

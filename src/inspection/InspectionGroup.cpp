@@ -126,6 +126,11 @@ bool storeFlag(const ArtifactInspection &inspection, const char *key) {
 QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspection) {
     const bool android = inspection.platform == AppPlatform::android;
     const auto row = [&](const char *label) { return InspectionGroupSummary::rowValue(inspection, rowLabelText(label)); };
+    const auto rowTone = [&](const char *label) -> std::optional<Tone> {
+        for (const ArtifactInspection::Row &r : inspection.rows)
+            if (r.label == rowLabelText(label)) return r.tone;
+        return std::nullopt;
+    };
     const auto count = [](qsizetype n) { return QString::number(n); };
     QStringList facts;
     switch (group) {
@@ -135,7 +140,7 @@ QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspe
                 facts << *devices;
             if (inspection.minOS) facts << InspectionGroupTexts::tr("iOS %1 이상").arg(*inspection.minOS);
             if (const auto languages = storeArray(inspection, "languages"))
-                facts << InspectionGroupTexts::tr("언어 %1개").arg(count(languages->size()));
+                facts << InspectionGroupTexts::tr("언어 %n개", nullptr, int(languages->size()));
         } else {
             if (const auto level = inspection.minSdk ? decimalInteger(*inspection.minSdk) : std::nullopt) {
                 if (const auto name = androidVersionName(*level))
@@ -147,9 +152,9 @@ QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspe
                 facts << QStringLiteral("targetSdk ") + *inspection.targetSdk;
             const auto languages = storeArray(inspection, "languages");
             if (languages && !languages->isEmpty())
-                facts << InspectionGroupTexts::tr("언어 %1개").arg(count(languages->size()));
+                facts << InspectionGroupTexts::tr("언어 %n개", nullptr, int(languages->size()));
             else if (inspection.android && inspection.android->localeCount)
-                facts << InspectionGroupTexts::tr("언어 %1개").arg(count(*inspection.android->localeCount));
+                facts << InspectionGroupTexts::tr("언어 %n개", nullptr, int(*inspection.android->localeCount));
         }
         break;
     case InspectionGroup::signing:
@@ -167,8 +172,8 @@ QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspe
                     schemes << it.key();
             schemes.sort();
             if (!schemes.isEmpty()) facts << InspectionGroupTexts::tr("스킴 %1").arg(schemes.join(QLatin1Char(' ')));
-            if (const auto key = row("서명 키"); key && key->contains(InspectionGroupTexts::tr("디버그")))
-                facts << InspectionGroupTexts::tr("디버그 키");
+            // The verdict gives the signing key a row of its own only for a debug key.
+            if (row("서명 키")) facts << InspectionGroupTexts::tr("디버그 키");
             if (const auto expiry = row("인증서 만료"))
                 facts << InspectionGroupTexts::tr("만료 %1").arg(upTo(*expiry, QStringLiteral(" (")));
         }
@@ -180,7 +185,7 @@ QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspe
                 facts << (storeFlag(inspection, "tracking") ? InspectionGroupTexts::tr("추적 예")
                                                             : InspectionGroupTexts::tr("추적 아니오"));
             if (const auto collected = storeArray(inspection, "collectedData"); collected && !collected->isEmpty())
-                facts << InspectionGroupTexts::tr("수집 데이터 %1종").arg(count(collected->size()));
+                facts << InspectionGroupTexts::tr("수집 데이터 %n종", nullptr, int(collected->size()));
         } else {
             facts << InspectionGroupTexts::tr("권한 %1").arg(count(inspection.permissions.size()));
             if (inspection.android && inspection.android->manifest)
@@ -203,7 +208,7 @@ QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspe
             if (!inspection.abis.isEmpty())
                 facts << QStringLiteral("ABI ") + count(inspection.abis.size());
             if (const auto pageSize = row("16KB 페이지"))
-                facts << (pageSize->startsWith(InspectionGroupTexts::tr("지원"))
+                facts << (rowTone("16KB 페이지") == Tone::ok
                               ? InspectionGroupTexts::tr("16KB 지원")
                               : InspectionGroupTexts::tr("16KB %1").arg(*pageSize));
         }

@@ -33,7 +33,7 @@ int localeRank(const QString &code) {
 }
 
 QString localeDisplayName(const QString &code) {
-    return LocaleNames::displayName(localeIdentifier(code), QStringLiteral("ko_KR")).value_or(code);
+    return LocaleNames::displayName(localeIdentifier(code)).value_or(code);
 }
 
 bool localeOrder(const QString &a, const QString &b) {

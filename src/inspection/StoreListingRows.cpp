@@ -68,7 +68,7 @@ void appendIOSRows(const ArtifactInspection &inspection, const StoreListing &lis
         rows << row(StoreListingRowTexts::tr("추적 도메인"), lines(listing.trackingDomains), Tone::neutral, true);
     rows << row(StoreListingRowTexts::tr("수집 데이터"),
                 listing.collectedData.isEmpty() ? StoreListingRowTexts::tr("선언 없음")
-                                                : StoreListingRowTexts::tr("%1종").arg(listing.collectedData.size()));
+                                                : StoreListingRowTexts::tr("%n종", nullptr, int(listing.collectedData.size())));
     if (!listing.accessedAPIs.isEmpty()) {
         QStringList apiLines;
         bool missingReason = false;
@@ -76,7 +76,7 @@ void appendIOSRows(const ArtifactInspection &inspection, const StoreListing &lis
             const QString label = InspectionExplanation::accessedAPICategoryLabel(api.category);
             missingReason = missingReason || api.reasons.isEmpty();
             apiLines << (api.reasons.isEmpty()
-                             ? label + StoreListingRowTexts::tr(" (사유 없음)")
+                             ? StoreListingRowTexts::tr("%1 (사유 없음)").arg(label)
                              : label + QStringLiteral(" · ") + api.reasons.join(QStringLiteral(", ")));
         }
         rows << row(StoreListingRowTexts::tr("필수 사유 API"), lines(apiLines),
@@ -98,7 +98,7 @@ void appendAndroidRows(const ArtifactInspection &inspection, const StoreListing 
     rows << row(StoreListingRowTexts::tr("다운로드 크기"), downloadSizeText(inspection));
     rows << row(StoreListingRowTexts::tr("필요한 Android 버전"),
                 StoreListingRows::androidVersionText(inspection.minSdk));
-    rows << row(StoreListingRowTexts::tr("앱 권한"), StoreListingRowTexts::tr("%1개").arg(permissions.size()));
+    rows << row(StoreListingRowTexts::tr("앱 권한"), StoreListingRowTexts::tr("%n개", nullptr, int(permissions.size())));
     rows << row(StoreListingRowTexts::tr("인앱 구매"),
                 permissions.contains(QStringLiteral("com.android.vending.BILLING"))
                     ? StoreListingRowTexts::tr("예 (BILLING 권한)")
@@ -206,9 +206,9 @@ QString languagesText(const QStringList &codes, std::optional<qint64> count, boo
     QStringList names;
     for (const QString &code : codes)
         names << ListingLocales::localeDisplayName(code);
-    if (names.isEmpty()) return dashWhenNone ? dash : StoreListingRowTexts::tr("%1개").arg(count.value_or(0));
+    if (names.isEmpty()) return dashWhenNone ? dash : StoreListingRowTexts::tr("%n개", nullptr, int(count.value_or(0)));
     if (names.size() <= 10) return lines(names);
-    return StoreListingRowTexts::tr("%1개\n").arg(codes.size()) + names.join(QStringLiteral(", "));
+    return StoreListingRowTexts::tr("%n개\n%1", nullptr, int(codes.size())).arg(names.join(QStringLiteral(", ")));
 }
 
 QString androidVersionText(const std::optional<QString> &minSdk) {

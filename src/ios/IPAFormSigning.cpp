@@ -103,7 +103,7 @@ QString IPAFormSigning::identityLabel(const QString &name) const {
 
 QString IPAFormSigning::expiryNotice(const QString &subject, const QDateTime &expiry, const QDateTime &now) {
     const int days = CodeSignIdentity::daysUntilExpiry(expiry, now);
-    const QString remaining = days < 1 ? tr("오늘 만료") : tr("만료 %1일 남음").arg(days);
+    const QString remaining = days < 1 ? tr("오늘 만료") : tr("만료 %n일 남음", nullptr, int(days));
     return tr("%1 %2 (%3). 미리 갱신하세요.").arg(subject, remaining, CodeSignIdentity::expiryDateText(expiry));
 }
 

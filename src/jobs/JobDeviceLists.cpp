@@ -35,10 +35,9 @@ QCoro::Task<QList<DeviceInfo>> JobDeviceLists::load(AppPlatform platform) {
             if (sdk.isEmpty()) return {{}, JobPostProcessing::sdkMissingText()};
             return {installer->listAndroidDevices(sdk, control), std::nullopt};
         } catch (const DovenrikError &e) {
+            const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(timeout).count());
             if (control->isCancelled())
-                return {{},
-                        tr("기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.")
-                            .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count())};
+                return {{}, tr("기기 목록을 %n초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.", nullptr, seconds)};
             return {{}, e.message()};
         }
     });

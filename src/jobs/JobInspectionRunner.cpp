@@ -44,8 +44,8 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
     const auto timeout = m_context.services.inspectionTimeout;
     auto control = std::make_shared<ProcessRunner::RunControl>();
     const auto timedOutText = [timeout] {
-        return tr("산출물 검사가 %1초 안에 끝나지 않아 중단했습니다")
-            .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count());
+        const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(timeout).count());
+        return tr("산출물 검사가 %n초 안에 끝나지 않아 중단했습니다", nullptr, seconds);
     };
 
     auto work = [=]() -> Result {

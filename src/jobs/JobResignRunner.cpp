@@ -90,7 +90,7 @@ void JobResignRunner::start(const QUuid &jobID, const QString &bundleID, const Q
     queue.appendLog(jobID, tr("── 다시 서명 %1 ──").arg(JobQueueContext::timeOfDay()), false, true);
     for (auto it = profiles.begin(); it != profiles.end(); ++it)
         queue.appendLog(jobID, tr("Export 선택: %1 → %2").arg(it.key(), it.value()), false, true);
-    queue.pushProgressLine(jobID, tr("아카이브로 다시 서명 · 프로파일 %1개").arg(profiles.size()));
+    queue.pushProgressLine(jobID, tr("아카이브로 다시 서명 · 프로파일 %n개", nullptr, int(profiles.size())));
 
     // A private folder with a unique name: the export writes signing material into it.
     const QString workDir =

@@ -15,7 +15,9 @@ constexpr const char *builtInAddress = DOVENRIK_NEWS_FEED_URL;
 constexpr const char *builtInAddress = "https://news.example.invalid/dovenrik/news.json";
 #endif
 
-QString tr(const char *text) { return QCoreApplication::translate("NewsDownload", text); }
+QString tr(const char *text, const char *comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("NewsDownload", text, comment, n);
+}
 
 } // namespace
 
@@ -50,7 +52,7 @@ QCoro::Task<QByteArray> NewsDownload::fetch(QUrl url, int timeout) {
         case WebRequest::WebError::Kind::redirectRefused:
             throw Error(Kind::refusedAddress, tr("소식 서버가 다른 서버로 넘겨 따라가지 않았습니다."));
         case WebRequest::WebError::Kind::timedOut:
-            throw Error(Kind::timedOut, tr("소식 서버가 %1초 안에 답하지 않았습니다.").arg(timeout / 1000));
+            throw Error(Kind::timedOut, tr("소식 서버가 %n초 안에 답하지 않았습니다.", nullptr, int(timeout / 1000)));
         case WebRequest::WebError::Kind::tooLarge:
             throw Error(Kind::tooLarge, tr("소식 문서가 너무 큽니다."));
         case WebRequest::WebError::Kind::cancelled:

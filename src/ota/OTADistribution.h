@@ -26,6 +26,16 @@ bool isValidHTTPSURL(const QString &text);
 std::optional<QString> validateURLs(const OTAConfig &config);
 // Advice that does not block a write; empty while the settings are off or invalid.
 QStringList consistencyWarnings(const OTAConfig &config);
+// When a folder address gets its file name: at each build (the build form's settings) or when
+// the set is made (the OTA page, which makes it once).
+enum class FileNaming { eachBuild, onMaking };
+struct URLWarning {
+    QString text;
+    // The advice to give both icon addresses, which matters only where Xcode writes the manifest.
+    bool iconAdvice = false;
+};
+// The same advice, each with what it is about, worded for the moment the names are given.
+QList<URLWarning> urlWarnings(const OTAConfig &config, FileNaming naming);
 // "appURL", "displayImageURL" and "fullSizeImageURL" for xcodebuild's own manifest: only when
 // the IPA address names a file and both icon addresses are valid.
 std::optional<QMap<QString, QString>> normalizedURLMap(const OTAConfig &config);

@@ -87,14 +87,9 @@ std::optional<QString> IOSOTAWriter::appStoreProfileWarning(const std::optional<
 }
 
 QStringList IOSOTAWriter::urlWarnings(const OTAConfig &config) {
-    const QString iconAdvice = QCoreApplication::translate("OTADistribution", "아이콘 57·512 URL");
-    const QString everyBuild = QCoreApplication::translate("OTADistribution", "빌드마다");
-    const QString onMaking = tr("만들 때");
     QStringList warnings;
-    for (QString warning : OTADistribution::consistencyWarnings(config)) {
-        if (warning.startsWith(iconAdvice))
-            continue;
-        warnings << warning.replace(everyBuild, onMaking);
-    }
+    for (const OTADistribution::URLWarning &warning :
+         OTADistribution::urlWarnings(config, OTADistribution::FileNaming::onMaking))
+        if (!warning.iconAdvice) warnings << warning.text;
     return warnings;
 }

@@ -40,6 +40,6 @@ public:
     // to install over the air; none for every other kind.
     static std::optional<QString> appStoreProfileWarning(const std::optional<QString> &profileKind);
     // The settings' warnings as this page words them: no icon advice (the page writes its own
-    // manifest), and "만들 때" for "빌드마다".
+    // manifest), and the file names given when the set is made.
     static QStringList urlWarnings(const OTAConfig &config);
 };

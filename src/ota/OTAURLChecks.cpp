@@ -51,9 +51,16 @@ std::optional<QString> validateURLs(const OTAConfig &config) {
 }
 
 QStringList consistencyWarnings(const OTAConfig &config) {
+    QStringList texts;
+    for (const URLWarning &warning : urlWarnings(config, FileNaming::eachBuild)) texts << warning.text;
+    return texts;
+}
+
+QList<URLWarning> urlWarnings(const OTAConfig &config, FileNaming naming) {
     if (!config.enabled || validateURLs(config))
         return {};
-    QStringList warnings;
+    const bool eachBuild = naming == FileNaming::eachBuild;
+    QList<URLWarning> warnings;
     const QString ipa = trim(config.ipaURL);
     const QString manifest = trim(config.manifestURL);
     if (!manifest.isEmpty()) {
@@ -62,23 +69,30 @@ QStringList consistencyWarnings(const OTAConfig &config) {
         // Compared in ASCII form, so a host typed in its own script equals its Punycode form.
         if (manifestHost && ipaHost &&
             OTAURL::host(OTAURL::normalized(manifest)) != OTAURL::host(OTAURL::normalized(ipa)))
-            warnings << tr("manifest URL의 호스트(%1)가 IPA 호스트(%2)와 다릅니다. 두 파일 모두 기기에서 열리는지 확인하세요.")
-                            .arg(*manifestHost, *ipaHost);
+            warnings << URLWarning{
+                tr("manifest URL의 호스트(%1)가 IPA 호스트(%2)와 다릅니다. 두 파일 모두 기기에서 열리는지 확인하세요.")
+                    .arg(*manifestHost, *ipaHost)};
         if (OTAURL::isFolderURL(manifest))
-            warnings << tr("manifest URL이 폴더 주소라서 빌드마다 manifest 파일 이름(<파일>.manifest.plist)을 붙여 씁니다. "
-                           "manifest 를 그 폴더에 올리세요.");
+            warnings << URLWarning{
+                eachBuild ? tr("manifest URL이 폴더 주소라서 빌드마다 manifest 파일 이름(<파일>.manifest.plist)을 붙여 "
+                               "씁니다. manifest 를 그 폴더에 올리세요.")
+                          : tr("manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(<파일>.manifest.plist)을 붙여 "
+                               "씁니다. manifest 를 그 폴더에 올리세요.")};
     }
     if (OTAURL::isFolderURL(ipa)) {
-        warnings << tr("IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. "
-                       "결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.");
+        warnings << URLWarning{eachBuild ? tr("IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. "
+                                              "결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.")
+                                         : tr("IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. "
+                                              "결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.")};
     } else {
         const qsizetype cut = ipa.indexOf(QRegularExpression(QStringLiteral("[?#]")));
         if (!(cut < 0 ? ipa : ipa.left(cut)).toLower().endsWith(QLatin1String(".ipa")))
-            warnings << tr("IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.");
+            warnings << URLWarning{tr("IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.")};
     }
     if (trim(config.displayImageURL).isEmpty() || trim(config.fullSizeImageURL).isEmpty())
-        warnings << tr("아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. "
-                       "없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다.");
+        warnings << URLWarning{tr("아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. "
+                                  "없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다."),
+                               true};
     return warnings;
 }
 

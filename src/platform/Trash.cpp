@@ -253,11 +253,6 @@ bool unavailableAt(const std::exception &error, int depth) {
 
 bool isTrashUnavailable(const std::exception &error) { return unavailableAt(error, 0); }
 
-QString Result::summary() const {
-    return deletedWithoutTrash.isEmpty() ? QCoreApplication::translate("AndroidToolchain", "휴지통으로 옮겼습니다")
-                                         : QCoreApplication::translate("AndroidToolchain", "정리했습니다");
-}
-
 Result trashItems(const QStringList &paths, const Mover &mover, QStringList *held) {
     Result result;
     for (const QString &path : paths) {
@@ -295,7 +290,7 @@ QString listPreview(const QStringList &texts, int limit, const QString &separato
         return names.join(separator);
     const int shown = std::max(0, limit);
     QStringList parts = names.mid(0, shown);
-    parts << QCoreApplication::translate("AndroidToolchain", "외 %1개").arg(texts.size() - shown);
+    parts << QCoreApplication::translate("AndroidToolchain", "외 %n개", nullptr, int(texts.size() - shown));
     return parts.join(separator);
 }
 
@@ -305,9 +300,9 @@ std::optional<QString> report(const QStringList &deletedWithoutTrash) {
     QStringList names;
     for (const QString &path : deletedWithoutTrash)
         names << QFileInfo(path).fileName();
-    return QCoreApplication::translate("AndroidToolchain", "⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 바로 삭제했습니다 (복구 불가): ")
-               .arg(deletedWithoutTrash.size())
-           + listPreview(names, 5, QStringLiteral(", "));
+    return QCoreApplication::translate("AndroidToolchain", "⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 바로 삭제했습니다 (복구 불가): %1",
+                                       nullptr, int(deletedWithoutTrash.size()))
+        .arg(listPreview(names, 5, QStringLiteral(", ")));
 }
 
 } // namespace Trash

@@ -64,8 +64,9 @@ struct Result {
     QStringList missing;             // nothing was there (a dangling link counts as nothing)
 
     bool operator==(const Result &) const = default;
-    // "휴지통으로 옮겼습니다", or "정리했습니다" when something could not be restored.
-    QString summary() const;
+    // Whether everything that went can be restored from the Trash: the reports say "moved to the
+    // Trash" then, else "cleaned up", each as a sentence of its own.
+    bool intoTrash() const { return deletedWithoutTrash.isEmpty(); }
 };
 
 using Mover = std::function<QString(const QString &path)>;

@@ -22,7 +22,9 @@
 namespace PlayPublisher {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("PlayPublisher", text); }
+QString tr(const char *text, const char *comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("PlayPublisher", text, comment, n);
+}
 
 constexpr qint64 chunkQuantum = 262144;
 constexpr int maxAttempts = 3;
@@ -183,8 +185,10 @@ QCoro::Task<OpenedEdit> openEdit(PlayHTTP &client, QString packageName, Clock no
         reply.object.value(QLatin1String("expiryTimeSeconds")),
         PlayAPI::parseHTTPDate(date.isEmpty() ? std::nullopt : std::optional<QString>(QString::fromLatin1(date))), localNow);
     QString line = tr("· 편집 ID: %1").arg(edit.id);
-    if (edit.expiry)
-        line += tr(" · 만료까지 약 %1분").arg(std::max<qint64>(0, localNow.secsTo(*edit.expiry)) / 60);
+    if (edit.expiry) {
+        const int minutes = int(std::max<qint64>(0, localNow.secsTo(*edit.expiry)) / 60);
+        line += tr(" · 만료까지 약 %n분", nullptr, minutes);
+    }
     PlayPublisher::log(line, log);
     co_return edit;
 }

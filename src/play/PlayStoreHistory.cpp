@@ -96,19 +96,19 @@ QString PlayStoreHistoryEntry::displayDetail() const {
     case Kind::imported: {
         QStringList lines;
         if (const auto languages = whole("languages"))
-            lines << PlayStoreHistoryTexts::tr("언어 %1개").arg(*languages);
+            lines << PlayStoreHistoryTexts::tr("언어 %n개", nullptr, int(*languages));
         if (const auto tracks = whole("tracks"))
-            lines << PlayStoreHistoryTexts::tr("트랙 %1개").arg(*tracks);
+            lines << PlayStoreHistoryTexts::tr("트랙 %n개", nullptr, int(*tracks));
         if (const auto shots = whole("shots"); shots && *shots > 0)
-            lines << PlayStoreHistoryTexts::tr("이미지 %1장").arg(*shots);
+            lines << PlayStoreHistoryTexts::tr("이미지 %n장", nullptr, int(*shots));
         return joined(lines);
     }
     case Kind::applied: {
         QStringList lines;
         if (const auto texts = whole("texts"); texts && *texts > 0)
-            lines << PlayStoreHistoryTexts::tr("문구 %1개").arg(*texts);
+            lines << PlayStoreHistoryTexts::tr("문구 %n개", nullptr, int(*texts));
         if (const auto images = whole("images"); images && *images > 0)
-            lines << PlayStoreHistoryTexts::tr("이미지 %1개").arg(*images);
+            lines << PlayStoreHistoryTexts::tr("이미지 %n개", nullptr, int(*images));
         if (fact("playHeldReview") == QLatin1String("1"))
             lines << PlayStoreHistoryTexts::tr("Play 가 자동 검토를 막아 저장만 함");
         else if (fact("notSentForReview") == QLatin1String("1"))

@@ -211,7 +211,7 @@ QString playStoreImageTypeRequirement(PlayStoreImageType type) {
                                        "긴 변은 짧은 변의 2배까지 · 최대 %1장")
             .arg(most);
     case PlayStoreImageType::wearScreenshots:
-        return PlayStoreModelTexts::tr("PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %1장").arg(most);
+        return PlayStoreModelTexts::tr("PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %n장", nullptr, int(most));
     case PlayStoreImageType::icon:
         return PlayStoreModelTexts::tr("PNG 512×512 · 투명 가능 · 1MB 까지 · 한 장");
     case PlayStoreImageType::featureGraphic:

@@ -72,7 +72,7 @@ QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *
         else if (!blank.isEmpty())
             items << Check{title, blank.join(joiner), false, false};
         else
-            items << Check{title, ReadyTr::tr("%1개 언어").arg(languages.size()), true, false};
+            items << Check{title, ReadyTr::tr("%n개 언어", nullptr, int(languages.size())), true, false};
     }
     const std::pair<PlayStoreImageType, QString> imageItems[] = {{PlayStoreImageType::icon, ReadyTr::tr("아이콘")},
                                                                  {PlayStoreImageType::featureGraphic, ReadyTr::tr("특징 그래픽")},
@@ -85,7 +85,7 @@ QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *
     for (const PlayStoreTrack &track : snapshot.tracks)
         if (PlayStoreTrackChoice::fromTrackName(track.name).kind != PlayStoreTrackChoice::Kind::production && track.liveRelease())
             ++testTracks;
-    items << Check{ReadyTr::tr("테스트 트랙 배포"), testTracks > 0 ? ReadyTr::tr("%1개 트랙").arg(testTracks) : ReadyTr::tr("없음"),
+    items << Check{ReadyTr::tr("테스트 트랙 배포"), testTracks > 0 ? ReadyTr::tr("%n개 트랙", nullptr, int(testTracks)) : ReadyTr::tr("없음"),
                    testTracks > 0, true};
     const PlayStoreTrack *production = playFirstProduction(snapshot);
     const std::optional<PlayStoreRelease> live = production ? production->liveRelease() : std::nullopt;
@@ -98,13 +98,13 @@ QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *
         items << Check{ReadyTr::tr("프로덕션 배포"), ReadyTr::tr("출시 완료"), true, false};
     const Plan plan = draft ? makePlan(*draft, snapshot) : Plan();
     items << Check{ReadyTr::tr("고친 내용 적용"),
-                   plan.hasWork() ? ReadyTr::tr("적용하지 않은 변경 %1개").arg(plan.changeCount()) : ReadyTr::tr("남은 변경 없음"),
+                   plan.hasWork() ? ReadyTr::tr("적용하지 않은 변경 %n개", nullptr, int(plan.changeCount())) : ReadyTr::tr("남은 변경 없음"),
                    !plan.hasWork(), false};
     if (!unansweredReviewCount)
         items << Check{ReadyTr::tr("답하지 않은 리뷰"), ReadyTr::tr("아직 읽지 않음"), false, true};
     else
         items << Check{ReadyTr::tr("답하지 않은 리뷰"),
-                       *unansweredReviewCount > 0 ? ReadyTr::tr("%1개").arg(*unansweredReviewCount) : ReadyTr::tr("없음"),
+                       *unansweredReviewCount > 0 ? ReadyTr::tr("%n개", nullptr, int(*unansweredReviewCount)) : ReadyTr::tr("없음"),
                        *unansweredReviewCount == 0, true};
     return items;
 }
@@ -237,7 +237,7 @@ PlayStoreNextAction PlayStoreNextAction::next(const PlayStoreSnapshot &snapshot,
         return {Kind::stagedRollout, ReadyTr::tr("단계적 출시 %1 입니다").arg(playRolloutText(*live)),
                 ReadyTr::tr("문제가 없으면 비율을 올리거나 100%로 마무리하세요."), ReadyTr::tr("트랙 보기")};
     if (unansweredReviewCount.value_or(0) >= 1)
-        return {Kind::unansweredReviews, ReadyTr::tr("답하지 않은 리뷰 %1개").arg(*unansweredReviewCount),
+        return {Kind::unansweredReviews, ReadyTr::tr("답하지 않은 리뷰 %n개", nullptr, int(*unansweredReviewCount)),
                 ReadyTr::tr("리뷰에 답하면 사용자에게 알림이 갑니다."), ReadyTr::tr("리뷰 보기")};
     return {Kind::released, ReadyTr::tr("배포된 상태입니다"), ReadyTr::tr("고친 것이 없으면 이렇게 유지됩니다."), std::nullopt};
 }

@@ -132,7 +132,7 @@ QStringList listingGaps(const PlayStoreSnapshot &snapshot) {
           PlayStoreImageType::tenInchScreenshots, PlayStoreImageType::tvScreenshots, PlayStoreImageType::wearScreenshots})
         shots += snapshot.imagesOf(language, type).size();
     if (shots < 2)
-        gaps << STr::tr("스크린샷 %1장 더").arg(2 - shots);
+        gaps << STr::tr("스크린샷 %n장 더", nullptr, int(2 - shots));
     return gaps;
 }
 

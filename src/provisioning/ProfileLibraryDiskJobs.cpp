@@ -155,7 +155,7 @@ void ProfileLibraryController::addProfiles(const QStringList &picked) {
             if (!added.isEmpty()) {
                 setSelectedIDs({ProfileLibraryModel::groupKey(added.last())});
                 notice << (added.size() == 1 ? ProfileLibraryJobTexts::tr("추가됨 · %1").arg(added.first().name)
-                                             : ProfileLibraryJobTexts::tr("추가됨 · %1개").arg(added.size()));
+                                             : ProfileLibraryJobTexts::tr("추가됨 · %n개", nullptr, int(added.size())));
             }
             if (failed.size() == 1) {
                 notice << failed.first()->failure;
@@ -163,7 +163,7 @@ void ProfileLibraryController::addProfiles(const QStringList &picked) {
                 QStringList names;
                 for (const AddResult::File *file : failed.mid(0, 3)) names << file->name;
                 QString named = names.join(QStringLiteral(", "));
-                if (failed.size() > 3) named += ProfileLibraryJobTexts::tr(" 외 %1개").arg(failed.size() - 3);
+                if (failed.size() > 3) named += ProfileLibraryJobTexts::tr(" 외 %n개", nullptr, int(failed.size() - 3));
                 notice << ProfileLibraryJobTexts::tr("파일 %1개를 추가하지 못했습니다: %2").arg(failed.size()).arg(named);
             }
             setNotice(notice.join(QStringLiteral(" · ")));
@@ -234,7 +234,7 @@ void ProfileLibraryController::confirmDelete() {
             applyProfiles(result.profiles);
             QString text;
             if (result.profilesDeleted == 1)
-                text = ProfileLibraryJobTexts::tr("삭제됨 · 1개 프로파일 (%1개 파일)").arg(result.filesRemoved);
+                text = ProfileLibraryJobTexts::tr("삭제됨 · 1개 프로파일 (%n개 파일)", nullptr, int(result.filesRemoved));
             else if (result.profilesDeleted > 1)
                 text = ProfileLibraryJobTexts::tr("삭제됨 · %1개 프로파일 (%2개 파일)")
                            .arg(result.profilesDeleted)

@@ -73,8 +73,16 @@ inline Refreshed run(const QString &folder, Kind kind) {
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate"), arguments);
-    r.ran = lupdate.waitForFinished(-1) && lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0;
+    // lupdate reads the whole tree in well under a second; one that runs on has lost its way in
+    // some construct of a source (a template argument inside a numerus call once did).
+    const bool finished = lupdate.waitForFinished(120000);
+    if (!finished) {
+        lupdate.kill();
+        lupdate.waitForFinished();
+    }
+    r.ran = finished && lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0;
     r.log = QString::fromUtf8(lupdate.readAll());
+    if (!finished) r.log.prepend(QStringLiteral("lupdate did not finish within two minutes\n"));
     return r;
 }
 

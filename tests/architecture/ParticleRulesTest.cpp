@@ -24,14 +24,17 @@ const QRegularExpression afterPlaceholder(QStringLiteral("%L?\\d+([」』’”\
 // A string literal that opens with a particle ("이 " is the word "this", not one).
 const QRegularExpression openingLiteral(QStringLiteral("(?<![\\\\\\w])\"(?:[ \\t]|(?!이[ \\t]))") + particle);
 
-// Whether the brackets closed before the particle open right after a word: "파일(%1)을" takes
-// the particle of 파일, not of what is filled in.
+// Whether the brackets closed before the particle open right after a word, or a word and a
+// blank: "파일(%1)을" and "원문 (%1) 을" take the particle of 파일 and 원문, not of what is filled in.
 bool closesAParenthesisAfterAWord(const QString &line, qsizetype placeholder, const QString &closers) {
     if (!closers.contains(QLatin1Char(')'))) return false;
     int depth = 0;
     for (qsizetype i = placeholder - 1; i >= 0; --i) {
         if (line.at(i) == QLatin1Char(')')) ++depth;
-        if (line.at(i) == QLatin1Char('(') && depth-- == 0) return i > 0 && line.at(i - 1).isLetter();
+        if (line.at(i) == QLatin1Char('(') && depth-- == 0) {
+            const qsizetype word = i > 0 && line.at(i - 1) == QLatin1Char(' ') ? i - 2 : i - 1;
+            return word >= 0 && line.at(word).isLetter();
+        }
     }
     return false;
 }
@@ -97,6 +100,7 @@ TEST(ParticleRules, FindsEveryHandWrittenFormAndOnlyThose) {
                            "tr(\"이 키를 지울까요?\");\n"
                            "tr(\"히스토리 파일(%1)을 저장하지 못했습니다\");\n"
                            "tr(\"작업(%1 %2)이 진행 중입니다\");\n"
+                           "tr(\"검사 도구 원문 (%1) 을 복사합니다\");\n"
                            "tr(\"%1 에서 · %1의 · %1 입니다\");\n"
                            "tr(\"%1 찾지 못했습니다\").arg(TextRules::withParticle(name, Particle::object));\n"
                            "tr(\"테스트 전용 빌드인지 확인하세요 (adb install -t \"\n"

@@ -1,4 +1,5 @@
 #include "dependencymodel/DependencyReport.h"
+#include "base/DateText.h"
 
 #include "dependencies/DependencyTestText.h"
 
@@ -97,6 +98,47 @@ TEST(VendorNoteTest, RenderedTemplateReadsBack) {
     EXPECT_EQ(read->sections[0].lines, (QStringList{qs("Pay.framework"), qs("PayUI.framework")}));
     EXPECT_FALSE(VendorNote::renderMarkdown(qs("X"), {}, QString(), QDate(2024, 1, 2)).contains(qs("사용 Framework")));
     EXPECT_TRUE(VendorNote::renderMarkdown(qs("X"), {}, QString(), QDate(2024, 1, 2)).endsWith(qs(" : \n")));
+}
+
+// A README written with the program shown in one language is read the same with it shown in any
+// other: the headings and the date are a format, not the words of the display language.
+TEST(VendorNoteTest, AReadmeReadsTheSameWhateverTheDisplayLanguage) {
+    const QLocale before = DateText::displayLocale();
+    const QLocale languages[] = {QLocale(QLocale::Korean, QLocale::SouthKorea), QLocale(QLocale::English, QLocale::UnitedStates),
+                                 QLocale(QLocale::Japanese, QLocale::Japan), QLocale(QLocale::Chinese, QLocale::China),
+                                 QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan),
+                                 QLocale(QLocale::Spanish, QLocale::Spain)};
+    for (const QLocale &written : languages) {
+        DateText::setDisplayLocale(written);
+        QString text = VendorNote::renderMarkdown(qs("PaySDK"), {qs("Pay.framework")}, qs("2.1"), QDate(2024, 3, 1));
+        // Filled in as a user does.
+        text.replace(qs("- \n\n"), qs("- ACME\n\n"), Qt::CaseSensitive);
+        for (const QLocale &shown : languages) {
+            DateText::setDisplayLocale(shown);
+            const std::optional<VendorNote> read = VendorNote::parseMarkdown(text, qs("README.md"));
+            const std::string label = (written.name() + qs(" read in ") + shown.name()).toStdString();
+            ASSERT_TRUE(read) << label;
+            EXPECT_EQ(read->vendor, qs("ACME")) << label << "\n" << text.toStdString();
+            EXPECT_EQ(read->summary, qs("ACME")) << label;
+            ASSERT_EQ(read->changelog.size(), 1) << label;
+            EXPECT_EQ(VendorNote::dateKey(read->changelog.first()), 20240301) << label;
+            ASSERT_EQ(read->sections.size(), 1) << label;
+            EXPECT_EQ(read->sections[0].lines, QStringList{qs("Pay.framework")}) << label;
+        }
+    }
+    DateText::setDisplayLocale(before);
+    // Headings people write by hand, in any of those languages.
+    for (const char *readme : {"## 업체\n- ACME\n## 용도\n- 결제\n## 히스토리\n- 2024.03.01 : 2.1\n",
+                               "## Vendor\n- ACME\n## Description\n- 결제\n## Changelog\n- 2024-03-01 : 2.1\n",
+                               "## 供应商\n- ACME\n## 说明\n- 결제\n## 历史\n- 2024年3月1日 : 2.1\n",
+                               "## Proveedor\n- ACME\n## Propósito\n- 결제\n## Historial\n- 2024/03/01 : 2.1\n"}) {
+        const std::optional<VendorNote> read = VendorNote::parseMarkdown(QString::fromUtf8(readme), qs("README.md"));
+        ASSERT_TRUE(read) << readme;
+        EXPECT_EQ(read->vendor, qs("ACME")) << readme;
+        EXPECT_EQ(read->summary, qs("결제")) << readme;
+        EXPECT_EQ(read->changelogVersion(), qs("2.1")) << readme;
+        EXPECT_EQ(VendorNote::dateKey(read->changelog.value(0)), 20240301) << readme;
+    }
 }
 
 TEST(VendorNoteTest, ChangelogVersion) {

@@ -1,4 +1,5 @@
 #include "base/TextRules.h"
+#include "base/DateText.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +178,18 @@ TEST(TextRules, ParticlesFollowTheLastSoundOfTheNoun) {
     for (const auto &c : cases)
         EXPECT_EQ(TextRules::withParticle(QString::fromUtf8(c.noun), c.particle), QString::fromUtf8(c.expected))
             << c.noun;
+}
+
+// In another display language the sentence around the noun is translated whole: a Korean particle
+// there would read "Couldn't find xcrun 을".
+TEST(TextRules, ParticlesAreKoreanOnly) {
+    const QLocale korean = DateText::displayLocale();
+    for (const QLocale &other : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Japanese),
+                                 QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)}) {
+        DateText::setDisplayLocale(other);
+        EXPECT_EQ(TextRules::withParticle(QStringLiteral("xcrun"), TextRules::Particle::object), QStringLiteral("xcrun"));
+        EXPECT_EQ(TextRules::withParticle(QStringLiteral("아이콘"), TextRules::Particle::topic), QStringLiteral("아이콘"));
+    }
+    DateText::setDisplayLocale(korean);
+    EXPECT_EQ(TextRules::withParticle(QStringLiteral("xcrun"), TextRules::Particle::object), QStringLiteral("xcrun 을"));
 }

@@ -202,8 +202,8 @@ TEST(Trash, TrashesItemsInOrder) {
     EXPECT_EQ(result.missing, (QStringList{second, dangling}));
     EXPECT_FALSE(QFileInfo::exists(third));
     EXPECT_TRUE(QFileInfo(dangling).isSymLink()) << "a dangling link is missing and stays";
-    EXPECT_EQ(result.summary(), qs("정리했습니다"));
-    EXPECT_EQ(Trash::Result{}.summary(), qs("휴지통으로 옮겼습니다"));
+    EXPECT_FALSE(result.intoTrash());
+    EXPECT_TRUE(Trash::Result{}.intoTrash());
     EXPECT_EQ(Trash::report(result.deletedWithoutTrash),
               qs("⚠️ 휴지통을 쓸 수 없는 볼륨이라 1개는 바로 삭제했습니다 (복구 불가): third"));
 

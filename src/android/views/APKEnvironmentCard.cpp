@@ -40,7 +40,7 @@ QStringList APKEnvironmentCard::shownTasks(const QStringList &tasks) {
     if (tasks.size() < 7)
         return tasks;
     QStringList shown = tasks.mid(0, 6);
-    shown << tr("… 외 %1개").arg(tasks.size() - 6);
+    shown << tr("… 외 %n개", nullptr, int(tasks.size() - 6));
     return shown;
 }
 

@@ -185,7 +185,7 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
     case Section::gradle:
         if (!tools.wrapperVersion().isEmpty())
             parts << QStringLiteral("Wrapper ") + tools.wrapperVersion();
-        if (tools.daemonCount() >= 1) parts << APKFormSectionsTexts::tr("데몬 %1개").arg(tools.daemonCount());
+        if (tools.daemonCount() >= 1) parts << APKFormSectionsTexts::tr("데몬 %n개", nullptr, int(tools.daemonCount()));
         if (tools.cacheSizeKnown())
             parts << APKFormSectionsTexts::tr("캐시 %1").arg(ByteCountText::file(tools.cacheSize()));
         break;

@@ -48,9 +48,9 @@ QString statusTitle(const HeaderState &state) {
     if (state.isLoadingProject) return APKFormViewTexts::tr("프로젝트 분석");
     if (state.isInspectingModule) return APKFormViewTexts::tr("모듈 설정 읽는 중");
     if (state.isLoadingJVMs) return APKFormViewTexts::tr("JDK 검색 중");
-    if (state.running >= 1) return APKFormViewTexts::tr("빌드 %1개 진행 중").arg(state.running);
-    if (state.queued >= 1) return APKFormViewTexts::tr("대기 %1개").arg(state.queued);
-    if (state.failed >= 1) return APKFormViewTexts::tr("작업 %1개 실패").arg(state.failed);
+    if (state.running >= 1) return APKFormViewTexts::tr("빌드 %n개 진행 중", nullptr, int(state.running));
+    if (state.queued >= 1) return APKFormViewTexts::tr("대기 %n개", nullptr, int(state.queued));
+    if (state.failed >= 1) return APKFormViewTexts::tr("작업 %n개 실패", nullptr, int(state.failed));
     if (!state.gradleRootPath.isEmpty())
         return state.canEnqueue ? APKFormViewTexts::tr("준비됨") : APKFormViewTexts::tr("확인 필요");
     return APKFormViewTexts::tr("대기");
@@ -58,7 +58,7 @@ QString statusTitle(const HeaderState &state) {
 
 QString statusDetail(const HeaderState &state) {
     const QString prefix =
-        state.variantCount >= 2 ? APKFormViewTexts::tr("%1개 변형 · ").arg(state.variantCount) : QString();
+        state.variantCount >= 2 ? APKFormViewTexts::tr("%n개 변형 · ", nullptr, int(state.variantCount)) : QString();
     if (!state.discoverError.isEmpty())
         return state.discoverError;
     if (state.failed >= 1 && state.running + state.queued == 0)
@@ -113,11 +113,11 @@ SelectionSummary selectionSummary(int variantCount, const QStringList &plannedTa
         shortNames << (pieces.isEmpty() ? path : pieces.last());
     }
     if (shortNames.isEmpty()) {
-        summary.lead = APKFormViewTexts::tr("%1개 변형 선택됨").arg(variantCount);
+        summary.lead = APKFormViewTexts::tr("%n개 변형 선택됨", nullptr, int(variantCount));
     } else {
-        summary.lead = APKFormViewTexts::tr("%1개 변형 선택됨 · ").arg(variantCount);
+        summary.lead = APKFormViewTexts::tr("%n개 변형 선택됨 · ", nullptr, int(variantCount));
         summary.taskName = shortNames.first();
-        if (shortNames.size() >= 2) summary.tail = APKFormViewTexts::tr(" 외 %1개").arg(shortNames.size() - 1);
+        if (shortNames.size() >= 2) summary.tail = APKFormViewTexts::tr(" 외 %n개", nullptr, int(shortNames.size() - 1));
     }
     summary.help = plannedTasks.isEmpty() ? validationMessage : plannedTasks.join(QLatin1Char('\n'));
     return summary;

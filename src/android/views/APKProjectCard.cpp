@@ -199,7 +199,7 @@ APKProjectCard::APKProjectCard(const APKFormState &state, const Inputs &inputs, 
     summaryLayout->addWidget(m_summary, 1);
     buildTypesColumn->addWidget(summaryRow);
     // The label takes the error tone only while nothing is chosen, as the summary under it does.
-    addRow(QStringLiteral("Build Type"), buildTypes, true, summary.isEmpty);
+    addRow(tr("Build Type"), buildTypes, true, summary.isEmpty);
 
     // The versions the build will carry.
     m_versionName = projectCardEdit(state.versionName, QStringLiteral("3.2.1"), QStringLiteral("versionName"), this);
@@ -208,7 +208,7 @@ APKProjectCard::APKProjectCard(const APKFormState &state, const Inputs &inputs, 
     auto *nameChrome = new VeskFieldChrome(m_versionName, false, this);
     VeskStyle::follow(nameChrome, [nameChrome] { nameChrome->setMaximumWidth(projectCardScaled(320)); });
     m_anchors.insert(FormFocusTarget::version, nameChrome);
-    addRow(QStringLiteral("Version Name"), nameChrome, true, false);
+    addRow(tr("Version Name"), nameChrome, true, false);
 
     m_versionCode = projectCardEdit(state.versionCode, QStringLiteral("3201"), QStringLiteral("versionCode"), this);
     m_versionCode->setEnabled(!inputs.isInspectingModule);
@@ -223,7 +223,7 @@ APKProjectCard::APKProjectCard(const APKFormState &state, const Inputs &inputs, 
     m_restore->setObjectName(QStringLiteral("restoreVersion"));
     m_restore->setEnabled(!state.projectVersionName.isEmpty() || !state.projectVersionCode.isEmpty());
     connect(m_restore, &QAbstractButton::clicked, this, &APKProjectCard::restoreVersionRequested);
-    addRow(QStringLiteral("Version Code"), WidgetBox::row(this, 8, {codeChrome, codeSpinner, m_restore}), false, false);
+    addRow(tr("Version Code"), WidgetBox::row(this, 8, {codeChrome, codeSpinner, m_restore}), false, false);
 }
 
 QWidget *APKProjectCard::anchor(FormFocusTarget target) const { return m_anchors.value(target); }

@@ -195,7 +195,7 @@ void AndroidNativeOverview::rebuild() {
                                 "판정을 보세요.")));
         m_cards->addWidget(ndk);
 
-        VeskSurface *libraries = card(tr("네이티브 라이브러리 %1개").arg(content.libraries.size()), QStringLiteral("cpu"));
+        VeskSurface *libraries = card(tr("네이티브 라이브러리 %n개", nullptr, int(content.libraries.size())), QStringLiteral("cpu"));
         QList<QWidget *> libraryRows;
         for (const Content::LibraryRow &row : content.libraries)
             libraryRows << libraryRow(row, m_onSelect);

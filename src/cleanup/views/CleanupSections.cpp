@@ -304,7 +304,7 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
 
         QList<QWidget *> titleLine{text(folder.title, 12.5, ink, QFont::Medium)};
         if (folder.exists && folder.itemCount >= 1)
-            titleLine << text(tr("%1개 항목").arg(folder.itemCount), 10.5, VeskColor::inkTertiary);
+            titleLine << text(tr("%n개 항목", nullptr, int(folder.itemCount)), 10.5, VeskColor::inkTertiary);
         else if (!folder.exists && folder.macOnly)
             titleLine << text(PlatformWords::macWithXcodeNeeded(), 10.5, VeskColor::inkTertiary);
         else if (!folder.exists)
@@ -363,7 +363,7 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     const QString status = !simulatorsHere            ? PlatformWords::macWithXcodeNeeded()
                            : c.isDeletingSimulators() ? tr("삭제 중…")
                            : !count     ? (c.isCountingSimulators() ? tr("확인 중…") : tr("확인 실패"))
-                           : *count > 0 ? tr("사용 불가 %1개").arg(*count)
+                           : *count > 0 ? tr("사용 불가 %n개", nullptr, int(*count))
                                         : tr("사용 불가 시뮬레이터 없음");
     VeskLabel *statusLabel = text(status, 11.5, VeskColor::inkTertiary);
     statusLabel->setObjectName(QStringLiteral("simulatorStatus"));

@@ -236,12 +236,12 @@ void KeyVaultFolderImportView::refresh() {
     m_folderLabel->setColor(m_folder ? VeskColor::ink : VeskColor::inkTertiary);
     m_emptyNotice->setVisible(m_found.isEmpty() && m_hasScanned);
     m_listSection->setVisible(!m_found.isEmpty());
-    m_foundCount->setText(tr("찾은 키 %1개").arg(m_found.size()));
+    m_foundCount->setText(tr("찾은 키 %n개", nullptr, int(m_found.size())));
     m_issuerSection->setVisible(std::any_of(m_found.cbegin(), m_found.cend(),
                                             [](const KeyVault::Found &f) { return f.kind == KeyVaultEntry::Kind::appleP8; }));
     const auto duplicates = std::count_if(m_found.cbegin(), m_found.cend(), [](const KeyVault::Found &f) { return f.alreadyRegistered; });
     m_duplicates->setVisible(!m_found.isEmpty());
-    m_duplicates->setText(tr("중복 %1개").arg(duplicates));
+    m_duplicates->setText(tr("중복 %n개", nullptr, int(duplicates)));
     m_registerButton->setEnabled(canRegister());
 }
 

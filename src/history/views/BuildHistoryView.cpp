@@ -225,14 +225,14 @@ void BuildHistoryView::buildFilterBar(QWidget *bar) {
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(6);
     const struct {
-        const char *title;
+        QString title;
         std::optional<BuildRecord::Result> value;
-    } results[] = {{"전체", std::nullopt},
-                   {"성공", BuildRecord::Result::succeeded},
-                   {"실패", BuildRecord::Result::failed},
-                   {"취소", BuildRecord::Result::cancelled}};
+    } results[] = {{tr("전체"), std::nullopt},
+                   {tr("성공"), BuildRecord::Result::succeeded},
+                   {tr("실패"), BuildRecord::Result::failed},
+                   {tr("취소", "the builds that were cancelled"), BuildRecord::Result::cancelled}};
     for (const auto &r : results) {
-        auto *chip = new HistoryChip(tr(r.title), chips);
+        auto *chip = new HistoryChip(r.title, chips);
         const auto value = r.value;
         connect(chip, &HistoryChip::clicked, this, [this, value] { setResultFilter(value); });
         chipRow->addWidget(chip);
@@ -359,12 +359,11 @@ QString BuildHistoryView::emptyText() const {
 
 void BuildHistoryView::refreshHeader() {
     if (m_listing.platformRecords.isEmpty())
-        HistoryStyle::setText(m_subtitle, platformName(m_platform) + tr(" 빌드가 끝나면 여기에 기록됩니다."),
+        HistoryStyle::setText(m_subtitle, tr("%1 빌드가 끝나면 여기에 기록됩니다.").arg(platformName(m_platform)),
                               HistoryStyle::font(12.5), HistoryStyle::textTertiary());
     else
         HistoryStyle::setText(m_subtitle,
-                              tr("%1건 · 최근 %2")
-                                  .arg(m_listing.platformRecords.size())
+                              tr("%n건 · 최근 %1", nullptr, int(m_listing.platformRecords.size()))
                                   .arg(historyDateText(m_listing.platformRecords.first()->finishedAt)),
                               HistoryStyle::font(12.5), HistoryStyle::textTertiary());
     m_copied->setVisible(m_showsCopied);
@@ -410,7 +409,7 @@ void BuildHistoryView::refreshChips() {
         chip->setCount(m_listing.projectCount(name));
         const bool selected = m_projectFilter == name;
         chip->setSelected(selected);
-        chip->setToolTip((selected ? tr("프로젝트 필터 해제") : name + tr(" 기록만 보기")).toHtmlEscaped());
+        chip->setToolTip((selected ? tr("프로젝트 필터 해제") : tr("%1 기록만 보기").arg(name)).toHtmlEscaped());
     }
 }
 
@@ -516,7 +515,7 @@ void BuildHistoryView::loadIfNeeded() {
 // ---- Actions ------------------------------------------------------------------------------------
 
 void BuildHistoryView::copyMarkdown() {
-    const QString title = platformName(m_platform) + tr(" 빌드 기록");
+    const QString title = tr("%1 빌드 기록").arg(platformName(m_platform));
     copyToPasteboard(BuildRecord::markdownTable(m_listing.visibleRecords(), title, m_listing.sizeDeltas));
 }
 

@@ -35,7 +35,7 @@ QString playRolloutText(const QString &summary, bool googlePlay) {
         !parts[1].startsWith(QLatin1String("versionCode ")))
         return summary;
     const QString track = parts[0].mid(5).trimmed();
-    parts[0] = track.isEmpty() ? QStringLiteral("Play") : track + HistoryDetailPaneTexts::tr(" 트랙");
+    parts[0] = track.isEmpty() ? QStringLiteral("Play") : HistoryDetailPaneTexts::tr("%1 트랙").arg(track);
     static const QHash<QString, const char *> statuses = {
         {QStringLiteral("draft"), QT_TRANSLATE_NOOP("BuildHistoryView", "초안")},
         {QStringLiteral("completed"), QT_TRANSLATE_NOOP("BuildHistoryView", "완료")},
@@ -158,7 +158,7 @@ QWidget *HistoryDetailPane::buildActionRow() {
     VeskButtonBase *log = actionButton(tr("로그 열기"), QStringLiteral("doc.text"), false);
     log->setEnabled(flags.logExists);
     log->setToolTip(
-        (flags.logExists ? tr("로그 열기 · ") + m_content->logPath : tr("저장된 로그 파일이 없습니다")).toHtmlEscaped());
+        (flags.logExists ? tr("로그 열기 · %1").arg(m_content->logPath) : tr("저장된 로그 파일이 없습니다")).toHtmlEscaped());
     connect(log, &QAbstractButton::clicked, this, &HistoryDetailPane::openLogRequested);
     layout->addWidget(log);
     m_shrinkingButtons << log;
@@ -243,7 +243,7 @@ QWidget *HistoryDetailPane::buildFileColumn() {
         row->addWidget(rowLabel(tr("아카이브"), m_detailLabelWidth), 0, Qt::AlignTop);
         auto *stack = new QVBoxLayout;
         stack->setSpacing(6);
-        stack->addWidget(selectableLabel(flags.archiveExists ? r.archivePath : r.archivePath + tr(" (지웠거나 옮김)"),
+        stack->addWidget(selectableLabel(flags.archiveExists ? r.archivePath : tr("%1 (지웠거나 옮김)").arg(r.archivePath),
                                          HistoryStyle::font(12, QFont::Normal, true),
                                          flags.archiveExists ? HistoryStyle::textPrimary() : HistoryStyle::textTertiary(),
                                          nullptr));
@@ -344,15 +344,15 @@ QWidget *HistoryDetailPane::buildSummaryColumn() {
     addSummaryRow(column, tr("종료"), historyDateText(r.finishedAt));
     QString duration = BuildRecord::durationText(r.duration);
     if (m_content->averageDuration)
-        duration += QStringLiteral("  ·  ") + tr("이 대상의 성공 빌드 평균 ") +
-                    BuildRecord::durationText(m_content->averageDuration);
+        duration += QStringLiteral("  ·  ") +
+                    tr("이 대상의 성공 빌드 평균 %1").arg(BuildRecord::durationText(m_content->averageDuration));
     addSummaryRow(column, tr("소요"), duration);
     if (m_content->averageDuration)
         addSummaryRow(column, tr("평균 소요"), BuildRecord::durationText(m_content->averageDuration));
     addSummaryRow(column, tr("크기"), r.artifactSize ? ByteCountText::file(*r.artifactSize) : QStringLiteral("—"));
     if (m_content->sizeDelta) {
         const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(m_content->sizeDelta);
-        addSummaryRow(column, tr("크기 변화"), parts.text + tr(" (크기가 있는 직전 빌드 대비)"), false, parts.symbol);
+        addSummaryRow(column, tr("크기 변화"), tr("%1 (크기가 있는 직전 빌드 대비)").arg(parts.text), false, parts.symbol);
     }
     if (const auto &previous = m_content->previousBuild)
         addSummaryRow(column, tr("직전 빌드"),

@@ -282,7 +282,7 @@ QWidget *AndroidInspectionDetailsView::permissionsSection() {
         if (!names.isEmpty())
             content.append(permissionGroup(kind, names));
     }
-    return section(tr("권한 %1개").arg(m_inspection.permissions.size()), QStringLiteral("hand.raised"), content);
+    return section(tr("권한 %n개", nullptr, int(m_inspection.permissions.size())), QStringLiteral("hand.raised"), content);
 }
 
 QWidget *AndroidInspectionDetailsView::permissionGroup(const P::PermissionKindRow &kind, const QStringList &names) {

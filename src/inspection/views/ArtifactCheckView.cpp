@@ -102,15 +102,15 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
     zone->addWidget(symbol);
     auto *texts = new QWidget;
     auto *textsLayout = vbox(texts, 3);
-    textsLayout->addWidget(text(extensionsText(platform) + tr(" 파일을 여기에 끌어다 놓으세요"), 14, QFont::DemiBold, VeskColor::ink, true));
-    textsLayout->addWidget(text(tr("파일은 읽기만 합니다. 검사 결과 파일(") + QStringLiteral("inspection.json") + tr(")을 옆에 쓰지 않습니다."),
+    textsLayout->addWidget(text(tr("%1 파일을 여기에 끌어다 놓으세요").arg(extensionsText(platform)), 14, QFont::DemiBold, VeskColor::ink, true));
+    textsLayout->addWidget(text(tr("파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.").arg(QStringLiteral("inspection.json")),
                                 11.5, QFont::Normal, VeskColor::inkTertiary, true));
     zone->addWidget(texts, 1);
     zone->addSpacing(12);
 
     auto *recent = new VeskOutlineButton(tr("만든 파일 열기"), false, 34);
     recent->setSymbol(QStringLiteral("clock.arrow.circlepath"));
-    recent->setToolTip(tr("앱 빌드로 만든 ") + extensionsText(platform) + tr(" 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)"));
+    recent->setToolTip(tr("앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)").arg(extensionsText(platform)));
     m_recentMenu = new QMenu(recent);
     connect(m_recentMenu, &QMenu::aboutToShow, this, &ArtifactCheckView::fillRecentMenu);
     connect(recent, &QAbstractButton::clicked, this, [this, recent] {
@@ -120,7 +120,7 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
 
     auto *picker = new VeskFilledButton(tr("파일 선택…"), 34);
     picker->setSymbol(QStringLiteral("folder"));
-    picker->setToolTip(tr("검사할 ") + extensionsText(platform) + tr(" 파일을 고릅니다 (") + PlatformWords::shortcut(QKeySequence::Open) + QLatin1Char(')'));
+    picker->setToolTip(tr("검사할 %1 파일을 고릅니다 (%2)").arg(extensionsText(platform), PlatformWords::shortcut(QKeySequence::Open)));
     connect(picker, &QAbstractButton::clicked, this, &ArtifactCheckView::chooseFile);
     auto *shortcut = new QShortcut(QKeySequence::Open, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -153,7 +153,7 @@ void ArtifactCheckView::chooseFile() {
     QStringList patterns;
     for (const QString &extension : ArtifactCheckController::extensions(m_platform))
         patterns << QStringLiteral("*.") + extension;
-    const QString title = tr("검사할 ") + extensionsText(m_platform) + tr(" 파일을 선택하세요");
+    const QString title = tr("검사할 %1 파일을 선택하세요").arg(extensionsText(m_platform));
     auto *dialog = new QFileDialog(this, title);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(extensionsText(m_platform) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
@@ -178,7 +178,7 @@ void ArtifactCheckView::fillRecentMenu() {
     m_recentMenu->clear();
     const QList<RecentBuild> builds = m_recentBuilds ? m_recentBuilds() : QList<RecentBuild>();
     if (builds.isEmpty()) {
-        m_recentMenu->addAction(tr("남아 있는 ") + extensionsText(m_platform) + tr(" 산출물이 없습니다"))->setEnabled(false);
+        m_recentMenu->addAction(tr("남아 있는 %1 산출물이 없습니다").arg(extensionsText(m_platform)))->setEnabled(false);
         return;
     }
     for (const RecentBuild &build : builds) {
@@ -222,7 +222,7 @@ QWidget *ArtifactCheckView::fileHeader(const QString &path, const ArtifactInspec
         copy->setEnabled(!inspection->rawOutputs.isEmpty());
         copy->setToolTip(inspection->rawOutputs.isEmpty()
                              ? tr("복사할 도구 원문이 없습니다")
-                             : tr("검사 도구 원문 (") + inspection->rawOutputs.keys().join(QStringLiteral(" \u00b7 ")) + tr(") 을 복사합니다"));
+                             : tr("검사 도구 원문 (%1) 을 복사합니다").arg(inspection->rawOutputs.keys().join(QStringLiteral(" \u00b7 "))));
         connect(copy, &QAbstractButton::clicked, this, [this] { m_controller.copyRawOutput(m_platform); });
         buttonsLayout->addWidget(copy);
     }

@@ -67,7 +67,7 @@ QWidget *IOSInspectionDetailsView::usageDescriptionsSection(const QStringList &k
             missing ? std::optional(FindingTone::warn) : std::nullopt, false, 130,
             InspectionExplanation::forUsageDescription(key)));
     }
-    return iosDetailsSection(tr("권한 요청 %1개").arg(keys.size()), QStringLiteral("hand.raised"),
+    return iosDetailsSection(tr("권한 요청 %n개", nullptr, int(keys.size())), QStringLiteral("hand.raised"),
                              iosDetailsCaption(tr("Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 "
                                                   "이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.")),
                              items);
@@ -90,7 +90,7 @@ QWidget *IOSInspectionDetailsView::entitlementsSection(const QStringList &keys) 
         pair->addWidget(value);
         layout->addWidget(item);
     }
-    return iosDetailsSection(QStringLiteral("Entitlements ") + tr("%1개").arg(keys.size()), QStringLiteral("key"),
+    return iosDetailsSection(QStringLiteral("Entitlements ") + tr("%n개", nullptr, int(keys.size())), QStringLiteral("key"),
                              iosDetailsCaption(tr("서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 "
                                                   "설치 · 업로드됩니다.")),
                              items);
@@ -113,6 +113,6 @@ QWidget *IOSInspectionDetailsView::backgroundModesSection() const {
         line->addWidget(title, 1, Qt::AlignTop);
         layout->addWidget(row);
     }
-    return iosDetailsSection(tr("백그라운드 모드 %1개").arg(m_inspection.backgroundModes.size()), QStringLiteral("moon.zzz"),
+    return iosDetailsSection(tr("백그라운드 모드 %n개", nullptr, int(m_inspection.backgroundModes.size())), QStringLiteral("moon.zzz"),
                              nullptr, items);
 }

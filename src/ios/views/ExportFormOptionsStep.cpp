@@ -196,9 +196,10 @@ QWidget *ExportFormView::optionsPanel() {
                                            "이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다."),
                                         11, VeskColor::inkTertiary, content, true)};
             if (m_form.otaActive())
-                for (const QString &warning : OTADistribution::consistencyWarnings(ota)) {
-                    const bool plain = warning.startsWith(tr("아이콘 57·512 URL"));
-                    files << text(plain ? warning : QStringLiteral("⚠ ") + warning, 11,
+                for (const OTADistribution::URLWarning &warning :
+                     OTADistribution::urlWarnings(ota, OTADistribution::FileNaming::eachBuild)) {
+                    const bool plain = warning.iconAdvice;
+                    files << text(plain ? warning.text : QStringLiteral("⚠ ") + warning.text, 11,
                                   plain ? VeskColor::inkTertiary : VeskColor::warn, content, true);
                 }
             rows->addWidget(new FormRow(tr("설치 파일"), column(content, 6, files), false, false, Qt::AlignTop, 1));

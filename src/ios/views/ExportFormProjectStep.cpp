@@ -60,7 +60,7 @@ QWidget *ExportFormView::projectPanel() {
         schemeParts << new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small);
     if (m_form.state().appSchemes.size() < m_form.state().allSchemes.size()) {
         const auto hidden = m_form.state().allSchemes.size() - m_form.state().appSchemes.size();
-        auto *all = checkbox(tr("전체 스킴 보기 (%1개 숨김)").arg(hidden), m_form.state().showAllSchemes, content,
+        auto *all = checkbox(tr("전체 스킴 보기 (%n개 숨김)", nullptr, int(hidden)), m_form.state().showAllSchemes, content,
                              [this](bool on) { m_form.setShowAllSchemes(on); });
         all->setToolTip(tr("기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 "
                            "스킴까지 보입니다."));

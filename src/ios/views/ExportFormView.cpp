@@ -290,11 +290,11 @@ QString ExportFormView::statusTitle() const {
     if (m_form.signing().isLoadingProfiles()) return tr("프로비저닝 불러오는 중");
     if (m_form.state().isResolvingBundleID) return tr("설정 불러오는 중");
     if (running > 0)
-        return tr("빌드 %1개 진행 중").arg(running);
+        return tr("빌드 %n개 진행 중", nullptr, int(running));
     if (queued > 0)
-        return tr("대기 %1개").arg(queued);
+        return tr("대기 %n개", nullptr, int(queued));
     if (const int failed = failedJobs(); failed > 0)
-        return tr("작업 %1개 실패").arg(failed);
+        return tr("작업 %n개 실패", nullptr, int(failed));
     if (!m_form.state().projectFilePath.isEmpty() && !m_form.canArchiveHere())
         return tr("Mac 필요");
     if (!m_form.state().projectFilePath.isEmpty())

@@ -226,7 +226,7 @@ QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QStrin
     l->setSpacing(8);
     column->addLayout(l);
     l->addWidget(new VeskSymbolView(QStringLiteral("checkmark.circle.fill"), 13, QFont::Medium, VeskColor::ok, true, 1.15, w));
-    auto *title = label(fileCount < 2 ? tr("빌드 성공") : tr("빌드 성공 · 파일 %1개").arg(fileCount), 12.5, QFont::DemiBold,
+    auto *title = label(fileCount < 2 ? tr("빌드 성공") : tr("빌드 성공 · 파일 %n개", nullptr, int(fileCount)), 12.5, QFont::DemiBold,
                         VeskColor::ok, w);
     title->setElide(Qt::ElideRight);
     title->setToolTip(m_job.artifactPath);

@@ -289,7 +289,7 @@ void NewsView::refreshNow() {
     if (m_tabs->selection() != indexOf(m_channel))
         m_tabs->setSelection(indexOf(m_channel));
     const qsizetype count = m_store.feed().items(m_channel).size();
-    m_count->setText(tr("%1건").arg(count));
+    m_count->setText(tr("%n건", nullptr, int(count)));
 
     const ContentKey key{m_channel, m_store.feed(), int(m_store.state()), m_freshIDs};
     if (m_builtFrom != key) {

@@ -292,7 +292,7 @@ std::pair<QString, VeskColor> daysLeftText(int days, bool noExpiry, const QList<
     const bool soon = std::any_of(profiles.cbegin(), profiles.cend(), [&](const IPAProvisioningProfile &p) {
         return CodeSignIdentity::isExpiringSoon(p.expirationDate, now);
     });
-    return {LibraryChipTexts::tr("%1일").arg(days), soon ? VeskColor::warn : VeskColor::ink};
+    return {LibraryChipTexts::tr("%n일", nullptr, int(days)), soon ? VeskColor::warn : VeskColor::ink};
 }
 
 QString dateText(const std::optional<QDateTime> &date) { return date ? DateText::day(*date) : QStringLiteral("—"); }

@@ -257,7 +257,7 @@ QWidget *ProfileCompareView::setCard(const QString &title, const ProfileDiff::Se
     auto *card = new VeskCard(title);
     card->contentLayout()->setSpacing(12);
     if (set.onlyA.isEmpty() && set.onlyB.isEmpty()) {
-        const QString summary = set.both.isEmpty() ? tr("양쪽 모두 없음") : tr("양쪽 동일 · %1개").arg(set.both.size());
+        const QString summary = set.both.isEmpty() ? tr("양쪽 모두 없음") : tr("양쪽 동일 · %n개", nullptr, int(set.both.size()));
         auto *label = new VeskLabel(summary, 12, QFont::Normal, VeskColor::inkTertiary, card);
         label->setObjectName(QStringLiteral("setSummary"));
         card->addContent(label);
@@ -309,7 +309,7 @@ QWidget *ProfileCompareView::entitlementCard(const ProfileDiff &d) {
     card->contentLayout()->setSpacing(12);
     const QList<ProfileDiff::EntitlementChange> same = d.sameEntitlements();
     if (same.size() == d.entitlementChanges.size())
-        card->addContent(new VeskLabel(tr("양쪽 동일 · %1개").arg(same.size()), 12, QFont::Normal, VeskColor::inkTertiary, card));
+        card->addContent(new VeskLabel(tr("양쪽 동일 · %n개", nullptr, int(same.size())), 12, QFont::Normal, VeskColor::inkTertiary, card));
     using Kind = ProfileDiff::EntitlementChange::Kind;
     const struct {
         QString title;

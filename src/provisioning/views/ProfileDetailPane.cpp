@@ -196,7 +196,7 @@ void ProfileDetailPane::addDetailsBody(QVBoxLayout *body, const ProvisioningProf
     info(tr("플랫폼"), detailJoined(d.platforms));
     info(tr("생성일"), LibraryTexts::dateText(d.creationDate));
     info(tr("버전"), d.version ? QString::number(*d.version) : QStringLiteral("—"));
-    info(QStringLiteral("TTL"), d.timeToLive ? tr("%1일").arg(*d.timeToLive) : QStringLiteral("—"));
+    info(QStringLiteral("TTL"), d.timeToLive ? tr("%n일", nullptr, int(*d.timeToLive)) : QStringLiteral("—"));
     info(tr("Xcode 관리"), detailYesNo(d.isXcodeManaged));
     info(tr("DER 포함"), detailYesNo(d.hasDEREncodedProfile));
 

@@ -153,7 +153,7 @@ void ProfileLibraryView::dropEvent(QDropEvent *event) {
 }
 
 QString ProfileLibraryView::statusHelpText() {
-    return tr("신규: 최근 %1일 안에 만든 프로파일 (생성일 기준)\n중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상").arg(7);
+    return tr("신규: 최근 %n일 안에 만든 프로파일 (생성일 기준)\n중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상", nullptr, int(7));
 }
 
 // ---- building -----------------------------------------------------------------------------------
@@ -502,8 +502,8 @@ QString ProfileLibraryView::deleteMessage(const ProfileLibraryController &librar
         return tr("%1\n%2\n\n설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.")
             .arg(TextRules::shownName(pending.first().name), TextRules::shownName(pending.first().applicationIdentifier));
     if (n == 0 && m >= 2)
-        return tr("선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.").arg(m);
-    return tr("선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.").arg(n);
+        return tr("선택한 %n개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.", nullptr, int(m));
+    return tr("선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.", nullptr, int(n));
 }
 
 void ProfileLibraryView::syncSheets() {

@@ -269,7 +269,7 @@ QWidget *ProfilePackagePane::buildMultiple() {
     layout->addWidget(new VeskSymbolView(QStringLiteral("checkmark.circle"), 28, QFont::Normal, VeskColor::accent, true,
                                          1.15, summary),
                       0, Qt::AlignHCenter);
-    auto *count = new VeskLabel(tr("%1개 패키지 선택됨").arg(m_library.selectedIDs().size()), 16, QFont::DemiBold,
+    auto *count = new VeskLabel(tr("%n개 패키지 선택됨", nullptr, int(m_library.selectedIDs().size())), 16, QFont::DemiBold,
                                 VeskColor::ink, summary);
     count->setAlignment(Qt::AlignCenter);
     layout->addWidget(count);
@@ -308,7 +308,7 @@ QWidget *ProfilePackagePane::buildSingle(const ProfilePackageGroup &group) {
     const int days = nearest ? LibraryTexts::daysBetween(now, *nearest) : 0;
     const auto [daysText, daysColor] = LibraryTexts::daysLeftText(days, !nearest, group.profiles, now);
     tiles->addWidget(statTile(tr("가장 빠른 만료까지"), {daysText}, daysColor, view));
-    tiles->addWidget(statTile(tr("프로파일"), {tr("%1개").arg(group.profiles.size())}, VeskColor::ink, view));
+    tiles->addWidget(statTile(tr("프로파일"), {tr("%n개", nullptr, int(group.profiles.size()))}, VeskColor::ink, view));
     tiles->addWidget(statTile(tr("종류"), packageKindNames(group), VeskColor::ink, view));
     tiles->addWidget(statTile(tr("상태"), {allExpired ? tr("모두 만료") : tr("유효")}, allExpired ? VeskColor::bad : VeskColor::ink,
                               view));
