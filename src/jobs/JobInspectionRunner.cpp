@@ -126,7 +126,7 @@ void JobInspectionRunner::apply(const QUuid &jobID, const Result &outcome) {
             job.inspectionError = outcome.message;
             job.phase = JobPostProcessing::phase(job);
         });
-        queue.appendLog(jobID, JobPostProcessing::notDoneLine(tr("검사")), false, true);
+        queue.appendLog(jobID, JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::inspection), false, true);
         const auto current = queue.job(jobID);
         m_facts.markArtifactReplaced(jobID, current ? current->artifactFingerprint : std::nullopt, true);
         break;

@@ -122,7 +122,7 @@ void JobInstallRunner::finish(const QUuid &jobID, Outcome outcome, const QString
         queue.appendLog(jobID, JobPostProcessing::installCancelledLine(), true, true);
         break;
     case Outcome::artifactReplaced:
-        queue.appendLog(jobID, JobPostProcessing::notDoneLine(tr("설치")), true, true);
+        queue.appendLog(jobID, JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::install), true, true);
         break;
     case Outcome::failed:
         queue.appendLog(jobID, JobPostProcessing::installFailurePrefix() + message, true, true);

@@ -239,8 +239,13 @@ IPABuildPhase phase(const IPAJob &job) {
     return job.phase;
 }
 
-QString notDoneLine(const QString &action) {
-    return tr("❌ %1하지 않았습니다: %2").arg(action, IPAJob::artifactReplacedText());
+QString notDoneLine(SkippedStep step) {
+    switch (step) {
+    case SkippedStep::inspection: return tr("❌ 검사하지 않았습니다: %1").arg(IPAJob::artifactReplacedText());
+    case SkippedStep::upload: return tr("❌ 업로드하지 않았습니다: %1").arg(IPAJob::artifactReplacedText());
+    case SkippedStep::install: break;
+    }
+    return tr("❌ 설치하지 않았습니다: %1").arg(IPAJob::artifactReplacedText());
 }
 
 std::optional<QString> uploadNote(const IPAJob &job) {

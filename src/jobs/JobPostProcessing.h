@@ -82,7 +82,9 @@ QStringList inspectionLogLines(const ArtifactInspection &inspection, const std::
 std::optional<QString> injectedVersionNote(const ArtifactInspection &inspection);
 
 IPABuildPhase phase(const IPAJob &job);
-QString notDoneLine(const QString &action);
+// The step a job left out because a later build replaced its file.
+enum class SkippedStep { inspection, upload, install };
+QString notDoneLine(SkippedStep step);
 QString notificationBody(const IPAJob &job);
 std::optional<QString> uploadNote(const IPAJob &job);
 QVariantMap notificationUserInfo(const IPAJob &job);

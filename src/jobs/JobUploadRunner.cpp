@@ -68,7 +68,7 @@ void JobUploadRunner::finish(const QUuid &jobID, const JobPostProcessing::RetryU
     if (outcome.kind == K::noAPIKey) {
         queue.appendLog(jobID, JobPostProcessing::missingKeyLogLine(), false, true);
     } else if (outcome.kind == K::artifactChanged) {
-        queue.appendLog(jobID, JobPostProcessing::notDoneLine(tr("업로드")), false, true);
+        queue.appendLog(jobID, JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::upload), false, true);
         m_facts.markArtifactReplaced(jobID, found->artifactFingerprint, true);
     }
     const QString track = found->isAndroid() ? found->spec.apk()->play.track : QString();

@@ -304,7 +304,7 @@ TEST(JobPostProcessing, InspectionLinesAndNotDoneLine) {
     EXPECT_FALSE(injectedVersionNote(ios));
     EXPECT_EQ(inspectionLogLines(ios, QString(), QString()).size(), 3);
 
-    EXPECT_EQ(notDoneLine("설치"),
+    EXPECT_EQ(notDoneLine(SkippedStep::install),
               QStringLiteral("❌ 설치하지 않았습니다: 같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 "
                              "작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요."));
 }
