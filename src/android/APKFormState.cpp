@@ -260,9 +260,7 @@ QString APKFormState::validationMessage() const {
     if (isSwitchingGitBranch)
         return APKFormStateTexts::tr("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요.");
     if (!hasGradle())
-        return APKFormStateTexts::tr("이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 "
-                                     "넣거나 Gradle 을 %1.")
-            .arg(PlatformWords::gradleInstallHint());
+        return PlatformWords::missingGradleText(PlatformWords::MissingGradle::noWrapperNorInstall);
     if (selectedModule.isEmpty()) return APKFormStateTexts::tr("모듈을 선택하세요.");
     if (countedBuildTypes().isEmpty()) return APKFormStateTexts::tr("빌드 타입을 하나 이상 선택하세요.");
     if (const auto dimension = firstUnselectedDimension())

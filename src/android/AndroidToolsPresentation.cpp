@@ -196,8 +196,7 @@ std::optional<QString> wrapperRangeText(const QString &wrapperVersion) {
 
 QString noInstallationsText(bool refreshing) {
     return refreshing ? AndroidToolsPresentationTexts::tr("검색 중…")
-                      : AndroidToolsPresentationTexts::tr("찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.")
-                            .arg(PlatformWords::gradleInstallHint());
+                      : PlatformWords::missingGradleText(PlatformWords::MissingGradle::noneFound);
 }
 
 Styled daemonCountText(int count) {
@@ -248,7 +247,7 @@ QString listText(const QStringList &entries) {
     if (entries.isEmpty())
         return QStringLiteral("—");
     QString text = entries.mid(0, 6).join(QStringLiteral(", "));
-    if (entries.size() > 6) text += AndroidToolsPresentationTexts::tr(" 외 ") + QString::number(entries.size() - 6);
+    if (entries.size() > 6) text += AndroidToolsPresentationTexts::tr(" 외 %1").arg(entries.size() - 6);
     return text;
 }
 
@@ -313,14 +312,14 @@ Styled downloadNote(const BundletoolView &view, const QString &home) {
     if (usesManagedBundletool(view))
         return {AndroidToolsPresentationTexts::tr("받은 뒤 java -jar … version 으로 확인하고 교체합니다."),
                 Tone::muted};
-    return {homeRelative(view.managedJar, home) +
-                AndroidToolsPresentationTexts::tr(" · 받은 뒤 java -jar … version 으로 확인하고 교체합니다."),
+    return {AndroidToolsPresentationTexts::tr("%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.")
+                .arg(homeRelative(view.managedJar, home)),
             Tone::muted};
 }
 
 QString downloadProgressLine(const BundletoolView &view) {
     const QString text = AndroidToolsController::downloadProgressText(view.received, view.total);
-    return !view.total || *view.total < 1 ? text + AndroidToolsPresentationTexts::tr(" 받음") : text;
+    return !view.total || *view.total < 1 ? AndroidToolsPresentationTexts::tr("%1 받음").arg(text) : text;
 }
 
 std::optional<double> downloadFraction(const BundletoolView &view) {
@@ -337,7 +336,7 @@ QString customJarText(const BundletoolView &view) {
 std::optional<QString> customIssueText(const BundletoolView &view) {
     if (view.customIssue.isEmpty())
         return std::nullopt;
-    return hasJar(view) ? view.customIssue + AndroidToolsPresentationTexts::tr(" · 기본 위치의 jar 를 대신 씁니다.")
+    return hasJar(view) ? AndroidToolsPresentationTexts::tr("%1 · 기본 위치의 jar 를 대신 씁니다.").arg(view.customIssue)
                         : view.customIssue;
 }
 

@@ -58,13 +58,28 @@ QString thisComputer(Particle particle, Desktop desktop) {
     return thisComputer(desktop);
 }
 
-QString gradleInstallHint(Desktop desktop) {
-    return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "brew install gradle 로 설치하세요")
-                                   : QCoreApplication::translate("PlatformWords", "gradle.org 에서 내려받아 PATH 에 두세요");
+QString missingGradleText(MissingGradle where, Desktop desktop) {
+    const bool mac = desktop == Desktop::mac;
+    if (where == MissingGradle::noneFound)
+        return mac ? QCoreApplication::translate(
+                         "PlatformWords", "찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.")
+                   : QCoreApplication::translate("PlatformWords", "찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 "
+                                                                  "gradle.org 에서 내려받아 PATH 에 두세요.");
+    return mac ? QCoreApplication::translate("PlatformWords",
+                                             "이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 "
+                                             "Gradle wrapper 를 넣거나 Gradle 을 brew install gradle 로 설치하세요.")
+               : QCoreApplication::translate("PlatformWords",
+                                             "이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 "
+                                             "Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.");
 }
 
 QString selectionModifiers(Desktop desktop) {
     return desktop == Desktop::mac ? QString(QChar(0x2318)) + QChar(0x00B7) + QChar(0x21E7) : QStringLiteral("Ctrl·Shift");
+}
+
+QString selectionClicks(Desktop desktop) {
+    return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "⌘클릭 · ⇧클릭")
+                                   : QCoreApplication::translate("PlatformWords", "Ctrl+클릭 · Shift+클릭");
 }
 
 QString optionKey(Desktop desktop) {

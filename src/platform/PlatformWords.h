@@ -29,12 +29,17 @@ enum class Particle { at /* 에 */, onlyAt /* 에만 */, from /* 에서 */, of /
 // writes the particle right after a Hangul noun ("이 컴퓨터에"), while the Mac's texts set it off
 // from the Latin name ("이 Mac 에"), so a sentence cannot put one spacing around %1 for both.
 QString thisComputer(Particle particle, Desktop desktop = current());
-// How to get a Gradle of one's own, as the end of a sentence: Homebrew on the Mac; elsewhere
-// gradle.org's release, as distributions package Gradle versions too old for Android builds.
-QString gradleInstallHint(Desktop desktop = current());
+// Where no Gradle can build the project, the sentence that says how to get one of one's own:
+// Homebrew on the Mac; elsewhere gradle.org's release, as distributions package Gradle versions
+// too old for Android builds. noneFound is the tools card's, noWrapperNorInstall the build form's.
+enum class MissingGradle { noneFound, noWrapperNorInstall };
+QString missingGradleText(MissingGradle where, Desktop desktop = current());
 // The two modifier keys that add to a selection, joined by a middle dot: "⌘·⇧" on the Mac,
 // "Ctrl·Shift" elsewhere.
 QString selectionModifiers(Desktop desktop = current());
+// The two clicks that add to a selection, as this desktop's menus name the keys: "⌘클릭 · ⇧클릭" on
+// the Mac, "Ctrl+클릭 · Shift+클릭" elsewhere (Linux text fonts have no key symbols).
+QString selectionClicks(Desktop desktop = current());
 // The key that changes what a click does: "⌥" on the Mac, "Alt" elsewhere ("%1-클릭").
 QString optionKey(Desktop desktop = current());
 // Where an action runs an Apple tool (xcrun, security) that only a Mac has, the sentence that

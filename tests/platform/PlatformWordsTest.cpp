@@ -18,8 +18,13 @@ TEST(PlatformWords, TheMacKeepsItsWordsAndSignsAndLinuxUsesItsMenusWords) {
     EXPECT_EQ(PlatformWords::fileManagerName(Desktop::other), QStringLiteral("파일 관리자"));
     EXPECT_EQ(PlatformWords::thisComputer(Desktop::mac), QStringLiteral("이 Mac"));
     EXPECT_EQ(PlatformWords::thisComputer(Desktop::other), QStringLiteral("이 컴퓨터"));
-    EXPECT_TRUE(PlatformWords::gradleInstallHint(Desktop::mac).startsWith(QStringLiteral("brew install gradle")));
-    EXPECT_FALSE(PlatformWords::gradleInstallHint(Desktop::other).contains(QStringLiteral("brew")));
+    for (auto where : {PlatformWords::MissingGradle::noneFound, PlatformWords::MissingGradle::noWrapperNorInstall}) {
+        EXPECT_TRUE(PlatformWords::missingGradleText(where, Desktop::mac).endsWith(QStringLiteral("brew install gradle 로 설치하세요.")));
+        EXPECT_TRUE(PlatformWords::missingGradleText(where, Desktop::other)
+                        .endsWith(QStringLiteral("gradle.org 에서 내려받아 PATH 에 두세요.")));
+    }
+    EXPECT_EQ(PlatformWords::selectionClicks(Desktop::mac), QStringLiteral("⌘클릭 · ⇧클릭"));
+    EXPECT_EQ(PlatformWords::selectionClicks(Desktop::other), QStringLiteral("Ctrl+클릭 · Shift+클릭"));
     const struct {
         QKeySequence keys;
         const char *mac;

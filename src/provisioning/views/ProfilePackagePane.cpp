@@ -273,14 +273,10 @@ QWidget *ProfilePackagePane::buildMultiple() {
                                 VeskColor::ink, summary);
     count->setAlignment(Qt::AlignCenter);
     layout->addWidget(count);
-    // Each desktop names the keys as its menus do; Linux text fonts have no key symbols.
-    const QString keys = PlatformWords::current() == PlatformWords::Desktop::mac
-                             ? QString(QChar(0x2318)) + QStringLiteral("클릭 · ") + QChar(0x21E7) + QStringLiteral("클릭")
-                             : QStringLiteral("Ctrl+클릭 · Shift+클릭");
-    //: %2 is the clicks with their particle: "Ctrl+클릭 · Shift+클릭으로".
-    const QString hintText = tr("프로파일 %1개 · %2 여러 개를 고를 수 있습니다.")
-                                 .arg(m_library.selectedPackageProfiles().size())
-                                 .arg(TextRules::withParticle(keys, TextRules::Particle::toward));
+    //: %1 is the clicks with their particle: "Ctrl+클릭 · Shift+클릭으로".
+    const QString hintText = tr("프로파일 %n개 · %1 여러 개를 고를 수 있습니다.", nullptr,
+                                int(m_library.selectedPackageProfiles().size()))
+                                 .arg(TextRules::withParticle(PlatformWords::selectionClicks(), TextRules::Particle::toward));
     auto *hint = new VeskLabel(hintText,
                                12, QFont::Normal, VeskColor::inkTertiary, summary);
     hint->setWrap(true);
