@@ -206,7 +206,7 @@ QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exp
     });
     (co_await copying).value();
     job.append(QStringLiteral("IPA 파일명: ") + fileName);
-    job.append(QStringLiteral("복사: ") + destination);
+    job.append(tr("복사: %1").arg(destination));
     co_return destination;
 }
 

@@ -141,7 +141,7 @@ std::optional<QString> storeArchive(const QString &archivePath, const QString &n
         if (renameNoReplace(from, candidate) == 0) {
             if (!copied.isEmpty())
                 ForcedRemoval::forceRemoveItem(archivePath);
-            log(QStringLiteral("복사: ") + candidate);
+            log(tr("복사: %1").arg(candidate));
             return candidate;
         }
         if (errno == EEXIST || errno == ENOTEMPTY)

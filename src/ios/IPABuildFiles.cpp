@@ -105,7 +105,7 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
     }
     if (!cancelled && !failure && ran.status == 0 && QFileInfo::exists(partial)) {
         if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(zip).constData()) == 0) {
-            handOver.log(QStringLiteral("복사: ") + zip);
+            handOver.log(tr("복사: %1").arg(zip));
             co_return zip;
         }
         failure = SystemErrorText::describe(errno);

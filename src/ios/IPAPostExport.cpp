@@ -45,7 +45,7 @@ std::optional<OTADistribution::OTAOutput> writeOTAFiles(const Request &request, 
         return std::nullopt;
     }
     for (const QString &file : otaFileURLs(output))
-        log(QStringLiteral("복사: ") + file);
+        log(tr("복사: %1").arg(file));
     for (const QString &warning : output.warnings)
         log(QStringLiteral("⚠️ ") + warning);
     log(QStringLiteral("· 설치 링크: ") + output.installLink);
