@@ -8,7 +8,9 @@
 
 namespace {
 
-QString apkNamesText(const char *text) { return QCoreApplication::translate("APKFormController", text); }
+QString apkNamesText(const char *text, const char *comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("APKFormController", text, comment, n);
+}
 
 // The naming rules' own texts, kept in the form's catalogue context.
 struct APKFormNameTexts {
@@ -234,7 +236,7 @@ QList<OutputPreviewGroup> APKFormController::outputPreviewGroups() const {
 std::optional<QString> APKFormController::outputNote() const {
     QStringList lines;
     if (m_state.selectedVariants().size() >= 2) {
-        QString line = apkNamesText("변형 %1개 · 파일 이름 끝에 _<변형> 이 붙습니다.").arg(previewBaseNames().size());
+        QString line = apkNamesText("변형 %n개 · 파일 이름 끝에 _<변형> 이 붙습니다.", nullptr, int(previewBaseNames().size()));
         if (m_state.inspectAfterBuild || m_state.keepDebugArtifacts) {
             QStringList extras;
             if (m_state.inspectAfterBuild)

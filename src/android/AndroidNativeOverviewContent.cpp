@@ -110,9 +110,7 @@ AndroidNativeOverviewContent AndroidNativeOverviewContent::build(const AndroidNa
         misalignedNames << pair.first.name + QLatin1Char(' ') + pair.first.version;
     content.pageSizeRows = {
         {AndroidNativeOverviewContentTexts::tr("네이티브 포함"),
-         AndroidNativeOverviewContentTexts::tr("%1개 (확인한 aar/jar %2개 중)")
-             .arg(withNative.size())
-             .arg(scanned.size() - missing.size()),
+         AndroidNativeOverviewContentTexts::tr("%n개 (확인한 aar/jar %1개 중)", nullptr, int(withNative.size())).arg(scanned.size() - missing.size()),
          std::nullopt, false},
         {AndroidNativeOverviewContentTexts::tr("16KB 지원"),
          AndroidNativeOverviewContentTexts::tr("%n개", nullptr, int(supported)),

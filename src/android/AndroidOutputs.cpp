@@ -25,7 +25,9 @@
 namespace APKArchiveExporter {
 namespace {
 
-QString outputsText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
+QString outputsText(const char *text, const char *comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("APKArchiveExporter", text, comment, n);
+}
 
 QString capitalized(const QString &s) { return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1); }
 
@@ -301,10 +303,8 @@ std::optional<QString> artifactChoiceWarning(const ArtifactLocation &location) {
     const qsizetype n = location.others.size() + 1;
     const QString name = QFileInfo(location.artifact).fileName();
     if (location.isSplit)
-        return outputsText("⚠️ 분할 APK %1개 중 %2 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)")
-            .arg(n)
-            .arg(name);
-    return outputsText("⚠️ 변형 폴더에 산출물이 %1개 있어 %2 만 복사했습니다").arg(n).arg(name);
+        return outputsText("⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)", nullptr, int(n)).arg(name);
+    return outputsText("⚠️ 변형 폴더에 산출물이 %n개 있어 %1 만 복사했습니다", nullptr, int(n)).arg(name);
 }
 
 QString copyMainArtifact(const Request &request, const QString &artifact, const LogLine &log) {

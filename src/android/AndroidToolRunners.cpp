@@ -44,10 +44,8 @@ QString timeoutText(double limitSeconds, const QString &executable) {
     const qint64 whole = std::isfinite(limitSeconds) && limitSeconds < static_cast<double>(std::numeric_limits<int>::max())
                              ? static_cast<qint64>(limitSeconds)
                              : std::numeric_limits<int>::max();
-    //: %2 is the tool with its particle: "xcrun 을".
-    return QCoreApplication::translate("AndroidToolchain", "시간 초과 (%1초) — %2 종료했습니다\n")
-        .arg(whole)
-        .arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::object));
+    //: %1 is the tool with its particle: "xcrun 을".
+    return QCoreApplication::translate("AndroidToolchain", "시간 초과 (%n초) — %1 종료했습니다\n", nullptr, int(whole)).arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::object));
 }
 
 QString runCapturingOutput(const QString &executable, const QStringList &arguments, const QString &workingFolder,

@@ -38,7 +38,7 @@ QString Result::summaryTitle() const {
             text = TextRules::graphemePrefix(text, 160) + QStringLiteral("…");
         return base + QStringLiteral(" · ") + text;
     }
-    return base + AppStoreUploadResultTexts::tr(" · 원인을 알 수 없습니다");
+    return AppStoreUploadResultTexts::tr("%1 · 원인을 알 수 없습니다").arg(base);
 }
 
 QString Result::engineAdviceNote() {

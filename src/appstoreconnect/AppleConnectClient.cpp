@@ -32,8 +32,8 @@ QString httpDescription(int status, const QString &message) {
     QString text = message.isEmpty() ? AppleConnectClientTexts::tr("Apple API 오류 (%1)").arg(status)
                                      : AppleConnectClientTexts::tr("Apple API 오류 (%1): %2").arg(status).arg(message);
     if (status == 401)
-        text += AppleConnectClientTexts::tr("\n\n확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_<Key ID>.p8)과 같은지 ") +
-                AppleConnectClientTexts::tr("② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 "
+        text += AppleConnectClientTexts::tr("\n\n확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_<Key ID>.p8)과 같은지 "
+                                            "② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 "
                                             "키인지 ④ 키가 폐기되지 않았는지");
     return text;
 }

@@ -25,10 +25,7 @@ QStringList itemLabels(const QList<BuildLeftover> &items) {
 
 Text artifacts(const QList<Artifact> &selected, const QList<Artifact> &all) {
     const CleanupArtifacts::TrashPlan plan = CleanupArtifacts::trashPlan(selected, all);
-    QString message = CleanupTr::tr("IPA/APK %1개와 동반 파일 %2개 (%3).")
-                          .arg(plan.artifactCount)
-                          .arg(plan.companionCount)
-                          .arg(ByteCountText::file(plan.totalBytes));
+    QString message = CleanupTr::tr("IPA/APK %1개와 동반 파일 %n개 (%2).", nullptr, int(plan.companionCount)).arg(plan.artifactCount).arg(ByteCountText::file(plan.totalBytes));
     if (!plan.companionKinds.isEmpty()) {
         QStringList endings;
         for (const CleanupArtifacts::SidecarKind kind : plan.companionKinds)
@@ -70,9 +67,7 @@ Text xcodeFolders(const QList<XcodeFolder> &selected) {
 
 Text projectCaches(const QList<BuildLeftover> &selected, const QList<BuildLeftover> &allCaches) {
     QString message =
-        CleanupTr::tr("%1개 · %2. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).")
-            .arg(selected.size())
-            .arg(ByteCountText::file(ProjectLeftovers::totalSize(selected)));
+        CleanupTr::tr("%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).", nullptr, int(selected.size())).arg(ByteCountText::file(ProjectLeftovers::totalSize(selected)));
     QStringList holding;
     for (const BuildLeftover &cache : allCaches)
         if (cache.containsOutputFolder) holding << cache.label;
@@ -87,9 +82,9 @@ Text archives(const QList<BuildLeftover> &selected) {
     return {CleanupTr::tr("선택한 아카이브를 휴지통으로 옮길까요?"),
             // Only a Mac has an Organizer that shows them.
             (PlatformWords::current() == PlatformWords::Desktop::mac
-                 ? CleanupTr::tr("%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.\n")
-                 : CleanupTr::tr("%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.\n"))
-                    .arg(selected.size())
+                 ? CleanupTr::tr("%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.\n", nullptr,
+                                 int(selected.size()))
+                 : CleanupTr::tr("%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.\n", nullptr, int(selected.size())))
                     .arg(ByteCountText::file(ProjectLeftovers::totalSize(selected))) +
                 Trash::listPreview(itemLabels(selected), 10, QStringLiteral("\n")),
             moveActionLabel()};

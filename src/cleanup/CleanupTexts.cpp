@@ -31,7 +31,7 @@ std::optional<QString> lastCleanupText(int days, bool neverCleaned, qint64 recla
         return CleanupTr::tr("정리한 기록이 없습니다 · Xcode 폴더 %1").arg(size);
     if (days < 30)
         return std::nullopt;
-    return CleanupTr::tr("정리한 지 %1일 지났습니다 · Xcode 폴더 %2").arg(days).arg(size);
+    return CleanupTr::tr("정리한 지 %n일 지났습니다 · Xcode 폴더 %1", nullptr, int(days)).arg(size);
 }
 
 QString abbreviatedPath(const QString &path, const QString &home) {
@@ -51,7 +51,7 @@ QString widestSize() {
 QString sectionSummary(qsizetype count, qint64 totalBytes) {
     if (count == 0)
         return {};
-    return CleanupTr::tr("%1개 · %2").arg(count).arg(ByteCountText::file(totalBytes));
+    return CleanupTr::tr("%n개 · %1", nullptr, int(count)).arg(ByteCountText::file(totalBytes));
 }
 
 QString outputFolderLine(const QString &iosFolder, const QString &androidFolder, const QString &home) {

@@ -51,11 +51,9 @@ QString runTool(const QString &executable, const QStringList &arguments, std::ch
             throw DovenrikError(QStringLiteral("exit %1\n%2").arg(result.status).arg(result.standardOutput));
         return result.standardOutput;
     } catch (const ProcessRunner::ProcessTimeoutError &timeout) {
-        //: %2 is the tool with its particle: "xcrun 을".
+        //: %1 is the tool with its particle: "xcrun 을".
         throw DovenrikError(
-            CleanupTr::tr("시간 초과 (%1초) — %2 종료했습니다")
-                .arg(limit.count() / 1000)
-                .arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::object)) +
+            CleanupTr::tr("시간 초과 (%n초) — %1 종료했습니다", nullptr, int(limit.count() / 1000)).arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::object)) +
             QLatin1Char('\n') + timeout.capturedOutput());
     }
 }

@@ -36,8 +36,8 @@ QString InstallError::describe(Kind kind, const QString &payload, int seconds) {
         return DeviceInstallErrorTexts::tr("프로세스 실행 실패: %1").arg(payload);
     case Kind::timedOut:
         //: %1 is the tool with its particle: "adb 가".
-        return DeviceInstallErrorTexts::tr("%1 %2초 동안 응답하지 않아 중단했습니다")
-            .arg(TextRules::withParticle(payload, TextRules::Particle::subject), QString::number(seconds));
+        return DeviceInstallErrorTexts::tr("%1 %n초 동안 응답하지 않아 중단했습니다", nullptr, int(seconds))
+            .arg(TextRules::withParticle(payload, TextRules::Particle::subject));
     case Kind::failed: return payload;
     }
     return payload;

@@ -458,9 +458,9 @@ QList<Device> listAndroidDevices(const QString &sdkPath, std::shared_ptr<Process
             throw;
         throw InstallError::adbFailed(
             QCoreApplication::translate("DeviceInstaller",
-                                        "adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 "
-                                        "`adb kill-server` 후 다시 시도하세요")
-                .arg(limitSeconds));
+                                        "adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 "
+                                        "`adb kill-server` 후 다시 시도하세요",
+                                        nullptr, int(limitSeconds)));
     }
     if (result.status != 0)
         throw InstallError::adbFailed(

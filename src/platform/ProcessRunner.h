@@ -32,15 +32,18 @@ namespace ProcessRunner {
 class ProcessTimeoutError : public DovenrikError {
 public:
     ProcessTimeoutError(const QString &tool, std::chrono::milliseconds limit, QString capturedOutput = {})
-        //: %1 is the tool with its particle: "xcodebuild 가".
-        : DovenrikError(QCoreApplication::translate("ProcessRunner", "%1 %2초 안에 끝나지 않아 중단했습니다")
-                            .arg(TextRules::withParticle(tool, TextRules::Particle::subject),
-                                 QString::number((limit.count() + 999) / 1000))),
-          m_capturedOutput(std::move(capturedOutput)) {}
+        : DovenrikError(timeoutText(tool, int((limit.count() + 999) / 1000))), m_capturedOutput(std::move(capturedOutput)) {}
     // What the tool had printed on its captured standard output before it was stopped.
     const QString &capturedOutput() const { return m_capturedOutput; }
 
 private:
+    // The seconds are counted before the call: lupdate loses its way in an expression as a count.
+    static QString timeoutText(const QString &tool, int seconds) {
+        //: %1 is the tool with its particle: "xcodebuild 가".
+        return QCoreApplication::translate("ProcessRunner", "%1 %n초 안에 끝나지 않아 중단했습니다", nullptr, seconds)
+            .arg(TextRules::withParticle(tool, TextRules::Particle::subject));
+    }
+
     QString m_capturedOutput;
 };
 

@@ -302,9 +302,9 @@ QString playStoreApplyUserMessage(bool failedAtImage, const QString &failedItem,
     } catch (const PlayAPIError &api) {
         if (failedAtImage && api.kind() == PlayAPIError::Kind::api && api.status() == 400 &&
             !api.apiMessage().toLower().contains(QLatin1String("changesnotsentforreview")))
-            return failedItem +
-                   PlayStoreClientTexts::tr(": Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · "
-                                            "형식 · 용량)을 확인하세요.");
+            return PlayStoreClientTexts::tr("%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · "
+                                            "형식 · 용량)을 확인하세요.")
+                .arg(failedItem);
         return PlayAPI::userMessage(api);
     } catch (const std::exception &other) {
         return PlayAPI::userMessage(other);

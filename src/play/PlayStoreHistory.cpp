@@ -52,7 +52,7 @@ QString PlayStoreHistoryEntry::displayTitle() const {
         const auto languages = TextRules::strictInteger(fact("languages"));
         const auto shots = TextRules::strictInteger(fact("shots"));
         if (languages && shots)
-            return PlayStoreHistoryTexts::tr("Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장").arg(*languages).arg(*shots);
+            return PlayStoreHistoryTexts::tr("Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장", nullptr, int(*languages)).arg(*shots);
         return title;
     }
     case Kind::applied: {

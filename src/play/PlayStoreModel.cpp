@@ -208,8 +208,8 @@ QString playStoreImageTypeRequirement(PlayStoreImageType type) {
     case PlayStoreImageType::tenInchScreenshots:
     case PlayStoreImageType::tvScreenshots:
         return PlayStoreModelTexts::tr("24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · "
-                                       "긴 변은 짧은 변의 2배까지 · 최대 %1장")
-            .arg(most);
+                                       "긴 변은 짧은 변의 2배까지 · 최대 %n장",
+                                       nullptr, int(most));
     case PlayStoreImageType::wearScreenshots:
         return PlayStoreModelTexts::tr("PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %n장", nullptr, int(most));
     case PlayStoreImageType::icon:

@@ -126,9 +126,8 @@ QList<ImageChange> imageChanges(const PlayStoreDraft &draft, const PlayStoreSnap
         ImageChange change{language, *type, slot.removedIDs, slot.removedIDs, slot.uploads, slot.reordered, it->items};
         const QString title = playStoreImageTypeTitle(*type);
         if (slot.overCount > 0)
-            problems << PlayStoreSyncTexts::tr("%1 · %2: 최대 %3장까지입니다 (지금 %4장).")
+            problems << PlayStoreSyncTexts::tr("%1 · %2: 최대 %n장까지입니다 (지금 %3장).", nullptr, int(limit))
                             .arg(language, title)
-                            .arg(limit)
                             .arg(it->items.size());
         for (const PlayStoreImageItem &item : slot.missingFiles)
             problems << StoreEditing::missingFileProblem(language, item.fileName);

@@ -163,9 +163,7 @@ void ProfileLibraryController::applyDetailResults(const DetailResults &results, 
             m_progressRequest.reset();
             const int total = progress->total;
             showDetailsToast(m_progressFailures > 0
-                                 ? ProfileLibraryDetailsTexts::tr("상세 %1개를 읽었습니다 · 읽지 못한 파일 %2개")
-                                       .arg(total - m_progressFailures)
-                                       .arg(m_progressFailures)
+                                 ? ProfileLibraryDetailsTexts::tr("상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개", nullptr, int(m_progressFailures)).arg(total - m_progressFailures)
                                  : ProfileLibraryDetailsTexts::tr("상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.")
                                        .arg(total));
             m_progressIsAutomatic = false;

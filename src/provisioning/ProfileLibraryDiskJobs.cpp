@@ -236,9 +236,7 @@ void ProfileLibraryController::confirmDelete() {
             if (result.profilesDeleted == 1)
                 text = ProfileLibraryJobTexts::tr("삭제됨 · 1개 프로파일 (%n개 파일)", nullptr, int(result.filesRemoved));
             else if (result.profilesDeleted > 1)
-                text = ProfileLibraryJobTexts::tr("삭제됨 · %1개 프로파일 (%2개 파일)")
-                           .arg(result.profilesDeleted)
-                           .arg(result.filesRemoved);
+                text = ProfileLibraryJobTexts::tr("삭제됨 · %n개 프로파일 (%1개 파일)", nullptr, int(result.profilesDeleted)).arg(result.filesRemoved);
             if (result.lastError)
                 text = text.isEmpty() ? *result.lastError : text + QStringLiteral(" · ") + *result.lastError;
             if (!text.isEmpty())

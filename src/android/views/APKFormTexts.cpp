@@ -20,7 +20,7 @@ QString productWord(APKBuildProduct product) { return APKBuildProducts::rawValue
 
 QString buildButtonTitle(APKBuildProduct product, int variantCount) {
     if (variantCount < 2) return APKFormViewTexts::tr("%1 생성").arg(productWord(product));
-    return APKFormViewTexts::tr("%1 %2개 생성").arg(productWord(product)).arg(variantCount);
+    return APKFormViewTexts::tr("%1 %n개 생성", nullptr, int(variantCount)).arg(productWord(product));
 }
 
 QString buildButtonHelp(const HeaderState &state) {

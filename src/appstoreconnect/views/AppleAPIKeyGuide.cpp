@@ -55,7 +55,7 @@ QUrl AppleAPIKeyGuide::accountPageURL() { return QUrl(QStringLiteral("https://de
 
 const QList<AppleAPIKeyGuide::Step> &AppleAPIKeyGuide::steps() {
     static const QList<Step> table{
-        {tr("App Store Connect 에 로그인"), webHost() + tr(" → Account Holder 또는 Admin 계정으로 로그인"),
+        {tr("App Store Connect 에 로그인"), tr("%1 → Account Holder 또는 Admin 계정으로 로그인").arg(webHost()),
          tr("Account Holder 또는 Admin 역할의 계정이 필요합니다. 아래 「App Store Connect 열기」 로 키 화면에 바로 갈 수 있습니다."),
          apiKeysPageURL(), tr("App Store Connect 열기")},
         {tr("사용자 및 액세스 › 통합 › App Store Connect API"), tr("사용자 및 액세스 › 통합 › App Store Connect API → 「팀 키」 열기"),
@@ -214,7 +214,7 @@ void AppleAPIKeyGuide::applyReport() {
     m_headerCount->setVisible(report.has_value());
     if (report) {
         const int passed = report->passedCount();
-        m_headerCount->setText(tr("%1단계 중 %2단계 확인됨").arg(stepCount).arg(passed));
+        m_headerCount->setText(tr("%n단계 중 %1단계 확인됨", nullptr, stepCount).arg(passed));
         m_headerCount->setColor(passed == stepCount ? VeskColor::ok : VeskColor::inkSecondary);
     }
     for (KeyGuideStepRow *row : std::as_const(m_rows))

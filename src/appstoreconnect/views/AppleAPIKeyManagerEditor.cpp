@@ -289,9 +289,10 @@ void AppleAPIKeyManagerView::refreshEditorState() {
     LayoutEmptying::empty(mismatchLayout, LayoutEmptying::Disposal::now);
     if (m_draft.keyFileNameMismatch()) {
         const QString fromName = AppleConnectCredentials::keyIDFromFileName(QFileInfo(m_draft.keyPath).fileName()).value_or(QString());
-        mismatchLayout->addWidget(new VeskNotice(tr("Key ID(") + TextRules::trimmed(m_draft.keyID, TrimSet::whitespace) + tr(")와 .p8 파일(") +
-                                                     fromName + tr(")이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다."),
-                                                 VeskTone::warn, m_form.mismatchHost));
+        mismatchLayout->addWidget(
+            new VeskNotice(tr("Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.")
+                               .arg(TextRules::trimmed(m_draft.keyID, TrimSet::whitespace), fromName),
+                           VeskTone::warn, m_form.mismatchHost));
     }
     m_form.mismatchHost->setVisible(m_draft.keyFileNameMismatch());
 

@@ -58,7 +58,7 @@ void IPACleanupView::fillArtifactTools(QVBoxLayout *layout) {
     QWidget *summary = nullptr;
     if (!c.selectedArtifactIDs().isEmpty()) {
         const IPACleanupController::ChosenArtifacts chosen = c.chosenArtifacts();
-        summary = text(tr("선택 %1개 · %2").arg(chosen.count).arg(ByteCountText::file(chosen.bytes)), 11.5,
+        summary = text(tr("선택 %n개 · %1", nullptr, int(chosen.count)).arg(ByteCountText::file(chosen.bytes)), 11.5,
                        VeskColor::ink, QFont::Medium);
         summary->setObjectName(QStringLiteral("artifactSelection"));
     }

@@ -167,7 +167,7 @@ void IPACleanupView::fillCaches(QVBoxLayout *layout) {
     const QList<BuildLeftover> chosen = c.selectedCaches();
     if (!c.selectedCacheIDs().isEmpty())
         summary +=
-            tr(" · 선택 %1개 %2").arg(chosen.size()).arg(ByteCountText::file(ProjectLeftovers::totalSize(chosen)));
+            tr(" · 선택 %n개 %1", nullptr, int(chosen.size())).arg(ByteCountText::file(ProjectLeftovers::totalSize(chosen)));
     const bool building = isBuildingSelectedCacheProject();
     auto *trash = VeskOutlineButton::make(tr("선택 항목 휴지통으로"), QStringLiteral("trash"), true, 26,
                                           !chosen.isEmpty() && !c.isWorking() && !building,
@@ -239,7 +239,7 @@ void IPACleanupView::fillArchives(QVBoxLayout *layout) {
     QWidget *summary = nullptr;
     if (!c.selectedArchiveIDs().isEmpty())
         summary =
-            text(tr("선택 %1개 · %2").arg(chosen.size()).arg(ByteCountText::file(ProjectLeftovers::totalSize(chosen))),
+            text(tr("선택 %n개 · %1", nullptr, int(chosen.size())).arg(ByteCountText::file(ProjectLeftovers::totalSize(chosen))),
                  11.5, VeskColor::ink, QFont::Medium);
     const bool building = isBuildingCurrentProject();
     auto *trash = VeskOutlineButton::make(tr("선택 항목 휴지통으로"), QStringLiteral("trash"), true, 26,
@@ -375,7 +375,7 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     if (!c.selectedXcodeIDs().isEmpty()) {
         const QList<XcodeFolder> chosen = c.selectedXcodeFolders();
         summary =
-            text(tr("선택 %1개 · %2").arg(chosen.size()).arg(ByteCountText::file(XcodeCatalogue::totalSize(chosen))),
+            text(tr("선택 %n개 · %1", nullptr, int(chosen.size())).arg(ByteCountText::file(XcodeCatalogue::totalSize(chosen))),
                  11.5, VeskColor::ink, QFont::Medium);
     }
     auto *trash = VeskOutlineButton::make(tr("선택 항목 휴지통으로"), QStringLiteral("trash"), true, 26,

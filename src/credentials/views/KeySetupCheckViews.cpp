@@ -150,7 +150,7 @@ void KeySetupCheckBar::refresh() {
     m_time->setVisible(report.has_value());
     if (report) {
         const int passed = report->passedCount();
-        m_count->setText(tr("%1단계 중 %2단계 확인됨").arg(m_stepCount).arg(passed));
+        m_count->setText(tr("%n단계 중 %1단계 확인됨", nullptr, m_stepCount).arg(passed));
         m_count->setColor(passed == m_stepCount ? VeskColor::ok : VeskColor::ink);
         m_time->setText(DateText::shortTime(report->checkedAt.toLocalTime().time()));
     }

@@ -100,8 +100,9 @@ const QList<PlayServiceAccountKeyGuide::Step> &PlayServiceAccountKeyGuide::steps
                 "없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다."),
              QUrl(QStringLiteral("https://play.google.com/console")), tr("Play Console 열기")},
             {6, tr("여기서 패키지 이름을 넣고 JSON 키 고르기"), tr("이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기"),
-             tr("패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: ") + QStringLiteral("com.example.app") +
-                 tr("). 그 아래에서 내려받은 .json 파일을 고르면 됩니다."),
+             tr("패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 "
+                "고르면 됩니다.")
+                 .arg(QStringLiteral("com.example.app")),
              gettingStartedURL(), tr("공식 안내 보기")},
         };
     }();
@@ -260,7 +261,7 @@ void PlayServiceAccountKeyGuide::applyReport() {
     m_headerCount->setVisible(report.has_value());
     if (report) {
         const int passed = report->passedCount();
-        m_headerCount->setText(QString::number(stepCount) + tr("단계 중 ") + QString::number(passed) + tr("단계 확인됨"));
+        m_headerCount->setText(tr("%n단계 중 %1단계 확인됨", nullptr, stepCount).arg(passed));
         m_headerCount->setColor(passed == stepCount ? VeskColor::ok : VeskColor::inkSecondary);
     }
     for (KeyGuideStepRow *row : std::as_const(m_rows)) {

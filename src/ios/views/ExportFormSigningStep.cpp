@@ -199,7 +199,7 @@ QWidget *ExportFormView::profileRow(const QString &bundleID, int index) {
                                   11, VeskColor::bad, content, true));
         else
             stack->addWidget(
-                text(IPAFormSigning::expiryNotice(chosen->name + tr(" 프로파일"), *chosen->expirationDate, now), 11,
+                text(IPAFormSigning::expiryNotice(tr("%1 프로파일").arg(chosen->name), *chosen->expirationDate, now), 11,
                      VeskColor::warn, content, true));
     }
     return new FormRow(m_form.signing().exportBundleLabel(bundleID), content, true, false, Qt::AlignTop);
@@ -260,7 +260,7 @@ QWidget *ExportFormView::signingSection() {
                 listed = listed || team.teamID == m_form.state().teamID;
             }
             if (!m_form.state().teamID.isEmpty() && !listed)
-                teamPicker->addItem(m_form.state().teamID + tr(" · (목록에 없음)"), m_form.state().teamID);
+                teamPicker->addItem(tr("%1 · (목록에 없음)").arg(m_form.state().teamID), m_form.state().teamID);
             teamPicker->setCurrentIndex(std::max(0, teamPicker->findData(m_form.state().teamID)));
             teamPicker->setEnabled(!m_form.signing().isLoadingProfiles());
             connect(teamPicker, &QComboBox::activated, this, [this, teamPicker](int index) {
