@@ -5,1571 +5,1572 @@
     <name></name>
     <message>
         <source>기본 언어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>預設語言設定</translation>
     </message>
     <message>
         <source>스토어 설명이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有商店資訊</translation>
     </message>
     <message>
         <source>모든 언어에 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所有語言的%1</translation>
     </message>
     <message>
         <source>언어 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有語言</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 種語言</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>圖示</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>主要宣傳圖片</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>手機螢幕截圖</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>所有語言</translation>
     </message>
     <message>
         <source>테스트 트랙 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>測試群組發布</translation>
     </message>
     <message>
         <source>%1개 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個測試群組</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版發布</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>發布完成</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>套用修改內容</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>未套用的變更：%1 項</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有剩餘的變更</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>未回覆的評論</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個</translation>
     </message>
     <message>
         <source>올릴 버전을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要上傳的版本。</translation>
     </message>
     <message>
         <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此套件尚未上傳至這個應用程式。請先上傳 AAB。</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布的比例必須大於 0 且小於 1。</translation>
     </message>
     <message>
         <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有發布中的版本，無須暫停。</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請套用 %1 項修改</translation>
     </message>
     <message>
         <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套用後會立即反映到 Google Play，提交後會送交審查。</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看要套用的變更</translation>
     </message>
     <message>
         <source>스토어 설명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有商店資訊</translation>
     </message>
     <message>
         <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 的應用程式名稱 · 說明每種語言各有一份。</translation>
     </message>
     <message>
         <source>문구 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>撰寫文字</translation>
     </message>
     <message>
         <source>아이콘이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有語言缺少圖示</translation>
     </message>
     <message>
         <source>아이콘은 언어마다 따로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖示需依語言分別上傳。</translation>
     </message>
     <message>
         <source>이미지 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看圖片</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有語言缺少螢幕截圖</translation>
     </message>
     <message>
         <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 的手機螢幕截圖需依語言分別上傳。</translation>
     </message>
     <message>
         <source>긴 설명을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請填寫完整說明</translation>
     </message>
     <message>
         <source>비어 있는 언어가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有語言尚未填寫。</translation>
     </message>
     <message>
         <source>테스트 트랙에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>測試群組中沒有已發布的版本</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先上傳到內部測試群組試用。</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看測試群組</translation>
     </message>
     <message>
         <source>프로덕션에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版中沒有已發布的版本</translation>
     </message>
     <message>
         <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請將測試過的版本發布到正式版。</translation>
     </message>
     <message>
         <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果沒有問題，請提高比例，或以 100% 完成發布。</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>未回覆的評論：%1 則</translation>
     </message>
     <message>
         <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回覆評論後，使用者會收到通知。</translation>
     </message>
     <message>
         <source>리뷰 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看評論</translation>
     </message>
     <message>
         <source>배포된 상태입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已發布</translation>
     </message>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若沒有修改，會維持現狀。</translation>
     </message>
     <message>
         <source>시작하기 전</source>
-        <translation type="unfinished"></translation>
+        <translation>開始之前</translation>
     </message>
     <message>
         <source>앱 콘텐츠 — 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式內容 — 聲明</translation>
     </message>
     <message>
         <source>스토어에 보이는 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>商店顯示的資訊</translation>
     </message>
     <message>
         <source>테스트와 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>測試及發布</translation>
     </message>
     <message>
         <source>기본 언어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>預設語言的商店資訊</translation>
     </message>
     <message>
         <source>스크린샷 %1장 더</source>
-        <translation type="unfinished"></translation>
+        <translation>還需 %1 張螢幕截圖</translation>
     </message>
     <message>
         <source>앱 번들 %1개가 올라가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已上傳 %1 個應用程式套件。</translation>
     </message>
     <message>
         <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 Google Play 讀取此應用程式的資訊 — 連線成功。</translation>
     </message>
     <message>
         <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有聯絡電子郵件。類別 · 標記無法透過 API 讀取，請在 Play 管理中心確認。</translation>
     </message>
     <message>
         <source>남은 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>尚缺：%1</translation>
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>預設語言的應用程式名稱 · 說明、圖示、宣傳圖片、螢幕截圖皆已齊備。</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試群組中有版本。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>封閉測試群組（%1）中有版本。</translation>
     </message>
     <message>
         <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版測試群組中有發布中的版本。</translation>
     </message>
     <message>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 CSV 格式。請使用從 Play 管理中心「資料安全性」匯出的檔案。</translation>
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在套用版本…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>變更 %1 測試群組的狀態</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>發布至 %1 測試群組</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已暫停分階段發布。</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用至 %1 測試群組。可能需要幾小時才會生效。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱是空白的。請填寫畫面上方的套件名稱欄位。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新封閉測試群組的名稱。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名的測試群組。請使用其他名稱，或選擇現有的測試群組。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立封閉測試群組…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立封閉測試群組 %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立封閉測試群組 %1。</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此服務帳戶無法查看評論。請在 Play 管理中心的「使用者和權限」確認「回覆評論」權限。</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在發布回覆…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>回覆評論</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已送出回覆。</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取聯絡資訊…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在儲存聯絡資訊…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>變更聯絡資訊</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 未自動將此變更送交審查，因此只先儲存。請在 Play 管理中心的「發布總覽」按下「傳送變更以供審查」（例如有遭拒的更新時）。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存聯絡資訊。</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳資料安全性…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳資料安全性 CSV</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在 Play 管理中心的「應用程式內容 › 資料安全性」確認上傳的內容。Google Play 會在審查應用程式時一併審查這些資訊。</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已上傳資料安全性。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>測試群組</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>評論</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式設定</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>依語言</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>依欄位</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 Google Play 匯入</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在儲存並送交審查…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存至 Google Play 並送審</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 未新增此語言：%1。請確認是否為 Play 支援的語言。</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存至 Google Play 並送交審查。</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存至 Google Play。</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此語言沒有商店資訊，無法加入圖片。請先建立文字。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能上傳 PNG 或 JPEG。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只能加入 PNG 或 JPEG：%1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放的項目中沒有 PNG · JPEG 圖片。</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇圖片以取代 %1 的這個位置（Play 沒有變更順序的 API，會先刪除再重新上傳）</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選檔案無法用於此類型。請選擇 PNG 或 JPEG 圖片。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載 %1 圖片… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的圖片沒有下載位址，無法匯入。請重新讀取後再試一次。</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> — 請用「取代」匯入，或移除幾張。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載 %1 圖片…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法下載圖片。請檢查網際網路連線後再試一次。</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 張無法確認是否與 Google Play 上的原始檔相同。下載的檔案可能比原始檔小，若有原始檔，請改用原始檔。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 張沒有下載位址，已略過。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 %1 匯入 %2 張。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 %1 匯入 %2 張。會在按下「儲存並送審」時上傳。</translation>
     </message>
     <message>
         <source>작년</source>
-        <translation type="unfinished"></translation>
+        <translation>去年</translation>
     </message>
     <message>
         <source>내년</source>
-        <translation type="unfinished"></translation>
+        <translation>明年</translation>
     </message>
     <message>
         <source>%1년 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 年前</translation>
     </message>
     <message>
         <source>%1년 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 年後</translation>
     </message>
     <message>
         <source>지난달</source>
-        <translation type="unfinished"></translation>
+        <translation>上個月</translation>
     </message>
     <message>
         <source>다음 달</source>
-        <translation type="unfinished"></translation>
+        <translation>下個月</translation>
     </message>
     <message>
         <source>%1개월 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個月前</translation>
     </message>
     <message>
         <source>%1개월 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個月後</translation>
     </message>
     <message>
         <source>지난주</source>
-        <translation type="unfinished"></translation>
+        <translation>上週</translation>
     </message>
     <message>
         <source>다음 주</source>
-        <translation type="unfinished"></translation>
+        <translation>下週</translation>
     </message>
     <message>
         <source>%1주 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 週前</translation>
     </message>
     <message>
         <source>%1주 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 週後</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>내일</source>
-        <translation type="unfinished"></translation>
+        <translation>明天</translation>
     </message>
     <message>
         <source>그저께</source>
-        <translation type="unfinished"></translation>
+        <translation>前天</translation>
     </message>
     <message>
         <source>모레</source>
-        <translation type="unfinished"></translation>
+        <translation>後天</translation>
     </message>
     <message>
         <source>%1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 天前</translation>
     </message>
     <message>
         <source>%1일 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 天後</translation>
     </message>
     <message>
         <source>%1시간 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小時前</translation>
     </message>
     <message>
         <source>%1시간 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小時後</translation>
     </message>
     <message>
         <source>%1분 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分鐘前</translation>
     </message>
     <message>
         <source>%1분 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分鐘後</translation>
     </message>
     <message>
         <source>%1초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒前</translation>
     </message>
     <message>
         <source>%1초 후</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒後</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished"></translation>
+        <translation>現在</translation>
     </message>
     <message>
         <source>단계적 출시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布 %1</translation>
     </message>
     <message>
         <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可暫停的是目前正在發布的 versionCode %1。</translation>
     </message>
     <message>
         <source>단계적 출시 %1 입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布中：%1</translation>
     </message>
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 最多 %2 張。目前已有 %3 張，只能再加入 %4 張</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未讀取</translation>
     </message>
 </context>
 <context>
     <name>APKArchiveExporter</name>
     <message>
         <source>※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Gradle 已結束，但輸出管道未關閉，不再等待剩餘的輸出</translation>
     </message>
     <message>
         <source>· gradle 성공 (exit 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>· gradle 成功 (exit 0)</translation>
     </message>
     <message>
         <source>· 업로드 진행 %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 上傳進度 %1% (%2/%3)</translation>
     </message>
     <message>
         <source>(트랙 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（無測試群組）</translation>
     </message>
     <message>
         <source>(패키지 이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（無套件名稱）</translation>
     </message>
     <message>
         <source>업로드: Google Play · %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳：Google Play · %1 · %2</translation>
     </message>
     <message>
         <source>※ 변형 폴더에서 찾지 못해 전체 검색으로 찾았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 在變化版本資料夾中找不到，已透過全面搜尋找到</translation>
     </message>
     <message>
         <source>변형 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>變化版本資料夾：%1</translation>
     </message>
     <message>
         <source>산출물: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔：%1</translation>
     </message>
     <message>
         <source>⚠️ 분할 APK %1개 중 %2 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 個分割 APK 中只拷貝了 %2 · 無法安裝在其他 ABI 的裝置上（請開啟 splits 的 universalApk）</translation>
     </message>
     <message>
         <source>⚠️ 변형 폴더에 산출물이 %1개 있어 %2 만 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 變化版本資料夾中有 %1 個產出檔，只拷貝了 %2</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔的檔名不能包含資料夾分隔符號或 &apos;..&apos;：%1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立產出檔資料夾：%1</translation>
     </message>
     <message>
         <source>산출물을 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法拷貝產出檔：%1（%2）</translation>
     </message>
     <message>
         <source>%1 파일명: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 檔名：%2</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝：%1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已略過 Play 上傳：%1</translation>
     </message>
     <message>
         <source>⚠️ Google Play 업로드를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 無法使用 Google Play 上傳</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Play 上傳失敗：%1</translation>
     </message>
     <message>
         <source>※ %1 없음: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 沒有 %1：%2</translation>
     </message>
     <message>
         <source>⚠️ 예전 %1 삭제 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 刪除舊的 %1 失敗：%2</translation>
     </message>
     <message>
         <source>⚠️ %1 복사 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 拷貝 %1 失敗：%2</translation>
     </message>
     <message>
         <source>※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※「保留 mapping.txt·符號」已關閉，不會上傳 mapping.txt · 原生符號</translation>
     </message>
     <message>
         <source>※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 不強制 Kotlin/Java target — 保留專案的 compileOptions/kotlinOptions</translation>
     </message>
     <message>
         <source>※ Kotlin/Java toolchain %1 강제 (init-script)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 強制使用 Kotlin/Java toolchain %1 (init-script)</translation>
     </message>
     <message>
         <source>⚠️ JVM %1 init-script 생성 실패 — 프로젝트 기본 JVM 설정을 사용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 產生 JVM %1 init-script 失敗 — 使用專案預設的 JVM 設定。</translation>
     </message>
     <message>
         <source>clean 선행</source>
-        <translation type="unfinished"></translation>
+        <translation>先執行 clean</translation>
     </message>
     <message>
         <source>빌드 옵션: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>建置選項：%1</translation>
     </message>
     <message>
         <source>기본</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Gradle 작업: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 任務：%1</translation>
     </message>
     <message>
         <source>⚠️ Gradle 이 시그널 %1 끝났습니다</source>
         <extracomment>%1 is the signal&apos;s number with its particle: &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Gradle 因訊號 %1 結束</translation>
     </message>
     <message>
         <source>※ %1 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ %1 不是這次建置產生的（舊建置的檔案），不予使用：%2</translation>
     </message>
     <message>
         <source>※ 예전 빌드의 %1 지웠습니다</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ 已刪除舊建置的 %1</translation>
     </message>
 </context>
 <context>
     <name>APKBuildError</name>
     <message>
         <source>build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 build/outputs 中找不到 .%1 產出檔。請檢查 Gradle 記錄。</translation>
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1). 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 建置失敗（exit %1）。請檢查記錄。</translation>
     </message>
     <message>
         <source>gradlew 또는 gradle 실행 파일을 찾지 못했습니다. 프로젝트 루트에 gradlew 가 있는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 gradlew 或 gradle 執行檔。請確認專案根目錄中有 gradlew。</translation>
     </message>
     <message>
         <source>Android application 모듈을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Android application 模組。</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 Android Studio 또는 Temurin 을 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要使用的 JDK。若沒有已安裝的 JDK，請安裝 Android Studio 或 Temurin。</translation>
     </message>
 </context>
 <context>
     <name>APKEnvironmentCard</name>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>…及其他 %1 個</translation>
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB (bundle · Play 上傳)</translation>
     </message>
     <message>
         <source>Play 업로드는 AAB 만</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 上傳僅限 AAB</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 에서만 합니다. AAB 를 고르면 업로드 설정이 나타납니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只有 AAB 可上傳至 Google Play。選擇 AAB 後會顯示上傳設定</translation>
     </message>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜尋…</translation>
     </message>
     <message>
         <source>설치된 JDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已安裝的 JDK</translation>
     </message>
     <message>
         <source>Android Studio 또는 Temurin 등 JDK 를 설치한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請安裝 Android Studio 或 Temurin 等 JDK 後重新整理。</translation>
     </message>
     <message>
         <source>프로젝트: </source>
-        <translation type="unfinished"></translation>
+        <translation>專案： </translation>
     </message>
     <message>
         <source>프로젝트 값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>改用專案值</translation>
     </message>
     <message>
         <source>프로젝트 설정에서 고른 JDK 로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>還原為專案設定中選擇的 JDK</translation>
     </message>
     <message>
         <source>선택한 JDK 로 toolchain·jvmTarget 강제</source>
-        <translation type="unfinished"></translation>
+        <translation>以所選 JDK 強制設定 toolchain·jvmTarget</translation>
     </message>
     <message>
         <source>프로젝트의 compileOptions/kotlinOptions 를 init-script 로 덮어씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>以 init-script 覆寫專案的 compileOptions/kotlinOptions</translation>
     </message>
     <message>
         <source>Gradle 작업</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 任務</translation>
     </message>
     <message>
         <source>clean 먼저</source>
-        <translation type="unfinished"></translation>
+        <translation>先執行 clean</translation>
     </message>
     <message>
         <source>assemble 전에 :모듈:clean 을 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在 assemble 前執行 :模組:clean</translation>
     </message>
     <message>
         <source>--offline · 의존성을 내려받지 않고 캐시만 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--offline · 不下載相依項目，只使用快取</translation>
     </message>
     <message>
         <source>--no-daemon · 데몬 없이 1회성 프로세스로 빌드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-daemon · 不使用 daemon，以一次性程序建置</translation>
     </message>
     <message>
         <source>프로젝트 값</source>
-        <translation type="unfinished"></translation>
+        <translation>專案值</translation>
     </message>
     <message>
         <source>MB · 비우면 gradle.properties 의 org.gradle.jvmargs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>MB · 留空則使用 gradle.properties 的 org.gradle.jvmargs</translation>
     </message>
     <message>
         <source>JVM 최대 메모리</source>
-        <translation type="unfinished"></translation>
+        <translation>JVM 最大記憶體</translation>
     </message>
     <message>
         <source>빌드 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>建置選項</translation>
     </message>
     <message>
         <source>mapping.txt·심볼 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>保留 mapping.txt·符號</translation>
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>產生 mapping.txt · native-debug-symbols.zip 時，以 &lt;檔名&gt;.mapping.txt · &lt;檔名&gt;.native-debug-symbols.zip 拷貝到產出檔旁</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>建置後檢查</translation>
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查 %1 的簽署 · 套件 · 版本，並存成 &lt;檔名&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>完成通知</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>工作完成後傳送桌面通知</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>在檔案管理員中顯示</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>建置後</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到</translation>
     </message>
     <message>
         <source>프로젝트 Gradle 설정(signingConfigs)을 그대로 사용합니다. Release 키스토어가 프로젝트에 구성돼 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>直接使用專案的 Gradle 設定（signingConfigs）。專案中必須已設定 Release 金鑰庫。</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署</translation>
     </message>
     <message>
         <source>성공하면 %1 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成功後會在檔案管理員中選取並顯示 %1（App 在前景且沒有等待中的工作時）</translation>
     </message>
 </context>
 <context>
     <name>APKExportFormView</name>
     <message>
         <source>Gradle 프로젝트 설정, 빌드 환경, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一個畫面調整 Gradle 專案設定、建置環境和發布資訊後匯出。</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 Gradle 專案資料夾</translation>
     </message>
     <message>
         <source>%1 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>產生 %1</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>專案</translation>
     </message>
     <message>
         <source>설치된 JDK 다시 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>重新搜尋已安裝的 JDK</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>建置環境</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 만 올릴 수 있습니다. 「빌드 환경」 단계에서 산출물을 AAB 로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有 AAB 能上傳至 Google Play。請在「建置環境」步驟將產出檔改為 AAB。</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 키 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇服務帳戶 JSON 金鑰</translation>
     </message>
     <message>
         <source>프로젝트 · 변형</source>
-        <translation type="unfinished"></translation>
+        <translation>專案 · 變化版本</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>發布資訊 · 儲存</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 上傳</translation>
     </message>
     <message>
         <source>Gradle · 데몬 · 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle · daemon · 快取</translation>
     </message>
     <message>
         <source>Android SDK · bundletool</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDK · bundletool</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>清理專案</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>工作記錄</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇專案</translation>
     </message>
     <message>
         <source>모듈 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有模組</translation>
     </message>
     <message>
         <source>변형 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>變化版本 %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有儲存資料夾</translation>
     </message>
     <message>
         <source>AAB 를 고르면 사용할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 AAB 後即可使用</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 測試群組</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>데몬 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>daemon：%1 個</translation>
     </message>
     <message>
         <source>캐시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>快取 %1</translation>
     </message>
     <message>
         <source>SDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 SDK</translation>
     </message>
     <message>
         <source>build · .gradle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>build · .gradle %1</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>%1 %2개 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>產生 %2 個 %1</translation>
     </message>
     <message>
         <source>변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個變化版本會以 %2 個工作加入佇列，依序逐一建置（Ctrl+Return）</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以用 Ctrl+Return 執行</translation>
     </message>
     <message>
         <source>
 빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>
+建置完成後上傳至 Google Play 的 ‘%1’ 測試群組</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>專案分析失敗</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>分析專案</translation>
     </message>
     <message>
         <source>모듈 설정 읽는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取模組設定</translation>
     </message>
     <message>
         <source>JDK 검색 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜尋 JDK</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個建置進行中</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中 %1 個</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>準備就緒</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要確認</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>%1개 변형 · </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個變化版本 · </translation>
     </message>
     <message>
         <source>모듈 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取模組列表</translation>
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 flavor · 版本 · applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在尋找已安裝的 JDK</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中 %1 · 等待中 %2</translation>
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · Play %1 上傳</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已將 %1 個工作加入佇列。</translation>
     </message>
     <message>
         <source>선택된 변형이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未選擇變化版本</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已選擇 %1 個變化版本</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨 · </source>
-        <translation type="unfinished"></translation>
+        <translation>已選擇 %1 個變化版本 · </translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> 及其他 %1 個</translation>
     </message>
     <message>
         <source>불러온 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已載入的測試群組：%1</translation>
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試 · 封閉測試 · 開放測試 · 正式版</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心直接審查 · 發布。尚未發布的應用程式只能上傳草稿。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發布給測試群組的所有使用者。</translation>
     </message>
     <message>
         <source>이 버전의 단계적 출시를 중단 상태로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以暫停狀態上傳此版本的分階段發布。</translation>
     </message>
     <message>
         <source>일부 사용자에게만 출시하고 Play Console 에서 비율을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只發布給部分使用者，再於 Play 管理中心提高比例。</translation>
     </message>
     <message>
         <source>⚠ 불러온 목록에 없는 트랙입니다. 이대로 올리면 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 此測試群組不在已載入的列表中。直接上傳會失敗。</translation>
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 Play 載入 %1 個測試群組 · 可在欄位右側的 ⌄ 依類型選擇。</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試 · 開放測試 · 正式版可直接選擇 · 封閉測試需先「載入測試群組列表」再選擇名稱</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查 bundletool</translation>
     </message>
     <message>
         <source>bundletool 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>已有 bundletool</translation>
     </message>
     <message>
         <source>bundletool 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 bundletool</translation>
     </message>
     <message>
         <source>bundletool 확인 전</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未檢查 bundletool</translation>
     </message>
     <message>
         <source>SDK 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>已有 SDK</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個工作失敗</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此畫面啟動的 %1 個工作失敗。按一下這裡，在佇列中查看記錄。</translation>
     </message>
     <message>
         <source>%1 둘 폴더 선택</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選擇存放 %1 的資料夾</translation>
     </message>
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>可用 %1 匯出</translation>
     </message>
 </context>
 <context>
     <name>APKFormController</name>
     <message>
         <source>출력 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出資料夾：%1</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已將 %1 個工作加入佇列。</translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法切換分支。%1</translation>
     </message>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>…及其他 %1 個</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt（若有）</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.native-debug-symbols.zip（若有）</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個變化版本 · 檔名結尾會加上 _&lt;變化版本&gt;。</translation>
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt · .native-debug-symbols.zip（若有）</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 每個變化版本也會一併產生同名的 %1。</translation>
     </message>
     <message>
         <source> 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 應用程式名稱不同的變化版本會另外建立 {應用程式名稱}_{版本} 資料夾。</translation>
     </message>
     <message>
         <source>빌드 뒤 Google Play 에 업로드합니다 (트랙 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>建置後上傳至 Google Play（測試群組 %1）。</translation>
     </message>
     <message>
         <source>미지정</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定</translation>
     </message>
     <message>
         <source>선택한 키가 보관함에 없습니다. 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的金鑰不在保管庫中。請重新選擇。</translation>
     </message>
     <message>
         <source>트랙 목록을 불러오는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入測試群組列表</translation>
     </message>
     <message>
         <source>패키지명을 입력하거나 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入套件名稱或選擇模組。</translation>
     </message>
     <message>
         <source>트랙 목록을 불러올 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入測試群組列表。</translation>
     </message>
     <message>
         <source>트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>測試群組列表是空的（尚未發布的應用程式）。</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消載入測試群組列表。</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>網路錯誤：%1</translation>
     </message>
     <message>
         <source>Play 업로드(%1)가 편집 세션을 쓰는 중입니다. 끝난 뒤 트랙 목록을 불러올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 上傳（%1）正在使用編輯工作階段。完成後才能載入測試群組列表。</translation>
     </message>
     <message>
         <source>사용자 —</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者 —</translation>
     </message>
     <message>
         <source>사용자 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者 %1%</translation>
     </message>
     <message>
         <source>선택한 변형 %1개를 각각 업로드합니다 (대기열 순서대로).</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選的 %1 個變化版本分別上傳（依佇列順序）。</translation>
     </message>
     <message>
         <source>debug 빌드는 debuggable 이라 Play Console 이 거부합니다 — debug 변형은 업로드에 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>debug 建置為 debuggable，會遭 Play 管理中心拒絕 — debug 變化版本會上傳失敗。</translation>
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「保留 mapping.txt·符號」已關閉，不會上傳 mapping.txt。</translation>
     </message>
     <message>
         <source>settings.gradle / gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 settings.gradle / gradlew。</translation>
     </message>
     <message>
         <source>org.gradle.java.home 경로에 JDK 가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>org.gradle.java.home 路徑中沒有 JDK：%1</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Android SDK。請在 App 建置 › 工具 › Android SDK 指定 SDK 路徑。</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties 中沒有 sdk.dir，改以 ANDROID_HOME 傳遞（%1）。</translation>
     </message>
     <message>
         <source>Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入 Play 套件名稱。（無法從專案讀取 applicationId）</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 Android 專案資料夾。</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切換分支並重新讀取專案。完成後請再試一次。</translation>
     </message>
     <message>
         <source>모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇模組。</translation>
     </message>
     <message>
         <source>빌드 타입을 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選擇一個建置類型。</translation>
     </message>
     <message>
         <source>Flavor를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選擇一個 Flavor。</translation>
     </message>
     <message>
         <source>Flavor(%1)를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選擇一個 Flavor（%1）。</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要使用的 JDK。</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請指定儲存資料夾。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發布資訊的應用程式名稱是空白的。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發布資訊的應用程式版本是空白的。</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發布資訊的套件 ID 是空白的。</translation>
     </message>
     <message>
         <source>프로젝트·모듈·JDK·저장 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認專案·模組·JDK·儲存資料夾。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此專案沒有 gradlew，也找不到已安裝的 Gradle。請在專案中加入 Gradle wrapper，或%1。</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一個 Git 存放庫的工作（%1 %2）正在建置，因此未切換分支。請等工作完成或取消後再切換。</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一個 Git 存放庫的工作（%1 %2）正在等待中，因此未切換分支。請等工作完成或取消後再切換。</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已將分支切換為 %1。</translation>
     </message>
     <message>
         <source>같은 패키지에 같은 versionCode %1 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.</source>
         <extracomment>%1 is the version code with its particle: &quot;12 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有多個變化版本以相同的 versionCode %1 上傳至同一個套件（%2）。Play 只接受最先上傳的一個，其餘上傳都會失敗 — 請只選擇要上傳的變化版本。</translation>
     </message>
     <message>
         <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
         <extracomment>%1 is the package with its particle: &quot;com.example.app 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有變化版本都以套件名稱 %1 上傳，因此 applicationId 不同的變化版本（%2）會上傳失敗。</translation>
     </message>
     <message>
         <source>프로젝트가 요구하는 JDK %1 설치돼 있지 않아 대체 JDK 를 골랐습니다.</source>
         <extracomment>%1 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未安裝專案要求的 JDK %1，已改選替代的 JDK。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 需要 JDK %2 以上版本。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 最高支援 JDK %2。使用所選的 JDK %3 可能會失敗。</translation>
     </message>
     <message>
         <source>컴파일 target 이 JDK %1 입니다. 선택한 JDK %2 에서는 빌드가 실패할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>編譯 target 為 JDK %1。使用所選的 JDK %2 建置可能會失敗。</translation>
     </message>
 </context>
 <context>
     <name>APKFormPlayPanel</name>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>설정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要設定</translation>
     </message>
     <message>
         <source>%1 · 목록에 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 不在列表中</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 上傳</translation>
     </message>
     <message>
         <source>빌드 후 Play Console에 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置後上傳至 Play 管理中心</translation>
     </message>
     <message>
         <source>AAB 빌드가 성공하면 Google Play Developer API 로 지정한 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 建置成功後，透過 Google Play Developer API 上傳至指定的測試群組</translation>
     </message>
     <message>
         <source>업로드에 실패해도 빌드는 성공으로 남고, 작업 대기열에서 「다시 업로드」할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>即使上傳失敗，建置仍視為成功，可在工作佇列中「重新上傳」。</translation>
     </message>
     <message>
         <source>켜면 AAB 빌드가 끝난 뒤 서비스 계정으로 Play Console 트랙에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟後，AAB 建置完成時會以服務帳戶上傳至 Play 管理中心的測試群組。</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>고른 키는 시스템 키링에 넣어 둡니다. 원본 JSON 을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的金鑰會存入系統金鑰圈。即使刪除或移動原始 JSON，仍可繼續使用。</translation>
     </message>
     <message>
         <source>서비스 계정 JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶 JSON</translation>
     </message>
     <message>
         <source>릴리스 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>版本狀態</translation>
     </message>
     <message>
         <source>비우면 변형마다 applicationId 로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則各變化版本以其 applicationId 上傳。</translation>
     </message>
     <message>
         <source>비우면 Play 가 versionName 으로 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則由 Play 以 versionName 命名</translation>
     </message>
     <message>
         <source>패키지명</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本名稱（選填）</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>測試群組</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>選項</translation>
     </message>
     <message>
         <source>mapping.txt 업로드 (AGP 4.1 이전 프로젝트만)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳 mapping.txt（僅限 AGP 4.1 之前的專案）</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>以 AGP 4.1 以上版本製作的 AAB，Play 會自動擷取對應檔。必須開啟「保留 mapping.txt·符號」才會上傳</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
-        <translation type="unfinished"></translation>
+        <translation>不自動送審 (changesNotSentForReview)</translation>
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>會提交，但不將變更送交審查。必須在 Play 管理中心自行「傳送變更以供審查」</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Cloud 控制台 &gt; 服務帳戶 &gt; 金鑰 中建立的 JSON 金鑰</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>已登錄的金鑰</translation>
     </message>
     <message>
         <source>옛 방식(경로만 저장됨): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>舊方式（只儲存路徑）：%1</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消選擇</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇服務帳戶 JSON 檔案…</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>從 JSON 檔案加入金鑰…</translation>
     </message>
 </context>
 <context>
     <name>APKMatrixChip</name>
     <message>
         <source>클릭: 선택 해제 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下：取消選擇 · Alt（或 Ctrl）+按一下：只選這個</translation>
     </message>
     <message>
         <source>클릭: 선택 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下：選擇 · Alt（或 Ctrl）+按一下：只選這個</translation>
     </message>
 </context>
 <context>
     <name>APKProjectCard</name>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>模組</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>
     <message>
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布比例（大於 0、小於 1，例如 0.1 = 10%）</translation>
     </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
     <message>
         <source>서비스 계정으로 Play 편집을 열어 트랙 이름을 받아 온 뒤 편집을 지웁니다 (아무것도 바꾸지 않습니다) · 패키지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以服務帳戶開啟 Play 編輯內容，取得測試群組名稱後即刪除該編輯內容（不會變更任何設定）· 套件 %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>載入測試群組列表</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 멈춥니다 (Play 설정은 아무것도 바뀌지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止載入測試群組列表（Play 設定不會有任何變更）</translation>
     </message>
 </context>
 <context>
@@ -1595,1193 +1596,1194 @@
     <name>AndroidBinaryXML</name>
     <message>
         <source>바이너리 XML 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是二進位 XML</translation>
     </message>
     <message>
         <source>바이너리 XML 이 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>二進位 XML 已截斷</translation>
     </message>
     <message>
         <source>바이너리 XML 에 최상위 요소가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>二進位 XML 沒有最上層元素</translation>
     </message>
 </context>
 <context>
     <name>AndroidInspectionDetailsView</name>
     <message>
         <source>%1비트</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 位元</translation>
     </message>
     <message>
         <source>유효 ~ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期限至 %1</translation>
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>要登錄到 Firebase · Google 登入 · App Links（assetlinks.json）的值</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>要登錄到 Firebase · Google API 控制台（OAuth 用戶端）的值</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation type="unfinished"></translation>
+        <translation>舊版 API 控制台 · 部分 SDK</translation>
     </message>
     <message>
         <source>키 해시</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰雜湊</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakao · Facebook SDK 的金鑰雜湊（SHA-1 以 Base64 編碼）</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 的憑證是上傳金鑰。若使用 Play 應用程式簽署，使用者下載的應用程式會以 Play 管理中心 › 應用程式完整性中的應用程式簽署金鑰簽署。</translation>
     </message>
     <message>
         <source>Play 신고가 필요할 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>可能需要向 Play 申報</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>可能需要在 Play 管理中心的權限聲明表單 · 資料安全性部分填寫使用目的</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>危險權限（執行時由使用者允許）</translation>
     </message>
     <message>
         <source>앱이 실행 중에 사용자에게 허용을 받아야 하는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式執行時必須取得使用者允許的權限</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝時自動允許的權限</translation>
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式 · 程式庫定義</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式或程式庫自行定義的權限</translation>
     </message>
     <message>
         <source> (자동)</source>
-        <translation type="unfinished"></translation>
+        <translation> (自動)</translation>
     </message>
     <message>
         <source>지원 언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>支援語言：%1 種</translation>
     </message>
     <message>
         <source>화면 밀도 </source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕密度 </translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>由 networkSecurityConfig 決定</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>允許</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>封鎖</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（預設值）</translation>
     </message>
     <message>
         <source>백업 규칙 파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>有備份規則檔案</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>明文 HTTP</translation>
     </message>
     <message>
         <source>networkSecurityConfig 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>有 networkSecurityConfig</translation>
     </message>
     <message>
         <source>예 (설치 때 풀어 둠)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（安裝時解壓縮）</translation>
     </message>
     <message>
         <source>아니오 (APK 안에서 바로 읽음)</source>
-        <translation type="unfinished"></translation>
+        <translation>否（直接從 APK 內讀取）</translation>
     </message>
     <message>
         <source>예 — Play 업로드 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>是 — 無法上傳至 Play</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>深層連結 scheme</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트 · %1 / 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出的元件 · %1 / 共 %2</translation>
     </message>
     <message>
         <source>권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無權限</translation>
     </message>
     <message>
         <source>권한 없이 다른 앱이 부를 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>其他應用程式不需權限即可呼叫</translation>
     </message>
     <message>
         <source>읽지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>偵錯金鑰</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝</translation>
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下權限，即可查看該權限的用途 · 是否需要使用者允許 · 是否需向 Play 申報。</translation>
     </message>
     <message>
         <source>권한 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>權限：%1 個</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>기기 기능 · 리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置功能 · 資源</translation>
     </message>
     <message>
         <source>필수 기능 · %1 — 없는 기기는 Play 에서 설치 대상에서 빠집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>必要功能 · %1 — 不具備的裝置會被 Play 排除在安裝對象之外</translation>
     </message>
     <message>
         <source>선택 기능 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選用功能 · %1</translation>
     </message>
     <message>
         <source>매니페스트 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊清單安全性設定</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出的元件</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB 頁面大小</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求指定 Android 15（targetSdk 35）以上版本的應用程式支援 16KB 頁面大小。請以 NDK r28+ · AGP 8.5.1+ 重新建置，或將程式庫升級到新版本。</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
-        <translation type="unfinished"></translation>
+        <translation>ELF 對齊小於 16KB · </translation>
     </message>
     <message>
         <source>zip 안 16KB 경계 아님 (zipalign -P 16 필요) · </source>
-        <translation type="unfinished"></translation>
+        <translation>zip 內未對齊 16KB 邊界（需要 zipalign -P 16）· </translation>
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個 64 位元原生程式庫皆已 16KB 對齊。</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 · </translation>
     </message>
     <message>
         <source>라이브러리 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>程式庫 · %1</translation>
     </message>
     <message>
         <source>구성 · 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>組成 · 大小</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>압축</source>
-        <translation type="unfinished"></translation>
+        <translation>壓縮後</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>原始</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기 %1 ~ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>各裝置的預估下載大小 %1 ~ %2</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기는 bundletool 로 기기용 APK 를 만들어 계산합니다 (수십 초).</source>
-        <translation type="unfinished"></translation>
+        <translation>各裝置的預估下載大小，是以 bundletool 產生裝置用 APK 計算而得（需數十秒）。</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在計算…</translation>
     </message>
     <message>
         <source>다운로드 크기 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>計算下載大小</translation>
     </message>
     <message>
         <source>bundletool 이 없으면 먼저 내려받습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>若沒有 bundletool，會先下載</translation>
     </message>
     <message>
         <source>다운로드 크기 계산 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>計算下載大小失敗 · </translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeOverview</name>
     <message>
         <source>NDK r28 미만은 앱의 .so 를 기본 4KB 로 빌드합니다 (-Wl,-z,max-page-size=16384 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>低於 NDK r28 的版本預設以 4KB 建置應用程式的 .so（需要 -Wl,-z,max-page-size=16384）</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Android SDK</translation>
     </message>
     <message>
         <source>없음 (%1/ndk)</source>
-        <translation type="unfinished"></translation>
+        <translation>無（%1/ndk）</translation>
     </message>
     <message>
         <source>설치된 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>已安裝的 NDK</translation>
     </message>
     <message>
         <source>8.5.1 미만 · 압축하지 않은 .so 의 zip 16KB 정렬을 맞추지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>低於 8.5.1 · 不會將未壓縮的 .so 在 zip 中對齊 16KB</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取…</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在 App 建置分頁選擇專案 · 模組。</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>含原生程式碼</translation>
     </message>
     <message>
         <source>%1개 (확인한 aar/jar %2개 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個（已檢查的 %2 個 aar/jar 中）</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>支援 16KB</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個</translation>
     </message>
     <message>
         <source>16KB 미지원</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援 16KB</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>無法確認</translation>
     </message>
     <message>
         <source>%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個 · Gradle 快取中沒有 aar/jar（請建置一次，或在「以 Gradle 查詢遞移相依項目」後再確認）</translation>
     </message>
     <message>
         <source>알 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>프로젝트 NDK · AGP</source>
-        <translation type="unfinished"></translation>
+        <translation>專案 NDK · AGP</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB 頁面大小</translation>
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取相依 aar/jar 中 64 位元 .so（arm64-v8a · x86_64）的 ELF LOAD 對齊。應用程式自行建置的 .so 請在產出檢查（APK · AAB）中確認。</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>程式庫建置用的 NDK</translation>
     </message>
     <message>
         <source>각 .so 의 .note.android.ident 에 기록된 NDK 버전입니다. NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, 그보다 낮은 NDK 는 빌드 옵션을 줬을 때만 16KB 입니다 — 실제 지원 여부는 위 16KB 판정을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>各 .so 的 .note.android.ident 中記錄的 NDK 版本。NDK r28 以上預設以 16KB 對齊建置，較低版本的 NDK 只有在指定建置選項時才是 16KB — 實際是否支援請看上方的 16KB 判定。</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>原生程式庫：%1 個</translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeScan</name>
     <message>
         <source>선언 없음 (AGP 기본 NDK)</source>
-        <translation type="unfinished"></translation>
+        <translation>未宣告（AGP 預設 NDK）</translation>
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 zip · %1</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>無法確認</translation>
     </message>
     <message>
         <source>32비트만</source>
-        <translation type="unfinished"></translation>
+        <translation>僅 32 位元</translation>
     </message>
     <message>
         <source>16KB 미만</source>
-        <translation type="unfinished"></translation>
+        <translation>小於 16KB</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTADistribution</name>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 以上</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 以上</translation>
     </message>
     <message>
         <source>APK 파일만 기기에 바로 설치할 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只有 APK 檔案能直接安裝到裝置：%1</translation>
     </message>
     <message>
         <source>APK URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請以 https 位址輸入 APK URL。</translation>
     </message>
     <message>
         <source>APK URL은 https:// 로 시작하는 올바른 주소여야 합니다. Chrome 은 http 다운로드를 막거나 경고합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK URL 必須是以 https:// 開頭的正確位址。Chrome 會封鎖 http 下載或顯示警告。</translation>
     </message>
     <message>
         <source>install.html 과 QR 코드 중 하나는 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>install.html 和 QR 碼至少要製作一種。</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK URL 是資料夾位址，因此會附加 APK 檔名。請將 APK · install.html · QR 全部上傳到該資料夾。</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK URL 不是以 .apk 結尾。請確認是否為所上傳 APK 檔案的正確位址。</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1 (%2)</translation>
     </message>
     <message>
         <source>APK 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>下載 APK</translation>
     </message>
     <message>
         <source>설치 페이지 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝頁面 QR — 用其他裝置的相機掃描</translation>
     </message>
     <message>
         <source>Android 기기의 Chrome 에서 버튼을 눌러 APK 를 내려받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Android 裝置的 Chrome 中按下按鈕下載 APK。</translation>
     </message>
     <message>
         <source>다운로드가 끝나면 알림이나 「다운로드」 에서 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>下載完成後，從通知或「下載」中打開檔案。</translation>
     </message>
     <message>
         <source>「출처를 알 수 없는 앱」 허용을 묻으면 이 브라우저(또는 파일 앱)에 설치 권한을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若詢問是否允許「安裝不明應用程式」，請允許此瀏覽器（或檔案應用程式）的安裝權限。</translation>
     </message>
     <message>
         <source>이미 설치된 앱과 서명 키가 다르거나, 설치된 버전보다 versionCode 가 낮으면 업데이트되지 않습니다. 이때는 기존 앱을 지운 뒤 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>若與已安裝應用程式的簽署金鑰不同，或 versionCode 低於已安裝的版本，就無法更新。此時請先解除安裝現有的應用程式再安裝。</translation>
     </message>
     <message>
         <source>Play 프로텍트가 경고를 띄우면 「세부정보 더보기 › 무시하고 설치」 를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>若 Play 安全防護顯示警告，請按「更多詳細資料 › 仍要安裝」。</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>套件</translation>
     </message>
     <message>
         <source>필요 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>需求版本</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>產生時間</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>產生 OTA 發布檔案</translation>
     </message>
     <message>
         <source>APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 함께 둡니다. 폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 APK 製作安裝頁面（install.html）和 QR 碼，並與 APK 一起放在 APK 旁的「&lt;APK 名稱&gt;_OTA」資料夾中。將整個資料夾上傳到 https 伺服器後，即可在 Android 裝置的瀏覽器下載並安裝。AAB 無法直接安裝到裝置。</translation>
     </message>
     <message>
         <source>APK 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請將 APK 檔案拖放到這裡</translation>
     </message>
     <message>
         <source>앱 정보는 APK에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式資訊會自動從 APK 讀取</translation>
     </message>
     <message>
         <source>APK 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 APK…</translation>
     </message>
     <message>
         <source>다른 APK…</source>
-        <translation type="unfinished"></translation>
+        <translation>其他 APK…</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 APK 資訊…</translation>
     </message>
     <message>
         <source>APK에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>從 APK 讀取 · 可修改</translation>
     </message>
     <message>
         <source>비우면 APK 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則使用 APK 檔名</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>套件</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ 或 …/&lt;檔案&gt;.apk</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則使用應用程式名稱</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>標題</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>組織名稱</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 APK 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要製作 OTA 安裝檔案的 APK</translation>
     </message>
     <message>
         <source>APK (*.apk *.APK)</source>
-        <translation type="unfinished"></translation>
+        <translation>APK (*.apk *.APK)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;檔案&gt;.apk</translation>
     </message>
     <message>
         <source>카메라로 찍으면 브라우저에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用相機拍攝後，會在瀏覽器中打開安裝頁面</translation>
     </message>
     <message>
         <source>카메라로 찍으면 APK 다운로드가 시작됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用相機拍攝後，會開始下載 APK</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝頁面位址</translation>
     </message>
     <message>
         <source>APK 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 位址</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要上傳到伺服器的檔案 · %1</translation>
     </message>
     <message>
         <source>SHA-256 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 %1</translation>
     </message>
     <message>
         <source>APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 APK 旁的「&lt;APK 名稱&gt;_OTA」資料夾中建立 APK 和安裝檔案（%1）。若有同名檔案會覆寫。</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAWriter</name>
     <message>
         <source>AAB 는 기기에 바로 설치할 수 없습니다. 같은 빌드의 APK(예: universal APK)를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 無法直接安裝到裝置。請選擇同一建置的 APK（例如 universal APK）。</translation>
     </message>
     <message>
         <source>APK 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只接受 APK 檔案：%1</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다 (Android SDK build-tools 가 필요합니다) — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 APK 資訊（需要 Android SDK build-tools）— 請直接輸入下方的值。</translation>
     </message>
     <message>
         <source>APK 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 APK 檔案。</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 APK 資訊。</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 APK 資訊：%1 — 請直接輸入下方的值。</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入套件名稱。</translation>
     </message>
     <message>
         <source>APK 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝 APK 位址</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽名驗證失敗的 APK 無法安裝到裝置。</translation>
     </message>
     <message>
         <source>testOnly APK 는 브라우저로 내려받아 설치할 수 없습니다 (adb install -t 만 가능).</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnly APK 無法透過瀏覽器下載安裝（只能用 adb install -t）。</translation>
     </message>
     <message>
         <source>디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 APK 以偵錯金鑰簽署。已安裝以發布金鑰簽署之應用程式的裝置，無法以更新方式安裝。</translation>
     </message>
 </context>
 <context>
     <name>AndroidResourceTable</name>
     <message>
         <source>리소스 표(resources.arsc)가 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>資源表（resources.arsc）已截斷</translation>
     </message>
     <message>
         <source>리소스 표(resources.arsc) 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是資源表（resources.arsc）格式</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolchain</name>
     <message>
         <source>SDK 경로에 줄바꿈이 들어 있어 local.properties 에 쓰지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 路徑含有換行，未寫入 local.properties</translation>
     </message>
     <message>
         <source>local.properties 가 UTF-8 텍스트가 아니라 바꾸지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties 不是 UTF-8 文字，未變更：%1</translation>
     </message>
     <message>
         <source>## Dovenrik 가 생성한 파일입니다. 버전 관리에 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>## 此檔案由 Dovenrik 產生。請勿加入版本控制。</translation>
     </message>
     <message>
         <source>local.properties 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 local.properties：%1</translation>
     </message>
     <message>
         <source>프로젝트 gradlew</source>
-        <translation type="unfinished"></translation>
+        <translation>專案 gradlew</translation>
     </message>
     <message>
         <source>Wrapper 배포판 (~/.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrapper 發行版（~/.gradle）</translation>
     </message>
     <message>
         <source>기본 위치 (~/Library/Android/sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>預設位置（~/Library/Android/sdk）</translation>
     </message>
     <message>
         <source>기본 위치 (~/Android/Sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>預設位置（~/Android/Sdk）</translation>
     </message>
     <message>
         <source>휴지통으로 옮겼습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>移到垃圾桶</translation>
     </message>
     <message>
         <source>정리했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <source>외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>及其他 %1 個</translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 바로 삭제했습니다 (복구 불가): </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 此卷宗無法使用垃圾桶，已直接刪除 %1 個（無法復原）： </translation>
     </message>
     <message>
         <source>Debian 패키지 (/usr/lib/android-sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debian 套件（/usr/lib/android-sdk）</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다
 </source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>逾時（%1 秒）— 已結束 %2
+</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
     <message>
         <source>❌ 데몬 종료 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 結束 daemon 失敗： </translation>
     </message>
     <message>
         <source>✅ gradlew --stop 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ gradlew --stop 完成</translation>
     </message>
     <message>
         <source>⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 有建置正在執行，未清理 Gradle 快取 — 請在建置完成後再試一次</translation>
     </message>
     <message>
         <source>❌ 캐시 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 清理快取失敗： </translation>
     </message>
     <message>
         <source>⚠️ 정리할 Gradle 캐시가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 沒有可清理的 Gradle 快取： </translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Gradle 快取已%1：%2</translation>
     </message>
     <message>
         <source>⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 此專案的建置正在執行，未清理建置資料夾 — 請在建置完成後再試一次</translation>
     </message>
     <message>
         <source>⚠️ 저장 폴더(산출물)가 들어 있어 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 內含儲存資料夾（產出檔），已略過： </translation>
     </message>
     <message>
         <source>❌ 빌드 폴더 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 清理建置資料夾失敗： </translation>
     </message>
     <message>
         <source>⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 建置資料夾已不存在 — 重新讀取</translation>
     </message>
     <message>
         <source>✅ 프로젝트 빌드 폴더 %1개를 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 個專案建置資料夾已%2</translation>
     </message>
     <message>
         <source>Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 Android SDK 資料夾（含 platforms、build-tools 的位置）</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
     <message>
         <source>⚠️ 프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 請先選擇專案。</translation>
     </message>
     <message>
         <source>❌ local.properties 쓰기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 寫入 local.properties 失敗： </translation>
     </message>
     <message>
         <source>✅ local.properties 에 sdk.dir=%1 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已在 local.properties 寫入 sdk.dir=%1</translation>
     </message>
     <message>
         <source>· bundletool %1 내려받는 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在下載 bundletool %1…（%2）</translation>
     </message>
     <message>
         <source>⏹ bundletool 내려받기를 취소했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消下載 bundletool</translation>
     </message>
     <message>
         <source>❌ bundletool 내려받기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 下載 bundletool 失敗： </translation>
     </message>
     <message>
         <source>✅ bundletool %1 내려받기 완료: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ bundletool %1 下載完成：%2</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all-&lt;버전&gt;.jar 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇以 java -jar 執行的 bundletool-all-&lt;版本&gt;.jar</translation>
     </message>
     <message>
         <source>· bundletool jar 지정: </source>
-        <translation type="unfinished"></translation>
+        <translation>· 指定 bundletool jar： </translation>
     </message>
     <message>
         <source>· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· 已取消直接指定 bundletool — 使用預設位置的 jar</translation>
     </message>
     <message>
         <source>지정한 jar 가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>指定的 jar 不存在： </translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool jar 가 아닙니다 (Main-Class 없음): </source>
-        <translation type="unfinished"></translation>
+        <translation>不是以 java -jar 執行的 bundletool jar（沒有 Main-Class）： </translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>版本確認失敗</translation>
     </message>
     <message>
         <source>작업 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>處理中…</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsView</name>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 선택하면 프로젝트별 정보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 App 建置分頁選擇專案後，會顯示各專案的資訊。</translation>
     </message>
     <message>
         <source>휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).</source>
-        <translation type="unfinished"></translation>
+        <translation>在清空垃圾桶之前都可以復原（若卷宗無法使用垃圾桶則直接刪除）。</translation>
     </message>
     <message>
         <source>저장 폴더(산출물)가 들어 있어 건너뜁니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>內含儲存資料夾（產出檔），將略過： </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇專案後會顯示 Gradle · AGP · Kotlin · Java · SDK 版本。</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取…</translation>
     </message>
     <message>
         <source>모듈을 선택하면 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇模組後即會顯示。</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已安裝</translation>
     </message>
     <message>
         <source>JDK (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK（所選）</translation>
     </message>
     <message>
         <source>프로젝트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有專案</translation>
     </message>
     <message>
         <source>gradlew 없음 (시스템 gradle 사용)</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 gradlew（使用系統 gradle）</translation>
     </message>
     <message>
         <source>JDK %1~%2</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK %1~%2</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜尋…</translation>
     </message>
     <message>
         <source>실행 중 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中 %1 個</translation>
     </message>
     <message>
         <source>실행 중인 데몬 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有執行中的 daemon</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 데몬을 종료할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此專案建置期間無法結束 daemon</translation>
     </message>
     <message>
         <source>이 프로젝트 Gradle 버전의 데몬을 모두 종료합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>結束此專案 Gradle 版本的所有 daemon</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在計算…</translation>
     </message>
     <message>
         <source>빌드 중에는 캐시를 지울 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>建置期間無法清除快取</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到</translation>
     </message>
     <message>
         <source>출처: </source>
-        <translation type="unfinished"></translation>
+        <translation>來源： </translation>
     </message>
     <message>
         <source>local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 설치하거나 폴더를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>依 local.properties 的 sdk.dir、ANDROID_HOME、ANDROID_SDK_ROOT、%1 的順序尋找。請用 Android Studio 安裝 SDK，或直接指定資料夾。</translation>
     </message>
     <message>
         <source> 외 </source>
-        <translation type="unfinished"></translation>
+        <translation> + </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇專案後即會檢查。</translation>
     </message>
     <message>
         <source>local.properties 가 없습니다. Gradle 이 SDK 를 못 찾으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 local.properties。若 Gradle 找不到 SDK，建置會失敗。</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties 中沒有 sdk.dir。</translation>
     </message>
     <message>
         <source>sdk.dir 이 존재하지 않는 경로를 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>sdk.dir 指向不存在的路徑： </translation>
     </message>
     <message>
         <source>내려받는 중에는 다시 확인하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>下載期間不會重新檢查</translation>
     </message>
     <message>
         <source>확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查</translation>
     </message>
     <message>
         <source>bundletool jar 다시 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>重新檢查 bundletool jar</translation>
     </message>
     <message>
         <source>AAB 산출물 검사와 기기 설치(universal APK 만들기)에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於 AAB 產出檢查和裝置安裝（製作 universal APK）。</translation>
     </message>
     <message>
         <source>내려받는 중입니다… 끝나면 다시 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載… 完成後會重新檢查。</translation>
     </message>
     <message>
         <source>AAB 산출물 검사 일부와 AAB 기기 설치에 필요합니다. 내려받거나 bundletool-all jar 를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分 AAB 產出檢查和 AAB 裝置安裝需要此工具。請下載，或直接指定 bundletool-all jar。</translation>
     </message>
     <message>
         <source>다시 내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下載（≈32 MB）</translation>
     </message>
     <message>
         <source>내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（≈32 MB）</translation>
     </message>
     <message>
         <source>내려받는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載</translation>
     </message>
     <message>
         <source>받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>下載後以 java -jar … version 確認並替換。</translation>
     </message>
     <message>
         <source> · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · 下載後以 java -jar … version 確認並替換。</translation>
     </message>
     <message>
         <source> 받음</source>
-        <translation type="unfinished"></translation>
+        <translation> 已下載</translation>
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定 · 使用預設位置的 jar</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · 改用預設位置的 jar。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇專案後會顯示 build · .gradle 資料夾的大小。</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在尋找 build · .gradle 資料夾…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可清理的 build · .gradle 資料夾。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此專案建置期間無法清理</translation>
     </message>
     <message>
         <source>새로고침이 끝난 뒤 정리할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理完成後即可清理</translation>
     </message>
     <message>
         <source>모든 폴더에 저장 폴더(산출물)가 들어 있어 정리할 폴더가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>所有資料夾都含有儲存資料夾（產出檔），沒有可清理的資料夾</translation>
     </message>
     <message>
         <source>루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)</source>
-        <translation type="unfinished"></translation>
+        <translation>將根目錄·模組（含巢狀模組）的 build 資料夾和 .gradle 移到垃圾桶（略過含儲存資料夾的資料夾）</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未執行任何工作。</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝路徑</translation>
     </message>
     <message>
         <source>Gradle 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將 Gradle 快取移到垃圾桶嗎？</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>移到垃圾桶</translation>
     </message>
     <message>
         <source>프로젝트 빌드 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將專案建置資料夾移到垃圾桶嗎？</translation>
     </message>
     <message>
         <source>사용 중인 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中的版本</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>清理專案</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>工作記錄</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>建置環境</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>그 외 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>其他外掛程式</translation>
     </message>
     <message>
         <source>설치된 Gradle</source>
-        <translation type="unfinished"></translation>
+        <translation>已安裝的 Gradle</translation>
     </message>
     <message>
         <source>gradlew --stop</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlew --stop</translation>
     </message>
     <message>
         <source>데몬</source>
-        <translation type="unfinished"></translation>
+        <translation>daemon</translation>
     </message>
     <message>
         <source>캐시 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>快取移到垃圾桶</translation>
     </message>
     <message>
         <source>캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>快取</translation>
     </message>
     <message>
         <source>SDK 경로</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 路徑</translation>
     </message>
     <message>
         <source>sdk.dir 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入 sdk.dir</translation>
     </message>
     <message>
         <source>감지된 SDK 경로로 local.properties 의 sdk.dir 을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>以偵測到的 SDK 路徑寫入 local.properties 的 sdk.dir</translation>
     </message>
     <message>
         <source>SDK 폴더 직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>直接指定 SDK 資料夾…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>版本確認失敗</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>내려받기를 멈춥니다 (이미 받아 둔 jar 는 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止下載（已下載的 jar 會保留）</translation>
     </message>
     <message>
         <source>내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>直接指定…</translation>
     </message>
     <message>
         <source>내려받는 중에는 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>下載期間無法變更</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all jar 를 고릅니다 (복사하지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇以 java -jar 執行的 bundletool-all jar（不會拷貝）</translation>
     </message>
     <message>
         <source>직접 지정 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消直接指定</translation>
     </message>
     <message>
         <source>직접 지정</source>
-        <translation type="unfinished"></translation>
+        <translation>直接指定</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>含儲存資料夾 · 略過</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>此處含有 App 建置（iOS · Android）的儲存資料夾或佇列工作的產出檔資料夾，因此不會移到垃圾桶（產出檔 · mapping.txt 無法重新產生）</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>建置資料夾移到垃圾桶</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Gradle。請使用專案的 gradlew，或%1。</translation>
     </message>
     <message>
         <source>gradlew 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 gradlew</translation>
     </message>
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>將 %1 和 daemon 記錄資料夾（%2）移到垃圾桶。在清空垃圾桶前都可以復原（若卷宗無法使用垃圾桶則直接刪除）。下次建置時會重新下載相依項目，需要較長時間。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 需要 JDK %2 以上版本。所選的 JDK 為 %3。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 最高支援 JDK %2。使用所選的 JDK %3 可能會失敗。</translation>
     </message>
     <message>
         <source>Java target %1 보다 낮은 JDK %2 선택돼 있습니다.</source>
         <extracomment>%2 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所選的 JDK %2 低於 Java target %1。</translation>
     </message>
     <message>
         <source>%1 daemon 로그를 휴지통으로 옮깁니다</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>將 %1 和 daemon 記錄移到垃圾桶</translation>
     </message>
     <message>
         <source>GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다</source>
         <extracomment>%2 is the file&apos;s name with its particle: &quot;bundletool-all.jar 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>將 GitHub google/bundletool %1 版本的 %2 下載到 %3</translation>
     </message>
 </context>
 <context>
