@@ -727,11 +727,11 @@
     <name>APKBuildError</name>
     <message>
         <source>build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.</source>
-        <translation>在 build/outputs 中找不到 .%1 產出檔。請檢查 Gradle 記錄。</translation>
+        <translation>在 build/outputs 中找不到 .%1 產出檔。請檢查 Gradle 日誌。</translation>
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1). 로그를 확인하세요.</source>
-        <translation>Gradle 建置失敗（exit %1）。請檢查記錄。</translation>
+        <translation>Gradle 建置失敗（exit %1）。請檢查日誌。</translation>
     </message>
     <message>
         <source>gradlew 또는 gradle 실행 파일을 찾지 못했습니다. 프로젝트 루트에 gradlew 가 있는지 확인하세요.</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation>在此畫面啟動的 %1 個工作失敗。按一下這裡，在佇列中查看記錄。</translation>
+        <translation>在此畫面啟動的 %1 個工作失敗。按一下這裡，在佇列中查看日誌。</translation>
     </message>
     <message>
         <source>%1 둘 폴더 선택</source>
@@ -2758,7 +2758,7 @@
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation>將 %1 和 daemon 記錄資料夾（%2）移到垃圾桶。在清空垃圾桶前都可以復原（若卷宗無法使用垃圾桶則直接刪除）。下次建置時會重新下載相依項目，需要較長時間。</translation>
+        <translation>將 %1 和 daemon 日誌資料夾（%2）移到垃圾桶。在清空垃圾桶前都可以復原（若卷宗無法使用垃圾桶則直接刪除）。下次建置時會重新下載相依項目，需要較長時間。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
@@ -2778,7 +2778,7 @@
     <message>
         <source>%1 daemon 로그를 휴지통으로 옮깁니다</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation>將 %1 和 daemon 記錄移到垃圾桶</translation>
+        <translation>將 %1 和 daemon 日誌移到垃圾桶</translation>
     </message>
     <message>
         <source>GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다</source>
@@ -2790,7 +2790,7 @@
     <name>AppContext</name>
     <message>
         <source>산출물 검사 도구가 아직 연결되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檢查工具尚未連接</translation>
     </message>
 </context>
 <context>
@@ -2804,689 +2804,691 @@
     <name>AppStoreUploader</name>
     <message>
         <source>알 수 없는 altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明的 altool 錯誤</translation>
     </message>
     <message>
         <source>altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 錯誤</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정(Accounts)에 로그인된 Apple ID 가 API 키 업로드를 방해할 수 있습니다. 빌드용 Mac 에서는 계정을 비우고 API 키만 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入 Xcode › 設定 › 帳號（Accounts）的 Apple ID 可能會妨礙 API 金鑰上傳。建置用的 Mac 請清空帳號，只使用 API 金鑰。</translation>
     </message>
     <message>
         <source>App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認是在 App Store Connect › 使用者與存取權限 › 整合中建立的團隊（Team）API 金鑰（個人金鑰會被回報為失敗）。若金鑰角色為 Developer 時無法使用，請改為 App Manager。</translation>
     </message>
     <message>
         <source>업로드 뒤 오류(무시): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳後的錯誤（已忽略）：%1</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1 (전송 완료 표시가 있어 업로드 완료로 봄)</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 結束代碼 %1（有傳送完成標示，視為上傳完成）</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 結束代碼 %1</translation>
     </message>
     <message>
         <source>altool 출력에 검증 성공 표시(No errors validating …)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 輸出中沒有驗證成功標示（No errors validating …）。</translation>
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>altool 輸出中沒有成功標示（Delivery UUID · UPLOAD SUCCEEDED · No errors …）。請在 App Store Connect 確認建置版本。</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有傳送完成標示，建置版本可能已上傳到 App Store Connect。重新上傳前請先在 TestFlight 確認。</translation>
     </message>
     <message>
         <source>xcodebuild 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild 結束代碼 %1</translation>
     </message>
     <message>
         <source>xcodebuild 가 EXPORT FAILED 로 끝났습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild 以 EXPORT FAILED 結束</translation>
     </message>
     <message>
         <source>업로드용 ExportOptions 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立上傳用的 ExportOptions</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 형식을 확인하세요: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認 App Store Connect API 金鑰 ID 的格式：%1</translation>
     </message>
     <message>
         <source>API 키 파일(.p8)을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 API 金鑰檔案（.p8）：%1</translation>
     </message>
     <message>
         <source>API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將 API 金鑰檔案拷貝到 private_keys 資料夾：%1</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect API 金鑰 ID 是空白的。請在描述檔分頁 › 下載描述檔確認 API 金鑰。</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上傳完成</translation>
     </message>
     <message>
         <source>App Store 업로드 완료 · Delivery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上傳完成 · Delivery %1</translation>
     </message>
     <message>
         <source>App Store 검증 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 驗證通過</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證失敗</translation>
     </message>
     <message>
         <source>업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳失敗</translation>
     </message>
     <message>
         <source> · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · 原因不明</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能是 altool 新引擎（Xcode 26）的已知錯誤（409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;）。請以舊引擎（--use-old-altool）重新上傳，或改用 xcodebuild 方式上傳。</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳：正在驗證…</translation>
     </message>
     <message>
         <source>· App Store 검증 통과 · 업로드를 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· App Store 驗證通過 · 開始上傳</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立工作資料夾：%1</translation>
     </message>
     <message>
         <source>ExportOptions-upload 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 ExportOptions-upload：%1</translation>
     </message>
     <message>
         <source>업로드 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立上傳資料夾：%1</translation>
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect Issuer ID 是空白的。請在描述檔分頁 › 下載描述檔確認 API 金鑰。</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
-        <translation type="unfinished"></translation>
+        <translation>altool（舊引擎）</translation>
     </message>
     <message>
         <source> · 검증 후 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · 驗證後上傳</translation>
     </message>
     <message>
         <source>업로드: App Store · %1%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳：App Store · %1%2…</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消 App Store 上傳。</translation>
     </message>
     <message>
         <source>업로드할 IPA 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要上傳的 IPA 檔案：%1</translation>
     </message>
     <message>
         <source>업로드: App Store · xcodebuild…</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳：App Store · xcodebuild…</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1（%2）。上傳至 App Store 需要安裝了 Xcode 的 Mac。</translation>
     </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
     <message>
         <source>테마</source>
-        <translation type="unfinished"></translation>
+        <translation>主題</translation>
     </message>
     <message>
         <source>메인 테마</source>
-        <translation type="unfinished"></translation>
+        <translation>主要主題</translation>
     </message>
     <message>
         <source>시스템 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>系統設定</translation>
     </message>
     <message>
         <source>자동</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>라이트</source>
-        <translation type="unfinished"></translation>
+        <translation>淺色</translation>
     </message>
     <message>
         <source>다크</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyGuide</name>
     <message>
         <source>App Store Connect 에 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>登入 App Store Connect</translation>
     </message>
     <message>
         <source> → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation> → 以 Account Holder 或 Admin 帳號登入</translation>
     </message>
     <message>
         <source>Account Holder 또는 Admin 역할의 계정이 필요합니다. 아래 「App Store Connect 열기」 로 키 화면에 바로 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要具備 Account Holder 或 Admin 角色的帳號。可用下方的「打開 App Store Connect」直接前往金鑰畫面。</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 App Store Connect</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者與存取權限 › 整合 › App Store Connect API</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API → 「팀 키」 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者與存取權限 › 整合 › App Store Connect API → 打開「團隊金鑰」</translation>
     </message>
     <message>
         <source>위쪽 「통합(Integrations)」 탭에서 왼쪽 목록의 「App Store Connect API」 를 고르고 「팀 키(Team Keys)」 를 엽니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>在上方的「整合（Integrations）」分頁中，從左側列表選擇「App Store Connect API」，再打開「團隊金鑰（Team Keys）」。 </translation>
     </message>
     <message>
         <source>처음이라면 Account Holder 가 「액세스 요청」 을 한 번 해야 키를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若是第一次，Account Holder 必須先「要求存取權」一次，才能建立金鑰。</translation>
     </message>
     <message>
         <source>API 키 화면 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 API 金鑰畫面</translation>
     </message>
     <message>
         <source>키 생성 (+ 또는 「API 키 생성」)</source>
-        <translation type="unfinished"></translation>
+        <translation>產生金鑰（+ 或「產生 API 金鑰」）</translation>
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊金鑰 ›「+」（產生 API 金鑰）→ 輸入名稱 · 角色「Admin」→「產生」</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
-        <translation type="unfinished"></translation>
+        <translation>名稱請取容易辨識的（例如 Dovenrik），存取角色請選擇「Admin」。 </translation>
     </message>
     <message>
         <source>프로파일 조회에는 보통 Admin 이 필요하고, App Store 업로드만 할 키라면 App Manager 도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢描述檔通常需要 Admin；若金鑰只用於上傳至 App Store，App Manager 也可以。</translation>
     </message>
     <message>
         <source>.p8 파일 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>下載 .p8 檔案</translation>
     </message>
     <message>
         <source>새 키 줄 › 「API 키 다운로드」 → AuthKey_&lt;Key ID&gt;.p8 저장 (한 번만 받을 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>新金鑰列 ›「下載 API 金鑰」→ 儲存 AuthKey_&lt;Key ID&gt;.p8（只能下載一次）</translation>
     </message>
     <message>
         <source>목록의 새 키 줄에서 「API 키 다운로드」 를 누르면 AuthKey_&lt;Key ID&gt;.p8 파일을 받습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>在列表的新金鑰列按下「下載 API 金鑰」，即可下載 AuthKey_&lt;Key ID&gt;.p8 檔案。 </translation>
     </message>
     <message>
         <source>이 파일은 **한 번만** 받을 수 있으니 안전한 곳에 보관하세요. 잃어버리면 키를 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案**只能下載一次**，請存放在安全的地方。若遺失，必須撤銷金鑰並重新建立。</translation>
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝 Issuer ID · Key ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝團隊金鑰列表上方的 Issuer ID · 金鑰列的 Key ID → 在此畫面輸入並選擇 .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID 位於團隊金鑰列表的**上方**（「拷貝」按鈕），Key ID 位於列表中金鑰名稱旁的欄位。 </translation>
     </message>
     <message>
         <source>Key ID 는 .p8 파일 이름(AuthKey_ 뒤)과 같아서, 파일을 고르면 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID 與 .p8 檔名（AuthKey_ 之後）相同，選擇檔案後會自動填入。</translation>
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>API 金鑰（.p8）的建立方法 · 值的位置</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下步驟，即可展開詳細說明和前往按鈕。</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用團隊金鑰（Team Keys），而非個人金鑰（Individual Keys）。個人金鑰無法上傳至 App Store（altool）。</translation>
     </message>
     <message>
         <source>Team ID (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Team ID（選填）</translation>
     </message>
     <message>
         <source>Apple Developer › 계정 › 멤버십 세부 사항의 「팀 ID」 (영문·숫자 10자리) 입니다. 비워 두면 키를 저장할 때 Apple 에서 읽어 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Developer › 帳號 › 會員資格詳細資訊中的「團隊 ID」（10 位英數字）。若留空，儲存金鑰時會從 Apple 讀取並填入。</translation>
     </message>
     <message>
         <source>Team ID 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>確認 Team ID</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個步驟中已確認 %2 個</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>.p8 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 .p8</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>App Store Connect API .p8 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 App Store Connect API .p8 金鑰檔案</translation>
     </message>
     <message>
         <source>App Store Connect API 키 (*.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect API 金鑰 (*.p8)</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
     <message>
         <source>프로파일 다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>下載描述檔</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新描述檔</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇套件 ID · 憑證 · 裝置，在 Apple 建立新描述檔。</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊裝置</translation>
     </message>
     <message>
         <source>테스트 기기의 UDID 를 개발자 계정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將測試裝置的 UDID 註冊到開發者帳號。</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上傳</translation>
     </message>
     <message>
         <source>만든 IPA 를 App Store Connect 에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將製作的 IPA 上傳至 App Store Connect。</translation>
     </message>
     <message>
         <source>새 키</source>
-        <translation type="unfinished"></translation>
+        <translation>新金鑰</translation>
     </message>
     <message>
         <source>아직 저장된 키가 없습니다. 「새 키」로 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未儲存任何金鑰。請用「新金鑰」加入。</translation>
     </message>
     <message>
         <source>저장된 키 정보를 제거합니다. .p8 파일은 지우지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除已儲存的金鑰資訊。不會刪除 .p8 檔案。</translation>
     </message>
     <message>
         <source>API 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除 API 金鑰</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>키를 삭제했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除金鑰 · %1</translation>
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 找不到 .p8 檔案，未切換為此金鑰。請在金鑰管理中重新指定檔案。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此帳號中找不到可辨識團隊的描述檔 · 憑證。請在「編輯」中選擇團隊。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法以此金鑰連線至 Apple。請在「編輯」中確認金鑰資訊或選擇團隊。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此帳號中找不到可辨識團隊的描述檔 · 憑證。請選擇團隊或輸入 Team ID 後再儲存。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法以此金鑰連線至 Apple。請確認 Issuer ID · Key ID · .p8 檔案是否正確，或選擇團隊後再儲存。</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存金鑰 · </translation>
     </message>
     <message>
         <source>저장된 키 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存的金鑰：%1</translation>
     </message>
     <message>
         <source>지금 쓰는 키입니다. 아래 기능이 이 키로 Apple 에 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是目前使用的金鑰。下列功能會以此金鑰連線至 Apple。</translation>
     </message>
     <message>
         <source>저장만 해 둔 키입니다. 「이 키 사용」을 누르면 아래 기능이 이 키로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是只儲存起來的金鑰。按下「使用此金鑰」，下列功能就會改用此金鑰。</translation>
     </message>
     <message>
         <source>Apple 에서 팀을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在從 Apple 讀取團隊…</translation>
     </message>
     <message>
         <source>아직 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>尚不明</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>.p8 키 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8 金鑰檔案</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 이 키로 Apple 에 연결할 수 없습니다. 「편집」에서 파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 .p8 檔案，無法以此金鑰連線至 Apple。請在「編輯」中重新選擇檔案。</translation>
     </message>
     <message>
         <source>Key ID 와 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)이 다릅니다. 「편집」에서 맞춰 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID 與 .p8 檔名（AuthKey_&lt;Key ID&gt;.p8）不同。請在「編輯」中修正。</translation>
     </message>
     <message>
         <source>팀이 비어 있습니다. 「팀 읽기」로 Apple 에서 읽거나, 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊是空白的。請用「讀取團隊」從 Apple 讀取，或在「編輯」中選擇團隊。</translation>
     </message>
     <message>
         <source>팀 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取團隊</translation>
     </message>
     <message>
         <source>이 키를 쓰는 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此金鑰的功能</translation>
     </message>
     <message>
         <source>이 키 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此金鑰</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 .p8 檔案，無法使用。在「編輯」中重新選擇一次檔案後，下次執行時就會記住。</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請加入 App Store Connect API 金鑰</translation>
     </message>
     <message>
         <source>Dovenrik 는 Apple 계정 암호 대신 App Store Connect API 키로 개발자 계정에 연결합니다. 키가 있어야 아래 기능을 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik 以 App Store Connect API 金鑰代替 Apple 帳號密碼連線至開發者帳號。必須有金鑰才能使用下列功能。</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入新金鑰</translation>
     </message>
     <message>
         <source>키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入金鑰</translation>
     </message>
     <message>
         <source>키 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯金鑰</translation>
     </message>
     <message>
         <source>App Store Connect API 키로 개발자 계정의 프로파일을 받아 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 App Store Connect API 金鑰下載並安裝開發者帳號的描述檔。</translation>
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>例如：公司帳號 · 個人帳號（選填）</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
-        <translation type="unfinished"></translation>
+        <translation>整合 › App Store Connect API › 團隊金鑰列表上方的「Issuer ID」（含連字號的 36 個字元）</translation>
     </message>
     <message>
         <source>팀 키 목록의 「키 ID」 열 (10자). .p8 파일을 고르면 파일 이름에서 자동으로 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊金鑰列表的「金鑰 ID」欄（10 個字元）。選擇 .p8 檔案後會從檔名自動填入。</translation>
     </message>
     <message>
         <source>AuthKey_….p8 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 AuthKey_….p8 檔案</translation>
     </message>
     <message>
         <source>키를 만들 때 한 번만 받을 수 있는 AuthKey_&lt;Key ID&gt;.p8 파일. 보통 「다운로드」 폴더에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立金鑰時只能下載一次的 AuthKey_&lt;Key ID&gt;.p8 檔案。通常位於「下載項目」資料夾。</translation>
     </message>
     <message>
         <source>팀 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊（選填）</translation>
     </message>
     <message>
         <source>팀 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊名稱</translation>
     </message>
     <message>
         <source>이 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除此金鑰</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Key ID(</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID（</translation>
     </message>
     <message>
         <source>)와 .p8 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>）與 .p8 檔案（</translation>
     </message>
     <message>
         <source>)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>）是不同的金鑰。維持這樣的話，Apple 會以 401 拒絕。</translation>
     </message>
     <message>
         <source>직접 입력 / 자동 감지</source>
-        <translation type="unfinished"></translation>
+        <translation>手動輸入 / 自動偵測</translation>
     </message>
     <message>
         <source>비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 자동으로 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若留空，儲存時會從 Apple 讀取團隊並填入（若無法讀取，會請你選擇團隊）。與專案團隊相同的金鑰會自動選取。</translation>
     </message>
     <message>
         <source>팀 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在確認團隊…</translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 파일을 모두 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請指定 Issuer ID、Key ID 和 .p8 檔案</translation>
     </message>
     <message>
         <source>키 정보는 %1 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에만&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>金鑰資訊%1儲存，.p8 檔案只會從所選位置讀取。不再需要時，隨時可在 App Store Connect 撤銷。</translation>
     </message>
     <message>
         <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>從 Apple 載入描述檔並%1安裝。過期的描述檔也會以相同設定更新。</translation>
     </message>
     <message>
         <source>팀을 자동으로 읽지 못했습니다. %1 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法自動讀取團隊。%1 請選擇團隊或輸入 Team ID 後再儲存。</translation>
     </message>
     <message>
         <source>팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取團隊。%1 請在「編輯」中選擇團隊。</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
     <message>
         <source>Apple API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple API 錯誤（%1）</translation>
     </message>
     <message>
         <source>Apple API 오류 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple API 錯誤（%1）：%2</translation>
     </message>
     <message>
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+請確認：① Key ID 是否與 .p8 檔名（AuthKey_&lt;Key ID&gt;.p8）相同 </translation>
     </message>
     <message>
         <source>② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>② Issuer ID 是否為該金鑰所在團隊金鑰畫面上的值 ③ 是否為團隊金鑰而非個人金鑰 ④ 金鑰是否未被撤銷</translation>
     </message>
     <message>
         <source>API 토큰을 만들지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>無法產生 API 權杖。 </translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請指定 Issuer ID、Key ID 和 .p8 金鑰檔案。</translation>
     </message>
     <message>
         <source>.p8 키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 .p8 金鑰檔案。</translation>
     </message>
     <message>
         <source>프로파일 데이터가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔資料是空的。</translation>
     </message>
     <message>
         <source>불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消載入。</translation>
     </message>
     <message>
         <source>Apple 서버가 응답하지 않습니다 (시간 초과). 네트워크 상태를 확인하거나 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 伺服器沒有回應（逾時）。請檢查網路狀態，或稍後再重新載入。</translation>
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Apple 伺服器位址。請確認 DNS · VPN 設定後再重新載入。</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線至 Apple 伺服器。請確認防火牆 · 代理伺服器 · VPN 設定後再重新載入。</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入時網路連線中斷。請確認連線後再重新載入。</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未連上網際網路。請確認網路連線後再重新載入。</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法與 Apple 伺服器建立安全連線。請確認 Mac 的日期 · 時間，以及代理伺服器 · 安全性軟體的設定。</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>網路錯誤： </translation>
     </message>
     <message>
         <source>요청이 너무 많아 Apple 이 잠시 막았습니다 (429). 몇 분 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求過多，Apple 暫時封鎖了連線（429）。請過幾分鐘再重新載入。</translation>
     </message>
     <message>
         <source>Apple 서버에 일시적인 문제가 있습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 伺服器暫時發生問題（%1）。請稍後再重新載入。</translation>
     </message>
     <message>
         <source>프로파일 ID 가 비어 있어 요청을 보내지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔 ID 是空白的，未傳送要求。</translation>
     </message>
     <message>
         <source>목록을 끝까지 받지 못해 보여 주지 않습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能取得完整列表，因此不顯示（%1）。請稍後再重新載入。</translation>
     </message>
     <message>
         <source>다음 쪽 주소가 다른 서버를 가리킴</source>
-        <translation type="unfinished"></translation>
+        <translation>下一頁的位址指向其他伺服器</translation>
     </message>
     <message>
         <source>%1쪽을 넘음</source>
-        <translation type="unfinished"></translation>
+        <translation>超過 %1 頁</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法與 Apple 伺服器建立安全連線。請確認這台電腦的日期 · 時間，以及代理伺服器 · 安全性軟體的設定。</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectCredentials</name>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有金鑰</translation>
     </message>
 </context>
 <context>
     <name>AppleDevicesController</name>
     <message numerus="yes">
         <source>%n대를 등록했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已註冊 %n 台</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已略過 %n 台已註冊的裝置（%1）</numerusform>
         </translation>
     </message>
 </context>
@@ -3494,259 +3496,259 @@
     <name>AppleDevicesView</name>
     <message>
         <source>방금 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>剛註冊</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用</translation>
     </message>
     <message>
         <source>활성</source>
-        <translation type="unfinished"></translation>
+        <translation>已啟用</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝 UDID</translation>
     </message>
     <message>
         <source>%1 %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 / %3</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋名稱、UDID</translation>
     </message>
     <message>
         <source>이름 · UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱 · UDID</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊日期</translation>
     </message>
     <message>
         <source>기기 한도</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置上限</translation>
     </message>
     <message>
         <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 開發者帳號在每個會員年度中，每種裝置類型最多可註冊 %1 台。停用的裝置在續訂會員資格之前仍會佔用名額。</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入裝置列表…</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已註冊的裝置。</translation>
     </message>
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合條件的裝置。</translation>
     </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation type="unfinished"></translation>
+        <translation>套件後設資料（對應 · 符號）</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊清單</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>原生</translation>
     </message>
     <message>
         <source>네이티브 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>原生（%1）</translation>
     </message>
     <message>
         <source>리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>資源</translation>
     </message>
     <message>
         <source>에셋</source>
-        <translation type="unfinished"></translation>
+        <translation>素材</translation>
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation type="unfinished"></translation>
+        <translation>META-INF（簽署 · 版本資訊）</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotlin 後設資料</translation>
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 zip 結構，略過組成 · 16KB 頁面大小檢查 · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zip 目錄中有多個項目指向相同資料 · 不同工具可能會讀到不同的檔案</translation>
     </message>
 </context>
 <context>
     <name>ArchiveJobSpec</name>
     <message>
         <source>Android 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 規格不是 JSON 物件</translation>
     </message>
     <message>
         <source>iOS 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 規格不是 JSON 物件</translation>
     </message>
     <message>
         <source>작업 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>工作規格不是 JSON 物件</translation>
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 ipa · apk 規格</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckController</name>
     <message>
         <source> 산출물 검사는 </source>
-        <translation type="unfinished"></translation>
+        <translation> 產出檢查只接受 </translation>
     </message>
     <message>
         <source> 파일만 받습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation> 檔案： </translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用產出檢查工具</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝原始輸出</translation>
     </message>
     <message>
         <source>다운로드 크기를 계산할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法計算下載大小</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckView</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檢查</translation>
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查 IPA 的簽署憑證 · 佈建描述檔（類型 · 到期 · 裝置數量）· 套件 ID · 版本 · 授權（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查 APK · AAB 的簽署（scheme · 憑證指紋 · 到期）· 套件名稱 · 版本 · SDK（Play 標準）· 權限分類 · 裝置功能 · 資訊清單安全性設定 · 16KB 頁面大小 · 組成。會自動尋找 Android SDK build-tools 和 JDK。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation> 檔案請拖放到這裡</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>只會讀取檔案。不會在旁邊寫入檢查結果檔案（</translation>
     </message>
     <message>
         <source>)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>）。</translation>
     </message>
     <message>
         <source>만든 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開產生的檔案</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 </source>
-        <translation type="unfinished"></translation>
+        <translation>選擇以 App 建置製作的 </translation>
     </message>
     <message>
         <source> 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation> 檔案進行檢查（歷史記錄中成功的建置）</translation>
     </message>
     <message>
         <source>파일 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇檔案…</translation>
     </message>
     <message>
         <source>검사할 </source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要檢查的 </translation>
     </message>
     <message>
         <source> 파일을 고릅니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation> 檔案 (</translation>
     </message>
     <message>
         <source> 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation> 檔案</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查</translation>
     </message>
     <message>
         <source>남아 있는 </source>
-        <translation type="unfinished"></translation>
+        <translation>沒有剩餘的 </translation>
     </message>
     <message>
         <source> 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> 產出檔</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝原始輸出</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可拷貝的工具原始輸出</translation>
     </message>
     <message>
         <source>검사 도구 원문 (</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝檢查工具的原始輸出 (</translation>
     </message>
     <message>
         <source>) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>重新檢查</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>통과</source>
-        <translation type="unfinished"></translation>
+        <translation>通過</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查簽署 · 版本 · 權限…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>檢查失敗 · </translation>
     </message>
 </context>
 <context>
@@ -3754,888 +3756,891 @@
     <message>
         <source>
 … (생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+…（已省略）</translation>
     </message>
     <message>
         <source>문제 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有問題</translation>
     </message>
     <message>
         <source>경고 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告 %1</translation>
     </message>
     <message>
         <source>문제 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>問題 %1</translation>
     </message>
     <message>
         <source>문제 %1 · 경고 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>問題 %1 · 警告 %2</translation>
     </message>
     <message>
         <source>✅ 검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 檢查：%1</translation>
     </message>
     <message>
         <source>⚠️ 검사 경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 檢查警告：%1</translation>
     </message>
     <message>
         <source>검사 결과 파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入檢查結果檔案：%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>ArtifactInspector</name>
     <message>
         <source>임시 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立暫存資料夾： </translation>
     </message>
     <message>
         <source>base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 中沒有 base/manifest/AndroidManifest.xml</translation>
     </message>
     <message>
         <source>keytool -printcert 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>keytool -printcert 失敗 · </translation>
     </message>
     <message>
         <source>매니페스트에서 package 를 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從資訊清單讀取 package</translation>
     </message>
     <message>
         <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 執行失敗 · 改以 aapt2 替代路徑讀取（省略部分資訊）</translation>
     </message>
     <message>
         <source>bundletool 없음 · 일부 정보 생략</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 bundletool · 省略部分資訊</translation>
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 build-tools/aapt2 · 沒有 bundletool 就無法讀取 AAB 資訊清單</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 base/resources.pb，只讀取了資訊清單（省略應用程式名稱）</translation>
     </message>
     <message>
         <source>AAB 매니페스트 읽기 (aapt2 대체 경로)</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 AAB 資訊清單（aapt2 替代路徑）</translation>
     </message>
     <message>
         <source>bundletool dump manifest 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool dump manifest 失敗 · </translation>
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>apksigner 執行失敗 · 找不到 java（請確認 JDK 選擇）</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
-        <translation type="unfinished"></translation>
+        <translation>apksigner 驗證失敗/不是 APK · </translation>
     </message>
     <message>
         <source> 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation> 失敗 · </translation>
     </message>
     <message>
         <source> (기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> (應為 </translation>
     </message>
     <message>
         <source> 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> 不符：應為 </translation>
     </message>
     <message>
         <source> · 실제 </source>
-        <translation type="unfinished"></translation>
+        <translation> · 實際 </translation>
     </message>
     <message>
         <source> 없음: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> 缺少：應為 </translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式名稱</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>套件</translation>
     </message>
     <message>
         <source> (Play 기준 </source>
-        <translation type="unfinished"></translation>
+        <translation> (Play 標準為 </translation>
     </message>
     <message>
         <source> 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation> 以上)</translation>
     </message>
     <message>
         <source> · Google Play 는 새 앱 · 업데이트에 targetSdk </source>
-        <translation type="unfinished"></translation>
+        <translation> · Google Play 要求新應用程式 · 更新的 targetSdk 須為 </translation>
     </message>
     <message>
         <source> 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation> 以上（Wear OS · TV · Automotive · XR 的標準不同）</translation>
     </message>
     <message>
         <source>JAR 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 簽署</translation>
     </message>
     <message>
         <source>서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署已損毀</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · </source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 簽署已損毀 · </translation>
     </message>
     <message>
         <source>확인 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>無法確認</translation>
     </message>
     <message>
         <source>서명 없음(JAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>無簽署（JAR）</translation>
     </message>
     <message>
         <source>서명 없음(JAR) · Play 업로드 전 서명이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無簽署（JAR）· 上傳至 Play 前必須簽署</translation>
     </message>
     <message>
         <source>OK (keytool)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (keytool)</translation>
     </message>
     <message>
         <source>jarsigner 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>jarsigner 驗證</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證失敗</translation>
     </message>
     <message>
         <source>서명 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署驗證</translation>
     </message>
     <message>
         <source>검증 실패/APK 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證失敗/不是 APK</translation>
     </message>
     <message>
         <source> 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> 驗證失敗/不是 APK · 無法確認簽署</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>서명 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署配置</translation>
     </message>
     <message>
         <source>v2/v3 서명이 없습니다 (v1 JAR 서명만) · Android 11+ 에서 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 v2/v3 簽署（只有 v1 JAR 簽署）· 無法在 Android 11+ 上安裝</translation>
     </message>
     <message>
         <source>서명자</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署者</translation>
     </message>
     <message>
         <source>서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署金鑰</translation>
     </message>
     <message>
         <source>디버그 키 (CN=Android Debug)</source>
-        <translation type="unfinished"></translation>
+        <translation>偵錯金鑰 (CN=Android Debug)</translation>
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>以偵錯金鑰簽署 · 無法上傳至 Google Play，也無法以更新方式安裝在以其他金鑰簽署的應用程式上</translation>
     </message>
     <message>
         <source>인증서 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證到期</translation>
     </message>
     <message>
         <source>만료됨 (</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期 (</translation>
     </message>
     <message>
         <source>서명 인증서가 </source>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證已於 </translation>
     </message>
     <message>
         <source> 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> 到期</translation>
     </message>
     <message>
         <source>년 남음)</source>
-        <translation type="unfinished"></translation>
+        <translation>年後到期)</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>release 빌드인데 android:debuggable 이 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>release 建置卻開啟了 android:debuggable</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>난독화 매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>含模糊處理對應檔</translation>
     </message>
     <message>
         <source>네이티브 디버그 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>原生偵錯符號</translation>
     </message>
     <message>
         <source>포함</source>
-        <translation type="unfinished"></translation>
+        <translation>包含</translation>
     </message>
     <message>
         <source>없음 (네이티브 라이브러리 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>無（沒有原生程式庫）</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB 頁面</translation>
     </message>
     <message>
         <source>해당 없음 (64비트 네이티브 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>不適用（沒有 64 位元原生程式碼）</translation>
     </message>
     <message>
         <source>미지원 </source>
-        <translation type="unfinished"></translation>
+        <translation>不支援 </translation>
     </message>
     <message>
         <source>개</source>
-        <translation type="unfinished"></translation>
+        <translation>個</translation>
     </message>
     <message>
         <source>16KB 페이지 크기 미지원 라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>不支援 16KB 頁面大小的程式庫 </translation>
     </message>
     <message>
         <source>개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>個 · Google Play 要求指定 Android 15（targetSdk 35）以上的應用程式支援 16KB</translation>
     </message>
     <message>
         <source>지원 (라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>支援（程式庫 </translation>
     </message>
     <message>
         <source>개)</source>
-        <translation type="unfinished"></translation>
+        <translation>個）</translation>
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟了 android:testOnly · 無法上傳至 Google Play，只能用 adb install -t 安裝</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（預設值）</translation>
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation type="unfinished"></translation>
+        <translation>允許明文（http）通訊 · 請關閉 usesCleartextTraffic，或以 networkSecurityConfig 只開放必要的網域</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>明文 HTTP</translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>由 networkSecurityConfig 決定</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>允許</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>封鎖</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出的元件</translation>
     </message>
     <message>
         <source>개 (권한 없음 </source>
-        <translation type="unfinished"></translation>
+        <translation>個（無權限 </translation>
     </message>
     <message>
         <source>) / 전체 </source>
-        <translation type="unfinished"></translation>
+        <translation>）/ 共 </translation>
     </message>
     <message>
         <source>지원 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>支援語言</translation>
     </message>
     <message>
         <source>런처 액티비티</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器 Activity</translation>
     </message>
     <message>
         <source>JAR 서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 簽署已損毀</translation>
     </message>
     <message>
         <source>서명 미확인</source>
-        <translation type="unfinished"></translation>
+        <translation>未確認簽署</translation>
     </message>
     <message>
         <source>JAR 서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 簽署 OK</translation>
     </message>
     <message>
         <source>JAR 서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無 JAR 簽署</translation>
     </message>
     <message>
         <source>매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>含對應檔</translation>
     </message>
     <message>
         <source>매핑 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無對應檔</translation>
     </message>
     <message>
         <source>권한 </source>
-        <translation type="unfinished"></translation>
+        <translation>權限 </translation>
     </message>
     <message>
         <source>문제 </source>
-        <translation type="unfinished"></translation>
+        <translation>問題 </translation>
     </message>
     <message>
         <source>건</source>
-        <translation type="unfinished"></translation>
+        <translation>項</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔不存在： </translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 解壓縮失敗： </translation>
     </message>
     <message>
         <source>Payload/*.app 을 찾지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Payload/*.app： </translation>
     </message>
     <message>
         <source>압축 안의 경로가 폴더 밖을 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>壓縮檔內的路徑指向資料夾外： </translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾： </translation>
     </message>
     <message>
         <source>압축을 풀면 너무 큽니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>解壓縮後太大： </translation>
     </message>
     <message>
         <source>읽을 수 없는 항목입니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取的項目： </translation>
     </message>
     <message>
         <source>Info.plist 를 읽지 못했습니다 (PropertyListSerialization)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 Info.plist（PropertyListSerialization）</translation>
     </message>
     <message>
         <source>ad-hoc (인증서 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>ad-hoc（無憑證）</translation>
     </message>
     <message>
         <source>codesign 정보 읽기 실패 (exit </source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 codesign 資訊失敗 (exit </translation>
     </message>
     <message>
         <source>embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析 embedded.mobileprovision（IPASigningStore.parseProvisioningProfile）</translation>
     </message>
     <message>
         <source>실행 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>沒有執行檔： </translation>
     </message>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise（企業內部發佈）</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套件 ID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本</translation>
     </message>
     <message>
         <source>최소 iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>最低 iOS</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>아키텍처</source>
-        <translation type="unfinished"></translation>
+        <translation>架構</translation>
     </message>
     <message>
         <source>코드 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法確認程式碼簽署</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>不符</translation>
     </message>
     <message>
         <source>코드 서명 검증 실패 (codesign --verify --deep --strict)</source>
-        <translation type="unfinished"></translation>
+        <translation>程式碼簽署驗證失敗（codesign --verify --deep --strict）</translation>
     </message>
     <message>
         <source>서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無簽署</translation>
     </message>
     <message>
         <source>코드 서명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有程式碼簽署</translation>
     </message>
     <message>
         <source>서명 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署身分</translation>
     </message>
     <message>
         <source>팀 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊 ID</translation>
     </message>
     <message>
         <source>팀 ID 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation>團隊 ID 不符：應為 </translation>
     </message>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔</translation>
     </message>
     <message>
         <source>프로파일 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔 UUID</translation>
     </message>
     <message>
         <source>프로파일 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔類型</translation>
     </message>
     <message>
         <source> (Export </source>
-        <translation type="unfinished"></translation>
+        <translation> (Export </translation>
     </message>
     <message>
         <source>프로파일 종류(</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔類型（</translation>
     </message>
     <message>
         <source>)가 Export 방식(</source>
-        <translation type="unfinished"></translation>
+        <translation>）與 Export 方式（</translation>
     </message>
     <message>
         <source>)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>）不符</translation>
     </message>
     <message>
         <source>프로파일 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔到期</translation>
     </message>
     <message>
         <source>만료됨 </source>
-        <translation type="unfinished"></translation>
+        <translation>已過期 </translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation>佈建描述檔已過期 (</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 만료가 </source>
-        <translation type="unfinished"></translation>
+        <translation>佈建描述檔距離到期剩 </translation>
     </message>
     <message>
         <source>일 남았습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation>天 (</translation>
     </message>
     <message>
         <source>프로비저닝 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>佈建裝置</translation>
     </message>
     <message>
         <source>전체 (Enterprise)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部（Enterprise）</translation>
     </message>
     <message>
         <source>대</source>
-        <translation type="unfinished"></translation>
+        <translation>台</translation>
     </message>
     <message>
         <source>프로파일 App ID</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔 App ID</translation>
     </message>
     <message>
         <source>파싱 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>解析失敗</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 embedded.mobileprovision</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 이 없습니다 (App Store 외 배포는 설치되지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 embedded.mobileprovision（App Store 以外的發佈方式無法安裝）</translation>
     </message>
     <message>
         <source>배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈用建置開啟了 get-task-allow（偵錯簽署）</translation>
     </message>
     <message>
         <source>릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>發行用 Export 的 aps-environment 卻是 development（推播會送到 sandbox）</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>隱私權資訊清單</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有隱私權資訊清單</translation>
     </message>
     <message>
         <source>앱 번들에 PrivacyInfo.xcprivacy 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>App 套件中沒有 PrivacyInfo.xcprivacy</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>框架</translation>
     </message>
     <message>
         <source>앱 확장</source>
-        <translation type="unfinished"></translation>
+        <translation>App 延伸功能</translation>
     </message>
     <message>
         <source>빌드 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>建置工具</translation>
     </message>
     <message>
         <source>서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署 OK</translation>
     </message>
     <message>
         <source>서명 어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署不符</translation>
     </message>
     <message>
         <source>전체 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>所有裝置</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期</translation>
     </message>
     <message>
         <source>만료 D-</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘天數：</translation>
     </message>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>要求廣告追蹤權限</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>追蹤</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>追蹤網域</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>收集的資料</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>必要理由 API</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>偵錯</translation>
     </message>
     <message>
         <source>AAB 안의 %1 너무 큽니다 (%2 바이트)</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AAB 中的 %1 太大（%2 位元組）</translation>
     </message>
     <message>
         <source>AAB 안의 %1 읽을 수 없습니다</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 AAB 中的 %1</translation>
     </message>
     <message>
         <source>%1 오류와 함께 끝났습니다 · </source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 以錯誤結束 · </translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;apksigner 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1。請在 Android 建置畫面的「Android SDK · bundletool」中選擇 SDK 資料夾，或確認已安裝 build-tools。</translation>
     </message>
     <message>
         <source>확인 불가 (Mac 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法確認（需要 Mac）</translation>
     </message>
     <message>
         <source>코드 서명은 macOS 의 codesign 으로 확인합니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>程式碼簽署是以 macOS 的 codesign 確認。%1</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryStore</name>
     <message>
         <source>로그 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立日誌資料夾： </translation>
     </message>
     <message>
         <source>일반 파일이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是一般檔案</translation>
     </message>
     <message>
         <source>히스토리 잠금 파일(%1)을 쓸 수 없어 히스토리 파일을 읽거나 저장하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入歷史記錄鎖定檔（%1），因此未讀取或儲存歷史記錄檔：%2</translation>
     </message>
     <message>
         <source>히스토리 파일(%1)을 저장하지 못했습니다. 파일은 그 전 내용 그대로입니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存歷史記錄檔（%1）。檔案維持先前的內容：%2</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>프로젝트 · 대상</source>
-        <translation type="unfinished"></translation>
+        <translation>專案 · 目標</translation>
     </message>
     <message>
         <source>변형/방식</source>
-        <translation type="unfinished"></translation>
+        <translation>變化版本/方式</translation>
     </message>
     <message>
         <source>버전 (빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本（建置版本）</translation>
     </message>
     <message>
         <source>시작 시각</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>耗時</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>산출물 파일명</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔名稱</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryView</name>
     <message>
         <source>기록과 로그 파일을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除記錄和日誌檔嗎？</translation>
     </message>
     <message>
         <source>기록을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除記錄嗎？</translation>
     </message>
     <message>
         <source>산출물 파일은 지우지 않습니다. 저장된 전체 로그(logs/%1.log)만 함께 삭제됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不會刪除產出檔。只會一併刪除已儲存的完整日誌（logs/%1.log）。</translation>
     </message>
     <message>
         <source>산출물과 로그 파일은 그대로 두고 목록에서만 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留產出檔和日誌檔，只從列表中刪除。</translation>
     </message>
     <message>
         <source>아카이브(%1)도 지우려면 「아카이브도 삭제」를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>若也要刪除封存（%1），請按「也刪除封存」。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>連同日誌一起刪除</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除記錄</translation>
     </message>
     <message>
         <source>아카이브도 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>也刪除封存</translation>
     </message>
     <message>
         <source>같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비</source>
-        <translation type="unfinished"></translation>
+        <translation>與相同專案·目標·變化版本·方式中有大小資訊的上一個建置比較</translation>
     </message>
     <message>
         <source>로그를 열지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未打開日誌</translation>
     </message>
     <message>
         <source>히스토리의 logs 폴더에 있는 로그 파일만 엽니다.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只會打開歷史記錄 logs 資料夾中的日誌檔。
+%1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝 Markdown</translation>
     </message>
     <message>
         <source>읽음 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>標示為已讀</translation>
     </message>
     <message>
         <source>탭 배지의 새 기록 표시를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>清除分頁標記上的新記錄標示</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋專案 · 目標 · 版本 · 錯誤</translation>
     </message>
     <message>
         <source>빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>建置記錄</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取…</translation>
     </message>
     <message>
         <source>기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有記錄。</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合搜尋條件的項目。</translation>
     </message>
     <message>
         <source>아직 %1 빌드 기록이 없습니다.
 빌드가 끝나면 여기에 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無 %1 建置記錄。
+建置完成後會累積在這裡。</translation>
     </message>
     <message>
         <source> 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 建置完成後會記錄在這裡。</translation>
     </message>
     <message>
         <source>%1건 · 최근 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 筆 · 最近 %2</translation>
     </message>
     <message>
         <source>새 기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新記錄 %1</translation>
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將表格中顯示的 %1 筆拷貝為 Markdown 表格</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>清除專案篩選</translation>
     </message>
     <message>
         <source> 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation> · 只顯示此專案的記錄</translation>
     </message>
     <message>
         <source> 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation> 建置記錄</translation>
     </message>
     <message>
         <source> 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation> 測試群組</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
 </context>
 <context>
     <name>BuildPage</name>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列</translation>
     </message>
     <message>
         <source>작업 대기열 · 실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>工作佇列 · 執行中 %1 · 等待中 %2</translation>
     </message>
     <message>
         <source>작업 대기열 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開工作佇列</translation>
     </message>
     <message>
         <source>작업 대기열</source>
@@ -4651,1229 +4656,1230 @@
     </message>
     <message>
         <source>대기열을 닫고 히스토리 탭에서 지난 빌드 기록을 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉佇列，在歷史記錄分頁查看以往的建置記錄</translation>
     </message>
 </context>
 <context>
     <name>BuildProgress</name>
     <message>
         <source>복사:</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝：</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝</translation>
     </message>
     <message>
         <source>오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤： </translation>
     </message>
     <message>
         <source>모듈:</source>
-        <translation type="unfinished"></translation>
+        <translation>模組：</translation>
     </message>
     <message>
         <source>서명:</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署：</translation>
     </message>
     <message>
         <source>Gradle 작업:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 任務：</translation>
     </message>
     <message>
         <source>산출물:</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔：</translation>
     </message>
     <message>
         <source>gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在執行 gradle…</translation>
     </message>
     <message>
         <source>작업: </source>
-        <translation type="unfinished"></translation>
+        <translation>任務： </translation>
     </message>
     <message>
         <source>Gradle 데몬 시작 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在啟動 Gradle daemon…</translation>
     </message>
     <message>
         <source>프로젝트 구성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在設定專案…</translation>
     </message>
     <message>
         <source>의존성 다운로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載相依項目…</translation>
     </message>
     <message>
         <source>Kotlin 컴파일 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在編譯 Kotlin…</translation>
     </message>
     <message>
         <source>스킴:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme：</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套件 ID</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>佈建</translation>
     </message>
     <message>
         <source>ExportOptions 작성</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入 ExportOptions</translation>
     </message>
     <message>
         <source>xcodebuild 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在執行 xcodebuild…</translation>
     </message>
     <message>
         <source>Archive 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive 失敗</translation>
     </message>
     <message>
         <source>Export 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 失敗</translation>
     </message>
     <message>
         <source>패키지 해석 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解析套件…</translation>
     </message>
     <message>
         <source>패키지 해석 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>套件解析完成</translation>
     </message>
     <message>
         <source>타깃 빌드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建置 Target…</translation>
     </message>
     <message>
         <source>코드 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在進行程式碼簽署…</translation>
     </message>
     <message>
         <source>링킹 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在連結…</translation>
     </message>
     <message>
         <source>앱 번들 생성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在產生 App 套件…</translation>
     </message>
     <message>
         <source>패키징 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在封裝…</translation>
     </message>
     <message>
         <source>IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在 Export IPA…</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備建置…</translation>
     </message>
 </context>
 <context>
     <name>BuildRecord</name>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>총 %1건</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 筆</translation>
     </message>
     <message>
         <source>| 결과 | 프로젝트 · 대상 | 변형/방식 | 버전 (빌드) | 시작 시각 | 소요 | 크기 | 산출물 파일명 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 結果 | 專案 · 目標 | 變化版本/方式 | 版本（建置版本） | 開始時間 | 耗時 | 大小 | 產出檔名稱 |</translation>
     </message>
 </context>
 <context>
     <name>Bundletool</name>
     <message>
         <source>bundletool 다운로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下載 bundletool 失敗：%1</translation>
     </message>
     <message>
         <source>다운로드한 파일이 jar(zip) 형식이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下載的檔案不是 jar（zip）格式：%1</translation>
     </message>
     <message>
         <source>bundletool 실행 확인 실패 (java -jar … version): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 執行確認失敗（java -jar … version）：%1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 bundletool jar：%1</translation>
     </message>
     <message>
         <source>다운로드한 bundletool jar 가 공개된 파일과 다릅니다 (SHA-256 불일치): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下載的 bundletool jar 與公開的檔案不同（SHA-256 不符）：%1</translation>
     </message>
     <message>
         <source>https 주소가 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 https 位址：%1</translation>
     </message>
     <message>
         <source>%1분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在 %1 分鐘內下載完成</translation>
     </message>
     <message>
         <source>%1초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒內沒有收到任何資料，已停止</translation>
     </message>
     <message>
         <source>도구 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立工具資料夾：%1</translation>
     </message>
     <message>
         <source>받은 파일 %1, 공개된 파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>下載的檔案 %1，公開的檔案 %2</translation>
     </message>
     <message>
         <source>받은 파일을 도구 폴더로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將下載的檔案移至工具資料夾：%1</translation>
     </message>
     <message>
         <source>출력: </source>
-        <translation type="unfinished"></translation>
+        <translation>輸出： </translation>
     </message>
 </context>
 <context>
     <name>BusyGate</name>
     <message>
         <source>다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有其他工作正在進行（%1）。請在完成後再試一次。</translation>
     </message>
 </context>
 <context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>
     <name>CodeSignIdentity</name>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期</translation>
     </message>
 </context>
 <context>
     <name>DependencyController</name>
     <message>
         <source>종류별</source>
-        <translation type="unfinished"></translation>
+        <translation>依類型</translation>
     </message>
     <message>
         <source>폴더별</source>
-        <translation type="unfinished"></translation>
+        <translation>依資料夾</translation>
     </message>
     <message>
         <source>gradlew :%1:dependencies --configuration %2 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在執行 gradlew :%1:dependencies --configuration %2…</translation>
     </message>
     <message>
         <source>Gradle 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 執行失敗：%1</translation>
     </message>
     <message>
         <source>완료 · %1 · 직접 %2 · 전이 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>完成 · %1 · 直接 %2 · 遞移 %3</translation>
     </message>
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> · 找不到樹狀結構。請確認配置名稱。
+</translation>
     </message>
     <message>
         <source>%1 (새 버전)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（新版本）</translation>
     </message>
     <message>
         <source>%1 (비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（無法比較）</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢失敗</translation>
     </message>
     <message>
         <source>업데이트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新</translation>
     </message>
     <message>
         <source>다른 항목을 업데이트하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新其他項目</translation>
     </message>
     <message>
         <source>빌드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建置</translation>
     </message>
     <message>
         <source>이미 최신 버전입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已是最新版本</translation>
     </message>
     <message>
         <source>현재 버전을 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法比較目前版本</translation>
     </message>
     <message>
         <source>최신 버전 조회에 실패했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢最新版本失敗</translation>
     </message>
     <message>
         <source>최신 버전을 먼저 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請先確認最新版本</translation>
     </message>
     <message>
         <source>%1 %2 → %3 업데이트 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將 %1 %2 更新為 %3…</translation>
     </message>
     <message>
         <source>업데이트 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失敗：%1</translation>
     </message>
     <message>
         <source>변경된 파일이 없습니다 — 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有變更的檔案 — 請檢查日誌</translation>
     </message>
     <message>
         <source>업데이트 실패: %1 (변경된 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失敗：%1（沒有變更的檔案）</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies 실패 — 파일은 수정됐습니다. 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild -resolvePackageDependencies 失敗 — 檔案已修改。請檢查日誌。</translation>
     </message>
     <message>
         <source>업데이트 후 resolve 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新後 resolve 失敗：%1</translation>
     </message>
     <message>
         <source>업데이트 반영 안 됨: %1 → resolve 결과 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>更新未生效：%1 → resolve 結果 %2</translation>
     </message>
     <message>
         <source>업데이트 완료: %1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>更新完成：%1 %2 → %3</translation>
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · 已切換到其他專案，未重新整理列表</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未打開 README：%1</translation>
     </message>
     <message>
         <source>저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗：%1</translation>
     </message>
     <message>
         <source>README 저장 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在儲存 README</translation>
     </message>
     <message>
         <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>resolve 後 %1 固定為 %2（目標 %3）— 請確認其他套件或專案要求的範圍。日誌中有各檔案的結果。</translation>
     </message>
     <message>
         <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Swift 套件更新會以 xcodebuild 重新調整套件。%1</translation>
     </message>
     <message>
         <source>업데이트하지 않음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未更新：%1</translation>
     </message>
     <message>
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是指向專案外檔案的連結</translation>
     </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>(비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>（無法比較）</translation>
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢失敗 · %1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  目前版本為最新</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  無法比較</translation>
     </message>
     <message>
         <source>조회 대상 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>非查詢對象</translation>
     </message>
     <message>
         <source>— (「최신 버전 확인」으로 조회)</source>
-        <translation type="unfinished"></translation>
+        <translation>—（以「確認最新版本」查詢）</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查詢…</translation>
     </message>
     <message>
         <source>SemVer 태그/릴리스 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 SemVer 標籤/版本</translation>
     </message>
     <message>
         <source>저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>存放庫</translation>
     </message>
     <message>
         <source>좌표</source>
-        <translation type="unfinished"></translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>  ·  선언 %1 → Gradle 이 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>  ·  宣告 %1 → 由 Gradle 調整</translation>
     </message>
     <message>
         <source>현재 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>目前版本</translation>
     </message>
     <message>
         <source>요구 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>要求版本</translation>
     </message>
     <message>
         <source>로컬 패키지 (pbxproj 요구 버전 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>本機套件（pbxproj 中沒有要求版本）</translation>
     </message>
     <message>
         <source>pbxproj 에서 패키지 참조를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在 pbxproj 中找不到套件參照</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告位置</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 항목 — 선언된 의존성 보기에서 업데이트할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 執行結果項目 — 可在宣告的相依項目檢視中更新</translation>
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到（動態版本 · 未解析的參照 · 沒有目錄項目）</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>최신 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>저장소 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開存放庫</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是遠端存放庫 URL</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>업데이트 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日誌</translation>
     </message>
     <message>
         <source>진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>進行中…</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有記錄</translation>
     </message>
 </context>
 <context>
     <name>DependencyListView</name>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>原生</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查…</translation>
     </message>
     <message>
         <source>외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>外部程式庫</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝 Markdown</translation>
     </message>
     <message>
         <source>텍스트 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝文字</translation>
     </message>
     <message>
         <source>최신 버전 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>確認最新版本</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation> 外部程式庫</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>只查詢未確認的項目（%1）</translation>
     </message>
     <message>
         <source>전부 다시 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重新查詢（%1）</translation>
     </message>
     <message>
         <source>조회 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消查詢</translation>
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋名稱 · 座標 · 版本</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>依類型或資料夾分組檢視</translation>
     </message>
     <message>
         <source>원격 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>遠端存放庫</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取…</translation>
     </message>
     <message>
         <source>프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇專案。</translation>
     </message>
     <message>
         <source>외부 라이브러리를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到外部程式庫。</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合搜尋條件的項目。</translation>
     </message>
     <message>
         <source>목록을 읽는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取列表</translation>
     </message>
     <message>
         <source>프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇專案後即會顯示。預設為在 App 建置分頁選擇的專案。</translation>
     </message>
     <message>
         <source>%1 · %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 個</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝</translation>
     </message>
     <message>
         <source>%1/%2 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消 %1/%2</translation>
     </message>
     <message>
         <source>최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查詢最新版本… %1/%2 · 按一下即可取消查詢</translation>
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可查詢的遠端 SPM · Gradle 項目</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取程式庫…</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>최신</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>供應商</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>끌어온 곳</source>
-        <translation type="unfinished"></translation>
+        <translation>引入來源</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>새 버전 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本 %1 · %2</translation>
     </message>
     <message>
         <source> · 현재 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · 目前 %1</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 현재 버전이 최신입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最新 %1 · %2 · 目前版本已是最新</translation>
     </message>
     <message>
         <source>비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>無法比較</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 브랜치/리비전 고정 또는 동적 버전이라 현재 버전과 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最新 %1 · %2 · 因固定分支/修訂版本或為動態版本，無法與目前版本比較</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢失敗</translation>
     </message>
     <message>
         <source>「최신 버전 확인」을 누르면 조회합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>按下「確認最新版本」即可查詢</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查詢…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>SemVer 형식의 태그/릴리스를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 SemVer 格式的標籤/版本</translation>
     </message>
     <message>
         <source>캐시 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無快取</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2：修改 pbxproj 要求版本 · Package.resolved，並執行 xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2：改寫 %3 中的版本</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告位置</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>README 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 README</translation>
     </message>
     <message>
         <source>위 프로젝트 줄에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請先在上方專案列中選擇 Scheme</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請先在 App 建置分頁選擇 Scheme</translation>
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 及其他 %2 個</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢 %1 個遠端 SPM · Gradle · 外掛程式的最新版本（未確認 %2 個）。%3-按一下可忽略快取，全部重新查詢。</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 個最新版本查詢無法連上存放庫。請檢查網際網路連線後，以「確認最新版本」重新查詢。</numerusform>
         </translation>
     </message>
     <message>
         <source>README 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯 README</translation>
     </message>
 </context>
 <context>
     <name>DependencyLookupError</name>
     <message>
         <source>%1 시간 초과</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 逾時</translation>
     </message>
     <message>
         <source>git 명령을 찾을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 git 指令。</translation>
     </message>
     <message>
         <source>%1 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1 的位址 — 請檢查網際網路連線。</translation>
     </message>
     <message>
         <source>%1 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線至 %1 — 請檢查網際網路連線。</translation>
     </message>
 </context>
 <context>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>引入路徑 %1</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>連帶引入的程式庫 %1</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 %1 處引入。若要移除或變更版本，必須一併查看所有路徑的上層程式庫。</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>直接宣告於 build.gradle。</translation>
     </message>
     <message>
         <source>이 경로의 부모 라이브러리를 올리거나 exclude 하면 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>升級此路徑的上層程式庫或 exclude 後即會改變。</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有連帶引入的程式庫。</translation>
     </message>
     <message>
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>加入 %1 時會一併引入的程式庫。</translation>
     </message>
 </context>
 <context>
     <name>DependencyReport</name>
     <message>
         <source>총 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 個</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 업체 | 용도 | 최근 변경 | 위치 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 名稱 | 版本 | 供應商 | 用途 | 最近變更 | 位置 |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 최신 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 名稱 | 版本 | 最新 | 位置 | 備註 |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| 名稱 | 版本 | 位置 | 備註 |</translation>
     </message>
 </context>
 <context>
     <name>DependencySidebar</name>
     <message>
         <source>새 버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本 %1</translation>
     </message>
     <message>
         <source>네이티브 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>原生 %1</translation>
     </message>
     <message>
         <source> · 16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · 不支援 16KB %1</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有原生程式庫</translation>
     </message>
     <message>
         <source>16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援 16KB %1</translation>
     </message>
     <message>
         <source>ndkVersion 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未宣告 ndkVersion</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source> 외</source>
-        <translation type="unfinished"></translation>
+        <translation> 等</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有連帶引入的程式庫</translation>
     </message>
     <message>
         <source>직접 의존성별</source>
-        <translation type="unfinished"></translation>
+        <translation>依直接相依項目</translation>
     </message>
 </context>
 <context>
     <name>DependencyTree</name>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>전이 (depth %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>遞移（depth %1）</translation>
     </message>
     <message>
         <source>선언 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告 %1</translation>
     </message>
 </context>
 <context>
     <name>DependencyTreeRows</name>
     <message>
         <source>(위에서 펼침)</source>
-        <translation type="unfinished"></translation>
+        <translation>（已在上方展開）</translation>
     </message>
 </context>
 <context>
     <name>DependencyUpdater</name>
     <message>
         <source>선언 위치가 바뀌어 수정하지 못했습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告位置已變更，無法修改（%1）</translation>
     </message>
     <message>
         <source>버전을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析版本：%1</translation>
     </message>
     <message>
         <source>읽기 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取失敗：%1</translation>
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入失敗：%1 · %2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>正規表示式錯誤</translation>
     </message>
     <message>
         <source>정규식 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正規表示式錯誤：%1</translation>
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 處</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到宣告位置</translation>
     </message>
     <message>
         <source>%1 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>修改 %1</translation>
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation type="unfinished"></translation>
+        <translation> (相同座標 %1 處 — 如 kapt · kaptTest 等只有配置不同的宣告)</translation>
     </message>
 </context>
 <context>
     <name>DependencyVersionService</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明錯誤</translation>
     </message>
     <message>
         <source>group:artifact 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>group:artifact 是空白的</translation>
     </message>
     <message>
         <source>플러그인 id 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>外掛程式 id 是空白的</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是遠端存放庫 URL：%1</translation>
     </message>
     <message>
         <source>SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 known_hosts 에 등록한 뒤 다시 확인하세요 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法確認 SSH 主機金鑰 — 請在終端機連線至 %1 一次，將其登錄到 known_hosts 後再確認（%2）</translation>
     </message>
     <message>
         <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote 的回應超過 %1，未讀取到最後 — 不會以截斷的標籤列表決定最新版本。</translation>
     </message>
 </context>
 <context>
     <name>DeviceInstaller</name>
     <message>
         <source>파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案不存在：%1</translation>
     </message>
     <message>
         <source>IPA 안에서 Payload/*.app 을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 IPA 中找不到 Payload/*.app：%1</translation>
     </message>
     <message>
         <source>devicectl 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>devicectl 錯誤：%1</translation>
     </message>
     <message>
         <source>bundletool 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 失敗：%1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>程序執行失敗：%1</translation>
     </message>
     <message>
         <source>· 실행:</source>
-        <translation type="unfinished"></translation>
+        <translation>· 執行：</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在 %1 秒內取得裝置列表。請確認 Xcode · 裝置連接後再試一次</translation>
     </message>
     <message>
         <source>xcrun devicectl (Xcode 15 이상 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun devicectl（需要 Xcode 15 以上版本）</translation>
     </message>
     <message>
         <source>기기 목록 JSON 이 만들어지지 않았습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>未產生裝置列表 JSON（exit %1）</translation>
     </message>
     <message>
         <source>기기 목록 JSON 형식을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取裝置列表 JSON 格式（exit %1）</translation>
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置列表失敗（exit %1）· %2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>adb devices 在 %1 秒內沒有回應，已中止。請檢查 USB 連接，或執行 `adb kill-server` 後再試一次</translation>
     </message>
     <message>
         <source>adb devices 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>adb devices 失敗（exit %1）</translation>
     </message>
     <message>
         <source>에뮬레이터</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器</translation>
     </message>
     <message>
         <source>오프라인 (응답 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>離線（沒有回應）</translation>
     </message>
     <message>
         <source>USB 디버깅 허용 안 됨 (기기에서 승인)</source>
-        <translation type="unfinished"></translation>
+        <translation>未允許 USB 偵錯（請在裝置上核准）</translation>
     </message>
     <message>
         <source>USB 접근 권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 USB 存取權限</translation>
     </message>
     <message>
         <source>사용 불가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用（%1）</translation>
     </message>
     <message>
         <source>페어링 안 됨 (기기에서 신뢰 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>未配對（請在裝置上允許信任）</translation>
     </message>
     <message>
         <source>설치할 수 없는 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>無法安裝的裝置</translation>
     </message>
     <message>
         <source>페어링됨 · 연결 끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>已配對 · 已中斷連線</translation>
     </message>
     <message>
         <source>연결 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>未連接</translation>
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開發者模式已關閉。Development · Ad Hoc 建置必須開啟開發者模式（設定 &gt; 隱私權與安全性 &gt; 開發者模式）才能安裝。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立工作資料夾：%1</translation>
     </message>
     <message>
         <source>· IPA 압축 해제: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· IPA 解壓縮：%1</translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패 (exit %1). 파일이 손상되었는지 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 解壓縮失敗（exit %1）。請確認檔案是否損毀</translation>
     </message>
     <message>
         <source>· 설치: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>· 安裝：%1 → %2</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 安裝完成：%1 → %2</translation>
     </message>
     <message>
         <source>작업 폴더에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入工作資料夾：%1</translation>
     </message>
     <message>
         <source>· 서명: %1 (alias %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 簽署：%1（alias %2）</translation>
     </message>
     <message>
         <source>※ 키스토어 미지정 · 디버그 키스토어(~/.android/debug.keystore)로 서명합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 未指定金鑰庫 · 以偵錯金鑰庫（~/.android/debug.keystore）簽署</translation>
     </message>
     <message>
         <source>⚠️ 키스토어가 없고 ~/.android/debug.keystore 도 없어 서명되지 않은 APK 가 만들어집니다. 설치에 실패하면 키스토어를 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 沒有金鑰庫，也沒有 ~/.android/debug.keystore，將產生未簽署的 APK。若安裝失敗，請指定金鑰庫</translation>
     </message>
     <message>
         <source>· bundletool build-apks (universal): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· bundletool build-apks (universal)：%1</translation>
     </message>
     <message>
         <source>universal.apk 를 .apks 에서 꺼내지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從 .apks 取出 universal.apk（exit %1）</translation>
     </message>
     <message>
         <source>· 설치: universal.apk → %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 安裝：universal.apk → %1</translation>
     </message>
     <message>
         <source> (서명되지 않은 APK · 키스토어를 지정하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation> (未簽署的 APK · 請指定金鑰庫)</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 (universal APK) → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 安裝完成：%1（universal APK）→ %2</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要安裝的產出檔</translation>
     </message>
     <message>
         <source>AAB 설치에는 bundletool.jar가 필요합니다 (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝 AAB 需要 bundletool.jar（在 App 建置 › 工具 › Android SDK · bundletool 下載）</translation>
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是可安裝的檔案（.ipa · .apk · .aab）</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到產出檔</translation>
     </message>
     <message>
         <source>키스토어 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰庫檔案不存在：%1</translation>
     </message>
     <message>
         <source>키스토어 키 별칭(alias)을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入金鑰庫的金鑰別名（alias）</translation>
     </message>
     <message>
         <source>키스토어 비밀번호를 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入金鑰庫密碼</translation>
     </message>
     <message>
         <source>설치 결과 JSON 을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取安裝結果 JSON（exit %1）</translation>
     </message>
     <message>
         <source>기기에서 개발자 모드를 켜세요 (설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드)</source>
-        <translation type="unfinished"></translation>
+        <translation>請在裝置上開啟開發者模式（設定 &gt; 隱私權與安全性 &gt; 開發者模式）</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到裝置。請確認 USB · Wi-Fi 連接和配對（信任）</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是正確的 .app 套件（必須解開 IPA，安裝 Payload/*.app）</translation>
     </message>
     <message>
         <source>기기 잠금을 해제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請解鎖裝置後再試一次</translation>
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認簽署：Development · Ad Hoc 描述檔必須包含此裝置的 UDID（以 App Store 簽署的建置無法安裝）</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到裝置 · %1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已連接的裝置 · %1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>adb install 失敗（exit %1）</translation>
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置上已安裝以其他金鑰簽署的相同套件。請從裝置刪除現有的應用程式後再試一次</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置儲存空間不足</translation>
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置上已安裝更高的 versionCode（無法降級）。請刪除現有的應用程式或提高 versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>此 APK 標示為 android:testOnly，安裝遭拒。請確認是否為測試專用建置（只允許 adb install -t）</translation>
     </message>
     <message>
         <source>기기의 Android 버전이 앱의 minSdk 보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置的 Android 版本低於應用程式的 minSdk</translation>
     </message>
     <message>
         <source>기기 CPU 아키텍처(ABI)에 맞는 네이티브 라이브러리가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合裝置 CPU 架構（ABI）的原生程式庫</translation>
     </message>
     <message>
         <source>APK 가 서명되지 않았거나 손상되었습니다. 서명 설정을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 未簽署或已損毀。請確認簽署設定</translation>
     </message>
     <message>
         <source>기기에서 설치가 거부되었습니다 (USB 로 설치 허용을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置拒絕了安裝（請確認是否允許透過 USB 安裝）</translation>
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置上的應用程式驗證失敗（Play 安全防護 · 驗證設定）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar（在 App 建置 › 工具 › Android SDK · bundletool 下載）</translation>
     </message>
     <message>
         <source>연결된 기기를 읽을 도구(%1)가 없습니다. libimobiledevice-utils 패키지를 설치한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可讀取已連接裝置的工具（%1）。請安裝 libimobiledevice-utils 套件後再試一次。</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取已連接的裝置列表（exit %1）</translation>
     </message>
     <message>
         <source>기기 정보를 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取裝置資訊（exit %1）</translation>
     </message>
     <message>
         <source>기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置尚未信任這台電腦。請解鎖裝置並點一下「信任」，再重新讀取。</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1。請確認安裝路徑。</translation>
     </message>
     <message>
         <source>%1 %2초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 在 %2 秒內沒有回應，已中止</translation>
     </message>
     <message>
         <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;adb 가&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 因訊號 %2 結束（結束代碼 %3）· 工具異常結束或被外部結束</translation>
     </message>
     <message>
         <source>%1 의 출력이 %2 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的輸出超過 %2 KB，已停止讀取。請確認工具和裝置連接後再試一次。</translation>
     </message>
     <message>
         <source>iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安裝與 iPhone 通訊的裝置服務（usbmuxd）。請在終端機以 sudo apt-get install usbmuxd 安裝後，重新連接裝置。</translation>
     </message>
     <message>
         <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置已連接 USB，但裝置服務（usbmuxd）未執行。請拔除裝置後重新連接，或在終端機執行 sudo systemctl restart usbmuxd 後重新讀取。</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在 %1 秒內讀取所有已連接的裝置。請確認裝置連接後再試一次。</translation>
     </message>
 </context>
 <context>
