@@ -5886,203 +5886,203 @@
     <name>DeviceRegistrationForm</name>
     <message>
         <source>등록하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在註冊。</translation>
     </message>
     <message>
         <source>등록할 줄이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要註冊的列。</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入名稱。</translation>
     </message>
     <message>
         <source>UDID 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認 UDID。</translation>
     </message>
     <message>
         <source>이미 등록됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已註冊 · %1</translation>
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 UDID 格式（40 個字元 · 8 個字元-16 個字元 · Mac UUID）</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>格式正確 · %1</translation>
     </message>
     <message numerus="yes">
         <source>%n대 인식</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已辨識 %n 台</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已略過 %n 台已註冊的裝置</numerusform>
         </translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列</translation>
     </message>
     <message>
         <source>UDID 없는 줄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 UDID 的列：%1</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n줄</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> 及其他 %n 列</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Apple 에 %n대 등록</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>向 Apple 註冊 %n 台</numerusform>
         </translation>
     </message>
     <message>
         <source>Apple 에 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>向 Apple 註冊</translation>
     </message>
     <message>
         <source>이미 %1 등록된 UDID 입니다.</source>
         <extracomment>%1 is the device&apos;s name in brackets with its particle: &quot;「Kim의 iPhone」으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此 UDID 已以 %1 註冊。</translation>
     </message>
 </context>
 <context>
     <name>DeviceRegistrationPane</name>
     <message>
         <source>Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>連接到 Mac → 在 %1 中選擇裝置 → 按一下裝置名稱下方的資訊，顯示 UDID 後按右鍵 › 拷貝。Xcode › Window › Devices and Simulators 中的 Identifier 也相同。</translation>
     </message>
     <message>
         <source>기기 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入裝置</translation>
     </message>
     <message>
         <source>예: QA iPhone 15</source>
-        <translation type="unfinished"></translation>
+        <translation>例如：QA iPhone 15</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
-        <translation type="unfinished"></translation>
+        <translation>每列一台 · 名稱和 UDID（以定位鍵 · 逗號分隔，順序不拘）</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>UDID 찾는 법</source>
-        <translation type="unfinished"></translation>
+        <translation>如何找到 UDID</translation>
     </message>
     <message>
         <source>연결된 기기에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>從已連接的裝置讀取</translation>
     </message>
     <message>
         <source>등록 후 이 기기를 넣을 프로파일 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊後選擇要加入此裝置的描述檔</translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 台裝置</numerusform>
         </translation>
     </message>
     <message>
         <source>API 키 역할이 Admin 이어야 등록할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>API 金鑰角色必須為 Admin 才能註冊</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다. USB 로 연결하고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已連接的裝置。請以 USB 連接並點一下「信任」後再試一次。</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請以 USB 連接裝置並點一下「信任」，再用下方的「從已連接的裝置讀取」填入。也可以貼上終端機中 idevice_id -l 顯示的 UDID。</translation>
     </message>
 </context>
 <context>
     <name>DeviceUDID</name>
     <message>
         <source>예전 형식 (40자)</source>
-        <translation type="unfinished"></translation>
+        <translation>舊格式（40 個字元）</translation>
     </message>
     <message>
         <source>25자리</source>
-        <translation type="unfinished"></translation>
+        <translation>25 位</translation>
     </message>
     <message>
         <source>Mac 하드웨어 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 硬體 UUID</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置 %1</translation>
     </message>
 </context>
 <context>
     <name>DirectDependencyTreeView</name>
     <message>
         <source>함께 사용: </source>
-        <translation type="unfinished"></translation>
+        <translation>一併使用： </translation>
     </message>
     <message>
         <source>이 라이브러리에서만</source>
-        <translation type="unfinished"></translation>
+        <translation>僅來自此程式庫</translation>
     </message>
     <message>
         <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「僅來自此程式庫」的連帶程式庫，會在移除此程式庫或升級其版本時一併改變。按一下列即可前往詳細資訊。</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>상세 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看詳細資訊</translation>
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>連帶引入的程式庫 %1 個 · 與其他直接相依項目重疊 %2 個</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不支援 16KB 的 %1 只從 %2 引入 — 必須升級此程式庫或將其 exclude 才能解決。</translation>
     </message>
 </context>
 <context>
     <name>DovenrikApp</name>
     <message>
         <source>업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>지금 쓰는 버전이 최신입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前使用的版本已是最新版本。</translation>
     </message>
     <message>
         <source>새 버전(%1)을 받았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已下載新版本（%1）。</translation>
     </message>
     <message>
         <source>서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已確認簽署。請結束 App 後以下載的檔案安裝。</translation>
     </message>
     <message>
         <source>폴더에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>在資料夾中顯示</translation>
     </message>
     <message>
         <source>닫기</source>
@@ -6094,11 +6094,11 @@
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>Dovenrik 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 Dovenrik</translation>
     </message>
     <message>
         <source>종료</source>
@@ -6106,1091 +6106,1093 @@
     </message>
     <message>
         <source>빌드 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>建置歷史記錄</translation>
     </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
     <message>
         <source>bundletool 이 제한 시간 안에 끝나지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool 未在時限內完成</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立暫存資料夾：%1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 bundletool jar：%1</translation>
     </message>
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 bundletool get-size 的結果：%1</translation>
     </message>
 </context>
 <context>
     <name>EcdsaP256</name>
     <message>
         <source>P-256 개인 키를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 P-256 私密金鑰。</translation>
     </message>
     <message>
         <source>ES256 서명을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法產生 ES256 簽章。</translation>
     </message>
 </context>
 <context>
     <name>ExpiryBadge</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到期 %1</translation>
     </message>
 </context>
 <context>
     <name>ExplainInfoButton</name>
     <message>
         <source>설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看說明</translation>
     </message>
 </context>
 <context>
     <name>ExplainsModifier</name>
     <message>
         <source>눌러서 설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下查看說明</translation>
     </message>
 </context>
 <context>
     <name>ExportFormView</name>
     <message>
         <source>IPA URL</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL</translation>
     </message>
     <message>
         <source>manifest URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL（選填）</translation>
     </message>
     <message>
         <source>아이콘 57px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖像 57px URL（選填）</translation>
     </message>
     <message>
         <source>아이콘 512px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖像 512px URL（選填）</translation>
     </message>
     <message>
         <source>https://cdn.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://cdn.example.com/app/ 或 …/&lt;檔案&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA 와 같은 폴더의 &lt;파일&gt;.manifest.plist</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則為與 IPA 相同資料夾中的 &lt;檔案&gt;.manifest.plist</translation>
     </message>
     <message>
         <source>https://…/icon57.png  57×57 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon57.png  57×57 PNG</translation>
     </message>
     <message>
         <source>https://…/icon512.png  512×512 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon512.png  512×512 PNG</translation>
     </message>
     <message>
         <source>IPA 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>產生 IPA</translation>
     </message>
     <message>
         <source>프로젝트 설정, 서명, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一個畫面調整專案設定、簽署和發佈資訊後匯出。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇專案</translation>
     </message>
     <message>
         <source>스킴 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 Scheme</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上傳</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查</translation>
     </message>
     <message>
         <source>추가 작업 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有額外工作</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有儲存資料夾</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認專案·Scheme·輸出資料夾。</translation>
     </message>
     <message>
         <source>작업을 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已將工作加入佇列。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 Xcode 專案 · 工作區或資料夾</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇存放 IPA 的資料夾</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以用 Ctrl+Return 執行</translation>
     </message>
     <message>
         <source>
 Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>專案分析失敗</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>分析專案</translation>
     </message>
     <message>
         <source>브랜치 전환 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切換分支</translation>
     </message>
     <message>
         <source>프로비저닝 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入佈建設定</translation>
     </message>
     <message>
         <source>설정 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入設定</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個建置進行中</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中 %1 個</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要確認</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>準備就緒</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source> · App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · App Store 上傳</translation>
     </message>
     <message>
         <source>스킴 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 Scheme 列表</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>切換分支並重新讀取專案</translation>
     </message>
     <message>
         <source>프로필을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取描述檔</translation>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取套件 ID · 版本</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中 %1 · 等待中 %2</translation>
     </message>
     <message>
         <source>내보낼 수 있습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可以匯出 · %1</translation>
     </message>
     <message>
         <source>IPA 생성으로 내보낼 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>可用「產生 IPA」匯出</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>전체 스킴 보기 (%1개 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示所有 Scheme（已隱藏 %1 個）</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>預設只顯示建置此專案 App（.app）的 Scheme。開啟後也會顯示框架 · Pods · App 延伸功能的 Scheme。</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取配置列表。請重新選擇專案。</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>프로필 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理描述檔</translation>
     </message>
     <message>
         <source>Export 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 方式</translation>
     </message>
     <message>
         <source>스킴을 선택하면 후보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 Scheme 後會顯示候選項目。</translation>
     </message>
     <message>
         <source>매칭 프로필이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有相符的描述檔。</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>佈建</translation>
     </message>
     <message>
         <source>고급 서명 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>進階簽署設定</translation>
     </message>
     <message>
         <source>프로필 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有描述檔</translation>
     </message>
     <message>
         <source>선택 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>未選擇</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已安裝的描述檔</translation>
     </message>
     <message>
         <source>%1 프로파일은 %2 Export 에 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 描述檔無法用於 %2 Export。</translation>
     </message>
     <message>
         <source>만료된 프로파일입니다 (%1). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是已過期的描述檔（%1）。請選擇其他描述檔，或在描述檔分頁重新下載。</translation>
     </message>
     <message>
         <source> 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation> 描述檔</translation>
     </message>
     <message>
         <source>서명 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署方式</translation>
     </message>
     <message>
         <source>팀 목록을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取團隊列表…</translation>
     </message>
     <message>
         <source>설치된 프로필에서 팀을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在已安裝的描述檔中找不到團隊。</translation>
     </message>
     <message>
         <source>선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇</translation>
     </message>
     <message>
         <source> · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> · (不在列表中)</translation>
     </message>
     <message>
         <source>인증서 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有憑證</translation>
     </message>
     <message>
         <source>만료된 인증서입니다 (%1). 다른 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是已過期的憑證（%1）。請選擇其他憑證。</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證</translation>
     </message>
     <message>
         <source>&lt;파일&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;檔案&gt;</translation>
     </message>
     <message>
         <source>dSYM 보관 (%1.dSYMs.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>保留 dSYM（%1.dSYMs.zip）</translation>
     </message>
     <message>
         <source>아카이브의 dSYMs 폴더를 IPA 옆에 %1.dSYMs.zip 으로 남깁니다. 크래시 로그를 심볼화할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將封存的 dSYMs 資料夾以 %1.dSYMs.zip 保留在 IPA 旁。用於將當機日誌符號化。</translation>
     </message>
     <message>
         <source>아카이브는 항상 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>一律保留封存</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無論簽署結果如何，.xcarchive 都會保留在 %1/&lt;yyyy-MM-dd&gt;/，也會顯示在 Xcode Organizer 中。若簽署失敗，可在工作佇列 · 歷史記錄中只重新選擇描述檔再簽署。</translation>
     </message>
     <message>
         <source>보관</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>빌드 후 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>建置後產出檢查</translation>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查 IPA 的簽署 · 描述檔 · 版本，並存成 %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>完成通知</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>工作完成後傳送桌面通知</translation>
     </message>
     <message>
         <source>완료 시 파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>完成時在檔案管理員中顯示</translation>
     </message>
     <message>
         <source>성공하면 IPA 를 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>成功後會在檔案管理員中選取並顯示 IPA（App 在前景且沒有等待中的工作時）</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>建置後</translation>
     </message>
     <message>
         <source>OTA 설치 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>產生 OTA 安裝檔案</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 IPA 旁製作 manifest.plist · install.html · QR，透過安裝連結安裝。</translation>
     </message>
     <message>
         <source>OTA 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 發佈</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;檔案&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則使用 App 名稱</translation>
     </message>
     <message>
         <source>제목 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>標題（選填）</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝位址</translation>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>製作含安裝按鈕 · 變更內容的 %1.install.html</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>製作安裝頁面（若無則為安裝連結）的 QR 碼 %1.qr.png</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建置完成後，請將 IPA 以該名稱上傳到上方 IPA URL 的位址，並將 manifest · install.html 也上傳到同一個資料夾。若使用資料夾位址（以 / 結尾），每次建置時會附上 IPA 檔名。安裝連結（或 QR）必須在裝置的 Safari 中打開才能安裝。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>圖像 57·512 URL</translation>
     </message>
     <message>
         <source>설치 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝檔案</translation>
     </message>
     <message>
         <source>Export 후 App Store Connect 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 後上傳至 App Store Connect</translation>
     </message>
     <message>
         <source>IPA 를 만든 뒤 같은 작업 안에서 업로드합니다. 실패해도 IPA 는 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>產生 IPA 後在同一個工作中上傳。即使失敗，IPA 也會保留。</translation>
     </message>
     <message>
         <source>xcodebuild (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild（建議）</translation>
     </message>
     <message>
         <source>xcodebuild 는 아카이브에서 바로 올리고(dSYM 포함), altool 은 만든 IPA 를 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild 會直接從封存上傳（含 dSYM），altool 則上傳製作好的 IPA</translation>
     </message>
     <message>
         <source>업로드 전 검증 (--validate-app, altool만)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳前驗證（--validate-app，僅限 altool）</translation>
     </message>
     <message>
         <source>업로드 전에 altool --validate-app 으로 먼저 검사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳前先以 altool --validate-app 檢查</translation>
     </message>
     <message>
         <source>altool 방식에서만 씁니다. xcodebuild 방식에서는 이 옵션을 넘기지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>僅用於 altool 方式。xcodebuild 方式不會傳遞此選項</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>方式</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>API 金鑰</translation>
     </message>
     <message>
         <source>Team ID %1 에 맞춰 자동으로 고른 키입니다
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>依 Team ID %1 自動選擇的金鑰
+%2</translation>
     </message>
     <message>
         <source>미상</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>在描述檔分頁 › 下載描述檔中管理</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>在描述檔分頁 › 下載描述檔中登錄 · 管理</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中沒有有效的程式碼簽署憑證</translation>
     </message>
     <message>
         <source>이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在這台電腦的 %1 中找不到程式碼簽署憑證。</translation>
     </message>
     <message>
         <source>코드 서명 인증서는 macOS 에서만 읽을 수 있습니다. iOS 앱의 빌드와 서명은 Mac 에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>程式碼簽署憑證只能在 macOS 上讀取。iOS App 的建置和簽署請在 Mac 上進行。</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個工作失敗</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此畫面啟動的 %1 個工作失敗。按一下這裡，在佇列中查看日誌。</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在安裝了 Xcode 的 Mac 上建置時，無論簽署結果如何，.xcarchive 都會保留在該 Mac 的 Xcode Archives 資料夾中。這台電腦沒有 Xcode，因此不會製作封存。</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>封存和簽署需要安裝了 Xcode 的 Mac。</translation>
     </message>
     <message>
         <source>Mac 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 Mac</translation>
     </message>
 </context>
 <context>
     <name>ExportNextStepButton</name>
     <message>
         <source>다음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步：%1</translation>
     </message>
 </context>
 <context>
     <name>FeedbackClientChooser</name>
     <message>
         <source>어디서 메일을 쓸까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要用什麼撰寫郵件？</translation>
     </message>
 </context>
 <context>
     <name>FeedbackEditorController</name>
     <message>
         <source>작게</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>보통</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>크게</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>폭 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>符合寬度</translation>
     </message>
     <message>
         <source>넣을 이미지를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要插入的圖片</translation>
     </message>
     <message>
         <source>이미지 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片（%1）</translation>
     </message>
     <message>
         <source>넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>插入</translation>
     </message>
 </context>
 <context>
     <name>FeedbackFormattingToolbar</name>
     <message>
         <source>굵게 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>粗體（%1）</translation>
     </message>
     <message>
         <source>기울임 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>斜體（%1）</translation>
     </message>
     <message>
         <source>밑줄 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>底線（%1）</translation>
     </message>
     <message>
         <source>취소선</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除線</translation>
     </message>
     <message>
         <source>글머리표 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>項目符號列表</translation>
     </message>
     <message>
         <source>번호 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>編號列表</translation>
     </message>
     <message>
         <source>이미지 넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>插入圖片</translation>
     </message>
     <message>
         <source>서식 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除格式</translation>
     </message>
     <message>
         <source>이미지 작게</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小圖片</translation>
     </message>
     <message>
         <source>이미지 크게</source>
-        <translation type="unfinished"></translation>
+        <translation>放大圖片</translation>
     </message>
     <message>
         <source>%1pt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pt</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMail</name>
     <message>
         <source>이슈 · 버그</source>
-        <translation type="unfinished"></translation>
+        <translation>問題 · 錯誤</translation>
     </message>
     <message>
         <source>기능 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>功能要求</translation>
     </message>
     <message>
         <source>무엇을 하려고 했는지, 어떻게 됐는지, 어떻게 됐어야 하는지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請寫下你想做什麼、結果如何，以及應該要如何。</translation>
     </message>
     <message>
         <source>어떤 상황에서 무엇이 있으면 좋을지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請寫下在什麼情況下希望有什麼功能。</translation>
     </message>
     <message>
         <source>메일 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>郵件 App</translation>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook（公司 · 學校）</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以預設郵件 App 打開。若為 macOS「郵件」，格式 · 圖片也會一併帶入。</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以預設郵件 App 打開。內文只會帶入文字。</translation>
     </message>
     <message>
         <source>[이미지 %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[圖片 %1]</translation>
     </message>
     <message>
         <source>받는 사람: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人：%1</translation>
     </message>
     <message>
         <source>제목: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主旨：%1</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在瀏覽器中打開已填好收件人 · 主旨的新郵件。內文已連同格式 · 圖片一起拷貝，請按 %1 貼上。</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
     <message>
         <source>메일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開郵件</translation>
     </message>
     <message>
         <source>문의 · 제안 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送意見回饋</translation>
     </message>
     <message>
         <source>지난번에 쓰던 내용입니다. 이미 보냈다면 「새로 쓰기」로 비워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是上次撰寫的內容。若已傳送，請用「新郵件」清空。</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>받는 사람</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人</translation>
     </message>
     <message>
         <source>한 줄로 요약해 주세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請以一句話摘要</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>主旨</translation>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 · 作業系統資訊會自動附加在內文下方。</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>新郵件</translation>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>清空目前類型的主旨 · 內容 · 圖片</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝</translation>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>連同格式 · 圖片拷貝收件地址 · 主旨 · 內容（在沒有郵件 App 的情況下傳送時，例如網頁郵件）</translation>
     </message>
     <message>
         <source>%1 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 %1</translation>
     </message>
     <message>
         <source>본문을 클립보드에 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將內文拷貝到剪貼板</translation>
     </message>
     <message>
         <source>기본 메일 앱에는 글만 넘어갔습니다. 이미지는 「복사」로 복사해 메일 본문에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>預設郵件 App 只帶入了文字。圖片請用「拷貝」拷貝後貼到郵件內文中。</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法打開郵件 App。請用「拷貝」拷貝收件地址 · 主旨 · 內容，再貼到你使用的郵件中。</translation>
     </message>
     <message>
         <source>복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝</translation>
     </message>
     <message>
         <source>받는 주소가 정해지지 않은 빌드입니다. 「복사」 로 내용을 옮겨 보내 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此建置未設定收件地址。請用「拷貝」將內容移過去傳送。</translation>
     </message>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>會打開 %1 的新郵件視窗，並填好收件人 · 主旨。內文已連同格式 · 圖片拷貝到剪貼板，視窗打開後請按一下內文欄位，再按 %2 貼上。</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已打開 %1 的新郵件視窗。內文已拷貝到剪貼板，請按一下內文欄位，再按 %2 貼上。</translation>
     </message>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖請按 %1 貼上或拖放 · 最多 5 張。按一下圖片即可調整大小或拖移。</translation>
     </message>
 </context>
 <context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多只能插入 5 張圖片。</translation>
     </message>
     <message>
         <source>이미지 파일만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能插入圖片檔案。</translation>
     </message>
 </context>
 <context>
     <name>FileInputField</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽…</translation>
     </message>
 </context>
 <context>
     <name>ForcedRemoval</name>
     <message>
         <source>삭제하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除： </translation>
     </message>
 </context>
 <context>
     <name>FormStatusBox</name>
     <message>
         <source>클릭하면 작업 대기열을 엽니다</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下即可打開工作佇列</translation>
     </message>
 </context>
 <context>
     <name>GitService</name>
     <message>
         <source>git 명령을 찾을 수 없습니다. Xcode CLT 또는 Git 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 git 指令。需要 Xcode CLT 或 Git。</translation>
     </message>
     <message>
         <source>선택한 프로젝트에 Git 저장소가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的專案沒有 Git 存放庫。</translation>
     </message>
     <message>
         <source>바꿀 브랜치 이름이 올바르지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要切換的分支名稱不正確。</translation>
     </message>
     <message>
         <source>Git 명령 실행에 실패했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Git 指令執行失敗。</translation>
     </message>
     <message>
         <source>Git 명령이 제한 시간 안에 끝나지 않아 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Git 指令未在時限內完成，已中止。</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 的時鐘與實際時間不符（請在 系統設定 &gt; 一般 &gt; 日期與時間 確認自動設定），或服務帳戶金鑰錯誤或已撤銷。請重新核發 JSON 金鑰檔案。</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 權杖核發失敗（invalid_grant）</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 權杖核發失敗（%1）</translation>
     </message>
     <message>
         <source>Google 토큰 엔드포인트 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 權杖端點錯誤（%1）</translation>
     </message>
     <message>
         <source>Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析 Google 權杖回應（沒有 access_token）。</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>這台電腦的時鐘與實際時間不符（請確認系統日期 · 時間設定中的自動校時），或服務帳戶金鑰錯誤或已撤銷。請重新核發 JSON 金鑰檔案。</translation>
     </message>
 </context>
 <context>
     <name>GoogleServiceAccount</name>
     <message>
         <source>서비스 계정 키 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取服務帳戶金鑰檔案：%1</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 JSON 키를 만들어 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是服務帳戶金鑰檔案（type：%1）。請在 Google Cloud 控制台 &gt; 服務帳戶 &gt; 金鑰中建立 JSON 金鑰後選擇。</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일에 %1 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶金鑰檔案中沒有 %1 項目。</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud 콘솔에서 내려받은 JSON 키 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶金鑰檔案不是 JSON 格式。請選擇從 Google Cloud 控制台下載的 JSON 金鑰檔案。</translation>
     </message>
 </context>
 <context>
     <name>GradleRunPanel</name>
     <message>
         <source>선언된 의존성 (build.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告的相依項目（build.gradle）</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 (전이 포함)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 執行結果（含遞移）</translation>
     </message>
     <message>
         <source>Gradle로 전이 의존성 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>以 Gradle 查詢遞移相依項目</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在執行 Gradle…</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此專案建置期間無法執行</translation>
     </message>
     <message>
         <source>구성: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>配置：%1</translation>
     </message>
 </context>
 <context>
     <name>HistoryDetailPane</name>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>封存</translation>
     </message>
     <message>
         <source>사이드카</source>
-        <translation type="unfinished"></translation>
+        <translation>附屬檔案</translation>
     </message>
     <message>
         <source>추가 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>其他檔案</translation>
     </message>
     <message>
         <source>로그</source>
-        <translation type="unfinished"></translation>
+        <translation>日誌</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>업로드 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳摘要</translation>
     </message>
     <message>
         <source>검사 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查摘要</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝連結</translation>
     </message>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>시작</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>종료</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>耗時</translation>
     </message>
     <message>
         <source>평균 소요</source>
-        <translation type="unfinished"></translation>
+        <translation>平均耗時</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>크기 변화</source>
-        <translation type="unfinished"></translation>
+        <translation>大小變化</translation>
     </message>
     <message>
         <source>직전 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個建置</translation>
     </message>
     <message>
         <source>섹션</source>
-        <translation type="unfinished"></translation>
+        <translation>區段</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>專案</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다 (삭제되었거나 실패한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有產出檔（已刪除或建置失敗）</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>在檢查分頁中打開</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署 · 權限 · 設定）</translation>
     </message>
     <message>
         <source>로그 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開日誌</translation>
     </message>
     <message>
         <source>로그 열기 · </source>
-        <translation type="unfinished"></translation>
+        <translation>打開日誌 · </translation>
     </message>
     <message>
         <source>저장된 로그 파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已儲存的日誌檔</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝安裝連結</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除記錄</translation>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>只從列表中刪除（保留產出檔 · 日誌檔）</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>連同日誌一起刪除</translation>
     </message>
     <message>
         <source>기록과 저장된 전체 로그를 지웁니다 (산출물은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除記錄和已儲存的完整日誌（保留產出檔）</translation>
     </message>
     <message>
         <source>기록을 지웁니다 (저장된 로그 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除記錄（沒有已儲存的日誌檔）</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source> (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation> (已刪除或移動)</translation>
     </message>
     <message>
         <source>아카이브 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看封存</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇描述檔重新簽署…</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留封存，為每個 App · 延伸功能選擇描述檔並重新製作 IPA。</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>—（沒有已儲存的日誌）</translation>
     </message>
     <message>
         <source>요약</source>
-        <translation type="unfinished"></translation>
+        <translation>摘要</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 </source>
-        <translation type="unfinished"></translation>
+        <translation>此目標成功建置的平均 </translation>
     </message>
     <message>
         <source> (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation> (與有大小資訊的上一個建置比較)</translation>
     </message>
 </context>
 <context>
     <name>IOSInspectionDetailsView</name>
     <message>
         <source>문구 없음 — App Review 에서 거절될 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有說明文字 — 可能會被 App 審查拒絕</translation>
     </message>
     <message>
         <source>권한 요청 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>權限要求：%1 個</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plist 中的用途說明文字。App 首次要求權限時，系統彈出式視窗會顯示此文字。按一下名稱即可查看說明。</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署中包含的 App 權限（功能）。必須與描述檔 App ID 中開啟的功能相符，才能安裝 · 上傳。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>背景模式：%1 個</translation>
     </message>
 </context>
 <context>
