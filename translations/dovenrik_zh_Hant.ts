@@ -7199,1283 +7199,1295 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>IOSOTAWriter</name>
     <message>
         <source>IPA 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只接受 IPA 檔案：%1</translation>
     </message>
     <message>
         <source>IPA 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 IPA 檔案。</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 IPA 資訊。</translation>
     </message>
     <message>
         <source>IPA 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 IPA 資訊：%1 — 請直接輸入下方的值。</translation>
     </message>
     <message>
         <source>번들 ID 를 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入套件 ID。</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝安裝連結</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 IPA 以 App Store 發佈描述檔簽署，無法透過 OTA 安裝到裝置。請使用以 Ad Hoc · Enterprise · Development 簽署的 IPA。</translation>
     </message>
     <message>
         <source>만들 때</source>
-        <translation type="unfinished"></translation>
+        <translation>產生時</translation>
     </message>
 </context>
 <context>
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置</translation>
     </message>
 </context>
 <context>
     <name>IPAArchiveExporter</name>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾：%1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法拷貝 IPA：%1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法拷貝 IPA：%1（%2）</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: App Store Connect API 키로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 自動簽署 Export：以 App Store Connect API 金鑰取得描述檔（-allowProvisioningUpdates）</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: Xcode 계정으로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 自動簽署 Export：以 Xcode 帳號取得描述檔（-allowProvisioningUpdates）</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔的檔名不能包含資料夾分隔符號或 &apos;..&apos;：%1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到封存。若已刪除或移動，請重新建置。（%1）</translation>
     </message>
     <message>
         <source>아카이브: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>封存：%1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法拷貝檔案：%1</translation>
     </message>
     <message>
         <source>⚠️ 아카이브 보관 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 保留封存失敗：%1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到封存：%1</translation>
     </message>
     <message>
         <source>같은 시각의 아카이브 이름을 모두 썼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同一時間的封存名稱已全部用完：%1</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套件 ID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本</translation>
     </message>
     <message>
         <source>⚠️ 빌드 파일 정리 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 清理建置檔案失敗：%1</translation>
     </message>
     <message>
         <source>빌드 파일 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>清理建置檔案：%1</translation>
     </message>
     <message>
         <source>※ dSYMs 폴더가 비어 있어 압축하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ dSYMs 資料夾是空的，不壓縮</translation>
     </message>
     <message>
         <source>⚠️ dSYM 압축 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ dSYM 壓縮失敗：%1</translation>
     </message>
     <message>
         <source>팀 ID 를 프로파일 기준으로 맞춤: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>依描述檔調整團隊 ID：%1 → %2</translation>
     </message>
     <message>
         <source>Export 프로필 매핑: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 描述檔對應：%1 → %2</translation>
     </message>
     <message>
         <source>⚠️ Export 프로필 매핑이 비어 있습니다. 프로필을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Export 描述檔對應是空的。請選擇描述檔。</translation>
     </message>
     <message>
         <source>%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 프로파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇了不符合 %1 Export 的描述檔：%2。請在簽署面板重新選擇描述檔。</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 ExportOptions.plist</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 ExportOptions.plist：%1</translation>
     </message>
     <message>
         <source>ExportOptions manifest: OTA 주소 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>ExportOptions manifest：含 OTA 位址</translation>
     </message>
     <message>
         <source>⚠️ OTA 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已略過 OTA：%1</translation>
     </message>
     <message>
         <source>이 빌드에는 OTA 설치 파일을 쓰는 기능이 연결되어 있지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此建置未連接寫入 OTA 安裝檔案的功能</translation>
     </message>
     <message>
         <source>⚠️ OTA 파일 생성 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ OTA 檔案產生失敗：%1</translation>
     </message>
     <message>
         <source>※ App Store 방식은 OTA 설치 파일을 만들지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ App Store 方式不會製作 OTA 安裝檔案</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 건너뜀: API 키가 선택되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已略過 App Store 上傳：未選擇 API 金鑰</translation>
     </message>
     <message>
         <source>⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)</source>
         <extracomment>%2 and %3 are values with their particles: &quot;1.2 를&quot;, &quot;1.3 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ OTA manifest %1：使用封存的值 %2（與要求的值 %3 不同）</translation>
     </message>
 </context>
 <context>
     <name>IPABuildError</name>
     <message>
         <source>export 폴더에서 IPA 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 export 資料夾中找不到 IPA：%1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>程序執行失敗：%1</translation>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2). 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild %1 失敗（exit %2）。請檢查日誌。</translation>
     </message>
     <message>
         <source>결과 해석 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結果解析失敗：%1</translation>
     </message>
 </context>
 <context>
     <name>IPABuildPhase</name>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>分析專案</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Export IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Export IPA</translation>
     </message>
     <message>
         <source>Gradle 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 建置</translation>
     </message>
     <message>
         <source>산출물 수집</source>
-        <translation type="unfinished"></translation>
+        <translation>收集產出檔</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上傳</translation>
     </message>
     <message>
         <source>Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 上傳</translation>
     </message>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檢查</translation>
     </message>
     <message>
         <source>기기 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝到裝置</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>
     <name>IPACleanupController</name>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>移到垃圾桶</translation>
     </message>
     <message>
         <source>IPA/APK %1개와 동반 파일 %2개 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個 IPA/APK 和 %2 個隨附檔案（%3）。</translation>
     </message>
     <message>
         <source>
 동반 파일 종류: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+隨附檔案類型： </translation>
     </message>
     <message>
         <source>
 비게 되는 앱_버전 폴더도 함께 정리합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+變成空的 App_版本資料夾也會一併清理。</translation>
     </message>
     <message>
         <source>선택한 산출물을 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將所選的產出檔移到垃圾桶嗎？</translation>
     </message>
     <message>
         <source>빌드 찌꺼기를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將建置殘留檔案移到垃圾桶嗎？</translation>
     </message>
     <message>
         <source>DerivedData 를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將 DerivedData 移到垃圾桶嗎？</translation>
     </message>
     <message>
         <source>Xcode 가 다음 빌드에서 다시 만듭니다. 첫 빌드가 오래 걸립니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 會在下次建置時重新產生。第一次建置會花較長時間。
+</translation>
     </message>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 在關閉 Xcode 的狀態下刪除較安全。
+</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ 刪除 Archives 後，Organizer 中的封存和 dSYM 都會消失。</translation>
     </message>
     <message>
         <source>선택한 Xcode 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將所選的 Xcode 資料夾移到垃圾桶嗎？</translation>
     </message>
     <message>
         <source>%1개 · %2. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個 · %2。下次建置·安裝時會重新產生（node_modules · Pods 需要重新下載）。</translation>
     </message>
     <message>
         <source>
 저장 폴더를 품은 폴더는 제외합니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+排除含有儲存資料夾的資料夾： </translation>
     </message>
     <message>
         <source>선택한 프로젝트 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將所選的專案快取移到垃圾桶嗎？</translation>
     </message>
     <message>
         <source>선택한 아카이브를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將所選的封存移到垃圾桶嗎？</translation>
     </message>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個 · %2。會從 Organizer 中消失，dSYM 也會一併刪除。
+</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터를 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除無法使用的模擬器嗎？</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>휴지통이 없는 볼륨입니다. 바로 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>此卷宗沒有垃圾桶。要直接刪除嗎？</translation>
     </message>
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>下列 %1 個位於無法使用垃圾桶的卷宗，未移動而保留原處。刪除後無法復原。
+</translation>
     </message>
     <message>
         <source>완전히 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>永久刪除</translation>
     </message>
     <message>
         <source>마지막 정리: 오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：今天</translation>
     </message>
     <message>
         <source>마지막 정리: %1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：%1 天前</translation>
     </message>
     <message>
         <source>정리한 기록이 없습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有清理記錄 · Xcode 資料夾 %1</translation>
     </message>
     <message>
         <source>정리한 지 %1일 지났습니다 · Xcode 폴더 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>距上次清理已過 %1 天 · Xcode 資料夾 %2</translation>
     </message>
     <message>
         <source>%1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個 · %2</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 App 建置分頁指定儲存資料夾後，會顯示產出檔。</translation>
     </message>
     <message>
         <source>저장 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>儲存資料夾： </translation>
     </message>
     <message>
         <source>⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 這是執行中工作使用的資料夾，未刪除 — 請在工作完成後再試一次</translation>
     </message>
     <message>
         <source>❌ 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 刪除失敗： </translation>
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已略過 %1 個受保護的資料夾： </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 此卷宗無法使用垃圾桶，保留了 %1 個： </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 所選的項目已不存在 — 重新讀取列表</translation>
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已略過 %1 個不存在的項目</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 個產出檔和 %2 個隨附檔案已%3</translation>
     </message>
     <message>
         <source>· 빈 폴더 %1개 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>· 清理 %1 個空資料夾</translation>
     </message>
     <message>
         <source>✅ 빌드 폴더 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 個建置資料夾已%2（%3）</translation>
     </message>
     <message>
         <source>✅ 프로젝트 캐시 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 個專案快取已%2（%3）</translation>
     </message>
     <message>
         <source>✅ 아카이브 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 個封存已%2（%3）</translation>
     </message>
     <message>
         <source>✅ Xcode 폴더 %1개를 %2 (%3): </source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 個 Xcode 資料夾已%2（%3）： </translation>
     </message>
     <message>
         <source>❌ 시뮬레이터 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 刪除模擬器失敗： </translation>
     </message>
     <message>
         <source>✅ 사용 불가 시뮬레이터 삭제 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已刪除無法使用的模擬器</translation>
     </message>
     <message>
         <source>build/Dovenrik (비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>build/Dovenrik（空的）</translation>
     </message>
     <message>
         <source>DerivedData (전체)</source>
-        <translation type="unfinished"></translation>
+        <translation>DerivedData（全部）</translation>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有專案的建置中間產物 · 索引。下次建置時會重新產生。</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Organizer 的 .xcarchive。刪除後會從 Organizer 中消失，dSYM 也會一併刪除。</translation>
     </message>
     <message>
         <source>연결했던 iOS 버전별 디버그 심볼. 기기를 다시 연결하면 필요한 것만 복사됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>曾連接過的各 iOS 版本偵錯符號。重新連接裝置時只會拷貝需要的部分。</translation>
     </message>
     <message>
         <source>watchOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>watchOS 裝置符號。</translation>
     </message>
     <message>
         <source>tvOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>tvOS 裝置符號。</translation>
     </message>
     <message>
         <source>xcodebuild 가 남긴 산출물.</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild 留下的產出檔。</translation>
     </message>
     <message>
         <source>미리보기 캐시.</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽快取。</translation>
     </message>
     <message>
         <source>시뮬레이터 캐시 (시뮬레이터 기기 데이터는 포함하지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器快取（不含模擬器裝置資料）。</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터. 여기서 지우지 말고 아래 「사용 불가 시뮬레이터 삭제」나 Xcode › Devices 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器裝置資料。請勿在此刪除，請使用下方的「刪除無法使用的模擬器」或 Xcode › Devices。</translation>
     </message>
     <message>
         <source>Xcode 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 快取</translation>
     </message>
     <message>
         <source>Xcode 앱 캐시 (~/Library/Caches/com.apple.dt.Xcode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode App 快取（~/Library/Caches/com.apple.dt.Xcode）。</translation>
     </message>
     <message>
         <source>SwiftPM 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>SwiftPM 快取</translation>
     </message>
     <message>
         <source>Swift Package 저장소 캐시. 지우면 다음 resolve 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Swift Package 存放庫快取。刪除後，下次 resolve 時會重新下載。</translation>
     </message>
     <message>
         <source>CocoaPods 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>CocoaPods 快取</translation>
     </message>
     <message>
         <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>pod install 下載的規格·原始碼快取。下次 pod install 時會重新下載。</translation>
     </message>
     <message>
         <source>CocoaPods 스펙 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>CocoaPods 規格存放庫</translation>
     </message>
     <message>
         <source>~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.cocoapods/repos 中的規格存放庫 clone。下次 pod install/repo update 時會重新下載。</translation>
     </message>
     <message>
         <source>Carthage 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Carthage 快取</translation>
     </message>
     <message>
         <source>Carthage 가 내려받은 의존성 캐시. 다음 carthage update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carthage 下載的相依項目快取。下次 carthage update 時會重新下載。</translation>
     </message>
     <message>
         <source>npm 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>npm 快取</translation>
     </message>
     <message>
         <source>npm 패키지 캐시 (~/.npm/_cacache). 다음 npm install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>npm 套件快取（~/.npm/_cacache）。下次 npm install 時會重新下載。</translation>
     </message>
     <message>
         <source>Yarn 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarn 快取</translation>
     </message>
     <message>
         <source>pub 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>pub 快取</translation>
     </message>
     <message>
         <source>Dart/Flutter 패키지 캐시 (~/.pub-cache). 다음 flutter pub get 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dart/Flutter 套件快取（~/.pub-cache）。下次 flutter pub get 時會重新下載。</translation>
     </message>
     <message>
         <source>Android Studio 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Android Studio 快取</translation>
     </message>
     <message>
         <source>Gradle 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 快取</translation>
     </message>
     <message>
         <source>용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>只顯示大小。清理請在 Android › App 建置 › 工具 › Gradle 的「快取移到垃圾桶」進行。</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다</source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>逾時（%1 秒）— 已結束 %2</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刪除…</translation>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 讀取列表後路徑變成了連結，已略過 %1 個： </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個模擬器裝置資料</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器裝置資料</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) %1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
         <extracomment>%1 is what is deleted, with its particle: &quot;시뮬레이터 기기 데이터 3개를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>執行 xcrun simctl delete unavailable。刪除未安裝執行階段（無法使用）的 %1。不經過垃圾桶，會直接刪除。</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ 刪除 Archives 後，其中的封存和 dSYM 都會消失。</translation>
     </message>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個 · %2。封存中的 dSYM 也會一併刪除。
+</translation>
     </message>
     <message>
         <source>Yarn 패키지 캐시 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarn 套件快取（%1）。</translation>
     </message>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
-        <translation type="unfinished"></translation>
+        <translation>Android Studio 索引·快取（%1，最新版本）。</translation>
     </message>
 </context>
 <context>
     <name>IPACleanupView</name>
     <message>
         <source>동반 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation>隨附檔案： </translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>建立日期</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取…</translation>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存資料夾中沒有 IPA · APK · AAB。</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未指定儲存資料夾。</translation>
     </message>
     <message>
         <source>선택 %1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已選擇 %1 個 · %2</translation>
     </message>
     <message>
         <source>선택 항목 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目移到垃圾桶</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다 (이 프로젝트 또는 저장 폴더에 쓰는 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>建置期間無法清理（寫入此專案或儲存資料夾的建置）</translation>
     </message>
     <message>
         <source>선택한 산출물과 동반 파일(.txt, dSYM, OTA, QR …)을 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選的產出檔和隨附檔案（.txt、dSYM、OTA、QR …）移到垃圾桶</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消選擇</translation>
     </message>
     <message>
         <source>폴더별 최신 1개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>每個資料夾只保留最新 1 個</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一個 App_版本資料夾中，依類型（IPA · APK · AAB）只保留最新的一個，選取其餘項目</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>每個資料夾只保留最新 3 個</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一個 App_版本資料夾中，依類型（IPA · APK · AAB）只保留最近 3 個，選取其餘項目</translation>
     </message>
     <message>
         <source>30일 이전</source>
-        <translation type="unfinished"></translation>
+        <translation>30 天以前</translation>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>因取消·強制結束而留下的 build/Dovenrik 工作資料夾</translation>
     </message>
     <message>
         <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library/Developer/Xcode/DerivedData 中此專案的資料夾</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇專案後即會檢查。</translation>
     </message>
     <message>
         <source>정리할 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可清理的項目。</translation>
     </message>
     <message>
         <source>휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>移到垃圾桶</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此專案建置期間無法清理</translation>
     </message>
     <message>
         <source>합계 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>合計 %1</translation>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在目前專案資料夾和加入的根目錄下（最多 4 層）尋找 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 資料夾。</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>目前專案</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>이 루트를 목록에서 뺍니다 (폴더는 지우지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>從列表中移除此根目錄（不會刪除資料夾）</translation>
     </message>
     <message>
         <source>루트 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>加入根目錄…</translation>
     </message>
     <message>
         <source>캐시 폴더를 찾을 프로젝트 루트(여러 프로젝트를 담은 상위 폴더도 가능)를 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>加入要尋找快取資料夾的專案根目錄（也可以是包含多個專案的上層資料夾）</translation>
     </message>
     <message>
         <source>찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在尋找…</translation>
     </message>
     <message>
         <source>찾은 캐시 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到快取資料夾。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하거나 루트를 추가하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇專案或加入根目錄後即會檢查。</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 선택 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>含儲存資料夾 · 無法選擇</translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA · APK 儲存資料夾位於此資料夾內，無法當作快取刪除（產出檔和 dSYM · mapping 無法重新產生）</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · 已選擇 %1 個 %2</translation>
     </message>
     <message>
         <source>선택한 폴더의 프로젝트를 빌드 중이라 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建置所選資料夾中的專案，無法清理</translation>
     </message>
     <message>
         <source>선택한 캐시 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選的快取資料夾移到垃圾桶</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더에서 이 앱(Bundle ID)의 .xcarchive 를 찾습니다. 앱 빌드 탭에서 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Xcode Archives 資料夾中尋找此 App（Bundle ID）的 .xcarchive。請在 App 建置分頁選擇專案。</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Archives 資料夾中的 %1 封存。刪除後也會從 Organizer 中消失，dSYM 也會一併刪除。</translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizer 會顯示此資料夾中的封存 — Xcode 的 Window › Organizer › Archives</translation>
     </message>
     <message>
         <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請打開 Xcode 選單列的 Window › Organizer，並選擇 Archives 分頁。</translation>
     </message>
     <message>
         <source>Archives 폴더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看 Archives 資料夾</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다. Xcode 를 열지는 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中顯示所選的 .xcarchive（若無則為 Archives 資料夾）。不會打開 Xcode。</translation>
     </message>
     <message>
         <source>이 앱의 아카이브가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有此 App 的封存。</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>建置期間無法清理</translation>
     </message>
     <message>
         <source>선택한 .xcarchive 를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選的 .xcarchive 移到垃圾桶</translation>
     </message>
     <message>
         <source>용량 계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在計算大小…</translation>
     </message>
     <message>
         <source>정리 가능 %1 · 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>可清理 %1 · 全部 %2</translation>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>可清理：可勾選資料夾的總和 · 全部：包含只顯示大小的 Gradle 快取 · 模擬器裝置</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode·套件管理工具自動建立的資料夾。刪除後會在下次建置·連接時重新產生，但 Archives 是 Organizer 的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論是否選擇專案，都會查詢。</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在此刪除（只顯示大小）</translation>
     </message>
     <message>
         <source>%1개 항목</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個項目</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>용량만</source>
-        <translation type="unfinished"></translation>
+        <translation>只顯示大小</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除無法使用的模擬器</translation>
     </message>
     <message>
         <source>빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>建置期間無法執行</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun simctl delete unavailable — 刪除執行階段已不存在的模擬器裝置資料</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刪除…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查…</translation>
     </message>
     <message>
         <source>확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查失敗</translation>
     </message>
     <message>
         <source>사용 불가 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用 %1 個</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有無法使用的模擬器</translation>
     </message>
     <message>
         <source>선택한 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選的資料夾移到垃圾桶</translation>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要尋找快取資料夾（build · node_modules · Pods …）的專案根目錄</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入</translation>
     </message>
     <message>
         <source>그대로 두기</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>폴더를 살펴보는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢視資料夾…</translation>
     </message>
     <message>
         <source>IPA 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 清理</translation>
     </message>
     <message>
         <source>Xcode 폴더 %1 · 정리를 권장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 資料夾 %1 · 建議清理</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation type="unfinished"></translation>
+        <translation>產生的 IPA · APK</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
-        <translation type="unfinished"></translation>
+        <translation>專案建置殘留檔案</translation>
     </message>
     <message>
         <source>프로젝트 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>專案快取</translation>
     </message>
     <message>
         <source>이 앱의 아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>此 App 的封存</translation>
     </message>
     <message>
         <source>Xcode 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 預設資料夾</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>工作記錄</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未執行任何工作。</translation>
     </message>
     <message>
         <source>삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the modifier keys with their particle: &quot;Ctrl·Shift 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>刪除的檔案會連同隨附檔案移到垃圾桶。按一下列，或按住 %1 可選擇多個。</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode Archives 資料夾中的 %1 封存。刪除後，封存中的 dSYM 也會一併刪除。</translation>
     </message>
     <message>
         <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此資料夾的封存請在 Mac 的 Xcode Organizer 中查看</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中顯示所選的 .xcarchive（若無則為 Archives 資料夾）。</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode·套件管理工具自動建立的資料夾。刪除後會在下次建置·連接時重新產生，但 Archives 中有建置的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論是否選擇專案，都會查詢。</translation>
     </message>
 </context>
 <context>
     <name>IPAExportMethod</name>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise（企業內部發佈）</translation>
     </message>
 </context>
 <context>
     <name>IPAFormController</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>專案</translation>
     </message>
     <message>
         <source>서명 · Export</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署 · Export</translation>
     </message>
     <message>
         <source>산출물 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔選項</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈資訊 · 儲存</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認專案·Scheme·輸出資料夾。</translation>
     </message>
     <message>
         <source>프로젝트 설정을 읽는 중입니다. 끝나면 다시 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取專案設定。完成後請再按一次。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 Xcode 專案。</translation>
     </message>
     <message>
         <source>스킴을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 Scheme。</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取配置列表。請重新選擇專案。</translation>
     </message>
     <message>
         <source>구성(Configuration)을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇配置（Configuration）。</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請指定儲存資料夾。</translation>
     </message>
     <message>
         <source>배포 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認發佈資訊。</translation>
     </message>
     <message>
         <source>Team ID 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 Team ID。</translation>
     </message>
     <message>
         <source>서명 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇簽署憑證。</translation>
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 描述檔剩 %1 天到期</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 憑證剩 %1 天到期</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在確認 API 金鑰…</translation>
     </message>
     <message>
         <source>.xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>.xcarchive 不會放在儲存資料夾，而是移至 Xcode Archives 資料夾（依日期），保留在 Organizer 中。</translation>
     </message>
     <message>
         <source>Export 뒤 App Store Connect 에 업로드합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 後上傳至 App Store Connect（%1）。</translation>
     </message>
     <message>
         <source>팀 미상</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊不明</translation>
     </message>
     <message>
         <source>keyID 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 keyID</translation>
     </message>
     <message>
         <source>.p8 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>.p8 檔案</translation>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 請確認 issuer ID · key ID · .p8 檔案</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已登錄的金鑰</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在描述檔分頁 › 下載描述檔中登錄 App Store Connect API 金鑰。</translation>
     </message>
     <message>
         <source>.xcworkspace / .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 .xcworkspace / .xcodeproj。</translation>
     </message>
     <message>
         <source>출력 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>輸出資料夾： </translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>無法切換分支。 </translation>
     </message>
     <message>
         <source>오늘 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>今天到期</translation>
     </message>
     <message>
         <source>만료 %1일 남음</source>
-        <translation type="unfinished"></translation>
+        <translation>剩 %1 天到期</translation>
     </message>
     <message>
         <source>%1 %2 (%3). 미리 갱신하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2（%3）。請提前更新。</translation>
     </message>
     <message>
         <source>%1 · 만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 已過期</translation>
     </message>
     <message>
         <source>%1 · 만료 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 到期 %2</translation>
     </message>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>主要 App</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>延伸功能</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없습니다. 수동 서명(확장 프로파일 지정 포함)은 메인 앱 프로파일이 있어야 하니 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有類型相符的描述檔。手動簽署（含指定延伸功能描述檔）需要主要 App 的描述檔，請在描述檔分頁重新下載。</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API 키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有類型相符的描述檔，將以自動簽署匯出。若簽署方式為 Automatic 或有 App Store 上傳用的 API 金鑰，Export 會取得描述檔；否則請在描述檔分頁重新下載。</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有類型相符的描述檔，保留空白。若是 App 中包含的延伸功能，請在描述檔分頁重新下載。</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>只有已過期的描述檔，保留空白。若是 App 中包含的延伸功能，Export 會失敗，請在描述檔分頁重新下載（若是已刪除的延伸功能 · 其他 App 的描述檔，可忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 描述檔已過期（%2）。請選擇其他描述檔，或在描述檔分頁重新下載。</translation>
     </message>
     <message>
         <source>%1 — %2 없습니다</source>
         <extracomment>%2 is what is missing with its particle: &quot;key ID, .p8 파일이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 缺少 %2</translation>
     </message>
     <message>
         <source>팀 %1 의 키가 없습니다 (선택된 키 %2 팀 %3)</source>
         <extracomment>%2 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>沒有團隊 %1 的金鑰（所選金鑰 %2 屬於團隊 %3）</translation>
     </message>
     <message>
         <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所選的 API 金鑰 %1 屬於團隊 %2，無法上傳團隊 %3 的 App。請在描述檔分頁 › 下載描述檔中登錄團隊 %4 的金鑰。</translation>
     </message>
     <message>
         <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>專案中沒有 Scheme 的 Archive 配置 %1。請直接選擇要建置的配置。</translation>
     </message>
     <message>
         <source>스킴을 그대로 쓰면 기본 구성 %1 만들어집니다.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>直接使用 Scheme 時，會以預設配置 %1 建置。</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已將分支切換為 %1。</translation>
     </message>
     <message>
         <source>선택하지 않아도 Export 가 맞는 프로파일 %1 넣습니다.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>即使不選擇，Export 也會放入相符的 %1。</translation>
     </message>
     <message>
         <source>%1 %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 是 %2 描述檔，無法用於 %3 Export。請選擇相符的描述檔。</translation>
     </message>
     <message>
         <source>서명 인증서 %1 만료되었습니다 (%2). 다른 인증서를 선택하세요.</source>
         <extracomment>%1 is the certificate&apos;s name with its particle: &quot;Apple Distribution: Example (TEAM1) 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證 %1 已過期（%2）。請選擇其他憑證。</translation>
     </message>
     <message>
         <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 只能在安裝了 Xcode 的 Mac 上製作。在該 Mac 上建置時，.xcarchive 會保留在該 Mac 的 Xcode Archives 資料夾（依日期）中。</translation>
     </message>
 </context>
 <context>
     <name>IPAJob</name>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>之後以相同檔名製作的產出檔覆寫了此工作的檔案，因此已不是此工作的建置。若要使用此建置，請重新建置。</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新建置相同的產出檔，檔案可能會變更。請在建置完成後再使用。</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드할 작업이 대기 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有重新建置相同產出檔的工作正在等待，檔案可能會變更。請在建置完成後再使用。</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是在重新啟動 App 之前完成的工作。「拷貝日誌」會拷貝已儲存的完整日誌。</translation>
     </message>
 </context>
 <context>
     <name>IPAJobQueue</name>
     <message>
         <source>대기열에 추가됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已加入佇列</translation>
     </message>
     <message>
         <source>대기열에 추가 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列：已加入 · %1</translation>
     </message>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>⏹ 취소 요청…</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 正在要求取消…</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>대기 중 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>已在等待中取消</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝安裝連結</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝原始輸出</translation>
     </message>
 </context>
 <context>
     <name>IPAProjectInspector</name>
     <message>
         <source>xcodebuild %1 실패 (exit %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild %1 失敗（exit %2）</translation>
     </message>
 </context>
 <context>
     <name>IPAProvisioningProfile</name>
     <message>
         <source>⚠ 만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 已過期 %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到期 %1</translation>
     </message>
     <message>
         <source>시스템</source>
-        <translation type="unfinished"></translation>
+        <translation>系統</translation>
     </message>
 </context>
 <context>
     <name>IPASigningStore</name>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取描述檔檔案：%1</translation>
     </message>
     <message>
         <source>프로파일 설치 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔安裝失敗：%1</translation>
     </message>
     <message>
         <source>프로파일을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到描述檔：%1</translation>
     </message>
     <message>
         <source>프로파일 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立描述檔資料夾：%1</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立暫存資料夾：%1</translation>
     </message>
     <message>
         <source>프로파일 파일을 지우지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除描述檔檔案：%1（%2）</translation>
     </message>
 </context>
 <context>
