@@ -8494,15 +8494,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>IPASigningStyle</name>
     <message>
         <source>프로젝트 설정 사용 (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用專案設定（建議）</translation>
     </message>
     <message>
         <source>Automatic (Xcode 관리)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic（由 Xcode 管理）</translation>
     </message>
     <message>
         <source>Manual (인증서·프로필 지정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual（指定憑證·描述檔）</translation>
     </message>
 </context>
 <context>
@@ -8510,1285 +8510,1289 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1（%2）。iOS 建置和簽署需要安裝了 Xcode 的 Mac。</translation>
     </message>
 </context>
 <context>
     <name>ImageFit</name>
     <message>
         <source>이미지가 작아 %1 키워야 합니다. 흐려질 수 있어 보고 나서 맞춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片太小，必須放大 %1。可能會變模糊，請先檢視後再調整。</translation>
     </message>
     <message>
         <source>이미지를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取圖片：%1</translation>
     </message>
     <message>
         <source>%1: 이미지를 맞추지 못했습니다. 다른 파일로 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：無法調整圖片。請改用其他檔案再試一次。</translation>
     </message>
     <message>
         <source>투명 채널을 뗌</source>
-        <translation type="unfinished"></translation>
+        <translation>移除透明色版</translation>
     </message>
     <message>
         <source>PNG 로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>轉換為 PNG</translation>
     </message>
     <message>
         <source>다시 저장해 용량을 줄임</source>
-        <translation type="unfinished"></translation>
+        <translation>重新儲存以縮小檔案大小</translation>
     </message>
     <message>
         <source>%1 %2 규격(%3)과 비율이 다릅니다.</source>
         <extracomment>%1 is the picture&apos;s size with its particle: &quot;1000×1000 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 與 %2 規格（%3）的比例不同。</translation>
     </message>
     <message>
         <source>%1 정사각형이어야 합니다 (지금 %2).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 必須是正方形（目前為 %2）。</translation>
     </message>
     <message>
         <source>%1 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;TV 배너는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的長邊最多為短邊的 %2 倍（目前為 %3）。</translation>
     </message>
     <message>
         <source>%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的短邊必須至少 %2px。放大 %3 可能會變模糊，請先檢視後再調整。</translation>
     </message>
     <message>
         <source>%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.</source>
         <extracomment>%2 is the size limit with its particle: &quot;8 MB 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：調整後仍超過 %2。請選擇更簡單的圖片。</translation>
     </message>
     <message>
         <source>투명한 부분이 있습니다. %1 투명을 받지 않아 배경색으로 채웁니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有透明部分。%1 不接受透明，會以背景顏色填滿。</translation>
     </message>
 </context>
 <context>
     <name>ImageFitBatch</name>
     <message>
         <source>%1: 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：無法建立工作資料夾。</translation>
     </message>
     <message>
         <source>%1: 파일을 복사하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：無法拷貝檔案。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立工作資料夾：%1</translation>
     </message>
     <message>
         <source>여백 채움</source>
-        <translation type="unfinished"></translation>
+        <translation>填補邊界</translation>
     </message>
     <message>
         <source>잘라냄</source>
-        <translation type="unfinished"></translation>
+        <translation>裁切</translation>
     </message>
 </context>
 <context>
     <name>ImageFitCanvas</name>
     <message>
         <source>끌어서 보일 곳을 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>拖移以調整顯示位置</translation>
     </message>
 </context>
 <context>
     <name>ImageFitSheet</name>
     <message>
         <source>채우기 (잘라내기)</source>
-        <translation type="unfinished"></translation>
+        <translation>填滿（裁切）</translation>
     </message>
     <message>
         <source>맞추기 (여백)</source>
-        <translation type="unfinished"></translation>
+        <translation>符合（留邊）</translation>
     </message>
     <message>
         <source>가장자리 색</source>
-        <translation type="unfinished"></translation>
+        <translation>邊緣顏色</translation>
     </message>
     <message>
         <source>흰색</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> 放大後可能會變模糊。若有更大的原始檔，請改用該檔案。</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將 iPhone 畫面調整成 iPad 尺寸的螢幕截圖，有許多在審查時遭拒的案例（準則 2.3.3）。使用在 iPad 上拍攝的畫面較為安全。</translation>
     </message>
     <message>
         <source>크기 맞추기</source>
-        <translation type="unfinished"></translation>
+        <translation>調整大小</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>만들 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出大小</translation>
     </message>
     <message>
         <source>맞추는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>調整方式</translation>
     </message>
     <message>
         <source>확대</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>배경색</source>
-        <translation type="unfinished"></translation>
+        <translation>背景顏色</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇顏色</translation>
     </message>
     <message>
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的原始檔保持不變，會加入調整後的副本。</translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘的 %1 張也套用相同設定</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>창에서 맞출 남은 장을 담지 않습니다 (이미 맞춘 장은 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>不加入要在視窗中調整的剩餘圖片（已調整的會加入）</translation>
     </message>
     <message>
         <source>이 장 건너뛰기</source>
-        <translation type="unfinished"></translation>
+        <translation>略過這張</translation>
     </message>
     <message>
         <source>맞춰서 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>調整後加入</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>原始檔</translation>
     </message>
     <message>
         <source>만들 것</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出</translation>
     </message>
     <message>
         <source>배율</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率</translation>
     </message>
     <message>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>製作為 %1 — 框外的部分會被裁掉</translation>
     </message>
 </context>
 <context>
     <name>ImportMenuLabel</name>
     <message>
         <source>다른 언어에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>從其他語言匯入</translation>
     </message>
 </context>
 <context>
     <name>InspectionExplanationView</name>
     <message>
         <source>이 산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>此產出檔</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroup</name>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署</translation>
     </message>
     <message>
         <source>개인정보 · 추적</source>
-        <translation type="unfinished"></translation>
+        <translation>隱私權 · 追蹤</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>組成</translation>
     </message>
     <message>
         <source>빌드 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>建置安全性設定</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置</translation>
     </message>
     <message>
         <source>iOS %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS %1 以上</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>語言 %1 種</translation>
     </message>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 以上</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 以上</translation>
     </message>
     <message>
         <source>스킴 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme %1</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>偵錯</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>偵錯金鑰</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到期 %1</translation>
     </message>
     <message>
         <source>권한 요청 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>權限要求 %1</translation>
     </message>
     <message>
         <source>추적 예</source>
-        <translation type="unfinished"></translation>
+        <translation>追蹤：是</translation>
     </message>
     <message>
         <source>추적 아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>追蹤：否</translation>
     </message>
     <message>
         <source>수집 데이터 %1종</source>
-        <translation type="unfinished"></translation>
+        <translation>收集的資料 %1 種</translation>
     </message>
     <message>
         <source>권한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>權限 %1</translation>
     </message>
     <message>
         <source>외부 공개 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出 %1</translation>
     </message>
     <message>
         <source>프레임워크 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>框架 %1</translation>
     </message>
     <message>
         <source>앱 확장 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App 延伸功能 %1</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>支援</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>支援 16KB</translation>
     </message>
     <message>
         <source>16KB %1</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB %1</translation>
     </message>
     <message>
         <source>앱 · 스토어</source>
-        <translation type="unfinished"></translation>
+        <translation>App · 商店</translation>
     </message>
     <message>
         <source>서명 · 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署 · 描述檔</translation>
     </message>
     <message>
         <source>권한 · 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>權限 · 安全性</translation>
     </message>
     <message>
         <source>권한 · 개인정보</source>
-        <translation type="unfinished"></translation>
+        <translation>權限 · 隱私權</translation>
     </message>
     <message>
         <source>빌드 · 구성</source>
-        <translation type="unfinished"></translation>
+        <translation>建置 · 組成</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroupsLayout</name>
     <message>
         <source>밑줄 친 항목 이름을 누르면 자세한 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下加底線的項目名稱，即可查看詳細說明。</translation>
     </message>
 </context>
 <context>
     <name>IsoDate</name>
     <message>
         <source>ISO 8601 날짜가 아닙니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>不是 ISO 8601 日期： </translation>
     </message>
 </context>
 <context>
     <name>JVMHint</name>
     <message>
         <source>컴파일 target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>編譯 target %1</translation>
     </message>
 </context>
 <context>
     <name>JobBuildRunner</name>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive 進行中…</translation>
     </message>
     <message>
         <source>── IPA 빌드 시작 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── IPA 建置開始 %1 ──</translation>
     </message>
     <message>
         <source>스킴: %1 · 구성: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme：%1 · 配置：%2 · %3</translation>
     </message>
     <message>
         <source>서명: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署：%1</translation>
     </message>
     <message>
         <source>IPA 빌드 시작 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 建置開始 · %1</translation>
     </message>
     <message>
         <source>Archive 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備 Archive…</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檔的檔名不能包含資料夾分隔符號或 &apos;..&apos;：%1</translation>
     </message>
     <message>
         <source>프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>專案資料夾是空的或不是絕對路徑，無法建立建置資料夾：%1</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 選擇：%1 → %2</translation>
     </message>
     <message>
         <source>이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>這台電腦無法使用 iOS 建置工具</translation>
     </message>
     <message>
         <source>Gradle 빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備 Gradle 建置…</translation>
     </message>
     <message>
         <source>── %1 빌드 시작 %2 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── %1 建置開始 %2 ──</translation>
     </message>
     <message>
         <source>모듈: %1 · 변형: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>模組：%1 · 變化版本：%2 · %3</translation>
     </message>
     <message>
         <source>서명: 프로젝트 signingConfigs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署：使用專案的 signingConfigs</translation>
     </message>
     <message>
         <source>%1 빌드 시작 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 建置開始 · %2</translation>
     </message>
     <message>
         <source>Gradle 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備 Gradle…</translation>
     </message>
     <message>
         <source>Android 빌드 엔진을 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用 Android 建置引擎</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>── 실패 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── 失敗 %1 ──</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>⏹ 사용자가 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 使用者已取消建置。</translation>
     </message>
     <message>
         <source>작업 종류와 빌드 결과가 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>工作類型與建置結果不符</translation>
     </message>
     <message>
         <source>✅ %1 생성: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已產生 %1：%2</translation>
     </message>
     <message>
         <source>── 완료 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── 完成 %1 ──</translation>
     </message>
     <message>
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 程式已結束，建置已取消。</translation>
     </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
     <message>
         <source>기기 설치 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用裝置安裝工具</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能在 %1 秒內取得裝置列表。請確認連接後再試一次。</translation>
     </message>
 </context>
 <context>
     <name>JobHistoryWriter</name>
     <message>
         <source>⚠️ 이력 로그 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 儲存歷史記錄日誌失敗：%1</translation>
     </message>
     <message>
         <source>… (로그가 %1 넘어 나머지 출력은 이력에 남기지 않았습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>…（日誌超過 %1，其餘輸出未保留在歷史記錄中）</translation>
     </message>
 </context>
 <context>
     <name>JobInspectionRunner</name>
     <message>
         <source>검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查：%1</translation>
     </message>
     <message>
         <source>산출물 검사가 %1초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檢查未在 %1 秒內完成，已中止</translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用產出檢查工具</translation>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是可檢查的產出檔（.ipa · .apk · .aab）</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查</translation>
     </message>
     <message>
         <source>⚠️ 검사 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 檢查失敗：%1</translation>
     </message>
 </context>
 <context>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是可安裝的檔案（.ipa · .apk · .aab）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar（在 App 建置 › 工具 › Android SDK · bundletool 下載）</translation>
     </message>
     <message>
         <source>설치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝：%1</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;bundletool.jar (…) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1。請確認安裝路徑。</translation>
     </message>
 </context>
 <context>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>…（日誌太長，已省略前段 · 只保留最後 %1 個字元）</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ App Store 上傳失敗</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Play 上傳失敗</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Play · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play · 上傳失敗</translation>
     </message>
     <message>
         <source>Play %1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play %1 · 上傳失敗</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 Play 上傳</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 Play 上傳 · %1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查失敗 · %1</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝：%1</translation>
     </message>
     <message>
         <source>⚠️ 검사 결과 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 儲存檢查結果失敗：%1</translation>
     </message>
     <message>
         <source>versionCode 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode 不符</translation>
     </message>
     <message>
         <source>versionName 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionName 不符</translation>
     </message>
     <message>
         <source>❌ %1하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 未%1：%2</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 上傳失敗</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已略過 %1 上傳</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>建置失敗</translation>
     </message>
     <message>
         <source>⏹ 취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要安裝的產出檔</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到產出檔</translation>
     </message>
     <message>
         <source>(로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（沒有日誌）</translation>
     </message>
     <message>
         <source>
 
 ── 요약 ──
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+── 摘要 ──
+</translation>
     </message>
     <message>
         <source>산출물 수집…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在收集產出檔…</translation>
     </message>
     <message>
         <source>Gradle 완료 · 산출물 검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 完成 · 正在搜尋產出檔…</translation>
     </message>
     <message>
         <source>Play 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 上傳…</translation>
     </message>
     <message>
         <source>빌드 중 · %1 · JDK %2</source>
-        <translation type="unfinished"></translation>
+        <translation>建置中 · %1 · JDK %2</translation>
     </message>
     <message>
         <source>Archive 완료 · IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive 完成 · 正在 Export IPA…</translation>
     </message>
     <message>
         <source>App Store 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上傳…</translation>
     </message>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive 進行中…</translation>
     </message>
     <message>
         <source>App Store 업로드 건너뜀 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 App Store 上傳 · 沒有 API 金鑰</translation>
     </message>
     <message>
         <source>App Store 업로드 실패 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上傳失敗 · 沒有 API 金鑰</translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 沒有 App Store API 金鑰 · 請在描述檔分頁 › 下載描述檔中加入團隊金鑰</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 這是 altool 新引擎的 App 查詢錯誤，改以舊引擎（--use-old-altool）再上傳一次</translation>
     </message>
     <message>
         <source>업로드: App Store 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳：正在上傳至 App Store…</translation>
     </message>
     <message>
         <source>업로드: Google Play 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳：正在上傳至 Google Play…</translation>
     </message>
     <message>
         <source>❌ 설치 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 安裝失敗： </translation>
     </message>
     <message>
         <source>⏹ 설치를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消安裝。</translation>
     </message>
     <message>
         <source>설치 도구가 예기치 않게 중단됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝工具意外中止</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Android SDK。請在 App 建置 › 工具 › Android SDK 確認 SDK 路徑。</translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>以 App Store 發佈用簽署的 IPA 無法直接安裝到裝置（請使用 Development · Ad Hoc · Enterprise 建置）</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 專案 build.gradle 自行決定版本，注入的值（-Pandroid.injected.version.*）未生效 · 檔名 · 附屬檔案以表單的值為準</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一產出檔的檢查 · 安裝 · 上傳完成後開始</translation>
     </message>
 </context>
 <context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有檢查結果。可用「檢查」確認簽署 · 版本 · 權限。</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建置後檢查已關閉。可用「檢查」立即確認。</translation>
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新檢查失敗 · %1（以下為先前的檢查結果）</translation>
     </message>
     <message>
         <source>실행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中</translation>
     </message>
     <message>
         <source>설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝中</translation>
     </message>
     <message>
         <source>업로드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳中</translation>
     </message>
     <message>
         <source>검사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查中</translation>
     </message>
     <message>
         <source>%1 → 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 進行中</translation>
     </message>
     <message>
         <source>%1 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 開始</translation>
     </message>
     <message>
         <source>%1 → %2 · 소요 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 · 耗時 %3</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>從列表中清除已完成的工作（保留安裝 · 上傳中的工作）</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>從列表中清除已完成的工作</translation>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不會清除安裝 · 上傳中的工作</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已完成的工作</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 測試群組</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation type="unfinished"></translation>
+        <translation>將 IPA 上傳至 App Store Connect（altool · 團隊 API 金鑰）</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將 AAB 上傳至 Google Play</translation>
     </message>
     <message>
         <source>Google Play %1 트랙에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將 AAB 上傳至 Google Play 的 %1 測試群組</translation>
     </message>
     <message>
         <source>업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳…</translation>
     </message>
     <message>
         <source>업로드 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>不上傳</translation>
     </message>
     <message>
         <source>다시 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>重新上傳</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>네이티브 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>原生符號</translation>
     </message>
     <message>
         <source>설치 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝頁面</translation>
     </message>
     <message>
         <source>검사 결과</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查結果</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>封存</translation>
     </message>
     <message>
         <source>메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>後設資料</translation>
     </message>
     <message>
         <source>기기에 설치하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安裝到裝置</translation>
     </message>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在確認是否可安裝</translation>
     </message>
     <message>
         <source>연결된 기기에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝到已連接的裝置</translation>
     </message>
     <message>
         <source>기기에서 USB 디버깅 허용 창을 승인한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在裝置上核准允許 USB 偵錯的視窗後重新整理。</translation>
     </message>
     <message>
         <source>USB 케이블을 다시 연결하거나 adb 를 다시 시작한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新連接 USB 傳輸線或重新啟動 adb 後重新整理。</translation>
     </message>
     <message>
         <source>기기를 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新連接裝置後重新整理。</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 「이 컴퓨터를 신뢰」를 허용한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請解鎖裝置並允許「信任」後重新整理。</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 USB 로 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請解鎖裝置並以 USB 重新連接後重新整理。</translation>
     </message>
     <message>
         <source>USB 디버깅을 켠 기기를 연결하고 기기에서 디버깅을 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請連接已開啟 USB 偵錯的裝置，並在裝置上允許偵錯。</translation>
     </message>
     <message>
         <source>iOS 17 이상 기기를 USB 로 연결하고 「이 컴퓨터를 신뢰」를 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請以 USB 連接 iOS 17 以上的裝置，並允許「信任」。</translation>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 會以 bundletool 製作 universal APK，並以偵錯金鑰庫簽署後安裝。若已有簽署不同的應用程式，必須先刪除。</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInspectionCard</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檢查</translation>
     </message>
     <message>
         <source>검사 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查…</translation>
     </message>
     <message>
         <source>검사가 진행 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查進行中</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝原始輸出</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可拷貝的工具原始輸出</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>重新檢查</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查失敗 · %1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>修正原因後，可用「重新檢查」確認。</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查簽署 · 版本 · 權限…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查時間 %1 · %2</translation>
     </message>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重新檢查產出檔的簽署 · 版本 · 權限，並重新寫入 %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝檢查工具的原始輸出（%1）</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInstallPanel</name>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在確認是否可安裝</translation>
     </message>
     <message>
         <source>설치할 기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要安裝的裝置</translation>
     </message>
     <message>
         <source>%1 에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝到 %1</translation>
     </message>
     <message>
         <source>작업이 대기열에서 사라졌습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作已從佇列中消失。</translation>
     </message>
     <message>
         <source>기기에 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝到裝置</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取已連接的裝置列表</translation>
     </message>
     <message>
         <source>연결된 기기가 모두 설치할 수 없는 상태입니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所有已連接的裝置都處於無法安裝的狀態。%1</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入裝置列表…</translation>
     </message>
     <message>
         <source>사용 가능한 기기 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的裝置</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇裝置</translation>
     </message>
     <message>
         <source>설치 중에는 기기를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝期間無法變更裝置</translation>
     </message>
     <message>
         <source>설치할 기기를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要安裝的裝置</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安裝…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝完成</translation>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝失敗 · 請檢查日誌</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消進行中的裝置安裝（上傳會繼續）</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝</translation>
     </message>
 </context>
 <context>
     <name>JobQueueRowDelegate</name>
     <message>
         <source>%1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 上傳失敗</translation>
     </message>
 </context>
 <context>
     <name>JobQueueSuccessBox</name>
     <message>
         <source>빌드 성공</source>
-        <translation type="unfinished"></translation>
+        <translation>建置成功</translation>
     </message>
     <message>
         <source>빌드 성공 · 파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>建置成功 · %1 個檔案</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>在檢查分頁中打開</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署 · 權限 · 設定）</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QR 圖片 · %1</translation>
     </message>
     <message>
         <source>OTA 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 安裝</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝安裝連結</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>진행 중인 %1 업로드를 취소합니다 (기기 설치는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消進行中的 %1 上傳（裝置安裝會繼續）</translation>
     </message>
     <message>
         <source>기기에 설치…</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝到裝置…</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安裝…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝完成</translation>
     </message>
     <message>
         <source>설치 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝失敗</translation>
     </message>
     <message>
         <source>설치 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝日誌</translation>
     </message>
     <message>
         <source>마지막 설치 로그를 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>查看上次的安裝日誌</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消進行中的裝置安裝（上傳會繼續）</translation>
     </message>
     <message>
         <source>산출물과 함께 남긴 파일을 모두 %1에서 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中選取與產出檔一起保留的所有檔案</translation>
     </message>
 </context>
 <context>
     <name>JobQueueView</name>
     <message>
         <source>작업 대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>工作佇列</translation>
     </message>
     <message>
         <source>끝난 작업 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除已完成的工作</translation>
     </message>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>실행 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中 %1</translation>
     </message>
     <message>
         <source>대기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中 %1</translation>
     </message>
     <message>
         <source>IPA / APK 생성을 시작하면
 여기에 작업이 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開始產生 IPA / APK 後，
+工作會累積在這裡。</translation>
     </message>
     <message>
         <source>진행 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>進度</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝</translation>
     </message>
     <message>
         <source>로그 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝日誌</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>%1 · %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2（%3）</translation>
     </message>
     <message>
         <source>버전 프로젝트값</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：專案值</translation>
     </message>
     <message>
         <source>대기열 추가 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>加入佇列 %1</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 %1</translation>
     </message>
     <message>
         <source>종료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 %1</translation>
     </message>
     <message>
         <source>상세 로그는 「로그 복사」로 확인할 수 있습니다. 끝난 작업의 전체 로그는 히스토리 탭에 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細日誌可用「拷貝日誌」查看。已完成工作的完整日誌會儲存在歷史記錄分頁。</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備建置…</translation>
     </message>
     <message>
         <source>앞선 작업이 끝나면 시작됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>前面的工作完成後就會開始。</translation>
     </message>
     <message>
         <source>진행 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有進度記錄。</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>建置失敗</translation>
     </message>
     <message>
         <source>에러 로그 전체 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝完整錯誤日誌</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>封存</translation>
     </message>
     <message>
         <source>아카이브가 없습니다 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有封存（已刪除或移動）</translation>
     </message>
     <message>
         <source>프로파일을 바꿔 다시 서명하는 중입니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更換描述檔重新簽署…</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消重新簽署</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>封存已完成，停在簽署（Export）步驟。只要重新選擇描述檔簽署，就不必從封存重新開始。</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇描述檔重新簽署…</translation>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>為封存中的每個 App · 延伸功能選擇描述檔，並重新製作 IPA。</translation>
     </message>
 </context>
 <context>
     <name>JobResignRunner</name>
     <message>
         <source>아카이브가 없습니다. 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有封存。若已刪除或移動，請重新建置。</translation>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>製作相同 IPA 的工作正在執行 · 等待中。請在該工作完成後再重新簽署。</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新簽署…</translation>
     </message>
     <message>
         <source>── 다시 서명 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── 重新簽署 %1 ──</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 選擇：%1 → %2</translation>
     </message>
     <message>
         <source>아카이브로 다시 서명 · 프로파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>以封存重新簽署 · 描述檔 %1 個</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立暫存資料夾</translation>
     </message>
     <message>
         <source>✅ IPA 생성 (다시 서명): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已產生 IPA（重新簽署）：%1</translation>
     </message>
     <message>
         <source>✅ 다시 서명 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 重新簽署完成 · %1</translation>
     </message>
     <message>
         <source>다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>重新簽署失敗</translation>
     </message>
     <message>
         <source>❌ 다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 重新簽署失敗</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>⏹ 다시 서명을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消重新簽署。</translation>
     </message>
 </context>
 <context>
