@@ -9799,517 +9799,517 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
 </context>
 <context>
     <name>JsonReader</name>
     <message>
         <source>JSON 값을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 JSON 值</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값 형식이 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵 &quot;%1&quot; 的值格式不正確</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값을 알 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵 &quot;%1&quot; 的值不明：%2</translation>
     </message>
     <message>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缺少必要的鍵 %1</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheck</name>
     <message>
         <source>Issuer ID 와 Key ID 를 모두 넣으세요. Issuer ID 는 팀 키 목록 위쪽, Key ID 는 키 줄 옆에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入 Issuer ID 和 Key ID。Issuer ID 位於團隊金鑰列表上方，Key ID 位於金鑰列旁。</translation>
     </message>
     <message>
         <source>내려받은 .p8 파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇下載的 .p8 檔案。</translation>
     </message>
     <message>
         <source>.p8 파일을 읽지 못했거나 올바른 키가 아닙니다. App Store Connect 에서 받은 AuthKey_&lt;Key ID&gt;.p8 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 .p8 檔案，或不是正確的金鑰。請選擇從 App Store Connect 下載的 AuthKey_&lt;Key ID&gt;.p8。</translation>
     </message>
     <message>
         <source>키 역할이 모자라 앱 목록도 볼 수 없습니다. 「Admin」 또는 「App Manager」 역할로 키를 새로 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰角色權限不足，連 App 列表都無法查看。請以「Admin」或「App Manager」角色重新建立金鑰。</translation>
     </message>
     <message>
         <source>Apple 이 이 키를 받아 주지 않습니다. Issuer ID 가 이 키가 있는 팀의 값인지, Key ID 가 파일 이름과 같은지, 개인 키가 아니라 팀 키인지, 키가 폐기되지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 不接受此金鑰。請確認 Issuer ID 是否為此金鑰所在團隊的值、Key ID 是否與檔名相同、是否為團隊金鑰而非個人金鑰，以及金鑰是否未被撤銷。</translation>
     </message>
     <message>
         <source>인증은 됐지만 이 팀에 앱이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已通過認證，但此團隊尚無任何 App。</translation>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可查詢描述檔 · 上傳。</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可上傳 · 使用 TestFlight，但下載描述檔需要「Admin」角色。</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 不接受此金鑰。金鑰可能已刪除 · 停用，或 Mac 的時間不正確。請在服務帳戶 ›「金鑰」分頁確認，必要時重新下載。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法以此金鑰通過 Google 驗證。請在服務帳戶 ›「金鑰」分頁重新下載 JSON 金鑰並選擇。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 키 파일이 서비스 계정 JSON 키가 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法以此金鑰通過 Google 驗證。請確認金鑰檔案是否為服務帳戶 JSON 金鑰。</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析 Google Play 的回應。請稍後再重新檢查。</translation>
     </message>
     <message>
         <source>이 프로젝트에서 Google Play Android Developer API 가 꺼져 있습니다. 「API 사용 설정 열기」 에서 켠 뒤 몇 분 기다렸다 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此專案已關閉 Google Play Android Developer API。請在「打開 API 啟用設定」中啟用，等待幾分鐘後再重新檢查。</translation>
     </message>
     <message>
         <source>키로 받은 인증이 거절되었습니다. 서비스 계정 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>以金鑰取得的驗證遭拒。請重新下載服務帳戶金鑰並選擇。</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入套件名稱後即會確認。</translation>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心找不到此套件的應用程式。請確認是否已先建立應用程式並自行上傳第一個 AAB，以及套件名稱是否正確。</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認應用程式後即可查看。</translation>
     </message>
     <message>
         <source>패키지 이름이 applicationId 와 정확히 같은지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認套件名稱是否與 applicationId 完全相同。</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶（%1）沒有此應用程式的權限。請在 Play 管理中心 ›「使用者和權限」邀請該帳戶並授予此應用程式的權限。生效最多可能需要一兩天；若套件屬於其他開發人員帳戶的應用程式，也會顯示此訊息。</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入套件名稱（applicationId）後，會確認到第 4 · 5 步驟。</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 JSON 金鑰檔案。請在服務帳戶 ›「金鑰」分頁重新下載 JSON 金鑰並選擇。</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他 Google Play 工作（上傳 · 讀取商店資訊）正在進行，無法確認。請在完成後再重新檢查。</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有讀取此應用程式資訊的權限。發布權限會在實際上傳時確認。</translation>
     </message>
     <message>
         <source>올라간 빌드 목록을 읽지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取已上傳的建置列表。請稍後再重新檢查。</translation>
     </message>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式已存在，但尚未上傳任何建置。請在 Play 管理中心自行上傳一次第一個 AAB。</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheckBar</name>
     <message>
         <source>확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已確認</translation>
     </message>
     <message>
         <source>확인됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已確認 · %1</translation>
     </message>
     <message>
         <source>점검으로는 알 수 없는 단계입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是無法透過檢查得知的步驟。</translation>
     </message>
     <message>
         <source>앞 단계를 먼저 마치면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成前面的步驟後即會確認。</translation>
     </message>
     <message>
         <source>연결 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查連線</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以登錄的金鑰實際向 Google · Apple 傳送要求，並顯示每個步驟是否完成。不會變更任何設定。</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果已完成所有步驟，請按下確認。</translation>
     </message>
     <message>
         <source>점검하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查…</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個步驟中已確認 %2 個</translation>
     </message>
 </context>
 <context>
     <name>KeyVault</name>
     <message>
         <source>서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님).</source>
-        <translation type="unfinished"></translation>
+        <translation>不是服務帳戶 JSON（`type` 不是 `service_account`）。</translation>
     </message>
     <message>
         <source>JSON 에 `client_email` 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 中沒有 `client_email`。</translation>
     </message>
     <message>
         <source>JSON 에 `private_key` 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 中沒有 `private_key`。</translation>
     </message>
     <message>
         <source>파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_&lt;Key ID&gt;.p8` 모양이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從檔名讀取 Key ID。檔名必須是 `AuthKey_&lt;Key ID&gt;.p8` 的形式。</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取金鑰檔案。</translation>
     </message>
     <message>
         <source>%1개를 등록했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已登錄 %1 個</translation>
     </message>
     <message>
         <source>%1개는 이미 있어서 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1 個已存在的項目</translation>
     </message>
     <message>
         <source>%1개를 넣지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 個無法加入</translation>
     </message>
     <message>
         <source>등록한 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已登錄的金鑰。</translation>
     </message>
     <message>
         <source>%1에 보관됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已保管於 %1</translation>
     </message>
     <message>
         <source>파일 위치 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>使用檔案位置</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有金鑰</translation>
     </message>
     <message>
         <source>키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰內容位於 %1 中。即使刪除或移動原始檔案，仍可繼續使用。</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>原始檔案和 %1 中都沒有。若沒有備份檔案，此金鑰將無法再使用。</translation>
     </message>
     <message>
         <source>%1에 없습니다 — 원본 파일을 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中沒有 — 請直接選擇原始檔案。</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入檔案。</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將金鑰列表儲存到設定檔，因此未登錄。請確認磁碟空間。</translation>
     </message>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無法將金鑰存入 %1，因此未登錄。請確認可以寫入 %2 後再加入。</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>尚未存入 %1，改以原始檔案路徑讀取。移動原始檔案後就會中斷 — 請移到 %2。</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
     <message>
         <source>App Store Connect (.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect (.p8)</translation>
     </message>
     <message>
         <source>Google Play (서비스 계정 JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play（服務帳戶 JSON）</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultFolderImportView</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Key ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID %1</translation>
     </message>
     <message>
         <source>이미 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在</translation>
     </message>
     <message>
         <source>폴더에서 키 찾아 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>從資料夾尋找金鑰並登錄</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在所選資料夾的**第一層**中尋找 AuthKey_*.p8 和服務帳戶 JSON。登錄後會存入 %1，原始檔案保持不變。</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>未選擇資料夾</translation>
     </message>
     <message>
         <source>폴더 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇資料夾…</translation>
     </message>
     <message>
         <source>이 폴더에서 찾은 키가 없습니다. `AuthKey_&lt;Key ID&gt;.p8` 와 `type` 이 `service_account` 인 JSON 을 찾아 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此資料夾中找不到金鑰。會尋找 `AuthKey_&lt;Key ID&gt;.p8` 和 `type` 為 `service_account` 的 JSON。</translation>
     </message>
     <message>
         <source>Issuer ID (.p8 공통)</source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID（.p8 共用）</translation>
     </message>
     <message>
         <source>이미 등록된 키의 Issuer ID 로 채워 뒀습니다. 값이 다르면 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已填入已登錄金鑰的 Issuer ID。若值不同，請修正。</translation>
     </message>
     <message>
         <source>이미 있는 키를 덮어쓴다</source>
-        <translation type="unfinished"></translation>
+        <translation>覆寫已存在的金鑰</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>登錄</translation>
     </message>
     <message>
         <source>찾은 키 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>找到的金鑰：%1 個</translation>
     </message>
     <message>
         <source>중복 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>重複：%1 個</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultManagerView</name>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰</translation>
     </message>
     <message>
         <source>파일에서 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>從檔案加入…</translation>
     </message>
     <message>
         <source>폴더에서 찾아 등록…</source>
-        <translation type="unfinished"></translation>
+        <translation>從資料夾尋找並登錄…</translation>
     </message>
     <message>
         <source>백업 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出備份</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已登錄的金鑰。</translation>
     </message>
     <message>
         <source>키 파일을 고르면 %1에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇金鑰檔案後會存入 %1。之後即使刪除或移動原始檔案，仍可繼續使用。</translation>
     </message>
     <message>
         <source>프로젝트 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>專案 ID</translation>
     </message>
     <message>
         <source>붙여 둔 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂名稱</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>登錄日期</translation>
     </message>
     <message>
         <source>키 본문을 %1에 넣어 둡니다</source>
-        <translation type="unfinished"></translation>
+        <translation>將金鑰內容存入 %1</translation>
     </message>
     <message>
         <source>원본 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開原始檔案</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>키를 등록했습니다. %1에 넣어 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已登錄金鑰。已存入 %1。</translation>
     </message>
     <message>
         <source>이미 같은 키가 등록돼 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已登錄相同的金鑰。</translation>
     </message>
     <message>
         <source>비밀 파일을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要建立機密檔案嗎？</translation>
     </message>
     <message>
         <source>백업 파일은 암호화되지 않았습니다. 메일이나 채팅으로 보내지 마세요. 키를 다룰 수 있는 사람이 읽을 수 있는 곳에 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>備份檔案未加密。請勿透過郵件或聊天傳送。請存放在只有可處理金鑰的人才能讀取的地方。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已儲存 %1 個金鑰。此檔案未加密。</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1 個。</translation>
     </message>
     <message>
         <source>저장할 키를 찾지 못했습니다. 원본 파일만 남은 키는 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到要儲存的金鑰。只剩原始檔案的金鑰請直接選擇。</translation>
     </message>
     <message>
         <source>이 키를 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除此金鑰嗎？</translation>
     </message>
     <message>
         <source>보관함에서 지웠습니다. 원본 파일은 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從保管庫刪除。原始檔案保持不變。</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從保管庫刪除，但無法從 %1 刪除金鑰內容。請確認 %2 的存取權後，直接從 %3 刪除。</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>키 백업 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存金鑰備份</translation>
     </message>
     <message>
         <source>가져올 서비스 계정 JSON 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要匯入的服務帳戶 JSON 金鑰檔案</translation>
     </message>
     <message>
         <source>키 파일을 찾을 폴더를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要尋找金鑰檔案的資料夾</translation>
     </message>
     <message>
         <source>%1 옮기기</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>移到 %1</translation>
     </message>
     <message>
         <source>%1 옮겼습니다.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已移到 %1。</translation>
     </message>
     <message>
         <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>請按下「移到 %1」，存入 %2。</translation>
     </message>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
         <extracomment>%1 is the key&apos;s name in brackets with its particle: &quot;「AuthKey」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>從保管庫刪除 %1。不會變更原始檔案。刪除的金鑰若沒有備份檔案，將無法再使用。</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入新金鑰</translation>
     </message>
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>從檔案或資料夾加入金鑰，或匯出備份</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
     <message>
         <source>키 본문을 찾지 못했습니다. 원본 파일이 없고 보관함에도 없습니다 — 백업 파일이나 키를 다시 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到金鑰內容。沒有原始檔案，保管庫中也沒有 — 請以備份檔案重新登錄金鑰。</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다. 다른 앱이 옮겼거나 권한이 없을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取金鑰檔案。可能被其他 App 移動，或沒有權限。</translation>
     </message>
     <message>
         <source>%1에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法存取 %1。請解鎖後再試一次。</translation>
     </message>
     <message>
         <source>키 임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立金鑰暫存資料夾：%1</translation>
     </message>
     <message>
         <source>키 파일을 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入金鑰檔案：%1</translation>
     </message>
 </context>
 <context>
     <name>Keychain</name>
     <message>
         <source>macOS 키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 鑰匙圈</translation>
     </message>
     <message>
         <source>시스템 키링</source>
-        <translation type="unfinished"></translation>
+        <translation>系統金鑰圈</translation>
     </message>
     <message>
         <source>키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>鑰匙圈</translation>
     </message>
     <message>
         <source>키링</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰圈</translation>
     </message>
 </context>
 <context>
@@ -10320,7 +10320,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>표시 언어를 바꿉니다 (바꾸려면 다시 시작해야 합니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>變更顯示語言（變更後需要重新啟動）</translation>
     </message>
     <message>
         <source>취소</source>
@@ -10332,143 +10332,143 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>切換為 %1 介面並重新啟動 App。目前進行中的工作會保留。</translation>
     </message>
     <message>
         <source>언어를 바꾸려면 다시 시작해야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>變更語言需要重新啟動</translation>
     </message>
     <message>
         <source>다시 시작하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新啟動</translation>
     </message>
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法打開新視窗，保留目前的視窗。變更的語言會在下次打開 App 時套用。</translation>
     </message>
 </context>
 <context>
     <name>LibraryChips</name>
     <message>
         <source>모든 팀</source>
-        <translation type="unfinished"></translation>
+        <translation>所有團隊</translation>
     </message>
     <message>
         <source>Enterprise 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise 帳號</translation>
     </message>
     <message>
         <source>AppStore 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>AppStore 帳號</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>%1 프로파일만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>只顯示 %1 描述檔</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 天</translation>
     </message>
 </context>
 <context>
     <name>LibraryInstalls</name>
     <message>
         <source>프로파일 목록이 닫혀 설치하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔列表已關閉，無法安裝。</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>專案</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇專案</translation>
     </message>
     <message>
         <source>스킴 </source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme </translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請在 App 建置分頁選擇專案，或用「瀏覽…」選擇</translation>
     </message>
     <message>
         <source> · 앱 빌드 설정</source>
-        <translation type="unfinished"></translation>
+        <translation> · App 建置設定</translation>
     </message>
     <message>
         <source>JDK 를 찾지 못해 Gradle 조회를 할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 JDK，無法進行 Gradle 查詢</translation>
     </message>
     <message>
         <source>Gradle 조회에 쓰는 JDK: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 查詢使用的 JDK： </translation>
     </message>
     <message>
         <source>앱 빌드 프로젝트로</source>
-        <translation type="unfinished"></translation>
+        <translation>改用 App 建置的專案</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트를 다시 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>重新檢視在 App 建置分頁選擇的專案</translation>
     </message>
     <message>
         <source>앱 빌드와 같음</source>
-        <translation type="unfinished"></translation>
+        <translation>與 App 建置相同</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트입니다. 「찾아보기…」로 고르면 라이브러리만 그 프로젝트를 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是在 App 建置分頁選擇的專案。若用「瀏覽…」選擇，只有程式庫會檢視該專案。</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>模組</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Swift 패키지를 업데이트할 때 이 스킴으로 resolve 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>更新 Swift 套件時會以此 Scheme 進行 resolve</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>以在 App 建置分頁選擇的設定進行更新 · Gradle 查詢</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇專案資料夾</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在所選位置找不到 .xcworkspace · .xcodeproj。</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在所選資料夾中找不到 settings.gradle · gradlew。</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的專案資料夾不存在（可能是未連接的卷宗）：%1</translation>
     </message>
 </context>
 <context>
@@ -10479,7 +10479,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>Dovenrik 정보</source>
@@ -10535,647 +10535,647 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>파일 관리자를 열지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法打開檔案管理員</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 폴더를 열어 줄 파일 관리자를 찾지 못했습니다. 경로를 복사해 직접 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在這台電腦上找不到可打開資料夾的檔案管理員。請拷貝路徑後自行打開。</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝路徑</translation>
     </message>
 </context>
 <context>
     <name>MetaCell</name>
     <message>
         <source>— (필수)</source>
-        <translation type="unfinished"></translation>
+        <translation>—（必填）</translation>
     </message>
 </context>
 <context>
     <name>NativeLibraryRows</name>
     <message>
         <source>64비트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無 64 位元</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>原生</translation>
     </message>
     <message>
         <source>Gradle 캐시에서 aar/jar 를 찾지 못했습니다 (빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Gradle 快取中找不到 aar/jar（請建置，或在「以 Gradle 查詢遞移相依項目」後再確認）</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>16KB 頁面</translation>
     </message>
     <message>
         <source>64비트 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 64 位元程式庫</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>支援</translation>
     </message>
     <message>
         <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援 · 無法在 Android 15+ 的 16KB 裝置上載入。請升級到以 16KB 對齊建置的新版本。</translation>
     </message>
     <message>
         <source>알 수 없음 (Android 노트 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>不明（沒有 Android 附註）</translation>
     </message>
     <message>
         <source>라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>程式庫</translation>
     </message>
     <message>
         <source>없음 (.so 가 들어 있지 않음)</source>
-        <translation type="unfinished"></translation>
+        <translation>無（不含 .so）</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
 </context>
 <context>
     <name>NewProfileController</name>
     <message>
         <source>%1 에는 %2 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 沒有 %2 描述檔。</translation>
     </message>
     <message>
         <source>번들 ID 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇套件 ID。</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入名稱。</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名的描述檔。</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的 %1 憑證。</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選擇一個憑證。</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選擇一台裝置。</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得套件 ID · 憑證列表：%1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> 請從入口網站的描述檔列表下載。</translation>
     </message>
     <message>
         <source>포털에 프로파일 %1 만들었지만 설치하지 못했습니다: %2</source>
         <extracomment>%1 is the profile&apos;s name in brackets with its particle: &quot;「App Store」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已在入口網站建立描述檔 %1，但無法安裝：%2</translation>
     </message>
 </context>
 <context>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入套件 ID · 憑證…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
-        <translation type="unfinished"></translation>
+        <translation>1 · 基本資訊</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>iOS · iPadOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS · iPadOS</translation>
     </message>
     <message>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <source>tvOS</source>
-        <translation type="unfinished"></translation>
+        <translation>tvOS</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋套件 ID · 名稱</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套件 ID</translation>
     </message>
     <message>
         <source>프로파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔名稱</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>2 · 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>2 · 憑證</translation>
     </message>
     <message>
         <source>인증서 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理憑證</translation>
     </message>
     <message>
         <source>3 · 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>3 · 裝置</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋名稱、UDID</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此平台沒有已註冊的裝置。請先在裝置分頁註冊。</translation>
     </message>
     <message>
         <source>비활성 기기는 목록에 나오지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用的裝置不會顯示在列表中</translation>
     </message>
     <message>
         <source>만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新描述檔</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證 %1</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置 %1</translation>
     </message>
     <message>
         <source>만료 예상 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>預計到期 %1</translation>
     </message>
     <message>
         <source>만들고 설치하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立並安裝…</translation>
     </message>
     <message>
         <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise 只能以 Enterprise 帳號的金鑰建立。否則 Apple 會拒絕。</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 沒有 Ad Hoc · Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有此平台的套件 ID。請先在 Apple Developer › Identifiers 建立。</translation>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>萬用字元 · 推播等部分功能無法使用</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 明確</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다. 다른 이름을 쓰거나 기존 것을 「다시 만들기」 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名的描述檔。請使用其他名稱，或將現有描述檔「重新產生」。</translation>
     </message>
     <message>
         <source>번들 ID 와 종류로 자동 제안 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>依套件 ID 和類型自動建議 · 可修改</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的 %1 憑證</translation>
     </message>
     <message>
         <source>가장 최근</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要以此描述檔簽署，該憑證的私密金鑰必須位於簽署用 Mac 的 %1 中。</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要以此描述檔簽署，該憑證的私密金鑰必須位於簽署用的 Mac 上。</translation>
     </message>
     <message>
         <source>기기를 넣지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此類型不包含裝置</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 描述檔用於商店 · TestFlight 上傳，沒有裝置列表。若要直接安裝到裝置，請選擇 Ad Hoc 或 Development。</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise 描述檔不限裝置，於組織內部發佈。</translation>
     </message>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>已選擇 %1 / %2</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>到期</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>고쳐서 다시</source>
-        <translation type="unfinished"></translation>
+        <translation>修改後重試</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>만들고 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>建立並安裝</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>只有「已%1」的憑證才能%2簽署（私密金鑰位於 %3 中）。</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>只有「已%1」的憑證才能%2簽署（有私密金鑰）。</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터의&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Provisioning Profiles 資料夾</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>重新安裝</translation>
     </message>
     <message>
         <source>%1 %2 인증서만 넣을 수 있습니다</source>
         <extracomment>%1 is the kind of profile with its particle: &quot;App Store 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 只能放入 %2 憑證</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>請在 Xcode › 設定 › 帳號 › 管理憑證 中重新建立 %1，再「重新整理憑證」。</translation>
     </message>
 </context>
 <context>
     <name>NewsDownload</name>
     <message>
         <source>소식 주소는 https 여야 합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>消息位址必須是 https：%1</translation>
     </message>
     <message>
         <source>소식 서버가 다른 서버로 넘겨 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>消息伺服器重新導向至其他伺服器，未跟隨。</translation>
     </message>
     <message>
         <source>소식 서버가 %1초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>消息伺服器未在 %1 秒內回應。</translation>
     </message>
     <message>
         <source>소식 서버의 응답이 올바르지 않습니다 (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>消息伺服器的回應不正確（HTTP %1）。</translation>
     </message>
     <message>
         <source>소식 문서가 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>消息文件太大。</translation>
     </message>
 </context>
 <context>
     <name>NewsPage</name>
     <message>
         <source>소식</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
 </context>
 <context>
     <name>NewsView</name>
     <message>
         <source>새 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>新消息</translation>
     </message>
     <message>
         <source>기한 지남</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期限</translation>
     </message>
     <message>
         <source>오늘 마감</source>
-        <translation type="unfinished"></translation>
+        <translation>今天截止</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>剩 %1 天</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
     <message>
         <source>Dovenrik 업데이트 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik 更新內容</translation>
     </message>
     <message>
         <source>개발자 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>開發者消息</translation>
     </message>
     <message>
         <source>버전마다 바뀐 점입니다. 지금 쓰는 버전은 %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>各版本的變更內容。目前使用的版本為 %1。</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>精選 Apple · Google 的審查 · 政策消息並簡短整理。詳細內容請查看原文。</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取得時間 %1</translation>
     </message>
     <message>
         <source>%1건</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 則</translation>
     </message>
     <message>
         <source>새 소식을 받아 오지 못해 마지막으로 받은 목록을 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得新消息，顯示上次取得的列表。</translation>
     </message>
     <message>
         <source>소식을 받아 오지 못했습니다. 인터넷 연결을 확인한 뒤 「새로고침」 을 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得消息。請檢查網際網路連線後按下「重新整理」。</translation>
     </message>
     <message>
         <source>아직 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無消息。</translation>
     </message>
     <message>
         <source>지금 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>目前版本</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>업데이트 확인…</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新…</translation>
     </message>
     <message>
         <source>변경 사항 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看變更內容</translation>
     </message>
     <message>
         <source>원문 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看原文</translation>
     </message>
     <message>
         <source>기한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>期限 %1</translation>
     </message>
     <message>
         <source>소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此建置未設定消息來源位址。沒有可取得的消息。</translation>
     </message>
 </context>
 <context>
     <name>OTADistribution</name>
     <message>
         <source>파일을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取檔案：%1</translation>
     </message>
     <message>
         <source>manifest 에 넣을 번들 ID 가 없습니다. 프로젝트 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要放入 manifest 的套件 ID。請確認專案資訊。</translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾：%1</translation>
     </message>
     <message>
         <source>이전 복사본을 지우지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除先前的副本：%1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1 → %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法拷貝檔案：%1 → %2（%3）</translation>
     </message>
     <message>
         <source>SHA-256 계산을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開始計算 SHA-256：%1</translation>
     </message>
     <message>
         <source>파일을 읽는 중 오류가 났습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取檔案時發生錯誤：%1（%2）</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소입니다. manifest 에는 IPA 파일 주소(…/&lt;파일&gt;.ipa)가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL 是資料夾位址。manifest 需要 IPA 檔案位址（…/&lt;檔案&gt;.ipa）。</translation>
     </message>
     <message>
         <source>manifest 를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法產生 manifest。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>圖像 57·512 URL</translation>
     </message>
     <message>
         <source>빌드마다</source>
-        <translation type="unfinished"></translation>
+        <translation>每次建置時</translation>
     </message>
     <message>
         <source>변경 사항</source>
-        <translation type="unfinished"></translation>
+        <translation>變更內容</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝</translation>
     </message>
     <message>
         <source>%1 아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 圖像</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1 (%2)</translation>
     </message>
     <message>
         <source>%1 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝 %1</translation>
     </message>
     <message>
         <source>설치 링크 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝連結 QR — 用其他裝置的相機掃描</translation>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在 iPhone·iPad 的 Safari 中打開此頁面並按下按鈕。在其他 App 的網頁畫面或通訊軟體預覽中，可能無法開始安裝。</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Hoc 建置必須將此裝置登錄在佈建描述檔中才能安裝。若安裝未完成，請確認裝置是否已註冊。</translation>
     </message>
     <message>
         <source>사내(Enterprise) 빌드는 설치 뒤 앱이 열리지 않으면 설정 › 일반 › VPN 및 기기 관리에서 개발자를 신뢰하세요 (iOS 18 이상은 허용 후 재시동).</source>
-        <translation type="unfinished"></translation>
+        <translation>企業內部（Enterprise）建置在安裝後若無法打開 App，請在 設定 › 一般 › VPN 與裝置管理 中信任開發者（iOS 18 以上允許後需重新開機）。</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套件 ID</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>產生時間</translation>
     </message>
     <message>
         <source>OTA IPA URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請以 https 位址輸入 OTA IPA URL。</translation>
     </message>
     <message>
         <source>OTA IPA URL은 https:// 로 시작하는 올바른 주소여야 합니다. iOS 는 http 주소로는 설치하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA IPA URL 必須是以 https:// 開頭的正確位址。iOS 不會透過 http 位址安裝。</translation>
     </message>
     <message>
         <source>manifest URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL 必須是以 https:// 開頭的正確位址。</translation>
     </message>
     <message>
         <source>아이콘 57 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖像 57 URL 必須是以 https:// 開頭的正確位址。</translation>
     </message>
     <message>
         <source>아이콘 512 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖像 512 URL 必須是以 https:// 開頭的正確位址。</translation>
     </message>
     <message>
         <source>manifest URL의 호스트(%1)가 IPA 호스트(%2)와 다릅니다. 두 파일 모두 기기에서 열리는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL 的主機（%1）與 IPA 主機（%2）不同。請確認兩個檔案在裝置上都能打開。</translation>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 빌드마다 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL 是資料夾位址，因此每次建置時會附上 manifest 檔名（&lt;檔案&gt;.manifest.plist）。請將 manifest 上傳到該資料夾。</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL 是資料夾位址，因此每次建置時會附上 IPA 檔名。請將結果資料夾中的 IPA·manifest·install.html 全部上傳到該資料夾。</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL 不是以 .ipa 結尾。請確認是否為所上傳 IPA 檔案的正確位址。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. 없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖像 57·512 URL 都必須填寫，Xcode 才會產生 manifest。若未填寫，只會使用 Dovenrik 製作的 manifest，安裝時會顯示預設圖像。</translation>
     </message>
     <message>
         <source>QR 코드를 만들지 못해 건너뜁니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法製作 QR 碼，已略過：%1</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入檔案：%1（%2）</translation>
     </message>
     <message>
         <source>같은 이름의 폴더가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名的資料夾</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorCore</name>
     <message>
         <source>설치 파일을 만드는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在製作安裝檔案。</translation>
     </message>
     <message>
         <source>설치 파일을 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法製作安裝檔案：%1</translation>
     </message>
     <message>
         <source>설치 페이지 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝安裝頁面位址</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorPage</name>
     <message>
         <source>앱 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>App 資訊</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>App 名稱</translation>
     </message>
     <message>
         <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>變更內容（選填 · 每列一項，顯示在 install.html）</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝位址</translation>
     </message>
     <message>
         <source>install.html</source>
-        <translation type="unfinished"></translation>
+        <translation>install.html</translation>
     </message>
     <message>
         <source>QR 코드</source>
-        <translation type="unfinished"></translation>
+        <translation>QR 碼</translation>
     </message>
     <message>
         <source>%1 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 描述檔</translation>
     </message>
 </context>
 <context>
