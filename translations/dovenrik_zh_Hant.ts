@@ -11182,280 +11182,280 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>OTAGeneratorView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>產生 OTA 發佈檔案</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 Ad Hoc · Enterprise · Development 簽署的 IPA 製作 manifest.plist · install.html · QR 碼，並與 IPA 一起放在 IPA 旁的「&lt;IPA 名稱&gt;_OTA」資料夾中。將整個資料夾上傳到 https 伺服器後，即可在裝置的 Safari 中安裝。</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請將 IPA 檔案拖放到這裡</translation>
     </message>
     <message>
         <source>앱 정보는 IPA에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>App 資訊會自動從 IPA 讀取</translation>
     </message>
     <message>
         <source>IPA 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 IPA…</translation>
     </message>
     <message>
         <source>다른 IPA…</source>
-        <translation type="unfinished"></translation>
+        <translation>其他 IPA…</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 IPA 資訊…</translation>
     </message>
     <message>
         <source>IPA에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>從 IPA 讀取 · 可修改</translation>
     </message>
     <message>
         <source>비우면 IPA 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則使用 IPA 檔名</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>套件 ID</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ 或 …/&lt;檔案&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則為與 IPA 相同的資料夾</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則使用 App 名稱</translation>
     </message>
     <message>
         <source>https://… 57×57 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… 57×57 PNG（選填）</translation>
     </message>
     <message>
         <source>https://… 512×512 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… 512×512 PNG（選填）</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>組織名稱</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>標題</translation>
     </message>
     <message>
         <source>아이콘 57 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>圖像 57 URL</translation>
     </message>
     <message>
         <source>아이콘 512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>圖像 512 URL</translation>
     </message>
     <message>
         <source>manifest는 항상 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>一律製作 manifest</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 IPA 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要製作 OTA 安裝檔案的 IPA</translation>
     </message>
     <message>
         <source>IPA (*.ipa *.IPA)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA (*.ipa *.IPA)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;檔案&gt;.ipa</translation>
     </message>
     <message>
         <source>카메라로 찍으면 Safari에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用相機拍攝後，會在 Safari 中打開安裝頁面</translation>
     </message>
     <message>
         <source>카메라로 찍으면 설치 링크가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>用相機拍攝後，會打開安裝連結</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝頁面位址</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝連結</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要上傳到伺服器的檔案 · %1</translation>
     </message>
     <message>
         <source>IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>與 IPA 相同的資料夾</translation>
     </message>
     <message>
         <source>IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 IPA 旁的「&lt;IPA 名稱&gt;_OTA」資料夾中建立 IPA 和安裝檔案（%1）。若有同名檔案會覆寫。</translation>
     </message>
 </context>
 <context>
     <name>OTAMakeRow</name>
     <message>
         <source>설치 파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>製作安裝檔案</translation>
     </message>
     <message>
         <source>만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在製作…</translation>
     </message>
 </context>
 <context>
     <name>OTAResolvedURLLabel</name>
     <message>
         <source>설치 파일 주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝安裝檔案位址</translation>
     </message>
 </context>
 <context>
     <name>OTAResultPanel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>설치 파일을 만들면 QR 코드와 설치 주소가 여기에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>製作安裝檔案後，QR 碼和安裝位址會顯示在這裡。</translation>
     </message>
     <message>
         <source>설치 파일을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已製作安裝檔案</translation>
     </message>
     <message>
         <source>주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝位址</translation>
     </message>
 </context>
 <context>
     <name>Outcome</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明錯誤</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCleanup</name>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立產出檔資料夾：%1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1 (폴더 자리에 파일이 있습니다: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立產出檔資料夾：%1（資料夾位置上有檔案：%2）</translation>
     </message>
     <message>
         <source>빈 산출물 폴더 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>清理空的產出檔資料夾：%1</translation>
     </message>
 </context>
 <context>
     <name>OutputPanel</name>
     <message>
         <source>저장 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存資料夾</translation>
     </message>
     <message>
         <source>파일명 규칙</source>
-        <translation type="unfinished"></translation>
+        <translation>檔名規則</translation>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS · Android 共用的固定規則。工作名稱使用專案資料夾名稱。</translation>
     </message>
     <message>
         <source>생성 구조</source>
-        <translation type="unfinished"></translation>
+        <translation>產生的結構</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>%1 둘 폴더…</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>存放 %1 的資料夾…</translation>
     </message>
 </context>
 <context>
     <name>OutsideFile</name>
     <message>
         <source>%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1：不是一般檔案或無法讀取</translation>
     </message>
     <message>
         <source>%1 %2 보다 커서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 大於 %2，未讀取</translation>
     </message>
     <message>
         <source>%1 UTF-8 텍스트가 아니어서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 UTF-8 文字，未讀取</translation>
     </message>
 </context>
 <context>
     <name>PlatformPickerView</name>
     <message>
         <source>서명 · 프로파일 · 산출물 검사 · OTA 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署 · 描述檔 · 產出檢查 · OTA 發佈</translation>
     </message>
     <message>
         <source>모듈 · Flavor · JDK · 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>模組 · Flavor · JDK · 產出檢查</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 → IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 專案 → IPA</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 → APK / AAB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 專案 → APK / AAB</translation>
     </message>
     <message>
         <source>앱 빌드 · 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>App 建置 · 上傳</translation>
     </message>
     <message>
         <source>프로파일 · 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔 · 產出檢查</translation>
     </message>
     <message>
         <source>OTA 배포 · 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 發佈 · 歷史記錄</translation>
     </message>
     <message>
         <source>APK · AAB 내보내기 · 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>APK · AAB 匯出 · 上傳</translation>
     </message>
     <message>
         <source>Flavor 매트릭스 · 빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavor 矩陣 · 建置環境</translation>
     </message>
     <message>
         <source>산출물 검사 · 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>產出檢查 · 歷史記錄</translation>
     </message>
     <message>
         <source>시작</source>
@@ -11463,15 +11463,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要使用的平台。兩個平台的發佈資訊和檔名·資料夾結構使用相同的方式。</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列中有執行中 %1 · 等待中 %2 的工作。切換平台後仍會繼續進行。</translation>
     </message>
 </context>
 <context>
@@ -11482,15 +11482,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple · Google 消息和 Dovenrik 更新內容</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>目前為 %1 畫面</translation>
     </message>
     <message>
         <source>%1 화면으로 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>切換到 %1 畫面</translation>
     </message>
 </context>
 <context>
@@ -11525,978 +11525,978 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 Mac 에</source>
-        <translation type="unfinished"></translation>
+        <translation>在這台 Mac 上</translation>
     </message>
     <message>
         <source>이 컴퓨터에</source>
-        <translation type="unfinished"></translation>
+        <translation>在這台電腦上</translation>
     </message>
     <message>
         <source>이 Mac 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>只在這台 Mac 上</translation>
     </message>
     <message>
         <source>이 컴퓨터에만</source>
-        <translation type="unfinished"></translation>
+        <translation>只在這台電腦上</translation>
     </message>
     <message>
         <source>이 Mac 에서</source>
-        <translation type="unfinished"></translation>
+        <translation>在這台 Mac 上</translation>
     </message>
     <message>
         <source>이 컴퓨터에서</source>
-        <translation type="unfinished"></translation>
+        <translation>在這台電腦上</translation>
     </message>
     <message>
         <source>이 Mac 의</source>
-        <translation type="unfinished"></translation>
+        <translation>這台 Mac 的</translation>
     </message>
     <message>
         <source>이 컴퓨터의</source>
-        <translation type="unfinished"></translation>
+        <translation>這台電腦的</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要安裝了 Xcode 的 Mac。</translation>
     </message>
 </context>
 <context>
     <name>PlayAPI</name>
     <message>
         <source>아직 게시되지 않은 앱은 draft 상태의 릴리스만 만들 수 있습니다. 출시 상태를 ‘초안 (draft)’으로 바꿔 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未發布的應用程式只能建立 draft 狀態的版本。請將版本狀態改為 ‘草稿 (draft)’ 後再試一次。</translation>
     </message>
     <message>
         <source>이미 사용된 versionCode 입니다. 모듈의 versionCode 를 올려 다시 빌드한 뒤 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 versionCode 已使用過。請提高模組的 versionCode 並重新建置後上傳。</translation>
     </message>
     <message>
         <source>AAB 업로드에는 Play 앱 서명(Play App Signing) 등록이 필요합니다. Play Console &gt; 앱 무결성에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳 AAB 需要註冊 Play 應用程式簽署（Play App Signing）。請在 Play 管理中心 &gt; 應用程式完整性中註冊。</translation>
     </message>
     <message>
         <source>AAB 가 업로드 키로 서명되지 않았습니다. Play Console 에 등록된 업로드 인증서와 서명 키스토어를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 未以上傳金鑰簽署。請確認 Play 管理中心登錄的上傳憑證與簽署用金鑰庫。</translation>
     </message>
     <message>
         <source>디버그 키로 서명된 AAB 입니다. 출시용 키스토어로 서명한 빌드를 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是以偵錯金鑰簽署的 AAB。請上傳以發布用金鑰庫簽署的建置。</translation>
     </message>
     <message>
         <source>편집 세션이 무효화되었습니다 (다른 사용자의 커밋 또는 Play Console 변경). 잠시 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯工作階段已失效（其他使用者提交或在 Play 管理中心變更）。請稍後再試一次。</translation>
     </message>
     <message>
         <source>트랙 이름을 확인하세요. 오류 메시지에 사용 가능한 트랙이 나열됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認測試群組名稱。錯誤訊息中會列出可用的測試群組。</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已嘗試將 changesNotSentForReview 分別設為 true·false 提交，但都未被接受。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新·審查中的變更）。</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心找不到此套件。必須先建立應用程式，並在 Play 管理中心至少手動上傳一次 AAB，才能透過 API 上傳。也請確認套件名稱。</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認已將服務帳戶邀請至 Play 管理中心 &gt; 使用者和權限，授予此應用程式的發布權限（測試群組/正式版），並已在 Cloud 專案中啟用 Google Play Android Developer API。新權限最多可能需要 24~48 小時才會生效。</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到編輯工作階段（已過期，或因其他編輯·Play 管理中心的變更而失效）。請從頭再試一次。</translation>
     </message>
     <message>
         <source>요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到要求的項目（上傳工作階段等）。工作階段可能已過期，請從頭再試一次。</translation>
     </message>
     <message>
         <source>액세스 토큰이 만료되었거나 유효하지 않습니다. 서비스 계정 키를 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>存取權杖已過期或無效。請確認服務帳戶金鑰後再試一次。</translation>
     </message>
     <message>
         <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求過多。請稍後再試一次。</translation>
     </message>
     <message>
         <source>편집 세션이 다른 작업으로 무효화되었습니다. 다시 읽은 뒤 고친 내용을 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯工作階段因其他工作而失效。請重新讀取後再套用修改內容。</translation>
     </message>
     <message>
         <source>: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>：Google Play 未接受此圖片。請確認該類型的規格（大小 · 比例 · 格式 · 檔案大小）。</translation>
     </message>
     <message>
         <source>Google Play 작업을 마치지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法完成 Google Play 工作。</translation>
     </message>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在 %1 套用。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱是空白的。請填寫畫面上方的套件名稱欄位。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新封閉測試群組的名稱。</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 編輯工作階段已過期（到期 %1）。請從頭再試一次。</translation>
     </message>
     <message>
         <source>다른 Play 작업이 편집 세션을 쓰는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他 Play 工作正在使用編輯工作階段。請在完成後再試一次。</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析 Google Play 的回應。請稍後再試一次。</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play Console 에서 트랙 이름을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到此測試群組。請在 Play 管理中心確認測試群組名稱。</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play 에 있는 트랙 중에서 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到此測試群組。請從 Play 中現有的測試群組選擇。</translation>
     </message>
     <message>
         <source>Google Play 작업을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消 Google Play 工作。</translation>
     </message>
     <message>
         <source>Google Play 가 이 앱의 변경은 바로 검토로 보내므로, 검토에 보내지 않는 커밋은 받지 않습니다. Play 설정의 「심사 자동 제출 안 함」 을 끄고 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 會將此應用程式的變更直接送交審查，因此不接受不送審的提交。請關閉 Play 設定中的「不自動送審」後再試一次。</translation>
     </message>
     <message>
         <source>Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 目前不會自動送交審查。請在 Play 管理中心「發布總覽」按下「傳送變更以供審查」（例如有遭拒的更新時）。</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 未接受此變更。請確認值的格式和字數。</translation>
     </message>
     <message>
         <source>이 앱에 대한 권한이 없습니다. Play Console 의 사용자 및 권한에서 서비스 계정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有此應用程式的權限。請在 Play 管理中心的使用者和權限中確認服務帳戶。</translation>
     </message>
     <message>
         <source>요청한 항목을 Play 에서 찾을 수 없습니다. 패키지 이름과 편집 세션을 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 中找不到要求的項目。請重新確認套件名稱和編輯工作階段。</translation>
     </message>
     <message>
         <source>Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 伺服器發生問題。請稍後再試一次。</translation>
     </message>
     <message>
         <source>Google Play 가 이 작업을 거절했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 拒絕了此工作。</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法確認 Google Play 的提交結果。可能已生效，請在 Play 管理中心確認。</translation>
     </message>
     <message>
         <source>Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 回應緩慢。請稍後再試一次。</translation>
     </message>
     <message>
         <source>인터넷에 연결할 수 없습니다. 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連上網際網路。請確認連線後再試一次。</translation>
     </message>
     <message>
         <source>네트워크 오류가 발생했습니다. 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>發生網路錯誤。請再試一次。</translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Google 帳戶驗證失敗。 </translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 帳戶驗證失敗。請確認服務帳戶金鑰。</translation>
     </message>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：%3 / %4 個字元，已超過上限。</translation>
     </message>
     <message>
         <source>답변은 %1자까지 쓸 수 있습니다 (지금 %2자).</source>
-        <translation type="unfinished"></translation>
+        <translation>回覆最多可寫 %1 個字元（目前 %2 個字元）。</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已傳送至編輯的語言：%1 · 失敗：%2 · 未提交，因此 Google Play 上沒有任何變更。</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：新順序中含有只存在於 Google Play 的圖片，因此未套用。變更順序時會刪除此類型的所有圖片再重新上傳，該圖片將會消失。請重新加入圖片後再套用。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名的測試群組。請輸入其他名稱。</translation>
     </message>
     <message>
         <source>이 리뷰가 그사이 바뀌었습니다. 리뷰를 다시 불러온 뒤 답하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此評論在此期間已變更。請重新載入評論後再回覆。</translation>
     </message>
     <message>
         <source>데이터 보안 정보를 다른 작업이 바꾸는 중입니다. 잠시 뒤 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他工作正在變更資料安全性資訊。請稍後再上傳。</translation>
     </message>
 </context>
 <context>
     <name>PlayAPIError</name>
     <message>
         <source>설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到設定的測試群組。</translation>
     </message>
     <message>
         <source>설정한 트랙을 찾지 못했습니다. 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到設定的測試群組。可用的測試群組：%1</translation>
     </message>
     <message>
         <source>Google Play 업로드가 취소되었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 上傳已取消。</translation>
     </message>
     <message>
         <source>Google Play API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play API 錯誤（%1）</translation>
     </message>
     <message>
         <source>Google Play API 응답을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析 Google Play API 回應：%1</translation>
     </message>
 </context>
 <context>
     <name>PlayImageTypeTile</name>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有未套用的圖片變更</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayPackageNameField</name>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱</translation>
     </message>
     <message>
         <source>패키지 이름 형식을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認套件名稱格式。</translation>
     </message>
     <message>
         <source>예: </source>
-        <translation type="unfinished"></translation>
+        <translation>例如： </translation>
     </message>
 </context>
 <context>
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只取消此變更</translation>
     </message>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>다시</source>
-        <translation type="unfinished"></translation>
+        <translation>重新</translation>
     </message>
     <message>
         <source>이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除 %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳 %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>變更順序</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 張 → %2 張</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 沒有變更順序的 API，會整批刪除此類型，並依目標順序重新上傳。</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>套用後的順序</translation>
     </message>
     <message>
         <source>(이미지 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（沒有圖片）</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除的圖片</translation>
     </message>
 </context>
 <context>
     <name>PlayPublishConfig</name>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>단계적</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇 Play 服務帳戶 JSON 檔案。</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Play 服務帳戶 JSON 檔案： </translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入 Play 測試群組。</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다. (현재 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布的比例必須大於 0 且小於 1。（目前為 %1）</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認 Play 套件名稱的格式。（例如：com.example.app）</translation>
     </message>
     <message>
         <source>changesInReviewBehavior 값을 확인하세요. (ERROR_IF_IN_REVIEW 또는 CANCEL_IN_REVIEW_AND_SUBMIT)</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認 changesInReviewBehavior 的值。（ERROR_IF_IN_REVIEW 或 CANCEL_IN_REVIEW_AND_SUBMIT）</translation>
     </message>
 </context>
 <context>
     <name>PlayPublisher</name>
     <message>
         <source>· 편집 세션 삭제 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在刪除編輯工作階段…（%1）</translation>
     </message>
     <message>
         <source>※ 토큰을 새로 받아야 해서 편집 삭제를 건너뜁니다 (편집은 시간이 지나면 만료됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 必須重新取得權杖，因此略過刪除編輯內容（編輯內容會在一段時間後過期）。</translation>
     </message>
     <message>
         <source>· Google 액세스 토큰 발급 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在核發 Google 存取權杖…</translation>
     </message>
     <message>
         <source>· Play 편집 세션 생성 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在建立 Play 編輯工作階段…（%1）</translation>
     </message>
     <message>
         <source>편집 ID(id)가 응답에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回應中沒有編輯 ID（id）。</translation>
     </message>
     <message>
         <source>· 편집 ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 編輯 ID：%1</translation>
     </message>
     <message>
         <source> · 만료까지 약 %1분</source>
-        <translation type="unfinished"></translation>
+        <translation> · 約 %1 分鐘後到期</translation>
     </message>
     <message>
         <source>네트워크 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>網路錯誤（%1）</translation>
     </message>
     <message>
         <source>토큰 갱신 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>權杖更新失敗（%1）</translation>
     </message>
     <message>
         <source>서버 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器錯誤（%1）</translation>
     </message>
     <message>
         <source>재개 가능 업로드 세션 URI(Location)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可續傳上傳工作階段 URI（Location）。</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>可續傳上傳沒有進展。（位移 %1 / %2）</translation>
     </message>
     <message>
         <source>⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 보냅니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 伺服器未儲存區塊 — 從 %1 處重新傳送。（%2/%3）</translation>
     </message>
     <message>
         <source>· 청크 %1/%2 전송 (%3 / %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 傳送區塊 %1/%2（%3 / %4）</translation>
     </message>
     <message>
         <source>⚠️ %1 — 업로드 상태를 조회해 이어서 올립니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 — 查詢上傳狀態後繼續上傳。（%2/%3）</translation>
     </message>
     <message>
         <source>⚠️ 업로드 상태 조회 실패 (%1) — 다시 시도합니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 上傳狀態查詢失敗（%1）— 重試。（%2/%3）</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 완료 응답(200/201) 없이 끝났습니다. (다음 오프셋 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>可續傳上傳在沒有完成回應（200/201）的情況下結束。（下一個位移 %1）</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認 Play 套件名稱的格式。（例如：com.example.app）</translation>
     </message>
     <message>
         <source>Play 트랙 이름에 쓸 수 없는 문자가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 測試群組名稱中有無法使用的字元：%1</translation>
     </message>
     <message>
         <source>· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在等待其他 Play 編輯工作階段（上傳·測試群組列表）結束…</translation>
     </message>
     <message>
         <source>· 트랙 목록 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在確認測試群組列表…</translation>
     </message>
     <message>
         <source>· 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 可用的測試群組：%1</translation>
     </message>
     <message>
         <source>· AAB 업로드 중… (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在上傳 AAB…（%1，%2）</translation>
     </message>
     <message>
         <source>단순 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>簡單上傳</translation>
     </message>
     <message>
         <source>재개 가능 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>可續傳上傳</translation>
     </message>
     <message>
         <source>bundles.upload 응답에 versionCode 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>bundles.upload 回應中沒有 versionCode。</translation>
     </message>
     <message>
         <source>✅ AAB 업로드 완료 · versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ AAB 上傳完成 · versionCode %1</translation>
     </message>
     <message>
         <source>※ %1 파일이 없어 건너뜁니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 沒有 %1 檔案，略過：%2</translation>
     </message>
     <message>
         <source>· %1 업로드 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在上傳 %1…（%2）</translation>
     </message>
     <message>
         <source>· %1 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1 上傳完成</translation>
     </message>
     <message>
         <source>%1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 上傳</translation>
     </message>
     <message>
         <source>※ ‘변경 사항을 릴리스 노트로 사용’이 꺼져 있어 릴리스 노트 없이 배정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>※「將變更內容用作版本資訊」已關閉，將不附版本資訊進行指派。</translation>
     </message>
     <message>
         <source>· 트랙 ‘%1’에 릴리스 배정 중… (상태: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在將版本指派至測試群組 ‘%1’…（狀態：%2）</translation>
     </message>
     <message>
         <source>· 편집 커밋 중… (changesInReviewBehavior=%1%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· 正在提交編輯內容…（changesInReviewBehavior=%1%2）</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 已提交，但未將變更送交審查（changesNotSentForReview=true）。請在 Play 管理中心「傳送變更以供審查」。</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Google Play 上傳完成 · %1</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>· 測試群組列表是空的（尚未發布的應用程式）。</translation>
     </message>
     <message>
         <source>✅ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 可用的測試群組：%1</translation>
     </message>
     <message>
         <source>복사: </source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝： </translation>
     </message>
     <message>
         <source>업로드할 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到要上傳的檔案： </translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取檔案： </translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱是空白的。請確認 Play 設定的套件名稱或模組的 applicationId。</translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入 Play 測試群組。</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 編輯工作階段已過期（到期 %1）。請從頭重新上傳。</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法確認 Google Play 的提交結果（%1）。版本可能已生效，請先在 Play 管理中心確認，必要時才重新上傳。</translation>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他 Play 上傳（或載入測試群組列表）正在使用編輯工作階段。Google 每個帳戶只允許一個編輯工作階段，請在完成後再試一次。</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Google Play API 錯誤 %1</translation>
     </message>
     <message>
         <source>❌ Google Play API 응답을 해석하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 無法解析 Google Play API 回應。</translation>
     </message>
     <message>
         <source>❌ 설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 找不到設定的測試群組。</translation>
     </message>
     <message>
         <source>※ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 可用的測試群組：%1</translation>
     </message>
     <message>
         <source>⏹ Google Play 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消 Google Play 上傳。</translation>
     </message>
     <message>
         <source>⏹ 트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消載入測試群組列表。</translation>
     </message>
     <message>
         <source>⚠️ Google Play 커밋 결과를 확인하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 無法確認 Google Play 的提交結果。</translation>
     </message>
     <message>
         <source>※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 版本可能已生效。請先在 Play 管理中心確認，必要時才重新上傳。</translation>
     </message>
     <message>
         <source>❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 其他 Play 上傳（或載入測試群組列表）正在使用編輯工作階段。</translation>
     </message>
     <message>
         <source>※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Google 每個帳戶只允許一個編輯工作階段。請在完成後再試一次。</translation>
     </message>
     <message>
         <source>❌ Play 편집 세션이 만료되었습니다 (만료 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Play 編輯工作階段已過期（到期 %1）。</translation>
     </message>
     <message>
         <source>※ 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 請從頭重新上傳。</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已依設定以 changesNotSentForReview=true 提交，但未被接受（未經同意不會嘗試送審的提交）。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新·審查中的變更）。</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· 測試群組列表是空的（尚未發布的應用程式）。直接使用設定的測試群組 %1。</translation>
     </message>
     <message>
         <source>⚠️ changesNotSentForReview=true 로 커밋을 다시 시도합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 以 changesNotSentForReview=true 重新嘗試提交。</translation>
     </message>
     <message>
         <source>changesNotSentForReview=true 로 커밋됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已以 changesNotSentForReview=true 提交</translation>
     </message>
     <message>
         <source>❌ 트랙 %1 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 找不到測試群組 %1。</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다 · 사용 가능: %2</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到測試群組 %1 · 可用：%2</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>找不到測試群組 %1。</translation>
     </message>
 </context>
 <context>
     <name>PlayServiceAccountKeyGuide</name>
     <message>
         <source>앱 정보 보기(읽기 전용)</source>
-        <translation type="unfinished"></translation>
+        <translation>查看應用程式資訊（唯讀）</translation>
     </message>
     <message>
         <source>앱 정보 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>管理應用程式資訊</translation>
     </message>
     <message>
         <source>앱을 테스트 트랙으로 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>將應用程式發布到測試群組</translation>
     </message>
     <message>
         <source>프로덕션으로 출시, 기기 제외, Play 앱 서명 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>發布到正式版、排除裝置及使用 Play 應用程式簽署</translation>
     </message>
     <message>
         <source>리뷰에 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>回覆評論</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 Google Cloud 專案</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 › 「프로젝트 만들기」 → 이름 정하고 「만들기」</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Cloud 控制台 ›「建立專案」→ 命名後按「建立」</translation>
     </message>
     <message>
         <source>계정은 Google Workspace 가 아니라 개인 Gmail 로 해도 됩니다. 「프로젝트 만들기」 화면에서 이름(예: vesk-play)을 정하고 만들면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶不必是 Google Workspace，使用個人 Gmail 也可以。在「建立專案」畫面中命名（例如 vesk-play）後建立即可。</translation>
     </message>
     <message>
         <source>프로젝트 만들기 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開建立專案</translation>
     </message>
     <message>
         <source>Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用 Google Play Android Developer API</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › API 라이브러리 › Google Play Android Developer API → 「사용」</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud 控制台 › API 程式庫 › Google Play Android Developer API →「啟用」</translation>
     </message>
     <message>
         <source>위에서 만든 프로젝트를 고른 뒤, Google Play Android Developer API 를 「사용 설정」 으로 바꿉니다. 이게 켜져 있어야 뒤 단계가 먹힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇上方建立的專案後，將 Google Play Android Developer API 切換為「啟用」。必須啟用，後續步驟才會生效。</translation>
     </message>
     <message>
         <source>API 사용 설정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 API 啟用設定</translation>
     </message>
     <message>
         <source>서비스 계정 만들기 → 키 형식 JSON 으로 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立服務帳戶 → 以 JSON 格式下載金鑰</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › IAM 및 관리자 › 서비스 계정 → 계정 만들기 → 「키」 탭 › 키 추가 › JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud 控制台 › IAM 與管理 › 服務帳戶 → 建立帳戶 →「金鑰」分頁 › 新增金鑰 › JSON</translation>
     </message>
     <message>
         <source>「서비스 계정」 에서 하나 만들고(설명: Dovenrik Play), 그 계정을 열면 「키」 탭에서 「키 추가 › JSON」 을 누릅니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>在「服務帳戶」中建立一個（說明：Dovenrik Play），打開該帳戶後在「金鑰」分頁按「新增金鑰 › JSON」。 </translation>
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>2024-05-03 之後建立的 Workspace 機構，可能因 `iam.disableServiceAccountKeyCreation` 政策而無法建立金鑰 — 必須先請機構管理員解除該政策。</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開服務帳戶</translation>
     </message>
     <message>
         <source>Play Console 에 초대하고 권한 주기</source>
-        <translation type="unfinished"></translation>
+        <translation>邀請至 Play 管理中心並授予權限</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한 › 새 사용자 초대 → 서비스 계정 이메일 + 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 使用者和權限 › 邀請新使用者 → 服務帳戶電子郵件 + 應用程式權限</translation>
     </message>
     <message>
         <source>Play Console › 「사용자 및 권한」 › 「새 사용자 초대」 에 서비스 계정의 이메일을 초대합니다. 이메일이 아니라 **계정 이름** 을 넣어도 됩니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心 ›「使用者和權限」›「邀請新使用者」中邀請服務帳戶的電子郵件。也可以輸入**帳戶名稱**而非電子郵件。 </translation>
     </message>
     <message>
         <source>앱 단위 권한(Scope)으로는 쓰는 기능에 맞는 것만 고릅니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式層級的權限（Scope）只選擇符合所用功能的項目： </translation>
     </message>
     <message>
         <source>사용자 및 권한 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開使用者和權限</translation>
     </message>
     <message>
         <source>앱은 Play Console 에서 먼저 만들고 첫 AAB 를 직접 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>先在 Play 管理中心建立應用程式，並自行上傳第一個 AAB</translation>
     </message>
     <message>
         <source>Play Console › 앱 만들기 → 첫 AAB 를 직접 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 建立應用程式 → 自行上傳第一個 AAB</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 API 只能處理**已上傳過一次**至 Play 的應用程式。無法在此畫面建立新的套件名稱，請先在 Play 管理中心建立應用程式並自行上傳一次第一個 AAB，再回到這裡。</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 Play 管理中心</translation>
     </message>
     <message>
         <source>여기서 패키지 이름을 넣고 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>在此輸入套件名稱並選擇 JSON 金鑰</translation>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>此畫面 → 輸入套件名稱 · 選擇下載的 JSON 金鑰</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如：</translation>
     </message>
     <message>
         <source>). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>）。然後在下方選擇下載的 .json 檔案即可。</translation>
     </message>
     <message>
         <source>공식 안내 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看官方說明</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶金鑰的建立方法 · 權限位置</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下步驟，即可展開詳細說明和前往按鈕。</translation>
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>2023-11-13 之後建立的個人帳戶，在發布到正式版之前，必須先讓 12 位以上的測試人員連續 14 天參與封閉測試。</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已不再需要將 Play 管理中心與 Cloud 專案互相連結的步驟。只要依照上方的順序操作即可。</translation>
     </message>
     <message>
         <source>키 파일은 비밀입니다. 팀에 공유하거나 저장소에 커밋하지 마세요 — 잃어버리면 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰檔案屬於機密。請勿分享給團隊或提交到存放庫 — 若遺失，必須撤銷並重新建立。</translation>
     </message>
     <message>
         <source>단계 중 </source>
-        <translation type="unfinished"></translation>
+        <translation>個步驟中已確認 </translation>
     </message>
     <message>
         <source>단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>個</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreFieldEditor</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>Google Play 에서도 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 上也已變更。</translation>
     </message>
     <message>
         <source>Google Play 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Google Play 的值</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>保留我修改的值</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreHistoryEntry</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 Google Play 匯入 · %1 種語言 · 圖片 %2 張</translation>
     </message>
     <message>
         <source>Google Play 에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存至 Google Play</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存至 Google Play 並送審</translation>
     </message>
     <message>
         <source>검토 요청 (변경 없이)</source>
-        <translation type="unfinished"></translation>
+        <translation>要求審查（無變更）</translation>
     </message>
     <message>
         <source>Google Play 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>套用至 Google Play</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>發布至 %1 測試群組</translation>
     </message>
     <message>
         <source>리뷰에 답변 · ★%1</source>
-        <translation type="unfinished"></translation>
+        <translation>回覆評論 · ★%1</translation>
     </message>
     <message>
         <source>%1 트랙 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 測試群組 · %2</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立封閉測試群組 %1</translation>
     </message>
     <message>
         <source>AAB 업로드 · %1 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 上傳 · %1 · versionCode %2</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>語言 %1 種</translation>
     </message>
     <message>
         <source>트랙 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>測試群組 %1 個</translation>
     </message>
     <message>
         <source>이미지 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 %1 張</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 %1 項</translation>
     </message>
     <message>
         <source>이미지 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 %1 張</translation>
     </message>
     <message>
         <source>Play 가 자동 검토를 막아 저장만 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 阻止自動審查，因此只儲存</translation>
     </message>
     <message>
         <source>검토에 보내지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>未送交審查</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>배포 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>發布前檢查</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看測試群組</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>測試群組</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>活動</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有發布</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式沒有測試群組。</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無記錄。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新檔案</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Google Play 에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Play 上</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>預定新增（套用時上傳）</translation>
     </message>
     <message>
         <source>원본 파일로 다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>以原始檔案重新上傳</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>已調整</translation>
     </message>
     <message>
         <source>이 파일로 다시 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>以此檔案重新上傳</translation>
     </message>
     <message>
         <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 沒有變更螢幕截圖順序的 API。若要變更順序，必須刪除此位置，再以此檔案重新上傳。</translation>
     </message>
 </context>
 <context>
