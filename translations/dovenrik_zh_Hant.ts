@@ -12280,7 +12280,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
-        <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如：</translation>
+        <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如： </translation>
     </message>
     <message>
         <source>). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
