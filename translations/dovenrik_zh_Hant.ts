@@ -12503,1723 +12503,1723 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>移除（套用時從 Google Play 刪除）</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除已加入的檔案</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法再加入（無法編輯或已達最大張數）</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>放在這裡即可加入 %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要移除 %1 · %2 的全部 %3 張圖片嗎？</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要加入 %1 · %2 的圖片（依檔名順序加入）</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG · JPEG 圖片 (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在按下「套用」之前仍會保留在 Google Play 上，可用「還原此語言」恢復。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>全部刪除</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原此語言</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只將此語言 · 類型的圖片變更還原為 Google Play 的狀態</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除此語言 · 類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>加入檔案…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>格狀</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>圖庫</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>縮圖大小</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>拖移以變更順序</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 沒有變更順序的 API，必須刪除後再以檔案重新上傳。要移動的位置請按「以此檔案重新上傳」。</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只加入 %1 檔案。也可以從 %2 拖放。按下「套用」時上傳。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有未套用的圖片變更</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此套件沒有商店資訊（語言）。圖片必須有語言才能加入 — 請先在 Play 管理中心建立。</translation>
     </message>
     <message>
         <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此語言的圖片變更尚未傳送。按下右上角的「套用」，就會連同文字一起反映到 Google Play。</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖 %1</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此語言 · 類型沒有圖片。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下可放大檢視 · 拖移可變更順序</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>放大檢視</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreModel</name>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>手機螢幕截圖</translation>
     </message>
     <message>
         <source>TV 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>電視螢幕截圖</translation>
     </message>
     <message>
         <source>Wear OS 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Wear OS 螢幕截圖</translation>
     </message>
     <message>
         <source>TV 배너</source>
-        <translation type="unfinished"></translation>
+        <translation>電視橫幅</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式名稱</translation>
     </message>
     <message>
         <source>짧은 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>簡短說明</translation>
     </message>
     <message>
         <source>긴 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>完整說明</translation>
     </message>
     <message>
         <source>홍보 영상</source>
-        <translation type="unfinished"></translation>
+        <translation>宣傳影片</translation>
     </message>
     <message>
         <source>7인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>7 吋螢幕截圖</translation>
     </message>
     <message>
         <source>10인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>10 吋螢幕截圖</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>圖示</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>主要宣傳圖片</translation>
     </message>
     <message>
         <source>1:1 · 384px 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 · 384px 以上</translation>
     </message>
     <message>
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>24 位元 PNG 或 JPEG · 短邊 320px 以上 · 長邊 3840px 以下 · 長邊最多為短邊的 2 倍 · 最多 %1 張</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 或 JPEG · 正方形 384×384 以上 · 最多 %1 張</translation>
     </message>
     <message>
         <source>PNG 512×512 · 투명 가능 · 1MB 까지 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 512×512 · 可透明 · 最大 1MB · 一張</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1024×500 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 或 JPEG 1024×500 · 無 Alpha · 一張</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1280×720 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 或 JPEG 1280×720 · 無 Alpha · 一張</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>發布完成</translation>
     </message>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>연락처 이메일은 꼭 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須填寫聯絡電子郵件。</translation>
     </message>
     <message>
         <source>이메일 주소 형식이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是電子郵件地址格式。</translation>
     </message>
     <message>
         <source>웹사이트는 https:// 로 시작하는 주소로 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>網站請填寫以 https:// 開頭的位址。</translation>
     </message>
 </context>
 <context>
     <name>PlayStorePlanPanel</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（空白）</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 新增</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看全部</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>收合</translation>
     </message>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>要套用的變更</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有修改。目前的值與 Google Play 相同。</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存並送審</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存至 Google Play 並立即送交審查</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 Play 管理中心</translation>
     </message>
     <message>
         <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心中累積的變更，請在 Play 管理中心「發布總覽」送交審查</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>全部捨棄</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「儲存並送審」會儲存至 Google Play 並立即送交審查。若 Play 阻止自動審查（例如有遭拒的更新時），只會儲存並通知你。Play 管理中心中累積的變更，請在 Play 管理中心「發布總覽」送交審查 — 無法透過 Google Play API 單獨送審。此操作無法復原。</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新語言 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除圖片 %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳圖片 %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>變更順序 %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>語言 %1 種</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個字元 → %2 個字元</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>變更前</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>變更後</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreProgressBar</name>
     <message>
         <source>%1 배포 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 發布狀態</translation>
     </message>
     <message>
         <source>테스트 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>測試發布</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版發布</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新語言 %1</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 %1 項</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片變更 %1 種</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>。儲存後立即送交審查。Play 管理中心中累積的變更可能會一併送出，請先確認「發布總覽」。此操作無法復原。</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 測試群組 · versionCode %2</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>。此操作無法復原，可能需要幾小時才會生效。</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要儲存並送交審查嗎？</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存並送審</translation>
     </message>
     <message>
         <source>이 릴리스로 진행할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要以此版本繼續嗎？</translation>
     </message>
     <message>
         <source>진행</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要捨棄所有修改嗎？</translation>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 · 圖片 · 新語言的修改內容會還原為 Google Play 的值。</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續修改</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>全部捨棄</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有變更</translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要套用的變更 %1</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>彙整修改內容並套用（%1）</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleaseView</name>
     <message>
         <source>이미지 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳圖片 %1 / %2</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Google Play 重新讀取（%1）</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Google Play 重新讀取</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 Play 管理中心</translation>
     </message>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉說明</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 Google Play 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄所有修改，還原為 Google Play 的值</translation>
     </message>
     <message>
         <source>처음 등록하는 앱이면 「앱 설정」 순서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>若是首次登錄的應用程式，請查看「應用程式設定」的步驟</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱을 처음 설정하는 순서를 쉬운 말로 안내합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>以淺顯的文字說明在 Play 管理中心首次設定新應用程式的步驟</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入套件名稱</translation>
     </message>
     <message>
         <source>Google Play 는 앱 이름이 아니라 패키지 이름으로 앱을 구분합니다. 「앱 빌드」의 applicationId 와 같은 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 以套件名稱而非應用程式名稱辨識應用程式。與「App 建置」的 applicationId 相同。</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請加入 Play 服務帳戶 JSON 金鑰</translation>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要讀取和修改商店資訊，需要已受邀至 Google Play「使用者和權限」的服務帳戶。可在「App 建置」的 Google Play 上傳面板中選擇相同的金鑰。</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未從 Google Play 讀取 %1 的資訊。</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Google Play 讀取</translation>
     </message>
     <message>
         <source>다른 앱으로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要切換到其他應用程式嗎？</translation>
     </message>
     <message>
         <source>고친 내용 %1개가 저장되지 않은 채 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 項修改內容會在未儲存的情況下消失。</translation>
     </message>
     <message>
         <source>버리고 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄並切換</translation>
     </message>
     <message>
         <source>그 밖의 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>其他動作</translation>
     </message>
     <message>
         <source>이번에 고친 것 버리기</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄這次的修改</translation>
     </message>
     <message>
         <source>키 설정 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰設定方法</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>언어 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇語言</translation>
     </message>
     <message>
         <source>툴바의 ↻ 버튼이나 %1 같습니다</source>
         <extracomment>%1 is the shortcut with its particle: &quot;Ctrl+R 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>與工具列的 ↻ 按鈕或 %1 相同</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請從左側選擇評論。</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>開發人員回覆</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回覆</translation>
     </message>
     <message>
         <source>고치면 그 자리에서 다시 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改後會在原處重新發布。</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>修改回覆</translation>
     </message>
     <message>
         <source>답변은 사용자에게 보입니다. Google Play 는 350자 안팍만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回覆會向使用者顯示。Google Play 只接受約 350 個字元。</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>撰寫中的回覆會自動儲存。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>發布回覆</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>新評論</translation>
     </message>
     <message>
         <source>좋아요 %1 · 별로 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>有幫助 %1 · 沒幫助 %2</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未回覆</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>發布修改後的回覆</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 個字元</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewFilter</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>未回覆</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回覆</translation>
     </message>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>最舊</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>評分最低</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>評分最高</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewsSection</name>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（無名稱）</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回覆</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取評論…</translation>
     </message>
     <message>
         <source>최근 1주 동안 글이 달린 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最近 1 週沒有含文字的評論。</translation>
     </message>
     <message>
         <source>Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 API 에 나오지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play API 只會顯示最近 1 週且含文字的評論。只有評分的評價不會出現在 API 中。</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>平均評分</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>評分</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>回覆</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <source>Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 只會顯示正式版、最近 1 週且含文字的評論。</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>全部標示為已讀</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取評論</translation>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋內文 · 暱稱</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合條件的評論。</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>以 %1 則含文字的評論計算</translation>
     </message>
     <message>
         <source>모든 언어 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有語言（%1）</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>評論 %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新評論 %1</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetup</name>
     <message>
         <source>개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立開發人員帳戶</translation>
     </message>
     <message>
         <source>Google Play 에 앱을 올리려면 먼저 Play Console 개발자 계정이 있어야 합니다. 등록비를 한 번 내고, 본인 또는 조직의 신원을 확인받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要在 Google Play 上架應用程式，必須先有 Play 管理中心開發人員帳戶。需支付一次註冊費，並通過個人或機構的身分驗證。</translation>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>個人帳戶 · 機構帳戶</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人以本人名義建立，公司以機構名義建立。機構帳戶需要 D-U-N-S 編號。</translation>
     </message>
     <message>
         <source>D-U-N-S 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>D-U-N-S 編號</translation>
     </message>
     <message>
         <source>Dun &amp; Bradstreet 가 회사마다 주는 9자리 번호입니다. 받는 데 며칠에서 몇 주가 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dun &amp; Bradstreet 為每家公司核發的 9 位數編號。取得需要幾天到幾週。</translation>
     </message>
     <message>
         <source>Google 계정 (개발용으로 따로 두기를 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 帳戶（建議另外準備開發用帳戶）</translation>
     </message>
     <message>
         <source>등록비를 낼 카드</source>
-        <translation type="unfinished"></translation>
+        <translation>支付註冊費用的信用卡</translation>
     </message>
     <message>
         <source>신분증 (개인 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>身分證件（個人帳戶）</translation>
     </message>
     <message>
         <source>D-U-N-S 번호 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>D-U-N-S 編號（機構帳戶）</translation>
     </message>
     <message>
         <source>공개할 개발자 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>公開的開發人員名稱</translation>
     </message>
     <message>
         <source>연락받을 이메일과 전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡用的電子郵件和電話號碼</translation>
     </message>
     <message>
         <source>조직의 웹사이트 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>機構網站（機構帳戶）</translation>
     </message>
     <message>
         <source>신원 확인이 끝나야 앱을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成身分驗證後才能建立應用程式。</translation>
     </message>
     <message>
         <source>개발자 이름은 스토어에 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開發人員名稱會公開顯示在商店中。</translation>
     </message>
     <message>
         <source>새 개인 계정은 프로덕션 전에 비공개 테스트를 거쳐야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的個人帳戶在發布正式版前，可能需要先進行封閉測試。</translation>
     </message>
     <message>
         <source>계정 유형은 나중에 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶類型之後很難變更。</translation>
     </message>
     <message>
         <source>계정 정보가 실제와 다르면 계정이 정지될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若帳戶資訊與實際不符，帳戶可能會遭停權。</translation>
     </message>
     <message>
         <source>여러 사람이 쓸 때는 계정을 나누지 말고 사용자로 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>多人使用時，請勿共用帳戶，而是邀請為使用者。</translation>
     </message>
     <message>
         <source>play.google.com/console › 개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>play.google.com/console › 建立開發人員帳戶</translation>
     </message>
     <message>
         <source>앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立應用程式</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心建立新的應用程式項目。設定應用程式名稱、預設語言、應用程式 · 遊戲類別、免費 · 付費，並同意相關政策。</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式名稱</translation>
     </message>
     <message>
         <source>기본 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>預設語言</translation>
     </message>
     <message>
         <source>앱인지 게임인지</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式或遊戲</translation>
     </message>
     <message>
         <source>무료인지 유료인지</source>
-        <translation type="unfinished"></translation>
+        <translation>免費或付費</translation>
     </message>
     <message>
         <source>개발자 프로그램 정책과 미국 수출 법규 동의</source>
-        <translation type="unfinished"></translation>
+        <translation>同意開發人員計畫政策和美國出口法規</translation>
     </message>
     <message>
         <source>무료로 낸 앱은 나중에 유료로 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>免費發布的應用程式之後無法改為付費。</translation>
     </message>
     <message>
         <source>앱 이름은 나중에 스토어 등록정보에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式名稱之後可在商店資訊中變更。</translation>
     </message>
     <message>
         <source>패키지 이름은 첫 번들을 올릴 때 정해지고 다시 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱會在上傳第一個套件時決定，之後無法變更。</translation>
     </message>
     <message>
         <source>만든 앱은 지울 수 없고 보관만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立的應用程式無法刪除，只能封存。</translation>
     </message>
     <message>
         <source>Play Console › 홈 › 앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 首頁 › 建立應用程式</translation>
     </message>
     <message>
         <source>Play 앱 서명 · 업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 應用程式簽署 · 上傳金鑰</translation>
     </message>
     <message>
         <source>Google Play 는 앱을 자기 앱 서명 키로 서명해 사용자에게 보냅니다. 개발자는 업로드 키로 서명한 번들을 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 會以自己的應用程式簽署金鑰簽署應用程式後傳送給使用者。開發人員則上傳以上傳金鑰簽署的套件。</translation>
     </message>
     <message>
         <source>업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳金鑰</translation>
     </message>
     <message>
         <source>개발자가 번들에 서명할 때 쓰는 키입니다. 잃어버리면 Play Console 에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開發人員簽署套件時使用的金鑰。遺失時可在 Play 管理中心更換。</translation>
     </message>
     <message>
         <source>앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式簽署金鑰</translation>
     </message>
     <message>
         <source>Google Play 가 사용자에게 보낼 앱에 서명하는 키입니다. Google 이 보관합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 用來簽署要傳送給使用者之應用程式的金鑰。由 Google 保管。</translation>
     </message>
     <message>
         <source>keystore (.jks · .keystore)</source>
-        <translation type="unfinished"></translation>
+        <translation>keystore (.jks · .keystore)</translation>
     </message>
     <message>
         <source>키와 인증서를 담은 파일입니다. 비밀번호로 잠겨 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含金鑰和憑證的檔案。以密碼鎖定。</translation>
     </message>
     <message>
         <source>지문 (SHA-1 · SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋（SHA-1 · SHA-256）</translation>
     </message>
     <message>
         <source>인증서를 짧게 나타낸 값입니다. API 키나 로그인 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以簡短形式表示憑證的值。用於登錄 API 金鑰或登入設定。</translation>
     </message>
     <message>
         <source>업로드 키가 든 keystore 와 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>包含上傳金鑰的 keystore 和密碼</translation>
     </message>
     <message>
         <source>이미 다른 스토어에 낸 앱이면 그 앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>若應用程式已在其他商店發布，則使用該應用程式的簽署金鑰</translation>
     </message>
     <message>
         <source>새 앱은 Play 앱 서명을 꼭 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新應用程式一律使用 Play 應用程式簽署。</translation>
     </message>
     <message>
         <source>업로드 키와 비밀번호를 안전한 곳에 따로 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請將上傳金鑰和密碼另外存放在安全的地方。</translation>
     </message>
     <message>
         <source>keystore 를 저장소에 올리지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請勿將 keystore 上傳到存放庫。</translation>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 登入 · 地圖 API 必須登錄應用程式簽署金鑰的指紋。</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>遺失上傳金鑰時，請在 Play 管理中心要求重設。</translation>
     </message>
     <message>
         <source>앱 서명 키는 한 번 정하면 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式簽署金鑰一經設定就很難變更。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 앱 무결성</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 測試及發布 › 應用程式完整性</translation>
     </message>
     <message>
         <source>첫 앱 번들 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳第一個應用程式套件</translation>
     </message>
     <message>
         <source>첫 AAB 를 내부 테스트 트랙에 올리면 패키지 이름이 정해지고, 그 뒤로 API 가 앱을 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將第一個 AAB 上傳到內部測試群組後，套件名稱就會確定，之後 API 就能找到應用程式。</translation>
     </message>
     <message>
         <source>AAB (Android App Bundle)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB (Android App Bundle)</translation>
     </message>
     <message>
         <source>Google Play 에 올리는 앱 파일 형식입니다. Play 가 기기마다 맞는 APK 를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳至 Google Play 的應用程式檔案格式。Play 會為每台裝置產生合適的 APK。</translation>
     </message>
     <message>
         <source>패키지 이름 (applicationId)</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱（applicationId）</translation>
     </message>
     <message>
         <source>앱을 구별하는 이름입니다. 첫 번들로 정해지고 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>辨識應用程式的名稱。由第一個套件決定，無法變更。</translation>
     </message>
     <message>
         <source>versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode</translation>
     </message>
     <message>
         <source>올릴 때마다 커져야 하는 정수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次上傳都必須遞增的整數。</translation>
     </message>
     <message>
         <source>targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk</translation>
     </message>
     <message>
         <source>앱이 맞춘 Android 버전입니다. Google Play 가 요구하는 최소값이 해마다 오릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式指定的 Android 版本。Google Play 要求的最低值每年都會提高。</translation>
     </message>
     <message>
         <source>업로드 키로 서명한 AAB</source>
-        <translation type="unfinished"></translation>
+        <translation>以上傳金鑰簽署的 AAB</translation>
     </message>
     <message>
         <source>정해 둔 패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>已決定的套件名稱</translation>
     </message>
     <message>
         <source>versionCode 1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode 1 以上</translation>
     </message>
     <message>
         <source>요구를 채우는 targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>符合要求的 targetSdk</translation>
     </message>
     <message>
         <source>첫 번들은 Play Console 에서 직접 올려야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一個套件可能必須在 Play 管理中心自行上傳。</translation>
     </message>
     <message>
         <source>같은 versionCode 는 다시 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>相同的 versionCode 無法重複上傳。</translation>
     </message>
     <message>
         <source>디버그 서명 번들은 받지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受以偵錯簽署的套件。</translation>
     </message>
     <message>
         <source>targetSdk 가 낮으면 올리기가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 過低時會拒絕上傳。</translation>
     </message>
     <message>
         <source>번들은 150MB 를 넘을 수 없습니다 (자산 팩 제외).</source>
-        <translation type="unfinished"></translation>
+        <translation>套件不能超過 150MB（資產包除外）。</translation>
     </message>
     <message>
         <source>내부 테스트는 검토 없이 바로 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試不經審查，會立即發布。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트 › 새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 測試及發布 › 測試 › 內部測試 › 建立新版本</translation>
     </message>
     <message>
         <source>이 앱과 Play 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>將此應用程式連結至 Play</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik 若要將文字 · 圖片 · 版本上傳至 Play，必須先將 Google Cloud 的服務帳戶金鑰（JSON）邀請為 Play 管理中心使用者。輸入套件名稱和金鑰後，若「從 Google Play 讀取」成功，就表示已連結。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶</translation>
     </message>
     <message>
         <source>사람이 아니라 프로그램이 쓰는 Google 계정입니다. 비밀번호 대신 키 파일(JSON)로 로그인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由程式而非人使用的 Google 帳戶。以金鑰檔案（JSON）代替密碼登入。</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트에서 Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Cloud 專案中啟用 Google Play Android Developer API</translation>
     </message>
     <message>
         <source>서비스 계정과 그 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶和其 JSON 金鑰</translation>
     </message>
     <message>
         <source>Play Console 「사용자 및 권한」 에서 서비스 계정 초대와 이 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心「使用者和權限」中邀請服務帳戶並授予此應用程式的權限</translation>
     </message>
     <message>
         <source>첫 앱 번들을 올리기 전에는 API 가 앱을 찾지 못해 읽기가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳第一個應用程式套件之前，API 找不到應用程式，讀取會失敗。</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>若在本程式修改期間也在 Play 管理中心變更，本程式開啟的編輯內容會被捨棄 — 請只在一邊修改。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 使用者和權限</translation>
     </message>
     <message>
         <source>개인정보처리방침</source>
-        <translation type="unfinished"></translation>
+        <translation>隱私權政策</translation>
     </message>
     <message>
         <source>앱이 개인정보를 어떻게 모으고 쓰는지 적은 공개 웹페이지의 주소를 등록합니다. 모든 앱에 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登錄說明應用程式如何收集及使用個人資料的公開網頁位址。所有應用程式都需要。</translation>
     </message>
     <message>
         <source>누구나 열 수 있는 웹 주소 (PDF 가 아닌 페이지)</source>
-        <translation type="unfinished"></translation>
+        <translation>任何人都能打開的網址（非 PDF 的網頁）</translation>
     </message>
     <message>
         <source>앱과 SDK 가 모으는 데이터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式和 SDK 收集的資料清單</translation>
     </message>
     <message>
         <source>문의 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡方式</translation>
     </message>
     <message>
         <source>데이터를 모으지 않는 앱도 방침이 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不收集資料的應用程式也必須有隱私權政策。</translation>
     </message>
     <message>
         <source>로그인 없이 열려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須不需登入即可打開。</translation>
     </message>
     <message>
         <source>데이터 보안 답과 내용이 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>內容必須與資料安全性的回答一致。</translation>
     </message>
     <message>
         <source>앱 안에서도 방침을 볼 수 있게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請讓使用者在應用程式內也能查看隱私權政策。</translation>
     </message>
     <message>
         <source>앱 액세스 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式存取權</translation>
     </message>
     <message>
         <source>로그인이 필요하거나 일부 기능이 잠긴 앱이면 검토자가 들어갈 방법을 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若應用程式需要登入或部分功能受限，請說明審查人員進入的方法。</translation>
     </message>
     <message>
         <source>검토용 계정과 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>審查用的帳戶和密碼</translation>
     </message>
     <message>
         <source>잠긴 기능에 들어가는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>進入受限功能的方法</translation>
     </message>
     <message>
         <source>계정은 만료되지 않게 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請讓帳戶保持不會過期。</translation>
     </message>
     <message>
         <source>2단계 인증이 걸린 계정은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用已啟用兩步驟驗證的帳戶。</translation>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>若有地區 · 訂閱限制，請一併註明。</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若無法進入，審查會遭拒。</translation>
     </message>
     <message>
         <source>모든 기능이 열려 있으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若所有功能皆可使用，請如實回答。</translation>
     </message>
     <message>
         <source>광고</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告</translation>
     </message>
     <message>
         <source>앱에 광고가 있는지 답합니다. 스토어에 「광고 포함」 표시가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答應用程式是否含有廣告。商店中會標示「含廣告」。</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고를 보여 주는지</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式和 SDK 是否顯示廣告</translation>
     </message>
     <message>
         <source>자체 홍보 배너도 광고입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>自家宣傳橫幅也算廣告。</translation>
     </message>
     <message>
         <source>광고 SDK 가 들어 있으면 「예」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若含有廣告 SDK，請回答「是」。</translation>
     </message>
     <message>
         <source>답이 틀리면 정책 위반이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答錯誤會構成政策違規。</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 인증된 광고 SDK 만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>兒童導向的應用程式只能使用經認證的廣告 SDK。</translation>
     </message>
     <message>
         <source>콘텐츠 등급</source>
-        <translation type="unfinished"></translation>
+        <translation>內容分級</translation>
     </message>
     <message>
         <source>설문에 답하면 나라별 연령 등급이 매겨집니다. 등급이 없으면 출시할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答問卷後，會取得各國的年齡分級。沒有分級就無法發布。</translation>
     </message>
     <message>
         <source>IARC</source>
-        <translation type="unfinished"></translation>
+        <translation>IARC</translation>
     </message>
     <message>
         <source>여러 나라의 등급 기관이 함께 쓰는 설문 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>多國分級機構共同使用的問卷方式。</translation>
     </message>
     <message>
         <source>GRAC</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAC</translation>
     </message>
     <message>
         <source>한국의 게임물관리위원회입니다. 한국 등급은 IARC 설문으로 함께 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>韓國遊戲物管理委員會。韓國的分級也會透過 IARC 問卷一併取得。</translation>
     </message>
     <message>
         <source>연락받을 이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡用電子郵件</translation>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式中的暴力 · 語言 · 賭博等內容</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>是否有使用者互動的功能</translation>
     </message>
     <message>
         <source>새 기능이 답을 바꾸면 설문을 다시 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新功能改變回答時，請重新填寫問卷。</translation>
     </message>
     <message>
         <source>틀린 답은 앱 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤的回答可能導致應用程式遭移除。</translation>
     </message>
     <message>
         <source>등급 결과는 이메일로도 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>分級結果也會以電子郵件寄送。</translation>
     </message>
     <message>
         <source>게임은 더 자세한 질문을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲會收到更詳細的問題。</translation>
     </message>
     <message>
         <source>타겟층 및 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>目標對象和內容</translation>
     </message>
     <message>
         <source>앱이 어느 연령대를 위한 것인지 고릅니다. 어린이가 포함되면 Families 정책이 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇應用程式的目標年齡層。若包含兒童，就適用 Families 政策。</translation>
     </message>
     <message>
         <source>Families 정책</source>
-        <translation type="unfinished"></translation>
+        <translation>Families 政策</translation>
     </message>
     <message>
         <source>13세 미만이 대상에 들면 지켜야 하는 규칙입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>目標對象包含 13 歲以下兒童時必須遵守的規則。</translation>
     </message>
     <message>
         <source>중립 연령 확인 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>中立年齡確認畫面</translation>
     </message>
     <message>
         <source>나이를 유도하지 않고 묻는 화면입니다. 어린이와 어른이 함께 쓰는 앱에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不誘導回答而詢問年齡的畫面。用於兒童和成人共用的應用程式。</translation>
     </message>
     <message>
         <source>대상 연령대</source>
-        <translation type="unfinished"></translation>
+        <translation>目標年齡層</translation>
     </message>
     <message>
         <source>어린이에게 매력적으로 보일 수 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>是否可能對兒童具有吸引力</translation>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告 · 資料收集方式</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若包含兒童，廣告 SDK 和資料收集會受到限制。</translation>
     </message>
     <message>
         <source>스토어 이미지도 대상과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>商店圖片也必須符合目標對象。</translation>
     </message>
     <message>
         <source>답을 바꾸면 검토를 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更回答後需要重新審查。</translation>
     </message>
     <message>
         <source>어린이 대상이 아니면 그렇게 보이지 않게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>若不是以兒童為對象，請勿讓應用程式看起來像是兒童導向。</translation>
     </message>
     <message>
         <source>교사 추천 프로그램은 따로 신청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>教師推薦計畫需另外申請。</translation>
     </message>
     <message>
         <source>뉴스 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>新聞應用程式</translation>
     </message>
     <message>
         <source>앱이 뉴스 앱인지 답합니다. 뉴스 앱이면 발행처 정보를 더 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答應用程式是否為新聞應用程式。若是，需填寫更多發行者資訊。</translation>
     </message>
     <message>
         <source>발행처 이름과 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>發行者名稱和聯絡方式</translation>
     </message>
     <message>
         <source>편집 책임자 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯負責人資訊</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리 앱은 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「新聞與雜誌」類別的應用程式必須申報。</translation>
     </message>
     <message>
         <source>발행처 정보는 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發行者資訊會公開。</translation>
     </message>
     <message>
         <source>뉴스가 아니면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若不是新聞應用程式，請回答「否」。</translation>
     </message>
     <message>
         <source>정보가 틀리면 앱이 삭제될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊有誤時，應用程式可能會遭移除。</translation>
     </message>
     <message>
         <source>데이터 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>資料安全性</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答應用程式將哪些使用者資料傳送到裝置外，以及與誰分享的表單。回答會公開顯示在商店的「資料安全性」區段。此步驟也可以在本程式中以 CSV 上傳。</translation>
     </message>
     <message>
         <source>수집</source>
-        <translation type="unfinished"></translation>
+        <translation>收集</translation>
     </message>
     <message>
         <source>데이터가 기기 밖(서버 등)으로 나가는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料傳送到裝置外（伺服器等）。</translation>
     </message>
     <message>
         <source>공유</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <source>모은 데이터를 다른 회사로 넘기는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將收集的資料提供給其他公司。</translation>
     </message>
     <message>
         <source>개인정보처리방침 주소 (먼저 있어야 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>隱私權政策網址（必須先有）</translation>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式和所有 SDK · 程式庫收集及分享的資料類型與用途</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送時是否加密</translation>
     </message>
     <message>
         <source>계정을 만들 수 있는 앱: 앱 안의 계정 삭제 경로와 웹에서 삭제를 요청하는 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>可建立帳戶的應用程式：應用程式內的帳戶刪除路徑，以及在網頁上要求刪除的連結</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>位於封閉 · 開放測試和正式版的應用程式，即使不收集資料也必須填寫。只在內部測試中則不需要填寫。</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 SDK 收集的資料也由開發人員回答。廣告 ID 請以「裝置或其他 ID」回答。</translation>
     </message>
     <message>
         <source>개인정보처리방침과 내용이 맞아야 합니다. 틀린 답은 업데이트 차단이나 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>內容必須與隱私權政策一致。錯誤的回答可能導致更新遭封鎖或應用程式遭移除。</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳 CSV 後，會覆寫所有已填寫的回答。請修改從 Play 管理中心「資料安全性」的 CSV 匯出功能下載的檔案後使用。</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>API 只能寫入無法讀取，上傳結果請在 Play 管理中心確認。</translation>
     </message>
     <message>
         <source>정부 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>政府應用程式</translation>
     </message>
     <message>
         <source>정부 기관이 만들었거나 정부를 대신하는 앱인지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答應用程式是否由政府機關建立或代表政府。</translation>
     </message>
     <message>
         <source>정부 기관 여부</source>
-        <translation type="unfinished"></translation>
+        <translation>是否為政府機關</translation>
     </message>
     <message>
         <source>기관의 승인 문서 (해당할 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>機關的核准文件（若適用）</translation>
     </message>
     <message>
         <source>정부 앱이면 승인 증빙을 요구받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若為政府應用程式，會被要求提供核准證明。</translation>
     </message>
     <message>
         <source>해당하지 않으면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若不適用，請回答「否」。</translation>
     </message>
     <message>
         <source>금융 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>金融功能</translation>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答是否有貸款 · 匯款 · 投資等金融功能。</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式提供的金融功能清單</translation>
     </message>
     <message>
         <source>필요한 인허가 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>必要的許可資訊</translation>
     </message>
     <message>
         <source>나라마다 요구하는 허가가 다릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>各國要求的許可不同。</translation>
     </message>
     <message>
         <source>금융 기능이 없으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若沒有金融功能，請如實回答。</translation>
     </message>
     <message>
         <source>건강 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>健康應用程式</translation>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答是否有健康 · 健身 · 醫療功能。</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式的健康相關功能清單</translation>
     </message>
     <message>
         <source>의료 기기에 해당하면 허가 정보가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若屬於醫療器材，需要許可資訊。</translation>
     </message>
     <message>
         <source>건강 데이터는 데이터 보안에도 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>健康資料也要在資料安全性中回答。</translation>
     </message>
     <message>
         <source>해당하지 않으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若不適用，請如實回答。</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告 ID</translation>
     </message>
     <message>
         <source>앱이 광고 ID 를 쓰는지 답합니다. targetSdk 33 이상에서 쓰면 AD_ID 권한을 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>回答應用程式是否使用廣告 ID。targetSdk 33 以上使用時，必須宣告 AD_ID 權限。</translation>
     </message>
     <message>
         <source>AD_ID 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>AD_ID 權限</translation>
     </message>
     <message>
         <source>광고 ID 를 읽을 때 매니페스트에 선언하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取廣告 ID 時在資訊清單中宣告的權限。</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고 ID 를 쓰는지</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式和 SDK 是否使用廣告 ID</translation>
     </message>
     <message>
         <source>매니페스트의 권한 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊清單的權限清單</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告 · 分析 SDK 可能會自動加入權限。</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>權限宣告與回答一致才能上傳。</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 광고 ID 를 보내면 안 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>兒童導向的應用程式不得傳送廣告 ID。</translation>
     </message>
     <message>
         <source>데이터 보안 답에도 반영합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>也要反映在資料安全性的回答中。</translation>
     </message>
     <message>
         <source>그 밖의 권한 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>其他權限聲明</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 앱은 왜 필요한지 양식으로 설명합니다. 해당하는 권한이 없으면 건너뜁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用敏感權限的應用程式需以表單說明必要原因。若沒有相關權限則可略過。</translation>
     </message>
     <message>
         <source>권한 선언 양식</source>
-        <translation type="unfinished"></translation>
+        <translation>權限聲明表單</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 이유를 적는 Play Console 양식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫使用敏感權限原因的 Play 管理中心表單。</translation>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>相片 · 影片權限</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取裝置上所有相片和影片的權限。大多數情況下使用相片挑選工具即可。</translation>
     </message>
     <message>
         <source>연락처 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡人權限</translation>
     </message>
     <message>
         <source>주소록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取通訊錄的權限。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>前景服務</translation>
     </message>
     <message>
         <source>앱이 화면 밖에서도 눈에 띄게 일하는 기능입니다. 종류마다 선언합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式在畫面外也會明顯運作的功能。需依類型宣告。</translation>
     </message>
     <message>
         <source>전체 화면 인텐트</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕意圖 (full-screen intent)</translation>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在鎖定畫面上顯示畫面的功能。只允許電話 · 鬧鐘應用程式使用。</translation>
     </message>
     <message>
         <source>정확한 알람</source>
-        <translation type="unfinished"></translation>
+        <translation>精確鬧鐘</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在指定時間準確響鈴的鬧鐘權限。</translation>
     </message>
     <message>
         <source>매니페스트의 민감한 권한 목록과 쓰는 이유</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊清單中的敏感權限清單和使用原因</translation>
     </message>
     <message>
         <source>권한을 쓰는 모습을 담은 동영상을 요구받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能會被要求提供使用權限的影片。</translation>
     </message>
     <message>
         <source>필요 없는 권한은 빼는 편이 빠릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除不需要的權限會比較快。</translation>
     </message>
     <message>
         <source>SDK 가 넣은 권한도 선언 대상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 加入的權限也需要宣告。</translation>
     </message>
     <message>
         <source>선언이 거부되면 업데이트가 막힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>聲明遭拒時，更新會被封鎖。</translation>
     </message>
     <message>
         <source>카테고리 · 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>類別 · 聯絡資訊</translation>
     </message>
     <message>
         <source>스토어에서 앱이 들어갈 카테고리와 태그를 고르고, 사용자에게 공개할 연락처를 적습니다. 연락처는 이 앱에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇應用程式在商店中的類別和標記，並填寫要公開給使用者的聯絡資訊。聯絡資訊也可在本程式中變更。</translation>
     </message>
     <message>
         <source>앱 · 게임 구분과 카테고리 1개</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式 · 遊戲分類和 1 個類別</translation>
     </message>
     <message>
         <source>태그 최대 5개</source>
-        <translation type="unfinished"></translation>
+        <translation>最多 5 個標記</translation>
     </message>
     <message>
         <source>지원 이메일 (꼭), 전화번호 (선택), 웹사이트 (선택 — 강력 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>支援電子郵件（必填）、電話號碼（選填）、網站（選填 — 強烈建議）</translation>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>類別 · 標記沒有 API，只能在 Play 管理中心選擇。</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡資訊會公開在商店中 — 請使用支援用信箱，而非個人信箱。</translation>
     </message>
     <message>
         <source>바꾼 내용이 Google Play 에 보이기까지 최대 24시간 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更內容最多需要 24 小時才會顯示在 Google Play。</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리를 고르면 뉴스 앱 신고도 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇「新聞與雜誌」類別時，也必須申報新聞應用程式。</translation>
     </message>
     <message>
         <source>태그는 앱과 분명히 관련된 것만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只選擇與應用程式明確相關的標記。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 스토어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 擴大使用者群 › 商店展示 › 商店設定</translation>
     </message>
     <message>
         <source>기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>主要商店資訊</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫商店頁面顯示的應用程式名稱 · 說明 · 圖示 · 宣傳圖片 · 螢幕截圖。可在本程式的「文字」·「圖片」中填寫。</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式名稱（30 個字元）和簡短說明（80 個字元）</translation>
     </message>
     <message>
         <source>긴 설명 (4,000자)</source>
-        <translation type="unfinished"></translation>
+        <translation>完整說明（4,000 個字元）</translation>
     </message>
     <message>
         <source>아이콘 512 × 512 PNG 와 그래픽 이미지 1024 × 500</source>
-        <translation type="unfinished"></translation>
+        <translation>圖示 512 × 512 PNG 和宣傳圖片 1024 × 500</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷 2장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>手機螢幕截圖 2 張以上</translation>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱和說明中請勿加入排名 · 價格等宣傳文字。</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖示為 32 位元 PNG，1MB 以下。</translation>
     </message>
     <message>
         <source>스크린샷은 실제 앱 화면이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖必須是實際的應用程式畫面。</translation>
     </message>
     <message>
         <source>다른 언어는 번역을 따로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他語言需另外加入翻譯。</translation>
     </message>
     <message>
         <source>바꾼 내용은 검토 뒤에 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更內容會在審查後顯示。</translation>
     </message>
     <message>
         <source>그래픽 이미지에 중요한 글자를 가장자리에 두지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣傳圖片中的重要文字請勿放在邊緣。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 擴大使用者群 › 商店展示 › 主要商店資訊</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試</translation>
     </message>
     <message>
         <source>최대 100명의 테스터에게 검토 없이 바로 앱을 나눠 줍니다. 이 앱의 「트랙」 에서 릴리스를 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不經審查，立即將應用程式提供給最多 100 位測試人員。可在本程式的「測試群組」中上傳版本。</translation>
     </message>
     <message>
         <source>테스터 이메일 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員電子郵件清單</translation>
     </message>
     <message>
         <source>올릴 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>要上傳的套件</translation>
     </message>
     <message>
         <source>내부 테스트는 몇 분 안에 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試會在幾分鐘內發布。</translation>
     </message>
     <message>
         <source>테스터는 초대 링크로 참여합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員透過邀請連結參與。</translation>
     </message>
     <message>
         <source>유료 앱도 내부 테스터에게는 무료입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>付費應用程式對內部測試人員也是免費。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 測試及發布 › 測試 › 內部測試</translation>
     </message>
     <message>
         <source>비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>封閉測試</translation>
     </message>
     <message>
         <source>정한 테스터에게만 검토를 거친 앱을 배포합니다. 새 개인 계정은 프로덕션 전에 이 테스트를 거쳐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只向指定的測試人員發布經過審查的應用程式。新的個人帳戶在正式版之前必須先經過此測試。</translation>
     </message>
     <message>
         <source>테스터 목록 또는 Google 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員清單或 Google 群組</translation>
     </message>
     <message>
         <source>피드백 받을 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>取得意見回饋的方式</translation>
     </message>
     <message>
         <source>새 개인 계정은 테스터 12명이 14일 동안 참여해야 프로덕션을 신청할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的個人帳戶需要 12 位測試人員參與 14 天，才能申請正式版。</translation>
     </message>
     <message>
         <source>비공개 테스트는 검토를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>封閉測試需要審查。</translation>
     </message>
     <message>
         <source>트랙을 여러 개 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以建立多個測試群組。</translation>
     </message>
     <message>
         <source>테스터는 스토어 페이지에 리뷰를 남길 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員無法在商店頁面留下評論。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 測試及發布 › 測試 › 封閉測試</translation>
     </message>
     <message>
         <source>프로덕션 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版發布</translation>
     </message>
     <message>
         <source>모든 사용자에게 앱을 출시합니다. 단계적 출시로 일부 사용자부터 내보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>向所有使用者發布應用程式。可透過分階段發布先提供給部分使用者。</translation>
     </message>
     <message>
         <source>관리형 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>控管型發布</translation>
     </message>
     <message>
         <source>검토를 통과한 변경을 바로 공개하지 않고, 원할 때 게시하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通過審查的變更不立即公開，而是在想要的時間發布的設定。</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布</translation>
     </message>
     <message>
         <source>새 버전을 사용자 일부에게 먼저 내보내고 비율을 늘려 가는 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>先將新版本提供給部分使用者，再逐步提高比例的方式。</translation>
     </message>
     <message>
         <source>앱 콘텐츠 선언을 모두 마친 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成所有應用程式內容聲明的狀態</translation>
     </message>
     <message>
         <source>출시 국가</source>
-        <translation type="unfinished"></translation>
+        <translation>發布國家/地區</translation>
     </message>
     <message>
         <source>출시 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>版本資訊</translation>
     </message>
     <message>
         <source>첫 출시는 검토에 며칠 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>首次發布的審查可能需要幾天。</translation>
     </message>
     <message>
         <source>단계적 출시는 언제든 멈출 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布隨時可以暫停。</translation>
     </message>
     <message>
         <source>멈춘 출시를 다시 이어 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停的發布可以恢復。</translation>
     </message>
     <message>
         <source>되돌리려면 더 높은 versionCode 로 새 버전을 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要復原，請以更高的 versionCode 發布新版本。</translation>
     </message>
     <message>
         <source>관리형 게시를 켜면 검토가 끝나도 직접 게시해야 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟控管型發布後，即使審查完成，也必須自行發布才會顯示。</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心 › 測試及發布 › 正式版</translation>
     </message>
     <message>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>金鑰檔案等同於密碼。請勿與他人分享或上傳至存放庫 — 本程式的金鑰內容%1保存。</translation>
     </message>
 </context>
 <context>
