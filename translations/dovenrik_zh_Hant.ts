@@ -14226,1294 +14226,1303 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>PlayStoreSetupDetail</name>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>僅限適用時</translation>
     </message>
     <message>
         <source>무엇인가요</source>
-        <translation type="unfinished"></translation>
+        <translation>這是什麼</translation>
     </message>
     <message>
         <source>어려운 말 풀이</source>
-        <translation type="unfinished"></translation>
+        <translation>名詞解釋</translation>
     </message>
     <message>
         <source>준비할 것</source>
-        <translation type="unfinished"></translation>
+        <translation>需要準備的項目</translation>
     </message>
     <message>
         <source>유의사항 · 알아둘 것</source>
-        <translation type="unfinished"></translation>
+        <translation>注意事項 · 須知</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 Play 管理中心</translation>
     </message>
     <message>
         <source>이 단계는 Play Console 의 위 위치에서 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此步驟需在 Play 管理中心的上述位置進行</translation>
     </message>
     <message>
         <source>완료로 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>標示為完成</translation>
     </message>
     <message>
         <source>다음 단계</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>출처 (Google 공식 도움말)</source>
-        <translation type="unfinished"></translation>
+        <translation>來源（Google 官方說明）</translation>
     </message>
     <message>
         <source>Play 가 이 단계의 상태를 알려 주지 않아 직접 표시합니다 (앱마다 따로 기억)</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 不會提供此步驟的狀態，因此需自行標示（依應用程式分別記住）</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 앱마다 완료 표시를 기억합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入套件名稱後，會依應用程式記住完成標示</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupInApp</name>
     <message>
         <source>이 앱에서 하기</source>
-        <translation type="unfinished"></translation>
+        <translation>在本程式中進行</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Google Play 讀取</translation>
     </message>
     <message>
         <source>「이 앱과 Play 연결」 단계에서 패키지 이름과 키를 먼저 넣으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先在「將此應用程式連結至 Play」步驟中輸入套件名稱和金鑰。</translation>
     </message>
     <message>
         <source>지금 연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>立即讀取聯絡資訊</translation>
     </message>
     <message>
         <source>이메일 (꼭)</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件（必填）</translation>
     </message>
     <message>
         <source>전화번호 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>電話號碼（選填）</translation>
     </message>
     <message>
         <source>웹사이트 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>網站（選填）</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存並送審</translation>
     </message>
     <message>
         <source>Play Console 「데이터 보안」 에서 내보낸 CSV(또는 그 형식으로 고친 파일)를 올리면 양식 전체가 그 내용으로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳從 Play 管理中心「資料安全性」匯出的 CSV（或修改為該格式的檔案）後，整份表單都會改為該內容。</translation>
     </message>
     <message>
         <source>CSV 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 CSV 檔案…</translation>
     </message>
     <message>
         <source>CSV 또는 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 或文字 (*.csv *.txt)</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 列</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳至 Google Play</translation>
     </message>
     <message>
         <source>문구 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>修改文字</translation>
     </message>
     <message>
         <source>이미지 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>加入圖片</translation>
     </message>
     <message>
         <source>트랙 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開測試群組</translation>
     </message>
     <message>
         <source>Google Play 에서 앱을 읽은 뒤에 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Google Play 讀取應用程式後即可打開。</translation>
     </message>
     <message>
         <source>연락처를 저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要儲存聯絡資訊並送交審查嗎？</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>데이터 보안을 이 CSV 로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要以此 CSV 取代資料安全性嗎？</translation>
     </message>
     <message>
         <source>Play Console 의 데이터 보안 답변 전체가 이 파일 내용으로 바뀝니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心的資料安全性回答會全部改為此檔案的內容。此操作無法復原。</translation>
     </message>
     <message>
         <source>올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>서비스 계정 키</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶金鑰</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 商店顯示的開發人員聯絡資訊將會變更。Play 管理中心中累積的變更可能會一併送交審查，請先確認「發布總覽」。此操作無法復原。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是 Play 管理中心為新應用程式提供的步驟。大部分沒有 Google Play API，需在 Play 管理中心進行，完成後在此標示為完成。</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入要使用的套件名稱後，會依應用程式記住進度。</translation>
     </message>
     <message>
         <source>완료 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>完成 %1 / %2</translation>
     </message>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>僅限適用時</translation>
     </message>
     <message>
         <source>앱에서</source>
-        <translation type="unfinished"></translation>
+        <translation>在本程式中</translation>
     </message>
     <message>
         <source>이 단계는 이 앱에서도 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此步驟也可以在本程式中進行</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSync</name>
     <message>
         <source>%1 · %2: Google Play 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：Google Play 上也已變更。請選擇要使用哪一邊。</translation>
     </message>
     <message>
         <source>%1 · %2: 최대 %3장까지입니다 (지금 %4장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：最多 %3 張（目前 %4 張）。</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：若要變更順序，必須刪除該位置並以檔案重新上傳。請保持原順序，或刪除後重新加入。</translation>
     </message>
     <message>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
         <extracomment>%2 is the missing fields with their particle: &quot;제목 · 간단한 설명을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新語言 %1：必須填寫 %2 才能新增。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTextSection</name>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>衝突</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>超過</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>已修改</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 的商店資訊與版本無關，以應用程式為單位各自管理。只能修改應用程式名稱 · 簡短說明 · 完整說明 · 宣傳影片這四項。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消新增（尚未套用至 Play 的語言）</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫所選語言的商店資訊（應用程式名稱 · 簡短說明 · 完整說明）後「套用」，Google Play 上就會建立該語言。圖片要在建立語言後才能以該語言上傳。</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackChoice</name>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試</translation>
     </message>
     <message>
         <source>공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>開放測試</translation>
     </message>
     <message>
         <source>프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版</translation>
     </message>
     <message>
         <source>닫힌 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>封閉測試</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackReleasePane</name>
     <message>
         <source>트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇測試群組。</translation>
     </message>
     <message>
         <source>릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立版本</translation>
     </message>
     <message>
         <source>여기서 고른 값은 실제 사용자에게 나갑니다. 반영하면 되돌릴 수 없으니 Play Console 을 먼저 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此選擇的值會提供給實際使用者。套用後無法復原，請先確認 Play 管理中心。</translation>
     </message>
     <message>
         <source>릴리스를 만들 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>要建立版本的測試群組</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式沒有已上傳的套件。</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>단계적 출시 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>分階段發布比例</translation>
     </message>
     <message>
         <source>0보다 크고 1보다 작아야 합니다. 비율은 Play Console 에서도 늘릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須大於 0 且小於 1。也可以在 Play 管理中心提高比例。</translation>
     </message>
     <message>
         <source>비우면 Play 가 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>留空則由 Play 決定</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>版本名稱（選填）</translation>
     </message>
     <message>
         <source>이 릴리스 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>套用此版本</translation>
     </message>
     <message>
         <source>릴리스 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>版本資訊</translation>
     </message>
     <message>
         <source>iOS 의 「이 버전의 새로운 기능」에 해당합니다. Google Play 에는 버전이 없어 트랙의 릴리스에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>相當於 iOS 的「此版本新功能」。Google Play 沒有獨立的版本頁面，因此會附加在測試群組的版本上。</translation>
     </message>
     <message>
         <source>릴리스 노트의 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>版本資訊的語言</translation>
     </message>
     <message>
         <source>지금 나가고 있는 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>目前發布中的版本</translation>
     </message>
     <message>
         <source>비율</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>중단 상태로 올리면 새 사용자에게 더 이상 배포되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以暫停狀態上傳後，就不會再發布給新使用者。</translation>
     </message>
     <message>
         <source>트랙을 불러오면 종류별로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入測試群組後即可依類型選擇。</translation>
     </message>
     <message>
         <source>이 트랙에 릴리스를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>在此測試群組中建立版本</translation>
     </message>
     <message>
         <source>편집 중</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯中</translation>
     </message>
     <message>
         <source>사용자에게 배포되지 않습니다. Play Console 에서 검토 후 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不會發布給使用者。請在 Play 管理中心審查後發布。</translation>
     </message>
     <message>
         <source>비율만큼의 사용자에게만 배포하고, 나머지는 다음 단계로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只發布給比例內的使用者，其餘使用者留待下一階段。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發布給測試群組的所有使用者。</translation>
     </message>
     <message>
         <source>더 이상 배포하지 않습니다. 이미 받은 사용자는 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不再發布。已下載的使用者不受影響。</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTracksSection</name>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>測試群組</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式沒有測試群組。</translation>
     </message>
     <message>
         <source>Play Console 에서 트랙을 만들면 여기에 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 管理中心建立測試群組後，就會顯示在這裡。</translation>
     </message>
     <message>
         <source>이 트랙의 릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立此測試群組的版本</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有發布</translation>
     </message>
     <message>
         <source>왼쪽에서 트랙을 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請從左側選擇測試群組</translation>
     </message>
     <message>
         <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在測試群組中建立版本後，該版本就會提供給該測試群組的使用者。Google Play 沒有另外的送審畫面，提交變更後就會送交審查。</translation>
     </message>
     <message>
         <source>이 화면에서 할 수 없는 것</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在此畫面進行的操作</translation>
     </message>
     <message>
         <source>국가 지정(countryTargeting) — 프로덕션 트랙의 단계적 출시에서만 쓸 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>指定國家/地區（countryTargeting）— 只能用於正式版測試群組的分階段發布</translation>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>變更圖片 · 螢幕截圖順序 — 必須刪除後以檔案重新上傳</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除測試群組 — 可以降為停用（inactive），但無法復原</translation>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>內容分級 · 資料安全性 · 應用程式保護 — 全部只能在 Play 管理中心進行</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>已上傳至此應用程式的套件</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式從未上傳過 AAB。Play 只能透過 API 處理至少上傳過一次的應用程式 — 請先在 Play 管理中心自行上傳。</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>외 %1개 더 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>還有 %1 個</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立封閉測試群組</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>封閉測試群組可以直接在此畫面建立。開放測試 · 正式版由 Play 自動建立。</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
-        <translation type="unfinished"></translation>
+        <translation>新測試群組名稱（例如：QA 伺服器）</translation>
     </message>
     <message>
         <source>새 트랙 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>新測試群組名稱</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立</translation>
     </message>
     <message>
         <source>만들면 되돌릴 수 없습니다. 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立後無法復原。提交時，Play 管理中心中累積的待審變更也會一併送交審查。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要建立封閉測試群組嗎？</translation>
     </message>
     <message>
         <source>「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立封閉測試群組「%1」。此操作無法復原，提交時 Play 管理中心中累積的待審變更也會一併送交審查。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>PortalActivityEntries</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到期 %1</translation>
     </message>
     <message numerus="yes">
         <source>인증서 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個憑證</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 台裝置</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新描述檔</translation>
     </message>
     <message>
         <source>Apple 에서 예전 프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Apple 刪除舊描述檔</translation>
     </message>
     <message>
         <source>설치한 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已安裝的項目。</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> 及其他 %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已安裝 %n 個：%1%2 · 完整內容請見「活動」分頁</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · 可在「活動」分頁查看下載了哪些項目。</translation>
     </message>
 </context>
 <context>
     <name>PortalDeviceList</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用</translation>
     </message>
     <message>
         <source>한 대</source>
-        <translation type="unfinished"></translation>
+        <translation>單台</translation>
     </message>
     <message>
         <source>여러 대 붙여넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上多台</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileBrowser</name>
     <message>
         <source>팀 %1의 키를 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在使用團隊 %1 的金鑰</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>活動</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置 %1</translation>
     </message>
     <message>
         <source>기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>活動 %1</translation>
     </message>
     <message>
         <source>프로파일 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔 %1</translation>
     </message>
     <message>
         <source>받을 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要下載的項目</translation>
     </message>
     <message>
         <source>없는 항목 %1개 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝缺少的 %1 個項目</translation>
     </message>
     <message>
         <source>이 키로 조회된 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以此金鑰查不到任何描述檔。</translation>
     </message>
     <message numerus="yes">
         <source>%n개 프로파일을 불러왔습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已載入 %n 個描述檔。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已註冊 %n 台新裝置。請選擇要加入的開發 · Ad Hoc 描述檔，再按「重新產生」。</numerusform>
         </translation>
     </message>
     <message>
         <source>프로파일 설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安裝描述檔</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新描述檔</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新產生描述檔</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileDetail</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細資訊</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請從左側選擇描述檔</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>套件</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>到期日</translation>
     </message>
     <message>
         <source>로컬</source>
-        <translation type="unfinished"></translation>
+        <translation>本機</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已安裝</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>重新安裝</translation>
     </message>
     <message>
         <source>이 프로파일 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝此描述檔</translation>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新產生（加入 · 移除裝置）</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>續期</translation>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Apple 刪除，並以相同名稱 · 套件 ID · 憑證重新建立（UUID 會變更）</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileList</name>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已安裝</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到期 %1</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>續期</translation>
     </message>
     <message>
         <source>같은 설정으로 새로 만들어 만료일을 늘립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>以相同設定重新建立，延長到期日</translation>
     </message>
     <message>
         <source>이미 설치된 항목 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏已安裝的項目</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋名稱、套件 ID、UUID</translation>
     </message>
     <message>
         <source>원격 %1 · 없음 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>遠端 %1 · 缺少 %2</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>불러온 프로파일이 없습니다.
 불러오기를 눌러 Apple에서 목록을 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已載入的描述檔。
+請按「載入」從 Apple 取得列表。</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有搜尋結果。</translation>
     </message>
 </context>
 <context>
     <name>PortalProfilePage</name>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請加入 App Store Connect API 金鑰</translation>
     </message>
     <message>
         <source>프로파일을 받거나 만들려면 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>下載或建立描述檔需要 API 金鑰。請在下方選單的「API 金鑰」中加入金鑰。</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>管理 API 金鑰</translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新描述檔</translation>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇名稱 · 類型 · 套件 ID · 憑證 · 裝置來建立新描述檔</translation>
     </message>
     <message>
         <source>불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>載入</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
 </context>
 <context>
     <name>PortalSheet</name>
     <message>
         <source>만료일 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>到期日不明</translation>
     </message>
     <message>
         <source>%1 만료 · 고를 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 到期 · 無法選擇</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到期 %1</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 新增</translation>
     </message>
     <message>
         <source>− 빠짐</source>
-        <translation type="unfinished"></translation>
+        <translation>− 已移除</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− 移除</translation>
     </message>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已%1</translation>
     </message>
 </context>
 <context>
     <name>ProcessRunner</name>
     <message>
         <source>· 실행: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 執行：%1</translation>
     </message>
     <message>
         <source>※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ 程序已結束，但輸出管道未關閉，不再等待剩餘的輸出</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>程序執行失敗：%1</translation>
     </message>
     <message>
         <source>⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;gradle 이&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 因訊號 %2 結束（結束代碼 %3）</translation>
     </message>
     <message>
         <source>%1 %2초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 未在 %2 秒內結束，已中止</translation>
     </message>
 </context>
 <context>
     <name>ProfileCertKind</name>
     <message>
         <source>와일드카드</source>
-        <translation type="unfinished"></translation>
+        <translation>萬用字元</translation>
     </message>
 </context>
 <context>
     <name>ProfileCompareView</name>
     <message>
         <source>차이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有差異</translation>
     </message>
     <message>
         <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>不同項目 %1 · 裝置 ±%2 · 憑證 ±%3 · 權利 %4</translation>
     </message>
     <message>
         <source>프로파일 비교</source>
-        <translation type="unfinished"></translation>
+        <translation>比較描述檔</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取詳細資訊…</translation>
     </message>
     <message>
         <source>두 프로파일의 상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取兩個描述檔的詳細資訊。</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取</translation>
     </message>
     <message>
         <source>항목</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <source>기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置 UDID</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證</translation>
     </message>
     <message>
         <source>양쪽 모두 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>兩邊都沒有</translation>
     </message>
     <message>
         <source>양쪽 동일 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>兩邊相同 · %1 個</translation>
     </message>
     <message>
         <source>A 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>僅 A</translation>
     </message>
     <message>
         <source>둘 다</source>
-        <translation type="unfinished"></translation>
+        <translation>兩者皆有</translation>
     </message>
     <message>
         <source>B 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>僅 B</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝</translation>
     </message>
     <message>
         <source>%1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>以換行分隔拷貝 %1 個</translation>
     </message>
     <message>
         <source>엔타이틀먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>權利</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已變更</translation>
     </message>
     <message>
         <source>동일</source>
-        <translation type="unfinished"></translation>
+        <translation>相同</translation>
     </message>
 </context>
 <context>
     <name>ProfileDetailPane</name>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>비교 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>比較 %1</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>從比較對象 %1 移除</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>比較</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>到期日</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>이 파일만 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>只刪除此檔案</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (먼저 고른 A 가 빠집니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>選為比較對象（先選的 A 會被移除）</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (최대 2개)</source>
-        <translation type="unfinished"></translation>
+        <translation>選為比較對象（最多 2 個）</translation>
     </message>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細資訊</translation>
     </message>
     <message>
         <source>모두</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>기기 %1 · 인증서 %2 · 엔타이틀먼트 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置 %1 · 憑證 %2 · 權利 %3</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取詳細資訊…</translation>
     </message>
     <message>
         <source>상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取詳細資訊。</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>建立日期</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 天</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 管理</translation>
     </message>
     <message>
         <source>DER 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>含 DER</translation>
     </message>
     <message>
         <source>기기 · 모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置 · 所有裝置</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置 %1</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝 UDID</translation>
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>以換行分隔拷貝 %1 個 UDID</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不需裝置列表，可在所有裝置上執行。</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已註冊的裝置。</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證 %1</translation>
     </message>
     <message>
         <source>인증서를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取憑證。</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（無名稱）</translation>
     </message>
     <message>
         <source>
 일련번호 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+序號 </translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝 SHA-1</translation>
     </message>
     <message>
         <source>SHA-256 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝 SHA-256</translation>
     </message>
     <message>
         <source>엔타이틀먼트 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>權利 %1</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝</translation>
     </message>
     <message>
         <source>엔타이틀먼트가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有權利。</translation>
     </message>
 </context>
 <context>
     <name>ProfileDiff</name>
     <message>
         <source>모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>所有裝置</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>建立日期</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>到期日</translation>
     </message>
     <message>
         <source>기기 수</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置數</translation>
     </message>
     <message>
         <source>인증서 수</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證數</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 管理</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibrary</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>新建立</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>곧 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>即將到期</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期</translation>
     </message>
     <message>
         <source>중복</source>
-        <translation type="unfinished"></translation>
+        <translation>重複</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryController</name>
     <message>
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>已讀取 %1 個詳細資訊 · 無法讀取的檔案 %2 個</translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已讀取 %1 個詳細資訊。也可以用裝置 UDID 搜尋。</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>從檔案加入</translation>
     </message>
     <message>
         <source>고른 폴더에 프로파일(.mobileprovision)이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選資料夾中沒有描述檔（.mobileprovision）。</translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已加入 · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>已加入 · %1 個</translation>
     </message>
     <message>
         <source>삭제됨 · 1개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除 · 1 個描述檔（%1 個檔案）</translation>
     </message>
     <message>
         <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除 · %1 個描述檔（%2 個檔案）</translation>
     </message>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取描述檔檔案：%1</translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> 及其他 %1 個</translation>
     </message>
     <message>
         <source>파일 %1개를 추가하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 個檔案無法加入：%2</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryView</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇描述檔資料夾…</translation>
     </message>
     <message>
         <source>신규: 최근 %1일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>新建立：最近 %1 天內建立的描述檔（依建立日期）
+重複：相同團隊 · 相同 App ID · 相同類型的描述檔有 2 個以上</translation>
     </message>
     <message>
         <source>이름, 번들 ID, Team, UUID, 기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱、套件 ID、Team、UUID、裝置 UDID</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊</translation>
     </message>
     <message>
         <source>인증서 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證類型</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>선택된 패키지를 모두 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除所有選取的套件</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>即將到期 %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>新建立</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>套件 %1 · 描述檔 %2</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다.
 추가하거나 파일을 끌어다 놓으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已安裝的描述檔。
+請加入或拖放檔案。</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.
 기기 UDID 는 상세를 읽은 프로파일에서만 찾습니다.
 상세를 읽는 중입니다. 잠시 뒤 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有搜尋結果。
+裝置 UDID 只會在已讀取詳細資訊的描述檔中搜尋。
+正在讀取詳細資訊，請稍後再確認。</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有搜尋結果。</translation>
     </message>
     <message>
         <source>%1
 %2
 
 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+將從已安裝的檔案中移除。此操作無法復原。</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選的 %1 個描述檔從已安裝的檔案中移除。此操作無法復原。</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所選的 %1 個描述檔檔案。此操作無法復原。</translation>
     </message>
     <message>
         <source>프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除描述檔</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
 </context>
 <context>
