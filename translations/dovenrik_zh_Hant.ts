@@ -15529,419 +15529,419 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>ProfilePackageDelegate</name>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最早到期 %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到期 %1</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackageList</name>
     <message>
         <source>패키지 삭제…</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除套件…</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消選擇</translation>
     </message>
     <message>
         <source>목록 전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全選列表</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackagePane</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細資訊</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝</translation>
     </message>
     <message>
         <source>상세를 읽는 중입니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取詳細資訊（%1）</translation>
     </message>
     <message>
         <source>%1개 패키지 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已選擇 %1 個套件</translation>
     </message>
     <message>
         <source>선택한 패키지 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除所選的套件</translation>
     </message>
     <message>
         <source>가장 빠른 만료까지</source>
-        <translation type="unfinished"></translation>
+        <translation>距最早到期</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>모두 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>全部已過期</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最早到期 %1</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>套件</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊</translation>
     </message>
     <message>
         <source>계정</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號</translation>
     </message>
     <message>
         <source>유효 프로파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>有有效的描述檔</translation>
     </message>
     <message>
         <source>이 패키지 전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除此套件的全部內容</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證</translation>
     </message>
     <message>
         <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中沒有程式碼簽署憑證。可按重新整理再讀取一次。</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到期 %1</translation>
     </message>
     <message>
         <source>만료일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有到期日</translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝 SHA-1</translation>
     </message>
     <message>
         <source>이름 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝名稱</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請從左側選擇描述檔</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>從比較對象 %1 移除</translation>
     </message>
     <message>
         <source>비교할 프로파일 B 를 하나 더 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請再選擇一個要比較的描述檔 B</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>比較</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>程式碼簽署憑證列表是以 macOS 的 security 工具讀取。%1</translation>
     </message>
     <message>
         <source>프로파일 %1개 · %2 여러 개를 고를 수 있습니다.</source>
         <extracomment>%2 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>描述檔 %1 個 · 可用 %2 選擇多個。</translation>
     </message>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 %1…</translation>
     </message>
 </context>
 <context>
     <name>ProfilePicker</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇描述檔資料夾…</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 (*.mobileprovision *.provisionprofile)</source>
-        <translation type="unfinished"></translation>
+        <translation>佈建描述檔 (*.mobileprovision *.provisionprofile)</translation>
     </message>
     <message>
         <source>모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案 (*)</translation>
     </message>
     <message>
         <source>프로파일이 든 폴더나 프로파일 파일(.mobileprovision)을 선택하세요. 폴더를 고르면 그 안의 프로파일을 모두 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇含有描述檔的資料夾或描述檔檔案（.mobileprovision）。選擇資料夾時，會加入其中的所有描述檔。</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateController</name>
     <message>
         <source>예전 프로파일 지우기 (Apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除舊描述檔（Apple）</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新描述檔</translation>
     </message>
     <message>
         <source>내려받아 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>下載並安裝</translation>
     </message>
     <message>
         <source>예전 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>清理舊檔案</translation>
     </message>
     <message>
         <source>앱 빌드 폼 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>套用至 App 建置表單</translation>
     </message>
     <message>
         <source>프로파일 정보를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取描述檔資訊：%1</translation>
     </message>
     <message>
         <source>이 프로파일의 번들 ID 를 찾지 못해 다시 만들 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到此描述檔的套件 ID，無法重新產生。</translation>
     </message>
     <message>
         <source>팀의 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得團隊的憑證列表：%1</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다. 이 프로파일의 인증서가 모두 만료됐고 팀에도 유효한 것이 없습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的 %1 憑證。此描述檔的憑證已全部過期，團隊中也沒有有效的憑證。 </translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在 Xcode › 設定 › 帳號 › 管理憑證 中建立新憑證後再試一次。</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選擇一個憑證。</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少選擇一台裝置。</translation>
     </message>
     <message>
         <source>예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除舊描述檔。沒有任何變更。%1</translation>
     </message>
     <message>
         <source>예전 프로파일은 지웠지만 새로 만들지 못했습니다. 「다시 시도」로 만들기부터 이어 갈 수 있습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除舊描述檔，但無法建立新描述檔。可用「再試一次」從建立步驟繼續。%1</translation>
     </message>
     <message>
         <source>Provisioning Profiles 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisioning Profiles 資料夾</translation>
     </message>
     <message>
         <source>건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過</translation>
     </message>
     <message numerus="yes">
         <source>%n개 삭제</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已刪除 %n 個</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>已改用新描述檔</translation>
     </message>
     <message>
         <source>쓰고 있지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用</translation>
     </message>
     <message>
         <source>%1 없음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不%1</translation>
     </message>
     <message>
         <source>예전 파일이 남아 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>仍有舊檔案：%1</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateSheet</name>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>已選擇 %1 / %2</translation>
     </message>
     <message>
         <source>%1 · %2 · 만료 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · 到期 %3</translation>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取描述檔的憑證 · 裝置…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新產生…</translation>
     </message>
     <message>
         <source>다시 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新產生</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新產生描述檔</translation>
     </message>
     <message>
         <source>프로파일 갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔續期</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證</translation>
     </message>
     <message>
         <source>%1 인증서만 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只顯示 %1 憑證</translation>
     </message>
     <message>
         <source>예전 프로파일의 인증서가 모두 만료됐습니다. 유효한 인증서를 골라 이어서 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>舊描述檔的憑證已全部過期。請選擇有效的憑證繼續建立。</translation>
     </message>
     <message>
         <source>넣을 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>要加入的裝置</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此平台沒有已註冊的裝置。請先在裝置分頁註冊。</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 新增</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− 移除</translation>
     </message>
     <message>
         <source>기기 목록이 없는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此類型沒有裝置列表</translation>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 描述檔不包含裝置。會以相同名稱 · 套件 ID 重新建立，延長到期日。</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
-        <translation type="unfinished"></translation>
+        <translation>變更內容</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>到期</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>그대로</source>
-        <translation type="unfinished"></translation>
+        <translation>不變</translation>
     </message>
     <message>
         <source>만료일은 1년 뒤와, 고른 인증서 중 가장 먼저 만료되는 날 가운데 이른 쪽입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>到期日為 1 年後與所選憑證中最早到期日之間較早的一天。</translation>
     </message>
     <message>
         <source>새로 바뀜</source>
-        <translation type="unfinished"></translation>
+        <translation>新值</translation>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>會從 Apple 刪除目前的描述檔，並以相同名稱重新建立。此操作無法復原。以 UUID 指定的建置設定需要重新選擇新描述檔。</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>下載後清理舊描述檔檔案</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다. 앱 빌드 폼이 예전 프로파일을 쓰고 있어 새 것으로 바꿔 두었습니다. Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID 已變更。App 建置表單使用的是舊描述檔，已改為新描述檔。Xcode 專案中以 UUID 寫入的地方需要自行修改。</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다 (%1). Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID 已變更（%1）。Xcode 專案中以 UUID 寫入的地方需要自行修改。</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>API 키 역할: Admin 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>API 金鑰角色：需要 Admin</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>지우고 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除並重新產生</translation>
     </message>
     <message>
         <source>지우고 새로 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除並重新建立</translation>
     </message>
     <message>
         <source>창을 닫지 마세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請勿關閉視窗</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>다시 시도</source>
-        <translation type="unfinished"></translation>
+        <translation>再試一次</translation>
     </message>
 </context>
 <context>
@@ -15959,291 +15959,292 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>ProfilesTabPage</name>
     <message>
         <source>개발자 포털의 프로파일 목록과 다운로드, 기기 관리가 여기에 들어옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開發者網站的描述檔列表、下載和裝置管理會放在這裡。</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理</translation>
     </message>
 </context>
 <context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有目錄項目</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>框架</translation>
     </message>
     <message>
         <source>정적 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>靜態程式庫</translation>
     </message>
     <message>
         <source>로컬 aar/jar</source>
-        <translation type="unfinished"></translation>
+        <translation>本機 aar/jar</translation>
     </message>
     <message>
         <source>Gradle 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 外掛程式</translation>
     </message>
     <message>
         <source>내부 모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>內部模組</translation>
     </message>
     <message>
         <source>전이 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>遞移相依項目</translation>
     </message>
     <message>
         <source>로컬 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>本機套件</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到宣告位置</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有套件資訊</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>固定分支的套件</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>固定修訂版本的套件</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 참조하는 패키지에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>遞移相依項目需在直接參照的套件中變更</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 선언한 항목에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>遞移相依項目需在直接宣告的項目中變更</translation>
     </message>
     <message>
         <source>업데이트를 지원하지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援更新的類型</translation>
     </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>專案</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇專案</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 브랜치를 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇專案後會顯示分支。</translation>
     </message>
     <message>
         <source>Git 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 Git 資訊…</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已變更</translation>
     </message>
     <message>
         <source>커밋되지 않은 변경이 있으면 브랜치 전환이 실패할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>若有未提交的變更，切換分支可能會失敗</translation>
     </message>
     <message>
         <source>Git 정보 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理 Git 資訊</translation>
     </message>
     <message>
         <source>Git 저장소가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 Git 存放庫。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 브랜치를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此專案建置期間無法切換分支</translation>
     </message>
     <message>
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>切換分支後會重新讀取專案設定</translation>
     </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
     <message>
         <source>먼저 프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇專案</translation>
     </message>
     <message>
         <source>아직 Xcode 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 IPA 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未指定 Xcode 專案。依照下列步驟進行即可產生 IPA。</translation>
     </message>
     <message>
         <source>아직 Android 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 APK 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未指定 Android 專案。依照下列步驟進行即可產生 APK。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 Xcode 專案（.xcodeproj / .xcworkspace）。Scheme·版本·簽署資訊會自動填入。</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認 Configuration 和 Export 描述檔。</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「IPA 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫至少一行更新內容並選擇儲存資料夾後，按下「產生 IPA」。</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 Android 專案資料夾（含 settings.gradle / gradlew 的位置）。模組·Flavor·版本會自動填入。</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認 Build Type 和 JDK。JDK 會依專案設定自動選擇。</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「APK 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫至少一行更新內容並選擇儲存資料夾後，按下「產生 APK」。</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 Xcode 專案…</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇專案資料夾…</translation>
     </message>
 </context>
 <context>
     <name>ProjectPathButton</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽…</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningActivity</name>
     <message>
         <source>다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>파일 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入檔案</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>建立</translation>
     </message>
     <message>
         <source>다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新產生</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊裝置</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningHistoryView</name>
     <message>
         <source>%1 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 失敗</translation>
     </message>
     <message>
         <source>내용 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝內容</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋名稱、套件 ID、UUID、UDID</translation>
     </message>
     <message>
         <source>기록 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除記錄</translation>
     </message>
     <message>
         <source>오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.
 프로파일을 받거나 만들고 지우면 여기에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無記錄。
+下載、建立或刪除描述檔後，會記錄在這裡。</translation>
     </message>
     <message>
         <source>조건에 맞는 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合條件的記錄。</translation>
     </message>
     <message>
         <source>모두 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>只清除%1留下的工作記錄。描述檔 · 裝置保持不變。</translation>
     </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Cannot open %1 for input</source>
-        <translation type="unfinished"></translation>
+        <translation>無法打開 %1 進行讀取</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>전체 목록에서 이 라이브러리 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>在完整列表中查看此程式庫</translation>
     </message>
 </context>
 <context>
     <name>QRCodeRenderer</name>
     <message>
         <source>QR 코드로 만들 내용이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR 碼的內容是空的。</translation>
     </message>
     <message>
         <source>QR 코드 필터(CIQRCodeGenerator)를 만들 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 QR 碼濾鏡（CIQRCodeGenerator）。</translation>
     </message>
     <message>
         <source>QR 코드 이미지를 만들지 못했습니다. 내용이 너무 길 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法製作 QR 碼圖片。內容可能太長。</translation>
     </message>
     <message>
         <source>QR 코드를 PNG 로 저장하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將 QR 碼儲存為 PNG。</translation>
     </message>
 </context>
 <context>
     <name>QueueStatusIcon</name>
     <message>
         <source>빌드 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>建置進行中</translation>
     </message>
     <message>
         <source>작업 대기열</source>
@@ -16254,15 +16255,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>QuitGuard</name>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>진행 중인 빌드가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有進行中的建置</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中 %1 · 等待中 %2 的工作將會停止。仍要結束嗎？</translation>
     </message>
     <message>
         <source>종료</source>
@@ -16277,241 +16278,241 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>RS256</name>
     <message>
         <source>개인 키의 DER 구조가 올바르지 않습니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>私密金鑰的 DER 結構不正確（%1）。</translation>
     </message>
     <message>
         <source>개인 키를 불러오지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入私密金鑰：%1</translation>
     </message>
     <message>
         <source>개인 키 PEM을 해석하지 못했습니다. 서비스 계정 JSON 키 파일의 private_key 값을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析私密金鑰 PEM。請確認服務帳戶 JSON 金鑰檔案的 private_key 值。</translation>
     </message>
     <message>
         <source>RSA 키가 아닙니다. Google 서비스 계정 키는 rsaEncryption 키여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 RSA 金鑰。Google 服務帳戶金鑰必須是 rsaEncryption 金鑰。</translation>
     </message>
     <message>
         <source>이 키는 RS256 서명을 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此金鑰不支援 RS256 簽章。</translation>
     </message>
     <message>
         <source>알 수 없는 Security 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明的 Security 錯誤</translation>
     </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
     <message>
         <source>README.md 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 README.md</translation>
     </message>
     <message>
         <source>README.md 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯 README.md</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽</translation>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：`# 標題` · `## 供應商` · `## Framework 資訊` · `## 變更記錄`（每行 `- 日期 : 版本/內容`）。變更記錄會依日期由新到舊顯示。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可辨識的區段。至少需要 `## 供應商`、`## Framework 資訊`、`## 變更記錄` 其中之一。</translation>
     </message>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（無標題）</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>供應商</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework 資訊</translation>
     </message>
     <message>
         <source>변경 내역 (최신순)</source>
-        <translation type="unfinished"></translation>
+        <translation>變更記錄（由新到舊）</translation>
     </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈資訊的 App 名稱是空白的。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈資訊的 App 版本是空白的。</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈資訊的套件 ID 是空白的。</translation>
     </message>
 </context>
 <context>
     <name>ReleaseMetaPanel</name>
     <message>
         <source>프로젝트(Gradle)에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從專案（Gradle）自動填入的值。</translation>
     </message>
     <message>
         <source>프로젝트에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從專案自動填入的值。</translation>
     </message>
     <message>
         <source>앱 이름 · appName</source>
-        <translation type="unfinished"></translation>
+        <translation>App 名稱 · appName</translation>
     </message>
     <message>
         <source>앱 버전 · version</source>
-        <translation type="unfinished"></translation>
+        <translation>App 版本 · version</translation>
     </message>
     <message>
         <source>패키지 ID · packageId</source>
-        <translation type="unfinished"></translation>
+        <translation>套件 ID · packageId</translation>
     </message>
     <message>
         <source>빌드 번호 · buildNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>建置編號 · buildNumber</translation>
     </message>
     <message>
         <source>배포 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈資訊</translation>
     </message>
 </context>
 <context>
     <name>RemoteDevice</name>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
     <name>ResignSheet</name>
     <message>
         <source>프로파일 골라 다시 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇描述檔重新簽署</translation>
     </message>
     <message>
         <source>다시 서명했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新簽署</translation>
     </message>
     <message>
         <source>다시 서명하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新簽署…</translation>
     </message>
     <message>
         <source>고른 프로파일로 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以所選的描述檔重新製作 IPA。</translation>
     </message>
     <message>
         <source>이 작업을 대기열에서 찾지 못했습니다. 창을 닫고 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在佇列中找不到此工作。請關閉視窗後重新打開。</translation>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取封存中的 App · 延伸功能…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在封存中找不到 App。若已刪除或移動封存，請重新建置。</translation>
     </message>
     <message>
         <source>IPA 를 만들었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>已製作 IPA： </translation>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已記住所選的描述檔。以相同套件 ID · 方式重新製作時會預先選取。</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新簽署： </translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留封存，只重新進行簽署（Export）。請為每個 App · 延伸功能選擇 %1 描述檔。</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合此套件 ID 的 %1 描述檔。請在描述檔分頁下載或建立後再重新打開。</translation>
     </message>
     <message>
         <source>창을 닫아도 대기열에서 이어집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉視窗後仍會在佇列中繼續</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消重新簽署</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署</translation>
     </message>
 </context>
 <context>
     <name>ResignSheetModel</name>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>主要 App</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>延伸功能</translation>
     </message>
     <message>
         <source>아카이브를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取封存。</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在封存中找不到 App。</translation>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 App · 延伸功能尚未選擇描述檔。</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此工作目前無法重新簽署。只有失敗或已取消的 iOS 工作才能重新簽署。</translation>
     </message>
     <message>
         <source>대기열이 다시 서명을 시작하지 못했습니다. 이 컴퓨터에서 iOS 빌드 도구를 쓸 수 없거나 이미 다시 서명하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>佇列無法開始重新簽署。這台電腦可能無法使用 iOS 建置工具，或已在重新簽署中。</translation>
     </message>
 </context>
 <context>
@@ -16522,7 +16523,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 · 빌드중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 建置中</translation>
     </message>
     <message>
         <source>히스토리</source>
@@ -16530,7 +16531,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>히스토리 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史記錄 %1</translation>
     </message>
     <message>
         <source>프로파일</source>
@@ -16581,51 +16582,51 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>ServiceAccountPicker</name>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 넣어 두며 원본 파일은 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇從 Google Cloud 控制台下載的服務帳戶 JSON 金鑰（會存入 %1，原始檔案保持不變）</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>已登錄的金鑰</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>取消選擇</translation>
     </message>
     <message>
         <source>원본 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>原始檔案</translation>
     </message>
     <message>
         <source>%1에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>位於 %1</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有金鑰</translation>
     </message>
     <message>
         <source>등록 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要登錄</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>服務帳戶</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>從 JSON 檔案加入金鑰…</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇服務帳戶 JSON 檔案…</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請從金鑰保管庫的 %1 個金鑰中選擇</translation>
     </message>
 </context>
 <context>
@@ -16648,11 +16649,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 畫面的文字大小。也可以用顯示方式選單的快速鍵（%1 · %2 · %3）變更。</translation>
     </message>
     <message>
         <source> (기본)</source>
-        <translation type="unfinished"></translation>
+        <translation> (預設)</translation>
     </message>
     <message>
         <source>산출물 검사</source>
@@ -16660,19 +16661,19 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 產出檢查中低於此值時會發出警告。從 2026-08-31 起，新應用程式 · 更新需為 36（Wear OS · TV · Automotive · XR 較低）。每年 8 月底調高。</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>이슈 · 기능 요청을 정형화된 형식으로 보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以固定格式傳送問題 · 功能要求。</translation>
     </message>
     <message>
         <source>메일 작성…</source>
-        <translation type="unfinished"></translation>
+        <translation>撰寫郵件…</translation>
     </message>
     <message>
         <source>앱 업데이트</source>
@@ -16680,15 +16681,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>자동으로 업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>自動檢查更新</translation>
     </message>
     <message>
         <source>새 버전이 나오면 앱이 스스로 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>推出新版本時，App 會自動檢查。</translation>
     </message>
     <message>
         <source>업데이트 주소를 아직 정하지 않았습니다. appcast 주소와 EdDSA 공개 키를 채우면 켜집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定更新位址。填入 appcast 位址和 EdDSA 公開金鑰後即會啟用。</translation>
     </message>
     <message>
         <source>현재 버전</source>
@@ -16704,257 +16705,257 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>소식 자동으로 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>自動取得消息</translation>
     </message>
     <message>
         <source>앱을 열 때 사이트에서 소식 목록을 받아 옵니다. 끄면 「소식」 탭에서 새로고침할 때만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 App 時從網站取得消息列表。關閉後，只有在「消息」分頁重新整理時才會取得。</translation>
     </message>
     <message>
         <source>Google Play 최소 targetSdk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 最低 targetSdk：%1</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdater</name>
     <message>
         <source>업데이트 정보를 받지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得更新資訊。%1</translation>
     </message>
     <message>
         <source>업데이트 정보가 올바르지 않아 받지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新資訊不正確，未下載。</translation>
     </message>
     <message>
         <source>새 버전을 받지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法下載新版本。%1</translation>
     </message>
     <message>
         <source>새 버전의 서명이 맞지 않아 버렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本的簽署不符，已捨棄。</translation>
     </message>
     <message>
         <source>새 버전을 저장할 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立儲存新版本的資料夾。</translation>
     </message>
     <message>
         <source>새 버전을 저장하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存新版本。</translation>
     </message>
     <message>
         <source>주소가 https 가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>位址不是 https。</translation>
     </message>
     <message>
         <source>받을 파일이 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要下載的檔案太大。</translation>
     </message>
     <message>
         <source>시간이 초과되었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已逾時。</translation>
     </message>
     <message>
         <source>업데이트 정보의 서명이 맞지 않아 받지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新資訊的簽署不符，未下載。</translation>
     </message>
 </context>
 <context>
     <name>StoreAddLanguageSheet</name>
     <message>
         <source>언어 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入語言</translation>
     </message>
     <message>
         <source>언어 이름 또는 코드로 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>以語言名稱或代碼搜尋</translation>
     </message>
     <message>
         <source>더 추가할 수 있는 언어가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可再加入的語言。</translation>
     </message>
     <message>
         <source>처음 문구</source>
-        <translation type="unfinished"></translation>
+        <translation>初始文字</translation>
     </message>
     <message>
         <source>빈 칸으로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>從空白開始</translation>
     </message>
     <message>
         <source>%1 문구 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝 %1 文字</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入</translation>
     </message>
 </context>
 <context>
     <name>StoreAppPicker</name>
     <message>
         <source>어느 앱을 배포할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要發佈哪個 App？</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>請從此 API 金鑰可查看的 %1 個 App 中選擇一個。也可以在上方標題中變更。</translation>
     </message>
 </context>
 <context>
     <name>StoreConnectAPI</name>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在 %1 套用。</translation>
     </message>
     <message>
         <source>파일을 내려받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法下載檔案。</translation>
     </message>
     <message>
         <source>스크린샷 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取螢幕截圖檔案：%1</translation>
     </message>
     <message>
         <source>스크린샷 파일이 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖檔案太大。</translation>
     </message>
     <message>
         <source>업로드 조각의 위치가 파일과 맞지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳區塊的位置與檔案不符。</translation>
     </message>
     <message>
         <source>스크린샷 조각을 올리지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法上傳螢幕截圖區塊。</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審查備註</translation>
     </message>
     <message>
         <source>스크린샷 세트를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立螢幕截圖組。</translation>
     </message>
     <message>
         <source>업로드 자리를 받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得上傳位置。</translation>
     </message>
     <message>
         <source>심사 제출을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立審查提交。</translation>
     </message>
     <message>
         <source>새 버전을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立新版本。</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 에서 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用 %1，在 %2 停止。</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReview</name>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>最舊</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>評分最低</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>評分最高</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>未回應</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回應</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請從左側選擇評論。</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>開發者回應</translation>
     </message>
     <message>
         <source>고치면 다시 Apple 검토를 거쳐 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改後會再經過 Apple 審查才發佈。</translation>
     </message>
     <message>
         <source>답변 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除回應</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯回應</translation>
     </message>
     <message>
         <source>이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此回應經 Apple 審查後，會與評論一起顯示在 App Store 上。</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>撰寫中的回應會自動儲存。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈回應</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>新評論</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未回應</translation>
     </message>
     <message>
         <source>게시됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已發佈</translation>
     </message>
     <message>
         <source>Apple 검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 審查中</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈編輯後的回應</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 個字元</translation>
     </message>
     <message>
         <source>이 답변을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除此回應嗎？</translation>
     </message>
     <message>
         <source>App Store 에서 이 리뷰의 답변이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此評論的回應將從 App Store 移除。</translation>
     </message>
 </context>
 <context>
