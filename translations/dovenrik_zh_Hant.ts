@@ -16962,930 +16962,931 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>StoreEditing</name>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：%3 / %4 個字元，已超過上限。</translation>
     </message>
     <message>
         <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：沒有已加入的檔案。請刪除後重新加入。</translation>
     </message>
 </context>
 <context>
     <name>StoreFieldEditor</name>
     <message>
         <source>잠김</source>
-        <translation type="unfinished"></translation>
+        <translation>已鎖定</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>App Store Connect 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 App Store Connect 的值</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>保留我修改的值</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>衝突</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>超過</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>已修改</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 바뀌었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect 上也已變更：%1</translation>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>與名稱 · 副標題重複：%1</translation>
     </message>
 </context>
 <context>
     <name>StoreFitNotice</name>
     <message>
         <source>규격에 맞춰 담았습니다 — %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已依規格調整後加入 — %1：%2</translation>
     </message>
     <message>
         <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已依規格調整 %1 張後加入。縮圖上的「已調整」標示中有詳細內容。</translation>
     </message>
 </context>
 <context>
     <name>StoreHistoryEntry</name>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 App Store Connect 匯入</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>套用至 App Store Connect</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>連結建置版本 %1</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交審查</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>重新提交審查</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2：%3</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>拒絕訊息</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立 %1</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>套用 TestFlight 變更</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交 Beta 版 App 審查</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>讓 TestFlight 建置版本過期</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>出口合規回答</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 TestFlight 群組</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除 TestFlight 群組</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 種語言 · 螢幕截圖 %3 張</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 %1 項</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審查備註</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖 %1</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 建置版本 %2</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>沿用前一版本的文字 · 螢幕截圖</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>變更 %1 項</translation>
     </message>
 </context>
 <context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>제출 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>提交前檢查</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>宣傳文字</translation>
     </message>
     <message>
         <source>언제든 바꿀 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>可隨時變更</translation>
     </message>
     <message>
         <source>모든 언어 한 번에 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>一次修改所有語言</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>活動</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>每 5 分鐘檢查</translation>
     </message>
     <message>
         <source>%1/170</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/170</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無記錄。</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImport</name>
     <message>
         <source>가져온 이미지를 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存匯入的圖片：%1</translation>
     </message>
     <message>
         <source>서버가 이미지를 내주지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器未提供圖片。</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>收到的內容不是圖片。</translation>
     </message>
     <message>
         <source>가져올 이미지를 둘 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立存放匯入圖片的工作資料夾。</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportMenu</name>
     <message>
         <source>이 종류의 이미지가 있는 다른 언어가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有其他語言有此類型的圖片</translation>
     </message>
     <message>
         <source>다른 언어에 있는 이미지를 이 언어에 그대로 담습니다. 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將其他語言的圖片直接加入此語言。大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>%1 · %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 張</translation>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將 %1 的 %2 張圖片匯入 %3 嗎？</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已有 %2 張。「取代」會移除現有的圖片並以匯入的圖片填入，「附加在後面」會加在現有圖片之後。傳送之前可用「還原此語言」恢復。</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>附加在後面會超過 %1 張，只能「取代」。</translation>
     </message>
     <message>
         <source>바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>取代</translation>
     </message>
     <message>
         <source>뒤에 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>附加在後面</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
     <message>
         <source>다른 언어에 이미 있는 이미지를 그대로 가져올 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>可以直接匯入其他語言中已有的圖片</translation>
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>從 %1 匯入 %2 張</translation>
     </message>
 </context>
 <context>
     <name>StoreImageTemplate</name>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下選擇檔案 — 也可以從 %1 拖放</translation>
     </message>
 </context>
 <context>
     <name>StoreImportNoticeView</name>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉說明</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageRow</name>
     <message>
         <source>원문</source>
-        <translation type="unfinished"></translation>
+        <translation>原文</translation>
     </message>
     <message>
         <source>새 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>新語言</translation>
     </message>
     <message>
         <source>수정함 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已修改 %1</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageSidebar</name>
     <message>
         <source>언어 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>加入語言…</translation>
     </message>
     <message>
         <source>누르면 그 언어의 모든 필드</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下顯示該語言的所有欄位</translation>
     </message>
     <message>
         <source>고칠 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>要修改的語言</translation>
     </message>
 </context>
 <context>
     <name>StoreListing</name>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>要求廣告追蹤權限</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>追蹤</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>追蹤網域</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>收集的資料</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>必要理由 API</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>설치 후 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝後大小</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>類別</translation>
     </message>
     <message>
         <source>없음 (App Store Connect 에서 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>無（在 App Store Connect 中設定）</translation>
     </message>
     <message>
         <source>호환성</source>
-        <translation type="unfinished"></translation>
+        <translation>相容性</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>저작권</source>
-        <translation type="unfinished"></translation>
+        <translation>版權</translation>
     </message>
     <message>
         <source>필요 기기 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>需要的裝置功能</translation>
     </message>
     <message>
         <source>예 (App Tracking Transparency 팝업)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（App Tracking Transparency 彈出式視窗）</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>PrivacyInfo.xcprivacy 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 PrivacyInfo.xcprivacy</translation>
     </message>
     <message>
         <source>예 (NSPrivacyTracking)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（NSPrivacyTracking）</translation>
     </message>
     <message>
         <source>선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未宣告</translation>
     </message>
     <message>
         <source>%1종</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 種</translation>
     </message>
     <message>
         <source> (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> (無理由)</translation>
     </message>
     <message>
         <source>%1 ~ %2 (기기별)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ~ %2（依裝置）</translation>
     </message>
     <message>
         <source>AAB %1 · 기기별 크기는 「구성 · 크기」에서 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB %1 · 各裝置的大小請在「組成 · 大小」中計算</translation>
     </message>
     <message>
         <source>다운로드 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>下載大小</translation>
     </message>
     <message>
         <source>필요한 Android 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>需要的 Android 版本</translation>
     </message>
     <message>
         <source>앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式權限</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個</translation>
     </message>
     <message>
         <source>인앱 구매</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式內購買</translation>
     </message>
     <message>
         <source>예 (BILLING 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>是（BILLING 權限）</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告 ID</translation>
     </message>
     <message>
         <source>사용 (AD_ID 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用（AD_ID 權限）</translation>
     </message>
     <message>
         <source>필수 기기 기능 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有必要的裝置功能</translation>
     </message>
     <message>
         <source>필수 기기 기능 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>必要的裝置功能 %1</translation>
     </message>
     <message>
         <source>지원 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>支援的裝置</translation>
     </message>
     <message>
         <source>스토어 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>商店名稱</translation>
     </message>
     <message>
         <source>제공자</source>
-        <translation type="unfinished"></translation>
+        <translation>提供者</translation>
     </message>
     <message>
         <source>비즈니스</source>
-        <translation type="unfinished"></translation>
+        <translation>商業</translation>
     </message>
     <message>
         <source>개발자 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>開發者工具</translation>
     </message>
     <message>
         <source>교육</source>
-        <translation type="unfinished"></translation>
+        <translation>教育</translation>
     </message>
     <message>
         <source>엔터테인먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>娛樂</translation>
     </message>
     <message>
         <source>금융</source>
-        <translation type="unfinished"></translation>
+        <translation>財經</translation>
     </message>
     <message>
         <source>게임</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲</translation>
     </message>
     <message>
         <source>그래픽 및 디자인</source>
-        <translation type="unfinished"></translation>
+        <translation>圖形與設計</translation>
     </message>
     <message>
         <source>건강 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>健康與健身</translation>
     </message>
     <message>
         <source>라이프스타일</source>
-        <translation type="unfinished"></translation>
+        <translation>生活風格</translation>
     </message>
     <message>
         <source>의료</source>
-        <translation type="unfinished"></translation>
+        <translation>醫療</translation>
     </message>
     <message>
         <source>음악</source>
-        <translation type="unfinished"></translation>
+        <translation>音樂</translation>
     </message>
     <message>
         <source>뉴스</source>
-        <translation type="unfinished"></translation>
+        <translation>新聞</translation>
     </message>
     <message>
         <source>사진 및 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影與錄影</translation>
     </message>
     <message>
         <source>생산성</source>
-        <translation type="unfinished"></translation>
+        <translation>生產力工具</translation>
     </message>
     <message>
         <source>참고</source>
-        <translation type="unfinished"></translation>
+        <translation>參考</translation>
     </message>
     <message>
         <source>소셜 네트워킹</source>
-        <translation type="unfinished"></translation>
+        <translation>社交網路</translation>
     </message>
     <message>
         <source>스포츠</source>
-        <translation type="unfinished"></translation>
+        <translation>運動</translation>
     </message>
     <message>
         <source>여행</source>
-        <translation type="unfinished"></translation>
+        <translation>旅遊</translation>
     </message>
     <message>
         <source>유틸리티</source>
-        <translation type="unfinished"></translation>
+        <translation>工具程式</translation>
     </message>
     <message>
         <source>날씨</source>
-        <translation type="unfinished"></translation>
+        <translation>天氣</translation>
     </message>
     <message>
         <source> %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 以上</translation>
     </message>
     <message>
         <source>%1개
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個
+</translation>
     </message>
     <message>
         <source>%1 이상 (API %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 以上（API %2）</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 以上</translation>
     </message>
     <message>
         <source>제출 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>準備提交</translation>
     </message>
     <message>
         <source>심사 준비 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>準備審查</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待審查</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>審查中</translation>
     </message>
     <message>
         <source>승인 · 출시 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待開發者發佈</translation>
     </message>
     <message>
         <source>출시 처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在處理以供發佈</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>可供發佈</translation>
     </message>
     <message>
         <source>거부됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒絕</translation>
     </message>
     <message>
         <source>메타데이터 거부</source>
-        <translation type="unfinished"></translation>
+        <translation>後設資料遭拒</translation>
     </message>
     <message>
         <source>제출 취소함</source>
-        <translation type="unfinished"></translation>
+        <translation>開發者已拒絕</translation>
     </message>
     <message>
         <source>판매 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>已下架</translation>
     </message>
     <message>
         <source>부제</source>
-        <translation type="unfinished"></translation>
+        <translation>副標題</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>宣傳文字</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>키워드</source>
-        <translation type="unfinished"></translation>
+        <translation>關鍵字</translation>
     </message>
     <message>
         <source>이 버전의 새로운 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本新功能</translation>
     </message>
     <message>
         <source>지원 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>支援 URL</translation>
     </message>
     <message>
         <source>마케팅 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>行銷 URL</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>處理完成</translation>
     </message>
 </context>
 <context>
     <name>StoreListingCard</name>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>버전 —</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 —</translation>
     </message>
     <message>
         <source>사용자를 추적하는 데 사용되는 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>用於追蹤你的資料</translation>
     </message>
     <message>
         <source>사용자에게 연결된 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>與你連結的資料</translation>
     </message>
     <message>
         <source>사용자에게 연결되지 않은 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>未與你連結的資料</translation>
     </message>
     <message>
         <source>제3자 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>第三方廣告</translation>
     </message>
     <message>
         <source>개발자의 광고 또는 마케팅</source>
-        <translation type="unfinished"></translation>
+        <translation>開發者廣告或行銷</translation>
     </message>
     <message>
         <source>분석</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>제품 개인화</source>
-        <translation type="unfinished"></translation>
+        <translation>產品個人化</translation>
     </message>
     <message>
         <source>앱 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>App 功能</translation>
     </message>
     <message>
         <source>기타 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>其他用途</translation>
     </message>
     <message>
         <source>Google Play 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 顯示資訊</translation>
     </message>
     <message>
         <source>App Store 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 顯示資訊</translation>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 APK · AAB 讀取的值。商店資訊（名稱 · 說明 · 螢幕截圖）· 內容分級 · 資料安全性需在 Play 管理中心另外輸入。</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 IPA 讀取的值。商店名稱 · 副標題 · 描述 · 螢幕截圖 · 年齡分級 · 隱私權標籤需在 App Store Connect 另外輸入。</translation>
     </message>
 </context>
 <context>
     <name>StoreListingIcon</name>
     <message>
         <source>아이콘을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取圖像</translation>
     </message>
 </context>
 <context>
     <name>StoreListingPrivacyCard</name>
     <message>
         <source>앱 개인정보 (프라이버시 매니페스트 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>App 隱私權（依隱私權資訊清單）</translation>
     </message>
     <message>
         <source>목적 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未宣告用途</translation>
     </message>
     <message>
         <source>선언: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告：%1</translation>
     </message>
 </context>
 <context>
     <name>StoreMarkedText</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（空白）</translation>
     </message>
 </context>
 <context>
     <name>StoreNewVersionSheet</name>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新版本</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>이전 버전의 언어별 문구와 스크린샷을 그대로 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沿用前一版本各語言的文字和螢幕截圖。</translation>
     </message>
     <message>
         <source>「새로운 기능」은 비어 있습니다. 만든 뒤 바로 채우는 화면으로 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「新功能」是空白的。建立後會直接前往填寫畫面。</translation>
     </message>
     <message>
         <source>빌드는 Xcode 에서 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本需從 Xcode 上傳後再連結。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立</translation>
     </message>
     <message>
         <source>빌드는 Xcode 가 설치된 Mac 의 「IPA 생성」에서 App Store Connect 로 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本需在安裝了 Xcode 的 Mac 上以「產生 IPA」上傳至 App Store Connect 後再連結。</translation>
     </message>
 </context>
 <context>
     <name>StorePlanComparisonRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只取消此變更</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個字元 → %2 個字元</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>變更處 %1</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>收合</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看全部</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>變更前</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>變更後</translation>
     </message>
 </context>
 <context>
     <name>StorePlanInfoList</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只取消此變更</translation>
     </message>
 </context>
 <context>
     <name>StorePlanPanel</name>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>要套用的變更</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有修改。目前的值與 App Store Connect 相同。</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審查備註</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>全部捨棄</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>也可以在每個項目用「還原」逐一移除。</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只傳送修改過的欄位和螢幕截圖變更。螢幕截圖依刪除 → 上傳 → 調整順序的順序套用。套用記錄會保留在首頁的活動中。</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新語言 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除螢幕截圖 %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳螢幕截圖 %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>變更順序 %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>語言 %1 種</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 新增</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以空白語言建立 — 文字可之後再填寫。</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖 · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除 %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳 %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>變更順序</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 張 → %2 張</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>套用後的順序</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（沒有螢幕截圖）</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除的圖片</translation>
     </message>
 </context>
 <context>
     <name>StorePlanThumbView</name>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
 </context>
 <context>
     <name>StoreProgressBar</name>
     <message>
         <source>제출 준비</source>
-        <translation type="unfinished"></translation>
+        <translation>準備提交</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待審查</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>審查中</translation>
     </message>
     <message>
         <source>승인</source>
-        <translation type="unfinished"></translation>
+        <translation>已核准</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>可供發佈</translation>
     </message>
 </context>
 <context>
@@ -17894,347 +17895,349 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>
 
 메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+若要修改或提交後設資料，需要 App Manager 以上角色的金鑰。</translation>
     </message>
     <message>
         <source>적용하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在套用…</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新語言 %1</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 %1 項</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審查備註</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖 %1</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>套用至 App Store Connect</translation>
     </message>
     <message>
         <source>App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect 上未建立此語言：%1。請重新讀取後確認。</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用至 App Store Connect。</translation>
     </message>
     <message>
         <source>빌드 연결하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在連結建置版本…</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>連結建置版本 %1</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有未套用的變更。請先套用後設資料。</translation>
     </message>
     <message>
         <source>제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在提交…</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>重新提交審查</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交審查</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 建置版本 %2</translation>
     </message>
     <message>
         <source>심사에 제출했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交審查。</translation>
     </message>
     <message>
         <source>출시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在發佈…</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈</translation>
     </message>
     <message>
         <source>새 버전 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立新版本…</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立 %1</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>沿用前一版本的文字 · 螢幕截圖</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>拒絕訊息</translation>
     </message>
     <message>
         <source>이력에 남겼습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已記錄在歷史記錄中。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖</translation>
     </message>
     <message>
         <source>심사 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交審查</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>評論</translation>
     </message>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 App Store Connect 匯入</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 種語言 · 螢幕截圖 %3 張</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2：%3</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 의 심사 페이지에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>拒絕原因請在 App Store Connect 的審查頁面確認。</translation>
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此金鑰無法查看評論。需要 Admin · App Manager · Customer Support 角色的金鑰。</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>收到 %1 則新評論 · %2</translation>
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 則新評論</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在發佈回應…</translation>
     </message>
     <message>
         <source>답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已送出回應。經 Apple 審查後會顯示在 App Store 上。</translation>
     </message>
     <message>
         <source>답변을 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刪除回應…</translation>
     </message>
     <message>
         <source>답변을 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除回應。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只能加入 PNG 或 JPEG：%1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放的項目中沒有 PNG · JPEG 螢幕截圖。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能上傳 PNG 或 JPEG。</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每種規格最多 10 張螢幕截圖。目前有 %1 張，只能再加入 %2 張。</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載 %1 螢幕截圖… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. 처리가 끝난 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的螢幕截圖在 App Store Connect 中仍在處理，無法匯入。請在處理完成後再試一次。</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>每種規格最多 10 張螢幕截圖。目前有 %1 張，只能再加入 %2 張 — 請用「取代」匯入，或移除幾張。</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載 %1 螢幕截圖…</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法下載螢幕截圖。請檢查網際網路連線後再試一次。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 %1 匯入 %2 張。%3 張在 App Store Connect 中仍在處理，已略過 — 處理完成後請重新匯入。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 %1 匯入 %2 張。會在按下「套用」時上傳。</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖 %1 · %2</translation>
     </message>
     <message>
         <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法傳送 %1 的副標題。App Store Connect 中沒有此語言的 App 資訊，無處寫入副標題。副標題已保留在草稿中。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將修改內容儲存到磁碟。請確認可用空間。下次修改時會再次儲存。</translation>
     </message>
 </context>
 <context>
     <name>StoreReleaseView</name>
     <message>
         <source>스크린샷 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳螢幕截圖 %1 / %2</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>變更 %1 項</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續修改</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>全部捨棄</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要捨棄所有修改嗎？</translation>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>文字 · 審查備註 · 螢幕截圖 · TestFlight 的修改內容會還原為 App Store Connect 的值。</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 · 建置版本 %3 · %4 種語言 · 螢幕截圖 %5 張。提交後在審查結束前無法修改文字。</translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>標示為已解決並重新提交</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交審查</translation>
     </message>
     <message>
         <source>심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要提交審查嗎？</translation>
     </message>
     <message>
         <source>지금 출시할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要立即發佈嗎？</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>立即發佈</translation>
     </message>
     <message>
         <source>이 키로 볼 수 있는 앱이 없습니다. 키의 팀과 역할을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此金鑰沒有可查看的 App。請確認金鑰的團隊和角色。</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請加入 App Store Connect API 金鑰</translation>
     </message>
     <message>
         <source>스토어 정보를 고치고 심사에 제출하려면 App Manager 이상 역할의 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要修改商店資訊並提交審查，需要 App Manager 以上角色的 API 金鑰。請在下方選單的「API 金鑰」中加入金鑰。</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>管理 API 金鑰</translation>
     </message>
     <message>
         <source>앱 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 App</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 App Store Connect 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄所有修改，還原為 App Store Connect 的值</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>彙整修改內容並套用（%1）</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有變更</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>API 金鑰</translation>
     </message>
     <message>
         <source>App Store Connect 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>從 App Store Connect 重新讀取（%1）</translation>
     </message>
     <message>
         <source>앱: </source>
-        <translation type="unfinished"></translation>
+        <translation>App： </translation>
     </message>
     <message>
         <source>자동 확인 · </source>
-        <translation type="unfinished"></translation>
+        <translation>自動檢查 · </translation>
     </message>
     <message>
         <source>읽음 </source>
-        <translation type="unfinished"></translation>
+        <translation>已讀取 </translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>要套用的變更 %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
     <message>
         <source>키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>加入金鑰…</translation>
     </message>
     <message>
         <source>%1 %2 바로 판매합니다. 되돌릴 수 없습니다.</source>
         <extracomment>%2 is the version with its particle: &quot;1.2 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>將立即發佈 %1 %2。此操作無法復原。</translation>
     </message>
 </context>
 <context>
