@@ -18244,1325 +18244,1325 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>StoreReviewsSection</name>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（無標題）</translation>
     </message>
     <message>
         <source>별점 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>評分 %1</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>新評論</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>已回應</translation>
     </message>
     <message>
         <source>검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>審查中</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取評論…</translation>
     </message>
     <message>
         <source>아직 글이 있는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無含文字的評論。</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>平均評分</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>評分</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>回應</translation>
     </message>
     <message>
         <source>국가</source>
-        <translation type="unfinished"></translation>
+        <translation>國家/地區</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>全部標示為已讀</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取評論</translation>
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋標題 · 內容 · 暱稱</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合條件的評論。</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>以 %1 則含文字的評論計算</translation>
     </message>
     <message>
         <source>모든 국가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有國家/地區（%1）</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>評論 %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新評論 %1</translation>
     </message>
 </context>
 <context>
     <name>StoreRules</name>
     <message>
         <source>고칠 수 있는 버전이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可修改的版本</translation>
     </message>
     <message>
         <source>새 버전을 만들면 이전 버전의 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新版本時，會沿用前一版本的文字和螢幕截圖。</translation>
     </message>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新版本</translation>
     </message>
     <message>
         <source>다음 버전을 만들면 지금 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立下一個版本時，會沿用目前的文字和螢幕截圖。</translation>
     </message>
     <message>
         <source>기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>等待期間仍可修改宣傳文字。</translation>
     </message>
     <message>
         <source>제출한 지 %1시간. 기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交 %1 小時。等待期間仍可修改宣傳文字。</translation>
     </message>
     <message>
         <source>심사 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>審查中</translation>
     </message>
     <message>
         <source>심사를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待審查</translation>
     </message>
     <message>
         <source>승인됐습니다. 출시만 남았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已核准。只剩發佈步驟</translation>
     </message>
     <message>
         <source>수동 출시로 설정돼 있습니다. 누르면 바로 판매를 시작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已設定為手動發佈。按下後會立即開始銷售。</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>立即發佈</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請套用 %1 項修改</translation>
     </message>
     <message>
         <source>적용하면 App Store Connect 에 바로 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套用後會立即反映到 App Store Connect。</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>查看要套用的變更</translation>
     </message>
     <message>
         <source>거부됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已遭拒絕</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 심사 페이지에서 확인하세요. 고친 뒤 다시 제출합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>拒絕原因請在 App Store Connect 的審查頁面確認。修改後再重新提交。</translation>
     </message>
     <message>
         <source>재제출로</source>
-        <translation type="unfinished"></translation>
+        <translation>前往重新提交</translation>
     </message>
     <message>
         <source>「새로운 기능」을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請填寫「新功能」</translation>
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 種語言是空白的：%2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>撰寫新功能</translation>
     </message>
     <message>
         <source>심사에 제출할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>可以提交審查</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2 · %3개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 建置版本 %2 · %3 種語言</translation>
     </message>
     <message>
         <source>제출 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>確認提交</translation>
     </message>
     <message>
         <source>빌드를 연결하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請連結建置版本</translation>
     </message>
     <message>
         <source>처리가 끝난 빌드가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有已處理完成的建置版本。</translation>
     </message>
     <message>
         <source>빌드 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇建置版本</translation>
     </message>
     <message>
         <source>빌드를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待建置版本</translation>
     </message>
     <message>
         <source>Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Xcode 上傳此版本的建置版本後，處理完成時會通知你。</translation>
     </message>
     <message>
         <source>%1 상태에서는 제출할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 狀態下無法提交。</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有未套用的變更。請先套用。</translation>
     </message>
     <message>
         <source>연결된 빌드가 없습니다. 위에서 빌드를 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已連結的建置版本。請在上方連結建置版本。</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有語言缺少螢幕截圖：%1</translation>
     </message>
     <message>
         <source>%1 상태에서는 빌드를 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 狀態下無法變更建置版本。</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是已過期的建置版本。</translation>
     </message>
     <message>
         <source>아직 처리 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在處理中。</translation>
     </message>
     <message>
         <source>숫자와 점으로 쓰세요 (예: 2.0.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>請以數字和點填寫（例如：2.0.1）。</translation>
     </message>
     <message>
         <source>%1 보다 높아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須高於 %1。</translation>
     </message>
     <message>
         <source>빌드 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>連結建置版本</translation>
     </message>
     <message>
         <source>연결된 빌드 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已連結的建置版本</translation>
     </message>
     <message>
         <source>모든 언어에 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>所有語言都有描述</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 種語言</translation>
     </message>
     <message>
         <source>언어마다 스크린샷 1장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>每種語言至少 1 張螢幕截圖</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>所有語言</translation>
     </message>
     <message>
         <source>스크린샷 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖處理</translation>
     </message>
     <message>
         <source>실패 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗 %1 張</translation>
     </message>
     <message>
         <source>실패 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有失敗</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審查備註</translation>
     </message>
     <message>
         <source>비어 있음 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>空白（選填）</translation>
     </message>
     <message>
         <source>%1 자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個字元</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>套用修改內容</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>未套用的變更：%1 項</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有剩餘的變更</translation>
     </message>
     <message>
         <source>Mac 의 Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Mac 的 Xcode 上傳此版本的建置版本後，處理完成時會通知你。</translation>
     </message>
     <message>
         <source>%1 판매 중입니다</source>
         <extracomment>%1 is the version with its particle: &quot;1.2 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 銷售中</translation>
     </message>
     <message>
         <source>빌드 %1 아직 처리 중입니다.</source>
         <extracomment>%1 is the build number with its particle: &quot;45 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>建置版本 %1 仍在處理中。</translation>
     </message>
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須等 %1 版本（%2）結束，才能建立新版本。</translation>
     </message>
 </context>
 <context>
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除已加入的檔案</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>移除（套用時從 App Store Connect 刪除）</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法再加入（無法編輯的狀態或已有 10 張）</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>放在這裡即可加入 %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要加入 %1 · %2 的螢幕截圖（依檔名順序加入）</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG · JPEG 圖片 (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要移除 %1 · %2 的全部 %3 張螢幕截圖嗎？</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在按下「套用」之前仍會保留在 App Store Connect 上，可用「還原此語言」恢復。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>全部刪除</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation type="unfinished"></translation>
+        <translation>目標 OS</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原此語言</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>只將此語言 · 大小的螢幕截圖變更還原為 App Store Connect 的狀態</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除此語言 · 大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>加入檔案…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>格狀</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>圖庫</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>縮圖大小</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>拖移以變更順序</translation>
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 App 只有 %1 版本。其他 OS 請在 App Store Connect 加入平台後建立新版本。</translation>
     </message>
     <message>
         <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇後會切換到該 OS 的最新版本</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 無 Alpha · 最多 10 張</translation>
     </message>
     <message>
         <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 %1 規格加入 — 大小不同時會調整後加入。也可以從 %2 拖放。按下「套用」時上傳。</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有未套用的螢幕截圖變更</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 狀態下無法變更螢幕截圖。</translation>
     </message>
     <message>
         <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此語言的螢幕截圖變更尚未傳送。按下右上角的「套用」，就會連同文字一起反映到 App Store Connect。</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖 %1</translation>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此語言 · 規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下可放大檢視 · 拖移可變更順序</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>放大檢視</translation>
     </message>
 </context>
 <context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>已調整</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>處理失敗</translation>
     </message>
     <message>
         <source>추가 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>預定新增</translation>
     </message>
     <message>
         <source>다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>重新上傳</translation>
     </message>
 </context>
 <context>
     <name>StoreShotCompareWindow</name>
     <message>
         <source>언어별 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>各語言的螢幕截圖</translation>
     </message>
     <message>
         <source>이 언어 편집하기</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯此語言</translation>
     </message>
     <message>
         <source>닫기 (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉（Esc）</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>%1 / %2 · 모든 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 · 所有語言的相同順序</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 누르거나 Esc 로 격자로 돌아가기</source>
-        <translation type="unfinished"></translation>
+        <translation>變更順序 · 按一下或按 Esc 回到格狀檢視</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 한 장을 누르면 크게 · Esc 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>變更順序 · 按一下單張可放大 · Esc 關閉</translation>
     </message>
     <message>
         <source>이 순서에 스크린샷 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>此順序沒有螢幕截圖</translation>
     </message>
 </context>
 <context>
     <name>StoreShotGallery</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕</translation>
     </message>
     <message>
         <source>전체 화면에서 언어별로 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>以全螢幕依語言檢視</translation>
     </message>
     <message>
         <source>다른 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>其他語言的相同順序</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下可放大檢視 · 拖移可變更順序</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>預定新增（套用時上傳）</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>處理失敗</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>處理完成</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>已調整</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>上一張</translation>
     </message>
     <message>
         <source>다음</source>
-        <translation type="unfinished"></translation>
+        <translation>下一張</translation>
     </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
     <message>
         <source>빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
     <name>StoreSubmitSection</name>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>審查備註</translation>
     </message>
     <message>
         <source>%1 / 4000</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 4000</translation>
     </message>
     <message>
         <source>노트를 고치면 머리글의 「적용할 변경」에 함께 모입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改備註後，會一併彙整到標題列的「要套用的變更」。</translation>
     </message>
     <message>
         <source>제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>거부된 제출이 있습니다. 제출하면 그 항목을 「해결됨」으로 표시하고 같은 제출로 다시 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有遭拒的提交。提交後會將該項目標示為「已解決」，並以同一個提交重新送出。</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交審查</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>立即發佈</translation>
     </message>
     <message>
         <source>거부 메시지 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄拒絕訊息</translation>
     </message>
     <message>
         <source>거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法透過 API 取得拒絕原因。從 App Store Connect 拷貝並貼上後，會記錄在活動中。</translation>
     </message>
     <message>
         <source>활동에 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄到活動</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 App Store Connect</translation>
     </message>
     <message>
         <source>이 플랫폼에 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有上傳到此平台的建置版本。</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>處理完成</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已連結</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>連結</translation>
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
     </message>
     <message>
         <source>연락처: </source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡資訊： </translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>標示為已解決並重新提交</translation>
     </message>
 </context>
 <context>
     <name>StoreSync</name>
     <message>
         <source>%1 · %2: 스크린샷은 10장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：螢幕截圖最多 10 張（目前 %3 張）。</translation>
     </message>
     <message>
         <source>%1 · %2: App Store Connect 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2：App Store Connect 上也已變更。請選擇要使用哪一邊。</translation>
     </message>
     <message>
         <source>심사 노트: %1 / %2 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>審查備註：%1 / %2 個字元，已超過上限。</translation>
     </message>
 </context>
 <context>
     <name>StoreTestFlightSection</name>
     <message>
         <source>TestFlight 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取 TestFlight…</translation>
     </message>
     <message>
         <source>새 피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新意見回饋 %1</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝</translation>
     </message>
     <message>
         <source>세션</source>
-        <translation type="unfinished"></translation>
+        <translation>工作階段</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>當機</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>초대</source>
-        <translation type="unfinished"></translation>
+        <translation>邀請</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>처리</source>
-        <translation type="unfinished"></translation>
+        <translation>處理</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試</translation>
     </message>
     <message>
         <source>베타 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版審查</translation>
     </message>
     <message>
         <source>외부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>外部測試</translation>
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>群組 %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已發佈的群組</translation>
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>剩 %1 天到期</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>未套用的變更</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取 TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>內部</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
 </context>
 <context>
     <name>StoreTextSection</name>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>依語言</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>依欄位</translation>
     </message>
     <message>
         <source>이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的狀態無法加入語言。請建立新版本後再加入。</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 狀態下，App Store Connect 會鎖定文字。只有宣傳文字可以隨時變更。</translation>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>填寫所選語言後「套用」，App Store Connect 上就會建立該語言。各語言的 App 名稱會以目前的 App 名稱（%1）建立，可在 App Store Connect 中變更。「此版本新功能」不會拷貝。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>取消新增（尚未套用至 App Store Connect 的語言）</translation>
     </message>
 </context>
 <context>
     <name>StoreUpload</name>
     <message>
         <source>이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的 Dovenrik 沒有 altool 上傳功能，無法上傳至 App Store</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ 已取消 App Store 上傳。</translation>
     </message>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>不明錯誤</translation>
     </message>
     <message>
         <source>❌ App Store 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ App Store 上傳失敗：%1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已略過 Play 上傳：%1</translation>
     </message>
 </context>
 <context>
     <name>StoreVersionMenu</name>
     <message>
         <source>버전 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇版本</translation>
     </message>
 </context>
 <context>
     <name>SwiftUpdateTexts</name>
     <message>
         <source>pbxproj 정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj 正規表示式錯誤</translation>
     </message>
     <message>
         <source>pbxproj 객체 </source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj 物件 </translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (major 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2（major 變更）</translation>
     </message>
     <message>
         <source>upToNextMajorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>在 upToNextMajorVersion ≥ %1 範圍內，無變更</translation>
     </message>
     <message>
         <source>upToNextMinorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>在 upToNextMinorVersion ≥ %1 範圍內，無變更</translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (minor 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2（minor 變更）</translation>
     </message>
     <message>
         <source>versionRange %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>在 versionRange %1 範圍內，無變更</translation>
     </message>
     <message>
         <source>exactVersion 이미 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exactVersion 已是 %1</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>固定分支的套件</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>固定修訂版本的套件</translation>
     </message>
     <message>
         <source>알 수 없는 requirement kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明的 requirement kind：%1</translation>
     </message>
     <message>
         <source>Package.resolved 핀 </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved pin </translation>
     </message>
     <message>
         <source>resolvePackageDependencies 시간 초과 (%1초)</source>
-        <translation type="unfinished"></translation>
+        <translation>resolvePackageDependencies 逾時（%1 秒）</translation>
     </message>
     <message>
         <source>xcodebuild resolvePackageDependencies 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild resolvePackageDependencies 失敗（exit %1）</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有套件資訊</translation>
     </message>
     <message>
         <source>pbxproj: 패키지 참조를 찾지 못해 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj：找不到套件參照，已略過</translation>
     </message>
     <message>
         <source> — 아무 파일도 고치지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> — 未修改任何檔案</translation>
     </message>
     <message>
         <source> — 이미 고친 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation> — 已修改的檔案： </translation>
     </message>
     <message>
         <source>Package.resolved 읽기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 Package.resolved 失敗： </translation>
     </message>
     <message>
         <source>Package.resolved: 바뀐 값 없음 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved：沒有變更的值 · </translation>
     </message>
     <message>
         <source>resolve 건너뜀: 프로젝트 경로 또는 스킴이 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 resolve：專案路徑或 Scheme 是空白的</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies -scheme %1 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>執行 xcodebuild -resolvePackageDependencies -scheme %1</translation>
     </message>
     <message>
         <source>resolve 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>resolve 完成</translation>
     </message>
     <message>
         <source>resolve 후 Package.resolved 버전이 %1 입니다 (목표 %2) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>resolve 後 Package.resolved 的版本為 %1（目標 %2）— 請確認其他套件或專案要求的範圍 · %3</translation>
     </message>
     <message>
         <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>resolve 失敗 — 請確認上方兩個檔案的修改內容</translation>
     </message>
     <message>
         <source>Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 (resolve 가 맞춥니다) · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved：不知道新版本的 revision，未修改（由 resolve 調整）· </translation>
     </message>
 </context>
 <context>
     <name>SystemErrorText</name>
     <message>
         <source>시스템 오류 (errno %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>系統錯誤（errno %1）</translation>
     </message>
 </context>
 <context>
     <name>TFBuildDetail</name>
     <message>
         <source>왼쪽에서 빌드를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請從左側選擇建置版本。</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳 %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>到期 %1</translation>
     </message>
     <message>
         <source>빌드 처리가 끝나면 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本處理完成後即可提交。</translation>
     </message>
     <message>
         <source>처리에 실패한 빌드는 낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>處理失敗的建置版本無法提交。</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是已過期的建置版本。</translation>
     </message>
     <message>
         <source>수출 규정에 먼저 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須先回答出口合規問題。</translation>
     </message>
     <message>
         <source>외부 그룹에 배포하려면 베타 앱 심사를 통과해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要發佈給外部群組，必須通過 Beta 版 App 審查。</translation>
     </message>
     <message>
         <source>내부 테스터는 심사 없이 바로 씁니다. 외부 그룹에 추가하면 심사에 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試人員不需審查即可直接使用。加入外部群組後即可提交審查。</translation>
     </message>
     <message>
         <source>제출함 · %1. 심사를 기다리는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交 · %1。正在等待審查。</translation>
     </message>
     <message>
         <source>Apple 이 심사하고 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 正在審查。</translation>
     </message>
     <message>
         <source>거절되었습니다. App Store Connect 에서 사유를 확인하고 고친 뒤 다시 제출하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已遭拒絕。請在 App Store Connect 確認原因，修改後再重新提交。</translation>
     </message>
     <message>
         <source>통과했습니다. 외부 그룹의 테스터가 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已通過。外部群組的測試人員可以安裝。</translation>
     </message>
     <message>
         <source>빌드 만료시키기</source>
-        <translation type="unfinished"></translation>
+        <translation>讓建置版本過期</translation>
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有出口合規回答，因此不會發佈給測試人員。若 App 只使用 HTTPS 等 OS 提供的加密，回答「未使用加密」即可。</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>回答未使用加密</translation>
     </message>
     <message>
         <source>배포한 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>已發佈的群組</translation>
     </message>
     <message>
         <source>그룹에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入群組</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>內部</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
     <message>
         <source>아직 어느 그룹에도 배포하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未發佈到任何群組。</translation>
     </message>
     <message>
         <source>이 그룹에서 빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>從此群組移除建置版本</translation>
     </message>
     <message>
         <source>%1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>從 %1 移除</translation>
     </message>
     <message>
         <source>베타 앱 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版 App 審查</translation>
     </message>
     <message>
         <source>심사 정보…</source>
-        <translation type="unfinished"></translation>
+        <translation>審查資訊…</translation>
     </message>
     <message>
         <source>베타 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交 Beta 版審查</translation>
     </message>
     <message>
         <source>테스터가 더 이상 이 빌드를 설치하거나 열 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員將無法再安裝或打開此建置版本。此操作無法復原。</translation>
     </message>
     <message>
         <source>암호화를 쓰지 않는다고 답할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要回答未使用加密嗎？</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要提交 Beta 版 App 審查嗎？</translation>
     </message>
     <message>
         <source>%1 만료시킬까요?</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>要讓 %1 過期嗎？</translation>
     </message>
     <message>
         <source>%1 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>將立即向 App Store Connect 回答 %1 未使用非豁免的加密。回答後即可發佈給測試人員。</translation>
     </message>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>將 %1 提交外部測試用的 Beta 版 App 審查。審查資訊（聯絡資訊 · 示範帳號 · 備註）會一併使用。</translation>
     </message>
 </context>
 <context>
     <name>TFBuildList</name>
     <message>
         <source>만료 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏已過期</translation>
     </message>
     <message>
         <source>빌드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本 %1</translation>
     </message>
     <message>
         <source>버전 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>版本不明</translation>
     </message>
 </context>
 <context>
     <name>TFBuildsPage</name>
     <message>
         <source>아직 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未上傳任何建置版本。</translation>
     </message>
     <message>
         <source>Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Xcode 或「建置 › 匯出」上傳至 App Store Connect 後，就會顯示在這裡。</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在安裝了 Xcode 的 Mac 上開啟「產生 IPA」的「Export 後上傳至 App Store Connect」並建置後，就會顯示在這裡。</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterFields</name>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>姓氏</translation>
     </message>
     <message>
         <source>CSV 가져오기…</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入 CSV…</translation>
     </message>
     <message>
         <source>한 줄에 한 명: 이메일, 이름, 성</source>
-        <translation type="unfinished"></translation>
+        <translation>每行一位：電子郵件, 名字, 姓氏</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>加入為要邀請的測試人員</translation>
     </message>
     <message>
         <source>적용할 때 초대 메일이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套用時會寄出邀請郵件。</translation>
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV · 文字 (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterForm</name>
     <message>
         <source>테스터 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>加入測試人員</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackDetail</name>
     <message>
         <source>왼쪽에서 피드백을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請從左側選擇意見回饋。</translation>
     </message>
     <message>
         <source>(의견 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（沒有意見）</translation>
     </message>
     <message>
         <source>피드백 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除意見回饋</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>화면</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕</translation>
     </message>
     <message>
         <source>충돌 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>當機日誌</translation>
     </message>
     <message>
         <source>.crash 로 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存為 .crash…</translation>
     </message>
     <message>
         <source>(로그가 비어 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>（日誌是空的）</translation>
     </message>
     <message>
         <source>스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有螢幕截圖。</translation>
     </message>
     <message>
         <source>스크린샷 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存螢幕截圖…</translation>
     </message>
     <message>
         <source>PNG 이미지 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 圖片 (*.png)</translation>
     </message>
     <message>
         <source>충돌 로그 (*.crash)</source>
-        <translation type="unfinished"></translation>
+        <translation>當機日誌 (*.crash)</translation>
     </message>
     <message>
         <source>파일을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存檔案：%1</translation>
     </message>
     <message>
         <source>이 피드백을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除此意見回饋嗎？</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>也會從 App Store Connect 中移除。</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPage</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本</translation>
     </message>
     <message>
         <source>피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋 %1</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>全部標示為已讀</translation>
     </message>
     <message>
         <source>모든 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>所有建置版本</translation>
     </message>
     <message>
         <source>아직 받은 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未收到意見回饋。</translation>
     </message>
     <message>
         <source>조건에 맞는 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合條件的意見回饋。</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
     <message>
         <source>이미지를 불러오지 못했습니다 (링크가 만료되었을 수 있습니다 — 다시 읽기).</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入圖片（連結可能已過期 — 請重新讀取）。</translation>
     </message>
 </context>
 <context>
     <name>TFGroupDetail</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>公開連結</translation>
     </message>
     <message>
         <source>공개 링크 켜기</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟公開連結</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除群組</translation>
     </message>
     <message>
         <source>받은 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收的建置版本</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>自動發佈新建置版本</translation>
     </message>
     <message>
         <source>켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟後，任何收到連結的人都能成為此群組的測試人員。必須有通過 Beta 版審查的建置版本才能安裝。</translation>
     </message>
     <message>
         <source>적용하면 링크가 만들어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套用後會建立連結。</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝</translation>
     </message>
     <message>
         <source>공개 링크를 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已拷貝公開連結</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員上限</translation>
     </message>
     <message>
         <source>명</source>
-        <translation type="unfinished"></translation>
+        <translation>位</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>그룹 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名群組</translation>
     </message>
     <message>
         <source>적용할 때 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套用時會反映到 App Store Connect。</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要刪除「%1」群組嗎？</translation>
     </message>
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>會立即從 App Store Connect 刪除。此群組的測試人員將無法再透過群組取得建置版本。</translation>
     </message>
 </context>
 <context>
