@@ -19569,876 +19569,876 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>TFGroupTesters</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>公開連結</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋名稱 · 電子郵件</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取測試人員</translation>
     </message>
     <message>
         <source>테스터 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員 %1</translation>
     </message>
     <message>
         <source>조건에 맞는 테스터가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有符合條件的測試人員。</translation>
     </message>
     <message>
         <source>아직 테스터가 없습니다. 오른쪽에서 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚無測試人員。請從右側邀請。</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>초대 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>邀請方式</translation>
     </message>
     <message>
         <source>초대 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>預定邀請</translation>
     </message>
     <message>
         <source>초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消邀請</translation>
     </message>
     <message>
         <source>%1 초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消邀請 %1</translation>
     </message>
     <message>
         <source>뺄 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>預定移除</translation>
     </message>
     <message>
         <source>%1 더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示另外 %1 位</translation>
     </message>
     <message>
         <source>초대 다시 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新傳送邀請</translation>
     </message>
     <message>
         <source>이메일 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝電子郵件</translation>
     </message>
     <message>
         <source>빼기 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消移除</translation>
     </message>
     <message>
         <source>그룹에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>從群組移除</translation>
     </message>
 </context>
 <context>
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>內部 · 外部群組</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能加入此團隊的 App Store Connect 使用者。不需 Beta 版 App 審查即可直接取得建置版本。</translation>
     </message>
     <message>
         <source>누구나 이메일로 초대하거나 공개 링크로 받을 수 있습니다. 베타 앱 심사를 통과한 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>任何人都能透過電子郵件邀請或公開連結加入。只會取得通過 Beta 版 App 審查的建置版本。</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 位</translation>
     </message>
     <message>
         <source>그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>群組</translation>
     </message>
     <message>
         <source>새 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>新群組</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新讀取 TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 Beta 版群組。請從左側建立新群組。</translation>
     </message>
     <message>
         <source>왼쪽에서 그룹을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請從左側選擇群組。</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>內部</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
 </context>
 <context>
     <name>TFInternalTesterPicker</name>
     <message>
         <source>사용자에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>從使用者加入</translation>
     </message>
     <message>
         <source>내부 그룹에는 이 팀의 App Store Connect 사용자만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部群組只能加入此團隊的 App Store Connect 使用者。</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋名稱 · 電子郵件</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>加入為要邀請的測試人員</translation>
     </message>
     <message>
         <source>추가할 수 있는 사용자가 없습니다. 모두 이 그룹에 있거나 담아 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可加入的使用者。所有人都已在此群組中或已加入。</translation>
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>已選擇 %1 位</translation>
     </message>
 </context>
 <context>
     <name>TFNewGroupSheet</name>
     <message>
         <source>새 베타 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>新 Beta 版群組</translation>
     </message>
     <message>
         <source>그룹 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>群組名稱</translation>
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 — 任何人都能透過電子郵件 · 公開連結加入</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>
-        <translation type="unfinished"></translation>
+        <translation>內部 — 僅限 App Store Connect 使用者</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立</translation>
     </message>
 </context>
 <context>
     <name>TFReviewDetailSheet</name>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版 App 審查資訊</translation>
     </message>
     <message>
         <source>외부 테스트 빌드를 심사할 때 Apple 이 연락하거나 로그인할 때 씁니다. 앱마다 하나입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple 審查外部測試建置版本時，用於聯絡或登入。每個 App 一份。</translation>
     </message>
     <message>
         <source>심사 정보를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取審查資訊。</translation>
     </message>
     <message>
         <source>완료하면 위쪽 「적용할 변경」에 담깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成後會加入上方的「要套用的變更」。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡資訊</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>姓氏</translation>
     </message>
     <message>
         <source>전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>電話號碼</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>示範帳號</translation>
     </message>
     <message>
         <source>로그인이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>需要登入</translation>
     </message>
     <message>
         <source>아이디</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 App Store Connect 的審查資訊，無法加入修改內容。請關閉視窗後重新打開讀取，再進行修改。</translation>
     </message>
 </context>
 <context>
     <name>TFWhatsNewCard</name>
     <message>
         <source>테스트할 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>測試內容</translation>
     </message>
     <message>
         <source>이전 빌드에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>從先前的建置版本匯入</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>自動通知測試人員</translation>
     </message>
     <message>
         <source>새 빌드가 그룹에 배포되면 테스터에게 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>新建置版本發佈到群組時，通知測試人員</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>고친 내용은 위쪽 「적용할 변경」에 모였다가 다른 변경과 함께 적용됩니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>修改內容會先彙整到上方的「要套用的變更」，再與其他變更一起套用（%1）。</translation>
     </message>
     <message>
         <source>테스트할 내용 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>測試內容（%1）</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>未套用的變更</translation>
     </message>
     <message>
         <source>비어 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>가져올 이전 내용이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可匯入的先前內容</translation>
     </message>
 </context>
 <context>
     <name>TestFlightController</name>
     <message>
         <source>TestFlight 변경 적용 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在套用 TestFlight 變更…</translation>
     </message>
     <message>
         <source>TestFlight 변경을 적용했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用 TestFlight 變更</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>套用 TestFlight 變更</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>讓 TestFlight 建置版本過期</translation>
     </message>
     <message>
         <source>빌드 만료시키는 중…</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在讓建置版本過期…</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>出口合規回答</translation>
     </message>
     <message>
         <source>수출 규정 답하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在回答出口合規問題…</translation>
     </message>
     <message>
         <source>수출 규정에 답했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已回答出口合規問題</translation>
     </message>
     <message>
         <source>적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>有未套用的 TestFlight 變更。請先套用。</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>提交 Beta 版 App 審查</translation>
     </message>
     <message>
         <source>베타 심사에 제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在提交 Beta 版審查…</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已提交 Beta 版 App 審查</translation>
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> 的內容已匯入。必須套用才會生效。</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>建置版本</translation>
     </message>
     <message>
         <source>그룹 · 테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>群組 · 測試人員</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>피드백 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刪除意見回饋…</translation>
     </message>
     <message>
         <source>피드백을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除意見回饋</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法下載螢幕截圖</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 TestFlight 群組</translation>
     </message>
     <message>
         <source>그룹 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立群組…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立「%1」群組</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除 TestFlight 群組</translation>
     </message>
     <message>
         <source>그룹 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刪除群組…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除「%1」群組</translation>
     </message>
     <message>
         <source>끔 → 켬</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 → 開啟</translation>
     </message>
     <message>
         <source>켬 → 끔</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 → 關閉</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 位</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無限制</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>自動通知測試人員</translation>
     </message>
     <message>
         <source>테스트할 내용 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>測試內容 · %1</translation>
     </message>
     <message>
         <source>TestFlight 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight 建置版本</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>自動發佈新建置版本</translation>
     </message>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>公開連結</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員上限</translation>
     </message>
     <message>
         <source>빌드 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈建置版本</translation>
     </message>
     <message>
         <source>빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除建置版本</translation>
     </message>
     <message>
         <source>테스터 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>移除測試人員</translation>
     </message>
     <message>
         <source>테스터 초대</source>
-        <translation type="unfinished"></translation>
+        <translation>邀請測試人員</translation>
     </message>
     <message>
         <source>TestFlight 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight 群組</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡資訊</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>示範帳號</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>備註</translation>
     </message>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版 App 審查資訊</translation>
     </message>
     <message>
         <source>: 「테스트할 내용」은 %1자까지 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>：「測試內容」最多可寫 %1 個字元。</translation>
     </message>
     <message>
         <source>데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從 %1 重新讀取示範帳號密碼。請在 Beta 版 App 審查資訊中重新輸入密碼。</translation>
     </message>
     <message>
         <source>초대 다시 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新傳送邀請…</translation>
     </message>
     <message>
         <source>%1 에 초대를 다시 보냈습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新傳送邀請給 %1</translation>
     </message>
     <message>
         <source>App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — 이메일을 직접 입력해도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 App Store Connect 使用者列表。使用者列表需以 Admin 角色的金鑰讀取 — 也可以直接輸入電子郵件。</translation>
     </message>
     <message>
         <source>이메일 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認電子郵件地址。</translation>
     </message>
     <message>
         <source>CSV 에서 이메일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 CSV 中找不到電子郵件。</translation>
     </message>
     <message>
         <source>테스터 %1명을 담았습니다. 적용하면 초대합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已加入 %1 位測試人員。套用後會邀請。</translation>
     </message>
     <message>
         <source>%1 만료시켰습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已讓 %1 過期</translation>
     </message>
     <message>
         <source>%1 이미 이 그룹에 있습니다.</source>
         <extracomment>%1 is the address with its particle: &quot;kim@example.com 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已在此群組中。</translation>
     </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
     <message>
         <source>처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>處理中</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>處理失敗</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期</translation>
     </message>
     <message>
         <source>수출 규정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>需要出口合規</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>內部測試</translation>
     </message>
     <message>
         <source>베타 심사 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版審查前</translation>
     </message>
     <message>
         <source>베타 심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>等待 Beta 版審查</translation>
     </message>
     <message>
         <source>베타 심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版審查中</translation>
     </message>
     <message>
         <source>베타 심사 거절</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta 版審查遭拒</translation>
     </message>
     <message>
         <source>베타 심사 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>已通過 Beta 版審查</translation>
     </message>
     <message>
         <source>외부 테스트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>外部測試中</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（無名稱）</translation>
     </message>
     <message>
         <source>설치함</source>
-        <translation type="unfinished"></translation>
+        <translation>已安裝</translation>
     </message>
     <message>
         <source>수락함</source>
-        <translation type="unfinished"></translation>
+        <translation>已接受</translation>
     </message>
     <message>
         <source>초대됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已邀請</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>초대 전</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未邀請</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>當機</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕截圖</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>測試人員</translation>
     </message>
     <message>
         <source>로그인 필요 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>不需要登入</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法下載螢幕截圖</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>收到的內容不是圖片。</translation>
     </message>
 </context>
 <context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>
-        <translation type="unfinished"></translation>
+        <translation> (AGP 內建)</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>휴지통을 쓸 수 없는 볼륨입니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此卷宗無法使用垃圾桶：%1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移到垃圾桶：%1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移到垃圾桶：%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>VendorNote</name>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>供應商</translation>
     </message>
     <message>
         <source>Framework정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework資訊</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>用途</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>變更</translation>
     </message>
     <message>
         <source>히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史</translation>
     </message>
     <message>
         <source>yyyy년 MM월 dd일</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy/MM/dd</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework 資訊</translation>
     </message>
     <message>
         <source>사용 Framework</source>
-        <translation type="unfinished"></translation>
+        <translation>使用的 Framework</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>變更記錄</translation>
     </message>
 </context>
 <context>
     <name>VendorNotePane</name>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>用途</translation>
     </message>
     <message>
         <source>README 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打開 README</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>在檔案管理員中顯示</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>變更記錄</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有記錄</translation>
     </message>
     <message>
         <source>Package.resolved · Gradle 원격 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved · Gradle 遠端相依項目</translation>
     </message>
     <message>
         <source>· 최근 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· 最近 %1</translation>
     </message>
     <message>
         <source>README.md 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有 README.md</translation>
     </message>
     <message>
         <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>有 README，但無法讀取為供應商備註</translation>
     </message>
 </context>
 <context>
     <name>VersionSources</name>
     <message>
         <source>저장소의 응답이 너무 느려 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>存放庫回應太慢，已中止。</translation>
     </message>
     <message>
         <source>저장소가 로그인을 요구합니다 — 비공개 저장소이거나 주소가 틀렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>存放庫要求登入 — 可能是私人存放庫，或位址錯誤。</translation>
     </message>
     <message>
         <source>저장소를 찾지 못했습니다 — 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到存放庫 — 請確認位址。</translation>
     </message>
     <message>
         <source>git ls-remote 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote 失敗（exit %1）</translation>
     </message>
     <message>
         <source>git ls-remote 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>git ls-remote 失敗：%1</translation>
     </message>
 </context>
 <context>
     <name>VeskColorTheme</name>
     <message>
         <source>Black &amp; White</source>
-        <translation type="unfinished"></translation>
+        <translation>Black &amp; White</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
 </context>
 <context>
     <name>VeskDialog</name>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingIndicator</name>
     <message>
         <source>불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>載入中</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingOverlay</name>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入…</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
-        <translation type="unfinished"></translation>
+        <translation>在分頁列內展開</translation>
     </message>
     <message>
         <source>탭 바 위에 띄우기</source>
-        <translation type="unfinished"></translation>
+        <translation>浮動在分頁列上方</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyleMenu</name>
     <message>
         <source>하위 메뉴 모양 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>變更子選單樣式</translation>
     </message>
     <message>
         <source>하위 메뉴 모양</source>
-        <translation type="unfinished"></translation>
+        <translation>子選單樣式</translation>
     </message>
 </context>
 <context>
     <name>WebRequest</name>
     <message>
         <source>서버가 응답하지 않습니다 (시간 초과).</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器沒有回應（逾時）。</translation>
     </message>
     <message>
         <source>요청을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消要求。</translation>
     </message>
     <message>
         <source>안전한 주소(https)가 아니라 보내지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是安全的位址（https），未傳送：%1</translation>
     </message>
     <message>
         <source>다른 서버로 넘기는 응답이라 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是重新導向至其他伺服器的回應，未跟隨。</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>網路錯誤：%1</translation>
     </message>
     <message>
         <source>받은 내용을 파일에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將收到的內容寫入檔案：%1</translation>
     </message>
     <message>
         <source>받을 파일을 만들지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立下載檔案：%1（%2）</translation>
     </message>
     <message>
         <source>서버가 보낸 내용이 너무 커서 받다가 멈췄습니다 (%1 바이트 넘음).</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器傳送的內容太大，已停止接收（超過 %1 位元組）。</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未連上網際網路。請確認網路連線。</translation>
     </message>
 </context>
 <context>
     <name>WriteBehind</name>
     <message>
         <source>읽을 수 없는 파일을 옆에 남겨 두지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在旁邊保留無法讀取的檔案</translation>
     </message>
 </context>
 <context>
     <name>ZipError</name>
     <message>
         <source>zip 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 zip 格式</translation>
     </message>
     <message>
         <source>zip 파일이 잘렸습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zip 檔案已截斷</translation>
     </message>
     <message>
         <source>zip 목록과 실제 항목이 서로 다릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>zip 目錄與實際項目不一致</translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取檔案：%1（%2）</translation>
     </message>
     <message>
         <source>파일을 열지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法打開檔案：%1（%2）</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入檔案：%1（%2）</translation>
     </message>
 </context>
 </TS>
