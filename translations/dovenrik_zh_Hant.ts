@@ -890,7 +890,7 @@
     <name>APKExportFormView</name>
     <message>
         <source>Gradle 프로젝트 설정, 빌드 환경, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation>在同一個畫面調整 Gradle 專案設定、建置環境和發布資訊後匯出。</translation>
+        <translation>在同一個畫面調整 Gradle 專案設定、建置環境和發佈資訊後匯出。</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 폴더 선택</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation>發布資訊 · 儲存</translation>
+        <translation>發佈資訊 · 儲存</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
@@ -1329,15 +1329,15 @@
     </message>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation>發布資訊的應用程式名稱是空白的。</translation>
+        <translation>發佈資訊的應用程式名稱是空白的。</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation>發布資訊的應用程式版本是空白的。</translation>
+        <translation>發佈資訊的應用程式版本是空白的。</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation>發布資訊的套件 ID 是空白的。</translation>
+        <translation>發佈資訊的套件 ID 是空白的。</translation>
     </message>
     <message>
         <source>프로젝트·모듈·JDK·저장 폴더를 확인하세요.</source>
@@ -2218,7 +2218,7 @@
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않습니다.</source>
-        <translation>簽名驗證失敗的 APK 無法安裝到裝置。</translation>
+        <translation>簽署驗證失敗的 APK 無法安裝到裝置。</translation>
     </message>
     <message>
         <source>testOnly APK 는 브라우저로 내려받아 설치할 수 없습니다 (adb install -t 만 가능).</source>
@@ -3652,7 +3652,7 @@
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>檢查 IPA 的簽署憑證 · 佈建描述檔（類型 · 到期 · 裝置數量）· 套件 ID · 版本 · 授權（entitlements）。</translation>
+        <translation>檢查 IPA 的簽署憑證 · 佈建描述檔（類型 · 到期 · 裝置數量）· 套件 ID · 版本 · 權利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
@@ -11517,11 +11517,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>brew install gradle 로 설치하세요</source>
-        <translation>請用 brew install gradle 安裝</translation>
+        <translation>用 brew install gradle 安裝</translation>
     </message>
     <message>
         <source>gradle.org 에서 내려받아 PATH 에 두세요</source>
-        <translation>請從 gradle.org 下載並放入 PATH</translation>
+        <translation>從 gradle.org 下載並放入 PATH</translation>
     </message>
     <message>
         <source>이 Mac 에</source>
