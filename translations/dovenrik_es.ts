@@ -5,1571 +5,1572 @@
     <name></name>
     <message>
         <source>기본 언어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma predeterminado</translation>
     </message>
     <message>
         <source>스토어 설명이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ficha de Play Store</translation>
     </message>
     <message>
         <source>모든 언어에 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en todos los idiomas</translation>
     </message>
     <message>
         <source>언어 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin idiomas</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas: %1</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de funciones</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de pantalla de teléfono</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los idiomas</translation>
     </message>
     <message>
         <source>테스트 트랙 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión en canal de prueba</translation>
     </message>
     <message>
         <source>%1개 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales: %1</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión en producción</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento completado</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambios</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin aplicar: %1</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan cambios</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas sin responder</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>올릴 버전을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la versión que quieres publicar.</translation>
     </message>
     <message>
         <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paquete aún no se ha subido a esta app. Sube primero el AAB.</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fracción del lanzamiento por fases debe ser mayor que 0 y menor que 1.</translation>
     </message>
     <message>
         <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna versión en lanzamiento; no hay nada que detener.</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambios (%1)</translation>
     </message>
     <message>
         <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al aplicar, Google Play se actualiza al momento; al confirmar, se envía a revisión.</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver cambios que aplicar</translation>
     </message>
     <message>
         <source>스토어 설명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ficha de Play Store</translation>
     </message>
     <message>
         <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play guarda un nombre y una descripción de la app por idioma.</translation>
     </message>
     <message>
         <source>문구 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir texto</translation>
     </message>
     <message>
         <source>아이콘이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay idiomas sin icono</translation>
     </message>
     <message>
         <source>아이콘은 언어마다 따로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El icono se sube por idioma.</translation>
     </message>
     <message>
         <source>이미지 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver imágenes</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay idiomas sin capturas de pantalla</translation>
     </message>
     <message>
         <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play recibe las capturas de teléfono por idioma.</translation>
     </message>
     <message>
         <source>긴 설명을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa la descripción completa</translation>
     </message>
     <message>
         <source>비어 있는 언어가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay idiomas vacíos.</translation>
     </message>
     <message>
         <source>테스트 트랙에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada publicado en canales de prueba</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publica primero en el canal de pruebas internas para probarla.</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver canales</translation>
     </message>
     <message>
         <source>프로덕션에 배포된 것이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada publicado en producción</translation>
     </message>
     <message>
         <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a producción una versión ya probada.</translation>
     </message>
     <message>
         <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si todo va bien, sube el porcentaje o termina al 100%.</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas sin responder: %1</translation>
     </message>
     <message>
         <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al responder a una reseña, el usuario recibe un aviso.</translation>
     </message>
     <message>
         <source>리뷰 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver reseñas</translation>
     </message>
     <message>
         <source>배포된 상태입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicada</translation>
     </message>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue así mientras no cambies nada.</translation>
     </message>
     <message>
         <source>시작하기 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de empezar</translation>
     </message>
     <message>
         <source>앱 콘텐츠 — 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de la aplicación — declaraciones</translation>
     </message>
     <message>
         <source>스토어에 보이는 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se ve en la tienda</translation>
     </message>
     <message>
         <source>테스트와 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas y lanzamiento</translation>
     </message>
     <message>
         <source>기본 언어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha principal de Play Store</translation>
     </message>
     <message>
         <source>스크린샷 %1장 더</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capturas más</translation>
     </message>
     <message>
         <source>앱 번들 %1개가 올라가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App bundles subidos: %1.</translation>
     </message>
     <message>
         <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta app ha leído sus datos de Google Play: la conexión funciona.</translation>
     </message>
     <message>
         <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un correo de contacto. La categoría y las etiquetas no se pueden leer con la API: consúltalas en Play Console.</translation>
     </message>
     <message>
         <source>남은 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta: %1</translation>
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma predeterminado tiene nombre, descripciones, icono, gráficos y capturas.</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal de pruebas internas tiene una versión.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un canal de pruebas cerradas (%1) tiene una versión.</translation>
     </message>
     <message>
         <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una versión en lanzamiento en el canal de producción.</translation>
     </message>
     <message>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo CSV. Usa el archivo exportado desde «Seguridad de los datos» en Play Console.</translation>
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la versión…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar estado del canal %1</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión en el canal %1</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detenido el lanzamiento por fases.</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicado al canal %1. Puede tardar unas horas en verse.</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de paquete está vacío. Rellena el campo de nombre de paquete de arriba.</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre para el nuevo canal de pruebas cerradas.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un canal con ese nombre. Usa otro nombre o selecciona el canal existente.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando canal de pruebas cerradas…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear canal de pruebas cerradas %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha creado el canal de pruebas cerradas %1.</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cuenta de servicio no puede ver las reseñas. En Play Console, comprueba su permiso «Responder a reseñas» en Usuarios y permisos.</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicando respuesta…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder a reseña</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta enviada.</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo datos de contacto…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando datos de contacto…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar datos de contacto</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de contacto guardados.</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo Seguridad de los datos…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir CSV de Seguridad de los datos</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa lo subido en Play Console, en «Contenido de la aplicación › Seguridad de los datos». Google Play lo revisa junto con la app.</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad de los datos subida.</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la app</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>Por idioma</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>Por campo</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>De Google Play</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando y enviando a revisión…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y revisar en Google Play</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play no ha añadido este idioma: %1. Comprueba que Play lo admite.</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en Google Play y enviado a revisión.</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en Google Play.</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este idioma no tiene ficha, así que no se pueden añadir imágenes. Escribe primero el texto.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden subir PNG o JPEG.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden añadir PNG o JPEG: %1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los elementos soltados no contienen imágenes PNG ni JPEG.</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la imagen que sustituye a esta en %1 (Play no tiene API para reordenar; borra y vuelve a subir)</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no sirve para este tipo. Selecciona una imagen PNG o JPEG.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando imágenes de %1… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes de %1 no tienen dirección de descarga y no se pueden importar. Vuelve a cargar e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> — importa con «Sustituir» o quita algunas.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando imágenes de %1…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido descargar las imágenes. Comprueba la conexión a Internet e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido comprobar que %1 imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han omitido %1 imágenes sin dirección de descarga.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han importado %2 imágenes de %1.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han importado %2 imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</translation>
     </message>
     <message>
         <source>작년</source>
-        <translation type="unfinished"></translation>
+        <translation>El año pasado</translation>
     </message>
     <message>
         <source>내년</source>
-        <translation type="unfinished"></translation>
+        <translation>El año que viene</translation>
     </message>
     <message>
         <source>%1년 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 años</translation>
     </message>
     <message>
         <source>%1년 후</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de %1 años</translation>
     </message>
     <message>
         <source>지난달</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes pasado</translation>
     </message>
     <message>
         <source>다음 달</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes que viene</translation>
     </message>
     <message>
         <source>%1개월 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 meses</translation>
     </message>
     <message>
         <source>%1개월 후</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de %1 meses</translation>
     </message>
     <message>
         <source>지난주</source>
-        <translation type="unfinished"></translation>
+        <translation>La semana pasada</translation>
     </message>
     <message>
         <source>다음 주</source>
-        <translation type="unfinished"></translation>
+        <translation>La semana que viene</translation>
     </message>
     <message>
         <source>%1주 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 semanas</translation>
     </message>
     <message>
         <source>%1주 후</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de %1 semanas</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>내일</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana</translation>
     </message>
     <message>
         <source>그저께</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteayer</translation>
     </message>
     <message>
         <source>모레</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasado mañana</translation>
     </message>
     <message>
         <source>%1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 días</translation>
     </message>
     <message>
         <source>%1일 후</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de %1 días</translation>
     </message>
     <message>
         <source>%1시간 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 h</translation>
     </message>
     <message>
         <source>%1시간 후</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de %1 h</translation>
     </message>
     <message>
         <source>%1분 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 min</translation>
     </message>
     <message>
         <source>%1분 후</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de %1 min</translation>
     </message>
     <message>
         <source>%1초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace %1 s</translation>
     </message>
     <message>
         <source>%1초 후</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de %1 s</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>단계적 출시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento por fases %1</translation>
     </message>
     <message>
         <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede detener el versionCode %1, que está en lanzamiento.</translation>
     </message>
     <message>
         <source>단계적 출시 %1 입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento por fases al %1</translation>
     </message>
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: hasta %2. Con %3 ahora, solo caben %4 más</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no cargado</translation>
     </message>
 </context>
 <context>
     <name>APKArchiveExporter</name>
     <message>
         <source>※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Gradle ha terminado, pero su canal de salida sigue abierto; no se espera al resto de la salida</translation>
     </message>
     <message>
         <source>· gradle 성공 (exit 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>· gradle correcto (exit 0)</translation>
     </message>
     <message>
         <source>· 업로드 진행 %1% (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Progreso de la subida %1% (%2/%3)</translation>
     </message>
     <message>
         <source>(트랙 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin canal)</translation>
     </message>
     <message>
         <source>(패키지 이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre de paquete)</translation>
     </message>
     <message>
         <source>업로드: Google Play · %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida: Google Play · %1 · %2</translation>
     </message>
     <message>
         <source>※ 변형 폴더에서 찾지 못해 전체 검색으로 찾았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ No estaba en la carpeta de la variante; encontrado con una búsqueda completa</translation>
     </message>
     <message>
         <source>변형 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de la variante: %1</translation>
     </message>
     <message>
         <source>산출물: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacto: %1</translation>
     </message>
     <message>
         <source>⚠️ 분할 APK %1개 중 %2 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Solo se ha copiado %2 de %1 APK divididos · no se instalará en dispositivos con otras ABI (activa universalApk en splits)</translation>
     </message>
     <message>
         <source>⚠️ 변형 폴더에 산출물이 %1개 있어 %2 만 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ La carpeta de la variante tiene %1 artefactos; solo se ha copiado %2</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del artefacto no puede contener separadores de carpeta ni &apos;..&apos;: %1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de artefactos: %1</translation>
     </message>
     <message>
         <source>산출물을 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar el artefacto: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 파일명: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo %1: %2</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado: %1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Subida a Play omitida: %1</translation>
     </message>
     <message>
         <source>⚠️ Google Play 업로드를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ La subida a Google Play no está disponible</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al subir a Play: %1</translation>
     </message>
     <message>
         <source>※ %1 없음: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Sin %1: %2</translation>
     </message>
     <message>
         <source>⚠️ 예전 %1 삭제 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al eliminar %1 antiguo: %2</translation>
     </message>
     <message>
         <source>⚠️ %1 복사 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al copiar %1: %2</translation>
     </message>
     <message>
         <source>※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ «Conservar mapping.txt·símbolos» está desactivado; mapping.txt y los símbolos nativos no se suben</translation>
     </message>
     <message>
         <source>※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Sin forzar el target de Kotlin/Java — se mantienen compileOptions/kotlinOptions del proyecto</translation>
     </message>
     <message>
         <source>※ Kotlin/Java toolchain %1 강제 (init-script)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Toolchain de Kotlin/Java %1 forzado (init-script)</translation>
     </message>
     <message>
         <source>⚠️ JVM %1 init-script 생성 실패 — 프로젝트 기본 JVM 설정을 사용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al crear el init-script de JVM %1 — se usan los ajustes de JVM del proyecto.</translation>
     </message>
     <message>
         <source>clean 선행</source>
-        <translation type="unfinished"></translation>
+        <translation>clean antes</translation>
     </message>
     <message>
         <source>빌드 옵션: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de compilación: %1</translation>
     </message>
     <message>
         <source>기본</source>
-        <translation type="unfinished"></translation>
+        <translation>predeterminado</translation>
     </message>
     <message>
         <source>Gradle 작업: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de Gradle: %1</translation>
     </message>
     <message>
         <source>⚠️ Gradle 이 시그널 %1 끝났습니다</source>
         <extracomment>%1 is the signal&apos;s number with its particle: &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Gradle ha terminado con la señal %1</translation>
     </message>
     <message>
         <source>※ %1 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ %1 no se ha generado en esta compilación (archivo antiguo); no se usa: %2</translation>
     </message>
     <message>
         <source>※ 예전 빌드의 %1 지웠습니다</source>
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>※ Se ha eliminado %1 de una compilación antigua</translation>
     </message>
 </context>
 <context>
     <name>APKBuildError</name>
     <message>
         <source>build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún artefacto .%1 en build/outputs. Revisa el registro de Gradle.</translation>
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1). 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de compilación de Gradle (exit %1). Revisa el registro.</translation>
     </message>
     <message>
         <source>gradlew 또는 gradle 실행 파일을 찾지 못했습니다. 프로젝트 루트에 gradlew 가 있는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el ejecutable gradlew ni gradle. Comprueba que gradlew está en la raíz del proyecto.</translation>
     </message>
     <message>
         <source>Android application 모듈을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún módulo Android application.</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 Android Studio 또는 Temurin 을 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el JDK que quieres usar. Si no hay ninguno, instala Android Studio o Temurin.</translation>
     </message>
 </context>
 <context>
     <name>APKEnvironmentCard</name>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>… y %1 más</translation>
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB (bundle · subida a Play)</translation>
     </message>
     <message>
         <source>Play 업로드는 AAB 만</source>
-        <translation type="unfinished"></translation>
+        <translation>Play solo admite AAB</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 에서만 합니다. AAB 를 고르면 업로드 설정이 나타납니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Las subidas a Google Play solo admiten AAB. Selecciona AAB para ver los ajustes de subida</translation>
     </message>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacto</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <source>설치된 JDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún JDK instalado</translation>
     </message>
     <message>
         <source>Android Studio 또는 Temurin 등 JDK 를 설치한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala un JDK, como Android Studio o Temurin, y actualiza.</translation>
     </message>
     <message>
         <source>프로젝트: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto: </translation>
     </message>
     <message>
         <source>프로젝트 값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar valor del proyecto</translation>
     </message>
     <message>
         <source>프로젝트 설정에서 고른 JDK 로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve al JDK elegido en los ajustes del proyecto</translation>
     </message>
     <message>
         <source>선택한 JDK 로 toolchain·jvmTarget 강제</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar toolchain·jvmTarget al JDK seleccionado</translation>
     </message>
     <message>
         <source>프로젝트의 compileOptions/kotlinOptions 를 init-script 로 덮어씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribe compileOptions/kotlinOptions del proyecto con un init-script</translation>
     </message>
     <message>
         <source>Gradle 작업</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de Gradle</translation>
     </message>
     <message>
         <source>clean 먼저</source>
-        <translation type="unfinished"></translation>
+        <translation>clean antes</translation>
     </message>
     <message>
         <source>assemble 전에 :모듈:clean 을 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta :módulo:clean antes de assemble</translation>
     </message>
     <message>
         <source>--offline · 의존성을 내려받지 않고 캐시만 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--offline · usa solo la caché, sin descargar dependencias</translation>
     </message>
     <message>
         <source>--no-daemon · 데몬 없이 1회성 프로세스로 빌드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-daemon · compila en un proceso único sin daemon</translation>
     </message>
     <message>
         <source>프로젝트 값</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor del proyecto</translation>
     </message>
     <message>
         <source>MB · 비우면 gradle.properties 의 org.gradle.jvmargs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>MB · vacío usa org.gradle.jvmargs de gradle.properties</translation>
     </message>
     <message>
         <source>JVM 최대 메모리</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria máxima de la JVM</translation>
     </message>
     <message>
         <source>빌드 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de compilación</translation>
     </message>
     <message>
         <source>mapping.txt·심볼 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar mapping.txt·símbolos</translation>
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se generan mapping.txt · native-debug-symbols.zip, los copia junto al artefacto como &lt;nombre&gt;.mapping.txt · &lt;nombre&gt;.native-debug-symbols.zip</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar tras compilar</translation>
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba la firma · el paquete · la versión de %1 y guarda &lt;nombre&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar al terminar</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía una notificación de escritorio cuando termina el trabajo</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras compilar</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
     <message>
         <source>프로젝트 Gradle 설정(signingConfigs)을 그대로 사용합니다. Release 키스토어가 프로젝트에 구성돼 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa los ajustes de Gradle del proyecto (signingConfigs) tal cual. El proyecto debe tener configurado un almacén de claves de release.</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>성공하면 %1 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si va bien, muestra %1 seleccionado en el gestor de archivos (si la app está delante y no hay trabajos en espera)</translation>
     </message>
 </context>
 <context>
     <name>APKExportFormView</name>
     <message>
         <source>Gradle 프로젝트 설정, 빌드 환경, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura el proyecto Gradle, el entorno de compilación y los datos de distribución en una pantalla y exporta.</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta del proyecto Gradle</translation>
     </message>
     <message>
         <source>%1 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar %1</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>설치된 JDK 다시 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a buscar JDK instalados</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de compilación</translation>
     </message>
     <message>
         <source>Google Play 업로드는 AAB 만 올릴 수 있습니다. 「빌드 환경」 단계에서 산출물을 AAB 로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las subidas a Google Play solo admiten AAB. Cambia el artefacto a AAB en el paso «Entorno de compilación».</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 키 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar clave JSON de la cuenta de servicio</translation>
     </message>
     <message>
         <source>프로젝트 · 변형</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto · variantes</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de distribución · salida</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a Google Play</translation>
     </message>
     <message>
         <source>Gradle · 데몬 · 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle · daemons · cachés</translation>
     </message>
     <message>
         <source>Android SDK · bundletool</source>
-        <translation type="unfinished"></translation>
+        <translation>Android SDK · bundletool</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza del proyecto</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto</translation>
     </message>
     <message>
         <source>모듈 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin módulo</translation>
     </message>
     <message>
         <source>변형 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin carpeta de salida</translation>
     </message>
     <message>
         <source>AAB 를 고르면 사용할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible al seleccionar AAB</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>데몬 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Daemons: %1</translation>
     </message>
     <message>
         <source>캐시 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché %1</translation>
     </message>
     <message>
         <source>SDK 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin SDK</translation>
     </message>
     <message>
         <source>build · .gradle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>build · .gradle %1</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>%1 %2개 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar %2 %1</translation>
     </message>
     <message>
         <source>변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 variantes entran en la cola como %2 trabajos y se compilan de una en una (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>También se puede ejecutar con Ctrl+Return</translation>
     </message>
     <message>
         <source>
 빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al analizar el proyecto</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del proyecto</translation>
     </message>
     <message>
         <source>모듈 설정 읽는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo ajustes del módulo</translation>
     </message>
     <message>
         <source>JDK 검색 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando JDK</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilaciones en curso: %1</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera: %1</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere atención</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>%1개 변형 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes: %1 · </translation>
     </message>
     <message>
         <source>모듈 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la lista de módulos</translation>
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo flavors · versiones · applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando JDK instalados</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso %1 · en espera %2</translation>
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · subida a Play %1</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos añadidos a la cola: %1.</translation>
     </message>
     <message>
         <source>선택된 변형이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna variante seleccionada</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes seleccionadas: %1</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes seleccionadas: %1 · </translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> y %1 más</translation>
     </message>
     <message>
         <source>불러온 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales cargados: %1</translation>
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas internas · pruebas cerradas · pruebas abiertas · producción</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La revisión y el lanzamiento se hacen en Play Console. Una app aún no publicada solo admite borradores.</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lanza a todos los usuarios del canal.</translation>
     </message>
     <message>
         <source>이 버전의 단계적 출시를 중단 상태로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube esta versión con el lanzamiento por fases detenido.</translation>
     </message>
     <message>
         <source>일부 사용자에게만 출시하고 Play Console 에서 비율을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lanza solo a algunos usuarios; sube el porcentaje en Play Console.</translation>
     </message>
     <message>
         <source>⚠ 불러온 목록에 없는 트랙입니다. 이대로 올리면 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Este canal no está en la lista cargada. Si se sube así, fallará.</translation>
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han cargado %1 canales de Play · elige por tipo en ⌄, a la derecha del campo.</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas internas · pruebas abiertas · producción se pueden elegir ya · para pruebas cerradas, elige un nombre tras «Cargar canales»</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando bundletool</translation>
     </message>
     <message>
         <source>bundletool 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool encontrado</translation>
     </message>
     <message>
         <source>bundletool 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin bundletool</translation>
     </message>
     <message>
         <source>bundletool 확인 전</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool sin comprobar</translation>
     </message>
     <message>
         <source>SDK 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK encontrado</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos con error: %1</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos iniciados aquí con error: %1. Haz clic aquí para ver sus registros en la cola.</translation>
     </message>
     <message>
         <source>%1 둘 폴더 선택</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta para %1</translation>
     </message>
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se puede exportar con %1</translation>
     </message>
 </context>
 <context>
     <name>APKFormController</name>
     <message>
         <source>출력 폴더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida: %1</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos añadidos a la cola: %1.</translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cambiar de rama. %1</translation>
     </message>
     <message>
         <source>… 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>… y %1 más</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt (si existe)</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.native-debug-symbols.zip (si existe)</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 variantes · los nombres de archivo terminan en _&lt;variante&gt;.</translation>
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>.mapping.txt · .native-debug-symbols.zip (si existen)</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> Cada variante genera también un %1 con el mismo nombre.</translation>
     </message>
     <message>
         <source> 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> Las variantes con otro nombre de app tienen su propia carpeta {nombre de app}_{versión}.</translation>
     </message>
     <message>
         <source>빌드 뒤 Google Play 에 업로드합니다 (트랙 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sube a Google Play tras la compilación (canal %1).</translation>
     </message>
     <message>
         <source>미지정</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin definir</translation>
     </message>
     <message>
         <source>선택한 키가 보관함에 없습니다. 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave seleccionada no está en la bóveda. Selecciónala de nuevo.</translation>
     </message>
     <message>
         <source>트랙 목록을 불러오는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando canales</translation>
     </message>
     <message>
         <source>패키지명을 입력하거나 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre de paquete o selecciona un módulo.</translation>
     </message>
     <message>
         <source>트랙 목록을 불러올 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden cargar los canales.</translation>
     </message>
     <message>
         <source>트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay canales (la app aún no está publicada).</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de canales cancelada.</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red: %1</translation>
     </message>
     <message>
         <source>Play 업로드(%1)가 편집 세션을 쓰는 중입니다. 끝난 뒤 트랙 목록을 불러올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una subida a Play (%1) está usando la sesión de edición. Podrás cargar los canales cuando termine.</translation>
     </message>
     <message>
         <source>사용자 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios —</translation>
     </message>
     <message>
         <source>사용자 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% de los usuarios</translation>
     </message>
     <message>
         <source>선택한 변형 %1개를 각각 업로드합니다 (대기열 순서대로).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube por separado cada una de las %1 variantes seleccionadas (en el orden de la cola).</translation>
     </message>
     <message>
         <source>debug 빌드는 debuggable 이라 Play Console 이 거부합니다 — debug 변형은 업로드에 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console rechaza las compilaciones debug por ser debuggable — las variantes debug no se podrán subir.</translation>
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Conservar mapping.txt·símbolos» está desactivado; mapping.txt no se sube.</translation>
     </message>
     <message>
         <source>settings.gradle / gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado settings.gradle / gradlew.</translation>
     </message>
     <message>
         <source>org.gradle.java.home 경로에 JDK 가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún JDK en la ruta org.gradle.java.home: %1</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el Android SDK. Indica su ruta en Compilación de apps › Herramientas › Android SDK.</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties no tiene sdk.dir; se pasa como ANDROID_HOME (%1).</translation>
     </message>
     <message>
         <source>Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre de paquete de Play. (No se ha podido leer applicationId del proyecto)</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una carpeta de proyecto Android.</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando de rama y releyendo el proyecto. Inténtalo de nuevo cuando termine.</translation>
     </message>
     <message>
         <source>모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un módulo.</translation>
     </message>
     <message>
         <source>빌드 타입을 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un tipo de compilación.</translation>
     </message>
     <message>
         <source>Flavor를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un flavor.</translation>
     </message>
     <message>
         <source>Flavor(%1)를 하나 이상 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un flavor (%1).</translation>
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el JDK que quieres usar.</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica la carpeta de salida.</translation>
     </message>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la app de los datos de distribución está vacío.</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de la app de los datos de distribución está vacía.</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de paquete de los datos de distribución está vacío.</translation>
     </message>
     <message>
         <source>프로젝트·모듈·JDK·저장 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el proyecto, el módulo, el JDK y la carpeta de salida.</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto no tiene gradlew y no se ha encontrado ningún Gradle instalado. Añade el Gradle wrapper al proyecto o %1.</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trabajo del mismo repositorio Git (%1 %2) se está compilando; no se ha cambiado de rama. Cambia cuando termine o se cancele.</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trabajo del mismo repositorio Git (%1 %2) está en espera; no se ha cambiado de rama. Cambia cuando termine o se cancele.</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado a la rama %1.</translation>
     </message>
     <message>
         <source>같은 패키지에 같은 versionCode %1 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.</source>
         <extracomment>%1 is the version code with its particle: &quot;12 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varias variantes suben el versionCode %1 al mismo paquete (%2). Play solo acepta la primera y las demás subidas fallan — selecciona solo las variantes que quieres subir.</translation>
     </message>
     <message>
         <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
         <extracomment>%1 is the package with its particle: &quot;com.example.app 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todas las variantes se suben al nombre de paquete %1, así que las variantes con otro applicationId (%2) no se podrán subir.</translation>
     </message>
     <message>
         <source>프로젝트가 요구하는 JDK %1 설치돼 있지 않아 대체 JDK 를 골랐습니다.</source>
         <extracomment>%1 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El JDK %1 que pide el proyecto no está instalado; se ha elegido otro JDK.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 necesita JDK %2 o posterior.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 admite hasta JDK %2. Puede fallar con el JDK %3 seleccionado.</translation>
     </message>
     <message>
         <source>컴파일 target 이 JDK %1 입니다. 선택한 JDK %2 에서는 빌드가 실패할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El target de compilación es JDK %1. La compilación puede fallar con el JDK %2 seleccionado.</translation>
     </message>
 </context>
 <context>
     <name>APKFormPlayPanel</name>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>설정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere configuración</translation>
     </message>
     <message>
         <source>%1 · 목록에 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · no está en la lista</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a Google Play</translation>
     </message>
     <message>
         <source>빌드 후 Play Console에 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir a Play Console tras compilar</translation>
     </message>
     <message>
         <source>AAB 빌드가 성공하면 Google Play Developer API 로 지정한 트랙에 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la compilación del AAB va bien, lo sube al canal indicado con la API Google Play Developer</translation>
     </message>
     <message>
         <source>업로드에 실패해도 빌드는 성공으로 남고, 작업 대기열에서 「다시 업로드」할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si falla la subida, la compilación sigue contando como correcta y puedes usar «Volver a subir» en la cola de trabajos.</translation>
     </message>
     <message>
         <source>켜면 AAB 빌드가 끝난 뒤 서비스 계정으로 Play Console 트랙에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, sube el AAB a un canal de Play Console con la cuenta de servicio tras compilar.</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>고른 키는 시스템 키링에 넣어 둡니다. 원본 JSON 을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave seleccionada se guarda en el anillo de claves del sistema. Sigue funcionando aunque borres o muevas el JSON original.</translation>
     </message>
     <message>
         <source>서비스 계정 JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON de la cuenta de servicio</translation>
     </message>
     <message>
         <source>릴리스 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la versión</translation>
     </message>
     <message>
         <source>비우면 변형마다 applicationId 로 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se deja vacío, cada variante se sube con su applicationId.</translation>
     </message>
     <message>
         <source>비우면 Play 가 versionName 으로 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se deja vacío, Play usa el versionName</translation>
     </message>
     <message>
         <source>패키지명</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de paquete</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la versión (opcional)</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>mapping.txt 업로드 (AGP 4.1 이전 프로젝트만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir mapping.txt (solo proyectos anteriores a AGP 4.1)</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>En los AAB creados con AGP 4.1 o posterior, Play extrae el archivo de mapping solo. Se sube solo si «Conservar mapping.txt·símbolos» está activado</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
-        <translation type="unfinished"></translation>
+        <translation>No enviar a revisión (changesNotSentForReview)</translation>
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma los cambios, pero no los envía a revisión. Tendrás que usar «Enviar cambios a revisión» en Play Console</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave JSON creada en la consola de Google Cloud &gt; Cuentas de servicio &gt; Claves</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves guardadas</translation>
     </message>
     <message>
         <source>옛 방식(경로만 저장됨): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato antiguo (solo ruta): %1</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar selección</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo JSON de la cuenta de servicio…</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir clave desde archivo JSON…</translation>
     </message>
 </context>
 <context>
     <name>APKMatrixChip</name>
     <message>
         <source>클릭: 선택 해제 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic: quitar selección · Alt (o Ctrl)+clic: seleccionar solo esta</translation>
     </message>
     <message>
         <source>클릭: 선택 · Alt(또는 Ctrl)+클릭: 이것만 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic: seleccionar · Alt (o Ctrl)+clic: seleccionar solo esta</translation>
     </message>
 </context>
 <context>
     <name>APKProjectCard</name>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>
     <message>
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción del lanzamiento por fases (más de 0, menos de 1; p. ej., 0,1 = 10%)</translation>
     </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
     <message>
         <source>서비스 계정으로 Play 편집을 열어 트랙 이름을 받아 온 뒤 편집을 지웁니다 (아무것도 바꾸지 않습니다) · 패키지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una edición de Play con la cuenta de servicio para obtener los nombres de los canales y la borra después (no cambia nada) · paquete %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar canales</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>트랙 목록 불러오기를 멈춥니다 (Play 설정은 아무것도 바뀌지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene la carga de canales (no cambia nada en Play)</translation>
     </message>
 </context>
 <context>
@@ -1595,1193 +1596,1194 @@
     <name>AndroidBinaryXML</name>
     <message>
         <source>바이너리 XML 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No es XML binario</translation>
     </message>
     <message>
         <source>바이너리 XML 이 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El XML binario está truncado</translation>
     </message>
     <message>
         <source>바이너리 XML 에 최상위 요소가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El XML binario no tiene elemento raíz</translation>
     </message>
 </context>
 <context>
     <name>AndroidInspectionDetailsView</name>
     <message>
         <source>%1비트</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits</translation>
     </message>
     <message>
         <source>유효 ~ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido hasta %1</translation>
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor que se registra en Firebase · Google Sign-In · App Links (assetlinks.json)</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor que se registra en Firebase · Google API Console (cliente OAuth)</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation type="unfinished"></translation>
+        <translation>API Console antigua · algunos SDK</translation>
     </message>
     <message>
         <source>키 해시</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash de clave</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash de clave para los SDK de Kakao · Facebook (SHA-1 en Base64)</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado de un AAB es la clave de subida. Con la firma de aplicaciones de Play, la app que reciben los usuarios se firma con la clave de firma de aplicaciones de Play Console › Integridad de la aplicación.</translation>
     </message>
     <message>
         <source>Play 신고가 필요할 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede requerir una declaración en Play</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que tengas que indicar el motivo en el formulario de declaración de permisos · la sección Seguridad de los datos de Play Console</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos peligrosos (se conceden en tiempo de ejecución)</translation>
     </message>
     <message>
         <source>앱이 실행 중에 사용자에게 허용을 받아야 하는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos que la app debe pedir al usuario mientras se ejecuta</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos concedidos automáticamente al instalar</translation>
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation type="unfinished"></translation>
+        <translation>Definidos por la app · bibliotecas</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos que define la propia app o una biblioteca</translation>
     </message>
     <message>
         <source> (자동)</source>
-        <translation type="unfinished"></translation>
+        <translation> (auto)</translation>
     </message>
     <message>
         <source>지원 언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas admitidos: %1</translation>
     </message>
     <message>
         <source>화면 밀도 </source>
-        <translation type="unfinished"></translation>
+        <translation>Densidades </translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo decide networkSecurityConfig</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí (predeterminado)</translation>
     </message>
     <message>
         <source>백업 규칙 파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay archivo de reglas de copia de seguridad</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP sin cifrar</translation>
     </message>
     <message>
         <source>networkSecurityConfig 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay networkSecurityConfig</translation>
     </message>
     <message>
         <source>예 (설치 때 풀어 둠)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí (se extrae al instalar)</translation>
     </message>
     <message>
         <source>아니오 (APK 안에서 바로 읽음)</source>
-        <translation type="unfinished"></translation>
+        <translation>No (se lee directamente del APK)</translation>
     </message>
     <message>
         <source>예 — Play 업로드 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí — no se puede subir a Play</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquemas de enlaces profundos</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트 · %1 / 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Componentes exportados · %1 / %2 en total</translation>
     </message>
     <message>
         <source>권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permiso</translation>
     </message>
     <message>
         <source>권한 없이 다른 앱이 부를 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras apps pueden llamarlo sin permiso</translation>
     </message>
     <message>
         <source>읽지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado de firma</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de depuración</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en un permiso para ver qué hace · si el usuario debe permitirlo · si Play pide una declaración.</translation>
     </message>
     <message>
         <source>권한 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos: %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>기기 기능 · 리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones del dispositivo · recursos</translation>
     </message>
     <message>
         <source>필수 기능 · %1 — 없는 기기는 Play 에서 설치 대상에서 빠집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones obligatorias · %1 — los dispositivos sin ellas no pueden instalarla desde Play</translation>
     </message>
     <message>
         <source>선택 기능 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones opcionales · %1</translation>
     </message>
     <message>
         <source>매니페스트 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de seguridad del manifiesto</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>Componentes exportados</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página de 16 KB</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play exige compatibilidad con páginas de 16 KB a las apps orientadas a Android 15 (targetSdk 35) o posterior. Vuelve a compilar con NDK r28+ · AGP 8.5.1+ o actualiza las bibliotecas.</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación ELF inferior a 16 KB · </translation>
     </message>
     <message>
         <source>zip 안 16KB 경계 아님 (zipalign -P 16 필요) · </source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite de 16 KB en el zip (requiere zipalign -P 16) · </translation>
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 bibliotecas nativas de 64 bits están alineadas a 16 KB.</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer · </translation>
     </message>
     <message>
         <source>라이브러리 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas · %1</translation>
     </message>
     <message>
         <source>구성 · 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido · tamaño</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>압축</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimido</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기 %1 ~ %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de descarga estimado por dispositivo: %1 – %2</translation>
     </message>
     <message>
         <source>기기별 예상 다운로드 크기는 bundletool 로 기기용 APK 를 만들어 계산합니다 (수십 초).</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de descarga estimado por dispositivo se calcula generando los APK de cada dispositivo con bundletool (tarda decenas de segundos).</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando…</translation>
     </message>
     <message>
         <source>다운로드 크기 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular tamaño de descarga</translation>
     </message>
     <message>
         <source>bundletool 이 없으면 먼저 내려받습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Si falta bundletool, lo descarga antes</translation>
     </message>
     <message>
         <source>다운로드 크기 계산 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al calcular el tamaño de descarga · </translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeOverview</name>
     <message>
         <source>NDK r28 미만은 앱의 .so 를 기본 4KB 로 빌드합니다 (-Wl,-z,max-page-size=16384 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>Con NDK anterior a r28, los .so de la app se compilan con páginas de 4 KB por defecto (requiere -Wl,-z,max-page-size=16384)</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el Android SDK</translation>
     </message>
     <message>
         <source>없음 (%1/ndk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno (%1/ndk)</translation>
     </message>
     <message>
         <source>설치된 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>NDK instalado</translation>
     </message>
     <message>
         <source>8.5.1 미만 · 압축하지 않은 .so 의 zip 16KB 정렬을 맞추지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior a 8.5.1 · no alinea a 16 KB en el zip los .so sin comprimir</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo…</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto · módulo en la pestaña Compilación de apps.</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Con código nativo</translation>
     </message>
     <message>
         <source>%1개 (확인한 aar/jar %2개 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (de %2 aar/jar comprobados)</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible con 16 KB</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>16KB 미지원</source>
-        <translation type="unfinished"></translation>
+        <translation>No compatible con 16 KB</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido comprobar</translation>
     </message>
     <message>
         <source>%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · no hay aar/jar en la caché de Gradle (compila una vez o usa «Resolver dependencias con Gradle» y vuelve a comprobar)</translation>
     </message>
     <message>
         <source>알 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>프로젝트 NDK · AGP</source>
-        <translation type="unfinished"></translation>
+        <translation>NDK · AGP del proyecto</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de página de 16 KB</translation>
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee la alineación ELF LOAD de los .so de 64 bits (arm64-v8a · x86_64) de los aar/jar de dependencias. Los .so que compila la propia app se comprueban en Comprobación de artefactos (APK · AAB).</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
-        <translation type="unfinished"></translation>
+        <translation>NDK de compilación de la biblioteca</translation>
     </message>
     <message>
         <source>각 .so 의 .note.android.ident 에 기록된 NDK 버전입니다. NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, 그보다 낮은 NDK 는 빌드 옵션을 줬을 때만 16KB 입니다 — 실제 지원 여부는 위 16KB 판정을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del NDK registrada en .note.android.ident de cada .so. NDK r28 y posterior compilan alineado a 16 KB por defecto; los NDK anteriores, solo con una opción de compilación — consulta arriba el resultado de 16 KB para saber si es compatible.</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas nativas: %1</translation>
     </message>
 </context>
 <context>
     <name>AndroidNativeScan</name>
     <message>
         <source>선언 없음 (AGP 기본 NDK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin declarar (NDK predeterminado de AGP)</translation>
     </message>
     <message>
         <source>zip 을 읽지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el zip · %1</translation>
     </message>
     <message>
         <source>확인 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido comprobar</translation>
     </message>
     <message>
         <source>32비트만</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 32 bits</translation>
     </message>
     <message>
         <source>16KB 미만</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior a 16 KB</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTADistribution</name>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o posterior</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 o posterior</translation>
     </message>
     <message>
         <source>APK 파일만 기기에 바로 설치할 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los archivos APK se pueden instalar directamente en dispositivos: %1</translation>
     </message>
     <message>
         <source>APK URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la URL del APK como dirección https.</translation>
     </message>
     <message>
         <source>APK URL은 https:// 로 시작하는 올바른 주소여야 합니다. Chrome 은 http 다운로드를 막거나 경고합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del APK debe ser una dirección válida que empiece por https://. Chrome bloquea las descargas http o avisa de ellas.</translation>
     </message>
     <message>
         <source>install.html 과 QR 코드 중 하나는 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera al menos install.html o el código QR.</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del APK es una carpeta, así que se le añade el nombre del archivo APK. Sube el APK · install.html · QR a esa carpeta.</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del APK no termina en .apk. Comprueba que es la dirección exacta del APK subido.</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 (%2)</translation>
     </message>
     <message>
         <source>APK 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar APK</translation>
     </message>
     <message>
         <source>설치 페이지 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>QR de la página de instalación — escanéalo con la cámara de otro dispositivo</translation>
     </message>
     <message>
         <source>Android 기기의 Chrome 에서 버튼을 눌러 APK 를 내려받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca el botón en Chrome de un dispositivo Android para descargar el APK.</translation>
     </message>
     <message>
         <source>다운로드가 끝나면 알림이나 「다운로드」 에서 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando termine la descarga, abre el archivo desde la notificación o «Descargas».</translation>
     </message>
     <message>
         <source>「출처를 알 수 없는 앱」 허용을 묻으면 이 브라우저(또는 파일 앱)에 설치 권한을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se pide permiso para «Instalar aplicaciones desconocidas», permite instalar a este navegador (o a la app Archivos).</translation>
     </message>
     <message>
         <source>이미 설치된 앱과 서명 키가 다르거나, 설치된 버전보다 versionCode 가 낮으면 업데이트되지 않습니다. 이때는 기존 앱을 지운 뒤 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se actualiza si la app instalada tiene otra clave de firma o un versionCode mayor. En ese caso, desinstala la app y vuelve a instalar.</translation>
     </message>
     <message>
         <source>Play 프로텍트가 경고를 띄우면 「세부정보 더보기 › 무시하고 설치」 를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si Play Protect muestra un aviso, toca «Más detalles › Instalar de todos modos».</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <source>필요 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear archivos de distribución OTA</translation>
     </message>
     <message>
         <source>APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 함께 둡니다. 폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una página de instalación (install.html) y un código QR a partir de un APK y los guarda con el APK en una carpeta «&lt;nombre del APK&gt;_OTA» junto a él. Sube la carpeta entera a un servidor https para descargarla e instalarla desde el navegador de un dispositivo Android. Un AAB no se puede instalar directamente en dispositivos.</translation>
     </message>
     <message>
         <source>APK 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra aquí un archivo APK</translation>
     </message>
     <message>
         <source>앱 정보는 APK에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de la app se leen del APK</translation>
     </message>
     <message>
         <source>APK 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar APK…</translation>
     </message>
     <message>
         <source>다른 APK…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro APK…</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo datos del APK…</translation>
     </message>
     <message>
         <source>APK에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído del APK · editable</translation>
     </message>
     <message>
         <source>비우면 APK 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío: nombre del archivo APK</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ o …/&lt;archivo&gt;.apk</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío: nombre de la app</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la organización</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 APK 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el APK para el que quieres crear archivos de instalación OTA</translation>
     </message>
     <message>
         <source>APK (*.apk *.APK)</source>
-        <translation type="unfinished"></translation>
+        <translation>APK (*.apk *.APK)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.apk</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;archivo&gt;.apk</translation>
     </message>
     <message>
         <source>카메라로 찍으면 브라우저에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanéalo con una cámara para abrir la página de instalación en un navegador</translation>
     </message>
     <message>
         <source>카메라로 찍으면 APK 다운로드가 시작됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanéalo con una cámara para empezar a descargar el APK</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la página de instalación</translation>
     </message>
     <message>
         <source>APK 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del APK</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que subir al servidor · %1</translation>
     </message>
     <message>
         <source>SHA-256 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 %1</translation>
     </message>
     <message>
         <source>APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea el APK y los archivos de instalación en una carpeta «&lt;nombre del APK&gt;_OTA» junto al APK (%1). Los archivos con el mismo nombre se sobrescriben.</translation>
     </message>
 </context>
 <context>
     <name>AndroidOTAWriter</name>
     <message>
         <source>AAB 는 기기에 바로 설치할 수 없습니다. 같은 빌드의 APK(예: universal APK)를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un AAB no se puede instalar directamente en dispositivos. Selecciona un APK de la misma compilación (p. ej., un APK universal).</translation>
     </message>
     <message>
         <source>APK 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se admiten archivos APK: %1</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다 (Android SDK build-tools 가 필요합니다) — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los datos del APK (se necesitan las build-tools del Android SDK) — escribe los valores de abajo.</translation>
     </message>
     <message>
         <source>APK 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un archivo APK.</translation>
     </message>
     <message>
         <source>APK 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los datos del APK.</translation>
     </message>
     <message>
         <source>APK 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los datos del APK: %1 — escribe los valores de abajo.</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre de paquete.</translation>
     </message>
     <message>
         <source>APK 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del APK copiada</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un APK que no supera la verificación de firma no se instala en los dispositivos.</translation>
     </message>
     <message>
         <source>testOnly APK 는 브라우저로 내려받아 설치할 수 없습니다 (adb install -t 만 가능).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un APK testOnly no se puede descargar e instalar desde un navegador (solo con adb install -t).</translation>
     </message>
     <message>
         <source>디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmado con una clave de depuración. No se instalará como actualización en dispositivos que tengan la app firmada con una clave de release.</translation>
     </message>
 </context>
 <context>
     <name>AndroidResourceTable</name>
     <message>
         <source>리소스 표(resources.arsc)가 잘려 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de recursos (resources.arsc) está truncada</translation>
     </message>
     <message>
         <source>리소스 표(resources.arsc) 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una tabla de recursos (resources.arsc)</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolchain</name>
     <message>
         <source>SDK 경로에 줄바꿈이 들어 있어 local.properties 에 쓰지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta del SDK contiene un salto de línea; no se ha escrito en local.properties</translation>
     </message>
     <message>
         <source>local.properties 가 UTF-8 텍스트가 아니라 바꾸지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties no es texto UTF-8; no se ha cambiado: %1</translation>
     </message>
     <message>
         <source>## Dovenrik 가 생성한 파일입니다. 버전 관리에 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>## Archivo generado por Dovenrik. No lo añadas al control de versiones.</translation>
     </message>
     <message>
         <source>local.properties 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir local.properties: %1</translation>
     </message>
     <message>
         <source>프로젝트 gradlew</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlew del proyecto</translation>
     </message>
     <message>
         <source>Wrapper 배포판 (~/.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución del wrapper (~/.gradle)</translation>
     </message>
     <message>
         <source>기본 위치 (~/Library/Android/sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación predeterminada (~/Library/Android/sdk)</translation>
     </message>
     <message>
         <source>기본 위치 (~/Android/Sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación predeterminada (~/Android/Sdk)</translation>
     </message>
     <message>
         <source>휴지통으로 옮겼습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>movidas a la Papelera</translation>
     </message>
     <message>
         <source>정리했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>limpiadas</translation>
     </message>
     <message>
         <source>외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 más</translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 바로 삭제했습니다 (복구 불가): </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ En un volumen sin Papelera, %1 elementos se han eliminado directamente (no se pueden recuperar): </translation>
     </message>
     <message>
         <source>Debian 패키지 (/usr/lib/android-sdk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete Debian (/usr/lib/android-sdk)</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다
 </source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado (%1 s) — se ha detenido %2
+</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
     <message>
         <source>❌ 데몬 종료 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al detener los daemons: </translation>
     </message>
     <message>
         <source>✅ gradlew --stop 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ gradlew --stop completado</translation>
     </message>
     <message>
         <source>⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Hay una compilación en curso; no se han limpiado las cachés de Gradle — inténtalo de nuevo cuando termine</translation>
     </message>
     <message>
         <source>❌ 캐시 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al limpiar las cachés: </translation>
     </message>
     <message>
         <source>⚠️ 정리할 Gradle 캐시가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ No hay cachés de Gradle que limpiar: </translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Cachés de Gradle %1: %2</translation>
     </message>
     <message>
         <source>⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Hay una compilación de este proyecto en curso; no se han limpiado las carpetas de compilación — inténtalo de nuevo cuando termine</translation>
     </message>
     <message>
         <source>⚠️ 저장 폴더(산출물)가 들어 있어 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Omitida porque contiene una carpeta de salida (artefactos): </translation>
     </message>
     <message>
         <source>❌ 빌드 폴더 정리 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al limpiar las carpetas de compilación: </translation>
     </message>
     <message>
         <source>⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Las carpetas de compilación ya no existen — se vuelve a leer</translation>
     </message>
     <message>
         <source>✅ 프로젝트 빌드 폴더 %1개를 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 carpetas de compilación del proyecto %2</translation>
     </message>
     <message>
         <source>Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la carpeta del Android SDK (la que contiene platforms y build-tools)</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>⚠️ 프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Selecciona primero un proyecto.</translation>
     </message>
     <message>
         <source>❌ local.properties 쓰기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al escribir local.properties: </translation>
     </message>
     <message>
         <source>✅ local.properties 에 sdk.dir=%1 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ sdk.dir=%1 escrito en local.properties</translation>
     </message>
     <message>
         <source>· bundletool %1 내려받는 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Descargando bundletool %1… (%2)</translation>
     </message>
     <message>
         <source>⏹ bundletool 내려받기를 취소했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Descarga de bundletool cancelada</translation>
     </message>
     <message>
         <source>❌ bundletool 내려받기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al descargar bundletool: </translation>
     </message>
     <message>
         <source>✅ bundletool %1 내려받기 완료: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ bundletool %1 descargado: %2</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all-&lt;버전&gt;.jar 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el bundletool-all-&lt;versión&gt;.jar que se ejecuta con java -jar</translation>
     </message>
     <message>
         <source>· bundletool jar 지정: </source>
-        <translation type="unfinished"></translation>
+        <translation>· jar de bundletool indicado: </translation>
     </message>
     <message>
         <source>· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· Se ha quitado el bundletool propio — se usa el jar de la ubicación predeterminada</translation>
     </message>
     <message>
         <source>지정한 jar 가 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>El jar indicado no existe: </translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool jar 가 아닙니다 (Main-Class 없음): </source>
-        <translation type="unfinished"></translation>
+        <translation>No es un jar de bundletool ejecutable con java -jar (sin Main-Class): </translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al comprobar la versión</translation>
     </message>
     <message>
         <source>작업 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajando…</translation>
     </message>
 </context>
 <context>
     <name>AndroidToolsView</name>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 선택하면 프로젝트별 정보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto en la pestaña Compilación de apps para ver sus datos.</translation>
     </message>
     <message>
         <source>휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede recuperar hasta vaciar la Papelera (en volúmenes sin Papelera se elimina directamente).</translation>
     </message>
     <message>
         <source>저장 폴더(산출물)가 들어 있어 건너뜁니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite porque contiene una carpeta de salida (artefactos): </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto para ver sus versiones de Gradle · AGP · Kotlin · Java · SDK.</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo…</translation>
     </message>
     <message>
         <source>모듈을 선택하면 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra al seleccionar un módulo.</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>JDK (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK (seleccionado)</translation>
     </message>
     <message>
         <source>프로젝트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proyecto</translation>
     </message>
     <message>
         <source>gradlew 없음 (시스템 gradle 사용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin gradlew (usa el gradle del sistema)</translation>
     </message>
     <message>
         <source>JDK %1~%2</source>
-        <translation type="unfinished"></translation>
+        <translation>JDK %1–%2</translation>
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <source>실행 중 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>En ejecución: %1</translation>
     </message>
     <message>
         <source>실행 중인 데몬 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay daemons en ejecución</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 데몬을 종료할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden detener los daemons mientras se compila este proyecto</translation>
     </message>
     <message>
         <source>이 프로젝트 Gradle 버전의 데몬을 모두 종료합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene todos los daemons de la versión de Gradle de este proyecto</translation>
     </message>
     <message>
         <source>계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando…</translation>
     </message>
     <message>
         <source>빌드 중에는 캐시를 지울 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden borrar las cachés durante una compilación</translation>
     </message>
     <message>
         <source>찾지 못함</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
     <message>
         <source>출처: </source>
-        <translation type="unfinished"></translation>
+        <translation>Origen: </translation>
     </message>
     <message>
         <source>local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 설치하거나 폴더를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca en sdk.dir de local.properties, ANDROID_HOME, ANDROID_SDK_ROOT y %1, por este orden. Instala el SDK con Android Studio o indica la carpeta.</translation>
     </message>
     <message>
         <source> 외 </source>
-        <translation type="unfinished"></translation>
+        <translation> + </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comprueba al seleccionar un proyecto.</translation>
     </message>
     <message>
         <source>local.properties 가 없습니다. Gradle 이 SDK 를 못 찾으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay local.properties. Si Gradle no encuentra el SDK, la compilación falla.</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>local.properties no tiene sdk.dir.</translation>
     </message>
     <message>
         <source>sdk.dir 이 존재하지 않는 경로를 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>sdk.dir apunta a una ruta que no existe: </translation>
     </message>
     <message>
         <source>내려받는 중에는 다시 확인하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se vuelve a comprobar durante la descarga</translation>
     </message>
     <message>
         <source>확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>bundletool jar 다시 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a comprobar el jar de bundletool</translation>
     </message>
     <message>
         <source>AAB 산출물 검사와 기기 설치(universal APK 만들기)에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa para comprobar artefactos AAB e instalar en dispositivos (crear APK universales).</translation>
     </message>
     <message>
         <source>내려받는 중입니다… 끝나면 다시 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando… se vuelve a comprobar al terminar.</translation>
     </message>
     <message>
         <source>AAB 산출물 검사 일부와 AAB 기기 설치에 필요합니다. 내려받거나 bundletool-all jar 를 직접 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para algunas comprobaciones de artefactos AAB y para instalar AAB en dispositivos. Descárgalo o indica un jar bundletool-all.</translation>
     </message>
     <message>
         <source>다시 내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a descargar (≈32 MB)</translation>
     </message>
     <message>
         <source>내려받기 (≈32 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar (≈32 MB)</translation>
     </message>
     <message>
         <source>내려받는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras descargarlo, se comprueba con java -jar … version y se sustituye.</translation>
     </message>
     <message>
         <source> · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · tras descargarlo, se comprueba con java -jar … version y se sustituye.</translation>
     </message>
     <message>
         <source> 받음</source>
-        <translation type="unfinished"></translation>
+        <translation> descargado</translation>
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin indicar · usa el jar de la ubicación predeterminada</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · se usa en su lugar el jar de la ubicación predeterminada.</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto para ver el tamaño de sus carpetas build · .gradle.</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando carpetas build · .gradle…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpetas build · .gradle que limpiar.</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede limpiar mientras se compila este proyecto</translation>
     </message>
     <message>
         <source>새로고침이 끝난 뒤 정리할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Se podrá limpiar cuando termine la actualización</translation>
     </message>
     <message>
         <source>모든 폴더에 저장 폴더(산출물)가 들어 있어 정리할 폴더가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las carpetas contienen una carpeta de salida (artefactos); no hay nada que limpiar</translation>
     </message>
     <message>
         <source>루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve a la Papelera las carpetas build de la raíz y de los módulos (también anidados) y .gradle (omite las que contienen una carpeta de salida)</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha ejecutado ningún trabajo.</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>Gradle 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover las cachés de Gradle a la Papelera?</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la Papelera</translation>
     </message>
     <message>
         <source>프로젝트 빌드 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover las carpetas de compilación del proyecto a la Papelera?</translation>
     </message>
     <message>
         <source>사용 중인 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión en uso</translation>
     </message>
     <message>
         <source>프로젝트 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza del proyecto</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>Entorno de compilación</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>그 외 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros plugins</translation>
     </message>
     <message>
         <source>설치된 Gradle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle instalado</translation>
     </message>
     <message>
         <source>gradlew --stop</source>
-        <translation type="unfinished"></translation>
+        <translation>gradlew --stop</translation>
     </message>
     <message>
         <source>데몬</source>
-        <translation type="unfinished"></translation>
+        <translation>Daemons</translation>
     </message>
     <message>
         <source>캐시 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachés a la Papelera</translation>
     </message>
     <message>
         <source>캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachés</translation>
     </message>
     <message>
         <source>SDK 경로</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del SDK</translation>
     </message>
     <message>
         <source>sdk.dir 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir sdk.dir</translation>
     </message>
     <message>
         <source>감지된 SDK 경로로 local.properties 의 sdk.dir 을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la ruta del SDK detectada en sdk.dir de local.properties</translation>
     </message>
     <message>
         <source>SDK 폴더 직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta del SDK…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>버전 확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al comprobar la versión</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>내려받기를 멈춥니다 (이미 받아 둔 jar 는 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene la descarga (conserva el jar ya descargado)</translation>
     </message>
     <message>
         <source>내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>직접 지정…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar…</translation>
     </message>
     <message>
         <source>내려받는 중에는 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar durante la descarga</translation>
     </message>
     <message>
         <source>java -jar 로 실행되는 bundletool-all jar 를 고릅니다 (복사하지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un jar bundletool-all que se ejecute con java -jar (no se copia)</translation>
     </message>
     <message>
         <source>직접 지정 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar jar propio</translation>
     </message>
     <message>
         <source>직접 지정</source>
-        <translation type="unfinished"></translation>
+        <translation>Propio</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene una carpeta de salida · se omite</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene una carpeta de salida de Compilación de apps (iOS · Android) o la carpeta de artefactos de un trabajo en cola; no se mueve a la Papelera (los artefactos · mapping.txt no se pueden volver a generar)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas de compilación a la Papelera</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado Gradle. Usa el gradlew del proyecto o %1.</translation>
     </message>
     <message>
         <source>gradlew 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin gradlew</translation>
     </message>
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mueve %1 y la carpeta de registros del daemon (%2) a la Papelera. Se puede recuperar hasta vaciar la Papelera (en volúmenes sin Papelera se elimina directamente). La próxima compilación volverá a descargar las dependencias y tardará más.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 necesita JDK %2 o posterior. El JDK seleccionado es %3.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 까지 지원합니다. 선택한 JDK %3 에서는 실패할 수 있습니다.</source>
         <extracomment>%1 is the Gradle version with its particle: &quot;8.5 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 admite hasta JDK %2. Puede fallar con el JDK %3 seleccionado.</translation>
     </message>
     <message>
         <source>Java target %1 보다 낮은 JDK %2 선택돼 있습니다.</source>
         <extracomment>%2 is the JDK&apos;s version with its particle: &quot;17 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Está seleccionado el JDK %2, inferior al target de Java %1.</translation>
     </message>
     <message>
         <source>%1 daemon 로그를 휴지통으로 옮깁니다</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mueve %1 y los registros del daemon a la Papelera</translation>
     </message>
     <message>
         <source>GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다</source>
         <extracomment>%2 is the file&apos;s name with its particle: &quot;bundletool-all.jar 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descarga %2 de la versión %1 de GitHub google/bundletool en %3</translation>
     </message>
 </context>
 <context>
