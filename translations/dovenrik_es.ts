@@ -2790,7 +2790,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <name>AppContext</name>
     <message>
         <source>산출물 검사 도구가 아직 연결되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta de comprobación de artefactos aún no está conectada</translation>
     </message>
 </context>
 <context>
@@ -2804,691 +2804,693 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <name>AppStoreUploader</name>
     <message>
         <source>알 수 없는 altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de altool desconocido</translation>
     </message>
     <message>
         <source>altool 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de altool</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정(Accounts)에 로그인된 Apple ID 가 API 키 업로드를 방해할 수 있습니다. 빌드용 Mac 에서는 계정을 비우고 API 키만 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Apple ID con sesión iniciada en Xcode › Ajustes › Cuentas (Accounts) puede interferir en las subidas con clave de API. En un Mac de compilación, quita las cuentas y usa solo la clave de API.</translation>
     </message>
     <message>
         <source>App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba que sea una clave de API de equipo (Team) creada en App Store Connect › Usuarios y acceso › Integraciones (las claves individuales dan error). Si el rol Developer no funciona, prueba con App Manager.</translation>
     </message>
     <message>
         <source>업로드 뒤 오류(무시): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error tras la subida (ignorado): %1</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1 (전송 완료 표시가 있어 업로드 완료로 봄)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de salida de altool %1 (se da por subido: hay indicación de transferencia completada)</translation>
     </message>
     <message>
         <source>altool 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de salida de altool %1</translation>
     </message>
     <message>
         <source>altool 출력에 검증 성공 표시(No errors validating …)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida de altool no indica validación correcta (No errors validating …).</translation>
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida de altool no indica éxito (Delivery UUID · UPLOAD SUCCEEDED · No errors …). Comprueba la compilación en App Store Connect.</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay indicación de transferencia completada; puede que la compilación ya esté en App Store Connect. Compruébalo en TestFlight antes de volver a subirla.</translation>
     </message>
     <message>
         <source>xcodebuild 종료 코드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de salida de xcodebuild %1</translation>
     </message>
     <message>
         <source>xcodebuild 가 EXPORT FAILED 로 끝났습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild ha terminado con EXPORT FAILED</translation>
     </message>
     <message>
         <source>업로드용 ExportOptions 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear ExportOptions para la subida</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 형식을 확인하세요: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba el formato del ID de la clave de API de App Store Connect: %1</translation>
     </message>
     <message>
         <source>API 키 파일(.p8)을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de la clave de API (.p8): %1</translation>
     </message>
     <message>
         <source>API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar el archivo de la clave de API a la carpeta private_keys: %1</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de la clave de API de App Store Connect está vacío. Revisa la clave de API en pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a App Store completada</translation>
     </message>
     <message>
         <source>App Store 업로드 완료 · Delivery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a App Store completada · Delivery %1</translation>
     </message>
     <message>
         <source>App Store 검증 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>Validación de App Store superada</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de validación</translation>
     </message>
     <message>
         <source>업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de subida</translation>
     </message>
     <message>
         <source> · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · causa desconocida</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). Vuelve a subirla con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida: validando…</translation>
     </message>
     <message>
         <source>· App Store 검증 통과 · 업로드를 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>· Validación de App Store superada · empieza la subida</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de trabajo: %1</translation>
     </message>
     <message>
         <source>ExportOptions-upload 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir ExportOptions-upload: %1</translation>
     </message>
     <message>
         <source>업로드 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de subida: %1</translation>
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Issuer ID de App Store Connect está vacío. Revisa la clave de API en pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
-        <translation type="unfinished"></translation>
+        <translation>altool (motor antiguo)</translation>
     </message>
     <message>
         <source> · 검증 후 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · validar y subir</translation>
     </message>
     <message>
         <source>업로드: App Store · %1%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida: App Store · %1%2…</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Subida a App Store cancelada.</translation>
     </message>
     <message>
         <source>업로드할 IPA 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo IPA que subir: %1</translation>
     </message>
     <message>
         <source>업로드: App Store · xcodebuild…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida: App Store · xcodebuild…</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado %1 (%2). Para subir a App Store se necesita un Mac con Xcode instalado.</translation>
     </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
     <message>
         <source>테마</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>메인 테마</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema principal</translation>
     </message>
     <message>
         <source>시스템 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste del sistema</translation>
     </message>
     <message>
         <source>자동</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>라이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>다크</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyGuide</name>
     <message>
         <source>App Store Connect 에 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión en App Store Connect</translation>
     </message>
     <message>
         <source> → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation> → Inicia sesión con una cuenta Account Holder o Admin</translation>
     </message>
     <message>
         <source>Account Holder 또는 Admin 역할의 계정이 필요합니다. 아래 「App Store Connect 열기」 로 키 화면에 바로 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita una cuenta con el rol Account Holder o Admin. «Abrir App Store Connect», abajo, lleva directamente a la página de claves.</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir App Store Connect</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios y acceso › Integraciones › API de App Store Connect</translation>
     </message>
     <message>
         <source>사용자 및 액세스 › 통합 › App Store Connect API → 「팀 키」 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios y acceso › Integraciones › API de App Store Connect → abrir «Claves de equipo»</translation>
     </message>
     <message>
         <source>위쪽 「통합(Integrations)」 탭에서 왼쪽 목록의 「App Store Connect API」 를 고르고 「팀 키(Team Keys)」 를 엽니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>En la pestaña «Integraciones» (Integrations) de arriba, elige «API de App Store Connect» en la lista de la izquierda y abre «Claves de equipo» (Team Keys). </translation>
     </message>
     <message>
         <source>처음이라면 Account Holder 가 「액세스 요청」 을 한 번 해야 키를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera vez, el Account Holder debe «Solicitar acceso» una vez para poder crear claves.</translation>
     </message>
     <message>
         <source>API 키 화면 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página de claves de API</translation>
     </message>
     <message>
         <source>키 생성 (+ 또는 「API 키 생성」)</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar una clave (+ o «Generar clave de API»)</translation>
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves de equipo › «+» (Generar clave de API) → escribe un nombre · rol «Admin» → «Generar»</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle un nombre fácil de reconocer (p. ej., Dovenrik) y elige el rol de acceso «Admin». </translation>
     </message>
     <message>
         <source>프로파일 조회에는 보통 Admin 이 필요하고, App Store 업로드만 할 키라면 App Manager 도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para consultar perfiles suele hacer falta Admin; para una clave que solo sube a App Store, basta con App Manager.</translation>
     </message>
     <message>
         <source>.p8 파일 내려받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar el archivo .p8</translation>
     </message>
     <message>
         <source>새 키 줄 › 「API 키 다운로드」 → AuthKey_&lt;Key ID&gt;.p8 저장 (한 번만 받을 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de la nueva clave › «Descargar clave de API» → guarda AuthKey_&lt;Key ID&gt;.p8 (solo se puede descargar una vez)</translation>
     </message>
     <message>
         <source>목록의 새 키 줄에서 「API 키 다운로드」 를 누르면 AuthKey_&lt;Key ID&gt;.p8 파일을 받습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en «Descargar clave de API» en la fila de la nueva clave para obtener el archivo AuthKey_&lt;Key ID&gt;.p8. </translation>
     </message>
     <message>
         <source>이 파일은 **한 번만** 받을 수 있으니 안전한 곳에 보관하세요. 잃어버리면 키를 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo **solo se puede descargar una vez**: guárdalo en un lugar seguro. Si lo pierdes, tendrás que revocar la clave y crear otra.</translation>
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar Issuer ID · Key ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia el Issuer ID de encima de la lista Claves de equipo · el Key ID de la fila de la clave → escríbelos aquí y selecciona el .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>El Issuer ID está **encima** de la lista Claves de equipo (botón «Copiar»); el Key ID está en la columna junto al nombre de la clave. </translation>
     </message>
     <message>
         <source>Key ID 는 .p8 파일 이름(AuthKey_ 뒤)과 같아서, 파일을 고르면 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Key ID coincide con el nombre del archivo .p8 (tras AuthKey_), así que se rellena al seleccionar el archivo.</translation>
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo crear una clave de API (.p8) · dónde están los valores</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en un paso para ver los detalles y un botón que lleva allí.</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa una clave de equipo (Team Keys), no una clave individual (Individual Keys). Con una clave individual no se puede subir a App Store (altool).</translation>
     </message>
     <message>
         <source>Team ID (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Team ID (opcional)</translation>
     </message>
     <message>
         <source>Apple Developer › 계정 › 멤버십 세부 사항의 「팀 ID」 (영문·숫자 10자리) 입니다. 비워 두면 키를 저장할 때 Apple 에서 읽어 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el «ID de equipo» (10 letras y cifras) de Apple Developer › Cuenta › Detalles de la membresía. Si se deja vacío, se lee de Apple al guardar la clave.</translation>
     </message>
     <message>
         <source>Team ID 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar Team ID</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 pasos comprobados</translation>
     </message>
 </context>
 <context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso</translation>
     </message>
     <message>
         <source>.p8 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin .p8</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>App Store Connect API .p8 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el archivo de clave .p8 de la API de App Store Connect</translation>
     </message>
     <message>
         <source>App Store Connect API 키 (*.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API de App Store Connect (*.p8)</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>프로파일 다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar perfiles</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear perfil</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un ID de paquete · certificados · dispositivos para crear un perfil nuevo en Apple.</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar dispositivos</translation>
     </message>
     <message>
         <source>테스트 기기의 UDID 를 개발자 계정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra el UDID de los dispositivos de prueba en la cuenta de desarrollador.</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a App Store</translation>
     </message>
     <message>
         <source>만든 IPA 를 App Store Connect 에 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube el IPA generado a App Store Connect.</translation>
     </message>
     <message>
         <source>새 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva clave</translation>
     </message>
     <message>
         <source>아직 저장된 키가 없습니다. 「새 키」로 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay claves guardadas. Añade una con «Nueva clave».</translation>
     </message>
     <message>
         <source>저장된 키 정보를 제거합니다. .p8 파일은 지우지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita los datos guardados de la clave. El archivo .p8 no se borra.</translation>
     </message>
     <message>
         <source>API 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar clave de API</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>키를 삭제했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave eliminada · %1</translation>
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · no se encuentra el archivo .p8; no se ha cambiado a esta clave. Vuelve a indicar el archivo en la gestión de claves.</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún perfil · certificado de esta cuenta indica el equipo. Elige el equipo en «Editar».</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con Apple con esta clave. Revisa los datos de la clave en «Editar» o elige el equipo.</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún perfil · certificado de esta cuenta indica el equipo. Elige un equipo o escribe el Team ID y vuelve a guardar.</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con Apple con esta clave. Revisa el Issuer ID · Key ID · archivo .p8, o elige el equipo y vuelve a guardar.</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Clave guardada · </translation>
     </message>
     <message>
         <source>저장된 키 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves guardadas %1</translation>
     </message>
     <message>
         <source>지금 쓰는 키입니다. 아래 기능이 이 키로 Apple 에 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es la clave en uso. Las funciones de abajo se conectan a Apple con ella.</translation>
     </message>
     <message>
         <source>저장만 해 둔 키입니다. 「이 키 사용」을 누르면 아래 기능이 이 키로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta clave solo está guardada. Haz clic en «Usar esta clave» para que las funciones de abajo la usen.</translation>
     </message>
     <message>
         <source>Apple 에서 팀을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el equipo de Apple…</translation>
     </message>
     <message>
         <source>아직 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se sabe</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>.p8 키 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de clave .p8</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 이 키로 Apple 에 연결할 수 없습니다. 「편집」에서 파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo .p8; esta clave no puede conectarse a Apple. Vuelve a seleccionar el archivo en «Editar».</translation>
     </message>
     <message>
         <source>Key ID 와 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)이 다릅니다. 「편집」에서 맞춰 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Key ID y el nombre del archivo .p8 (AuthKey_&lt;Key ID&gt;.p8) no coinciden. Corrígelo en «Editar».</translation>
     </message>
     <message>
         <source>팀이 비어 있습니다. 「팀 읽기」로 Apple 에서 읽거나, 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo está vacío. Léelo de Apple con «Leer equipo» o elígelo en «Editar».</translation>
     </message>
     <message>
         <source>팀 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer equipo</translation>
     </message>
     <message>
         <source>이 키를 쓰는 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones que usan esta clave</translation>
     </message>
     <message>
         <source>이 키 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta clave</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo .p8; no se puede usar. Vuelve a seleccionarlo una vez en «Editar» y se recordará desde el próximo inicio.</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una clave de API de App Store Connect</translation>
     </message>
     <message>
         <source>Dovenrik 는 Apple 계정 암호 대신 App Store Connect API 키로 개발자 계정에 연결합니다. 키가 있어야 아래 기능을 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik se conecta a tu cuenta de desarrollador con una clave de API de App Store Connect en vez de la contraseña de tu cuenta de Apple. Las funciones de abajo necesitan una clave.</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nueva clave</translation>
     </message>
     <message>
         <source>키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir clave</translation>
     </message>
     <message>
         <source>키 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar clave</translation>
     </message>
     <message>
         <source>App Store Connect API 키로 개발자 계정의 프로파일을 받아 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga e instala los perfiles de la cuenta de desarrollador con una clave de API de App Store Connect.</translation>
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>P. ej., cuenta de empresa · cuenta personal (opcional)</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
-        <translation type="unfinished"></translation>
+        <translation>«Issuer ID» encima de la lista Claves de equipo en Integraciones › API de App Store Connect (36 caracteres con guiones)</translation>
     </message>
     <message>
         <source>팀 키 목록의 「키 ID」 열 (10자). .p8 파일을 고르면 파일 이름에서 자동으로 채웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna «ID de clave» de la lista Claves de equipo (10 caracteres). Se rellena con el nombre del archivo al seleccionar el .p8.</translation>
     </message>
     <message>
         <source>AuthKey_….p8 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el archivo AuthKey_….p8</translation>
     </message>
     <message>
         <source>키를 만들 때 한 번만 받을 수 있는 AuthKey_&lt;Key ID&gt;.p8 파일. 보통 「다운로드」 폴더에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo AuthKey_&lt;Key ID&gt;.p8, que solo se puede descargar una vez al crear la clave. Suele estar en la carpeta «Descargas».</translation>
     </message>
     <message>
         <source>팀 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo (opcional)</translation>
     </message>
     <message>
         <source>팀 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del equipo</translation>
     </message>
     <message>
         <source>이 키 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta clave</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Key ID(</source>
-        <translation type="unfinished"></translation>
+        <translation>El Key ID (</translation>
     </message>
     <message>
         <source>)와 .p8 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>) y el archivo .p8 (</translation>
     </message>
     <message>
         <source>)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>) son claves distintas. Así, Apple las rechazará con un 401.</translation>
     </message>
     <message>
         <source>직접 입력 / 자동 감지</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir / detectar automáticamente</translation>
     </message>
     <message>
         <source>비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 자동으로 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se deja vacío, el equipo se lee de Apple al guardar (si no se puede leer, se te pedirá que elijas uno). Se selecciona automáticamente la clave del equipo del proyecto.</translation>
     </message>
     <message>
         <source>팀 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el equipo…</translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 파일을 모두 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica el Issuer ID, el Key ID y el archivo .p8</translation>
     </message>
     <message>
         <source>키 정보는 %1 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에만&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de la clave se guardan %1, y el archivo .p8 solo se lee donde lo has seleccionado. Puedes revocar la clave en App Store Connect cuando ya no la necesites.</translation>
     </message>
     <message>
         <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descarga tus perfiles de Apple y los instala %1. Los perfiles caducados se renuevan con los mismos ajustes.</translation>
     </message>
     <message>
         <source>팀을 자동으로 읽지 못했습니다. %1 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el equipo automáticamente. %1 Elige un equipo o escribe el Team ID y vuelve a guardar.</translation>
     </message>
     <message>
         <source>팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el equipo. %1 Elige el equipo en «Editar».</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
     <message>
         <source>Apple API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la API de Apple (%1)</translation>
     </message>
     <message>
         <source>Apple API 오류 (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la API de Apple (%1): %2</translation>
     </message>
     <message>
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt;Key ID&gt;.p8) </translation>
     </message>
     <message>
         <source>② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>② que el Issuer ID es el de la página Claves de equipo de esa clave ③ que es una clave de equipo, no individual ④ que la clave no está revocada</translation>
     </message>
     <message>
         <source>API 토큰을 만들지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el token de API. </translation>
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica el Issuer ID, el Key ID y el archivo de clave .p8.</translation>
     </message>
     <message>
         <source>.p8 키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de clave .p8.</translation>
     </message>
     <message>
         <source>프로파일 데이터가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del perfil están vacíos.</translation>
     </message>
     <message>
         <source>불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga cancelada.</translation>
     </message>
     <message>
         <source>Apple 서버가 응답하지 않습니다 (시간 초과). 네트워크 상태를 확인하거나 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de Apple no responde (tiempo agotado). Comprueba la red o vuelve a cargar dentro de un momento.</translation>
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la dirección del servidor de Apple. Revisa los ajustes de DNS · VPN y vuelve a cargar.</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con el servidor de Apple. Revisa los ajustes de cortafuegos · proxy · VPN y vuelve a cargar.</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión de red durante la carga. Comprueba la conexión y vuelve a cargar.</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conexión a Internet. Comprueba la conexión de red y vuelve a cargar.</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido establecer una conexión segura con el servidor de Apple. Revisa la fecha · hora del Mac y los ajustes de proxy · software de seguridad.</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red: </translation>
     </message>
     <message>
         <source>요청이 너무 많아 Apple 이 잠시 막았습니다 (429). 몇 분 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas solicitudes: Apple bloquea el acceso durante un rato (429). Vuelve a cargar dentro de unos minutos.</translation>
     </message>
     <message>
         <source>Apple 서버에 일시적인 문제가 있습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de Apple tiene un problema temporal (%1). Vuelve a cargar dentro de un momento.</translation>
     </message>
     <message>
         <source>프로파일 ID 가 비어 있어 요청을 보내지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID del perfil está vacío; no se ha enviado la solicitud.</translation>
     </message>
     <message>
         <source>목록을 끝까지 받지 못해 보여 주지 않습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido recibir la lista completa, así que no se muestra (%1). Vuelve a cargar dentro de un momento.</translation>
     </message>
     <message>
         <source>다음 쪽 주소가 다른 서버를 가리킴</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección de la página siguiente apunta a otro servidor</translation>
     </message>
     <message>
         <source>%1쪽을 넘음</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 páginas</translation>
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido establecer una conexión segura con el servidor de Apple. Revisa la fecha · hora de este ordenador y los ajustes de proxy · software de seguridad.</translation>
     </message>
 </context>
 <context>
     <name>AppleConnectCredentials</name>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin clave</translation>
     </message>
 </context>
 <context>
     <name>AppleDevicesController</name>
     <message numerus="yes">
         <source>%n대를 등록했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha registrado %n dispositivo</numerusform>
+            <numerusform>Se han registrado %n dispositivos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Omitido %n dispositivo ya registrado (%1)</numerusform>
+            <numerusform>Omitidos %n dispositivos ya registrados (%1)</numerusform>
         </translation>
     </message>
 </context>
@@ -3496,259 +3498,259 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <name>AppleDevicesView</name>
     <message>
         <source>방금 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Recién registrado</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>활성</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar UDID</translation>
     </message>
     <message>
         <source>%1 %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 / %3</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar nombre, UDID</translation>
     </message>
     <message>
         <source>이름 · UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre · UDID</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>기기 한도</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de dispositivos</translation>
     </message>
     <message>
         <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuenta de Apple Developer puede registrar hasta %1 dispositivos de cada tipo por año de membresía. Los dispositivos desactivados siguen ocupando su plaza hasta que se renueva la membresía.</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando dispositivos…</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivos registrados.</translation>
     </message>
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo coincide.</translation>
     </message>
 </context>
 <context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos del bundle (mapping · símbolos)</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifiesto</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativo</translation>
     </message>
     <message>
         <source>네이티브 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativo (%1)</translation>
     </message>
     <message>
         <source>리소스</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <source>에셋</source>
-        <translation type="unfinished"></translation>
+        <translation>Assets</translation>
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation type="unfinished"></translation>
+        <translation>META-INF (firma · datos de versión)</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos de Kotlin</translation>
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la estructura del zip; se omiten las comprobaciones de contenido · tamaño de página de 16 KB · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Varias entradas del zip apuntan a los mismos datos · cada herramienta puede leer un archivo distinto</translation>
     </message>
 </context>
 <context>
     <name>ArchiveJobSpec</name>
     <message>
         <source>Android 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La especificación de Android no es un objeto JSON</translation>
     </message>
     <message>
         <source>iOS 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La especificación de iOS no es un objeto JSON</translation>
     </message>
     <message>
         <source>작업 스펙이 JSON 객체가 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La especificación del trabajo no es un objeto JSON</translation>
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay especificación ipa · apk</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckController</name>
     <message>
         <source> 산출물 검사는 </source>
-        <translation type="unfinished"></translation>
+        <translation>: la comprobación de artefactos solo admite archivos </translation>
     </message>
     <message>
         <source> 파일만 받습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta de comprobación de artefactos no está disponible</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida original copiada</translation>
     </message>
     <message>
         <source>다운로드 크기를 계산할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede calcular el tamaño de descarga</translation>
     </message>
 </context>
 <context>
     <name>ArtifactCheckView</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de artefactos</translation>
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba el certificado de firma · perfil de aprovisionamiento (tipo · caducidad · número de dispositivos) · ID de paquete · versión · entitlements de un IPA.</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba la firma (esquemas · huella del certificado · caducidad) · nombre de paquete · versión · SDK (requisitos de Play) · clases de permisos · funciones del dispositivo · ajustes de seguridad del manifiesto · tamaño de página de 16 KB · contenido de un APK · AAB. Encuentra automáticamente las build-tools del Android SDK y el JDK.</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>: arrastra aquí el archivo</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos solo se leen. No se escribe ningún archivo de resultados (</translation>
     </message>
     <message>
         <source>)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>) junto a ellos.</translation>
     </message>
     <message>
         <source>만든 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo generado</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 </source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba un archivo </translation>
     </message>
     <message>
         <source> 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation> generado en Compilación de apps (compilaciones correctas del historial)</translation>
     </message>
     <message>
         <source>파일 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo…</translation>
     </message>
     <message>
         <source>검사할 </source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el archivo </translation>
     </message>
     <message>
         <source> 파일을 고릅니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation> que quieres comprobar (</translation>
     </message>
     <message>
         <source> 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation> que quieres comprobar</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>남아 있는 </source>
-        <translation type="unfinished"></translation>
+        <translation>No hay artefactos </translation>
     </message>
     <message>
         <source> 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> disponibles</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar salida original</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay salida original de las herramientas que copiar</translation>
     </message>
     <message>
         <source>검사 도구 원문 (</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la salida original de las herramientas (</translation>
     </message>
     <message>
         <source>) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a comprobar</translation>
     </message>
     <message>
         <source>문제</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>통과</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando firma · versión · permisos…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comprobación · </translation>
     </message>
 </context>
 <context>
@@ -3756,888 +3758,891 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>
 … (생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+… (omitido)</translation>
     </message>
     <message>
         <source>문제 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin problemas</translation>
     </message>
     <message>
         <source>경고 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos: %1</translation>
     </message>
     <message>
         <source>문제 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas: %1</translation>
     </message>
     <message>
         <source>문제 %1 · 경고 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas: %1 · avisos: %2</translation>
     </message>
     <message>
         <source>✅ 검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Comprobación: %1</translation>
     </message>
     <message>
         <source>⚠️ 검사 경고: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Avisos de comprobación: %1</translation>
     </message>
     <message>
         <source>검사 결과 파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo de resultados de la comprobación: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ArtifactInspector</name>
     <message>
         <source>임시 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear una carpeta temporal: </translation>
     </message>
     <message>
         <source>base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>base/manifest/AndroidManifest.xml no está en el AAB</translation>
     </message>
     <message>
         <source>keytool -printcert 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de keytool -printcert · </translation>
     </message>
     <message>
         <source>매니페스트에서 package 를 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer package del manifiesto</translation>
     </message>
     <message>
         <source>bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ejecutar bundletool · leído con aapt2 como alternativa (faltan algunos datos)</translation>
     </message>
     <message>
         <source>bundletool 없음 · 일부 정보 생략</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin bundletool · faltan algunos datos</translation>
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin build-tools/aapt2 · no se puede leer el manifiesto del AAB sin bundletool</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer base/resources.pb; solo se ha leído el manifiesto (sin nombre de la app)</translation>
     </message>
     <message>
         <source>AAB 매니페스트 읽기 (aapt2 대체 경로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura del manifiesto del AAB (con aapt2 como alternativa)</translation>
     </message>
     <message>
         <source>bundletool dump manifest 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de bundletool dump manifest · </translation>
     </message>
     <message>
         <source>apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ejecutar apksigner · no se ha encontrado java (revisa el JDK seleccionado)</translation>
     </message>
     <message>
         <source>apksigner 검증 실패/APK 아님 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de verificación de apksigner/no es un APK · </translation>
     </message>
     <message>
         <source> 실패 · </source>
-        <translation type="unfinished"></translation>
+        <translation>: error · </translation>
     </message>
     <message>
         <source> (기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> (esperado </translation>
     </message>
     <message>
         <source> 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> no coincide: esperado </translation>
     </message>
     <message>
         <source> · 실제 </source>
-        <translation type="unfinished"></translation>
+        <translation> · real </translation>
     </message>
     <message>
         <source> 없음: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation> no encontrado: esperado </translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la app</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <source> (Play 기준 </source>
-        <translation type="unfinished"></translation>
+        <translation> (mínimo de Play: </translation>
     </message>
     <message>
         <source> 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation>, no cumplido)</translation>
     </message>
     <message>
         <source> · Google Play 는 새 앱 · 업데이트에 targetSdk </source>
-        <translation type="unfinished"></translation>
+        <translation> · Google Play exige targetSdk </translation>
     </message>
     <message>
         <source> 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation> o posterior para apps nuevas y actualizaciones (Wear OS · TV · Automotive · XR tienen otros requisitos)</translation>
     </message>
     <message>
         <source>JAR 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma JAR</translation>
     </message>
     <message>
         <source>서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma dañada</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Firma JAR dañada · </translation>
     </message>
     <message>
         <source>확인 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comprobar</translation>
     </message>
     <message>
         <source>서명 없음(JAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin firma (JAR)</translation>
     </message>
     <message>
         <source>서명 없음(JAR) · Play 업로드 전 서명이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin firma (JAR) · hay que firmarlo antes de subirlo a Play</translation>
     </message>
     <message>
         <source>OK (keytool)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (keytool)</translation>
     </message>
     <message>
         <source>jarsigner 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación de jarsigner</translation>
     </message>
     <message>
         <source>검증 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de verificación</translation>
     </message>
     <message>
         <source>서명 검증</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación de firma</translation>
     </message>
     <message>
         <source>검증 실패/APK 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de verificación/no es un APK</translation>
     </message>
     <message>
         <source> 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> error de verificación/no es un APK · no se ha podido comprobar la firma</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>서명 스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquemas de firma</translation>
     </message>
     <message>
         <source>v2/v3 서명이 없습니다 (v1 JAR 서명만) · Android 11+ 에서 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin firma v2/v3 (solo firma JAR v1) · no se instala en Android 11+</translation>
     </message>
     <message>
         <source>서명자</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmante</translation>
     </message>
     <message>
         <source>서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de firma</translation>
     </message>
     <message>
         <source>디버그 키 (CN=Android Debug)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de depuración (CN=Android Debug)</translation>
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmado con una clave de depuración · no se puede subir a Google Play ni instalar como actualización sobre una app firmada con otra clave</translation>
     </message>
     <message>
         <source>인증서 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad del certificado</translation>
     </message>
     <message>
         <source>만료됨 (</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducado (</translation>
     </message>
     <message>
         <source>서명 인증서가 </source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad del certificado de firma: </translation>
     </message>
     <message>
         <source> 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> (caducado)</translation>
     </message>
     <message>
         <source>년 남음)</source>
-        <translation type="unfinished"></translation>
+        <translation> año(s) restantes)</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>release 빌드인데 android:debuggable 이 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación release con android:debuggable activado</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>난독화 매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye mapping de ofuscación</translation>
     </message>
     <message>
         <source>네이티브 디버그 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos de depuración nativos</translation>
     </message>
     <message>
         <source>포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluido</translation>
     </message>
     <message>
         <source>없음 (네이티브 라이브러리 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno (sin bibliotecas nativas)</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de 16 KB</translation>
     </message>
     <message>
         <source>해당 없음 (64비트 네이티브 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>No aplicable (sin código nativo de 64 bits)</translation>
     </message>
     <message>
         <source>미지원 </source>
-        <translation type="unfinished"></translation>
+        <translation>No compatibles: </translation>
     </message>
     <message>
         <source>개</source>
-        <translation type="unfinished"></translation>
+        <translation> en total</translation>
     </message>
     <message>
         <source>16KB 페이지 크기 미지원 라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas no compatibles con páginas de 16 KB: </translation>
     </message>
     <message>
         <source>개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · Google Play exige compatibilidad con 16 KB a las apps orientadas a Android 15 (targetSdk 35) o posterior</translation>
     </message>
     <message>
         <source>지원 (라이브러리 </source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible (bibliotecas: </translation>
     </message>
     <message>
         <source>개)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>android:testOnly está activado · no se puede subir a Google Play; solo se instala con adb install -t</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí (predeterminado)</translation>
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Se permite el tráfico sin cifrar (http) · desactiva usesCleartextTraffic o abre solo los dominios necesarios con networkSecurityConfig</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP sin cifrar</translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo decide networkSecurityConfig</translation>
     </message>
     <message>
         <source>허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>차단</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
-        <translation type="unfinished"></translation>
+        <translation>Componentes exportados</translation>
     </message>
     <message>
         <source>개 (권한 없음 </source>
-        <translation type="unfinished"></translation>
+        <translation> (sin permiso: </translation>
     </message>
     <message>
         <source>) / 전체 </source>
-        <translation type="unfinished"></translation>
+        <translation>) / total: </translation>
     </message>
     <message>
         <source>지원 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas admitidos</translation>
     </message>
     <message>
         <source>런처 액티비티</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad de inicio</translation>
     </message>
     <message>
         <source>JAR 서명 손상</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma JAR dañada</translation>
     </message>
     <message>
         <source>서명 미확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma sin comprobar</translation>
     </message>
     <message>
         <source>JAR 서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma JAR OK</translation>
     </message>
     <message>
         <source>JAR 서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin firma JAR</translation>
     </message>
     <message>
         <source>매핑 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye mapping</translation>
     </message>
     <message>
         <source>매핑 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mapping</translation>
     </message>
     <message>
         <source>권한 </source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos: </translation>
     </message>
     <message>
         <source>문제 </source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas (</translation>
     </message>
     <message>
         <source>건</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo del artefacto: </translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descomprimir el IPA: </translation>
     </message>
     <message>
         <source>Payload/*.app 을 찾지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado Payload/*.app: </translation>
     </message>
     <message>
         <source>압축 안의 경로가 폴더 밖을 가리킵니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Una ruta del archivo comprimido apunta fuera de la carpeta: </translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta: </translation>
     </message>
     <message>
         <source>압축을 풀면 너무 큽니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande al descomprimir: </translation>
     </message>
     <message>
         <source>읽을 수 없는 항목입니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada ilegible: </translation>
     </message>
     <message>
         <source>Info.plist 를 읽지 못했습니다 (PropertyListSerialization)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer Info.plist (PropertyListSerialization)</translation>
     </message>
     <message>
         <source>ad-hoc (인증서 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>ad-hoc (sin certificado)</translation>
     </message>
     <message>
         <source>codesign 정보 읽기 실패 (exit </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer los datos de codesign (exit </translation>
     </message>
     <message>
         <source>embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al analizar embedded.mobileprovision (IPASigningStore.parseProvisioningProfile)</translation>
     </message>
     <message>
         <source>실행 파일이 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el ejecutable: </translation>
     </message>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (distribución interna)</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de paquete</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación</translation>
     </message>
     <message>
         <source>최소 iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS mínimo</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>아키텍처</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitecturas</translation>
     </message>
     <message>
         <source>코드 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido comprobar la firma de código</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Válida</translation>
     </message>
     <message>
         <source>어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>No coincide</translation>
     </message>
     <message>
         <source>코드 서명 검증 실패 (codesign --verify --deep --strict)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de verificación de la firma de código (codesign --verify --deep --strict)</translation>
     </message>
     <message>
         <source>서명 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin firma</translation>
     </message>
     <message>
         <source>코드 서명이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay firma de código</translation>
     </message>
     <message>
         <source>서명 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad de firma</translation>
     </message>
     <message>
         <source>팀 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de equipo</translation>
     </message>
     <message>
         <source>팀 ID 불일치: 기대 </source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de equipo no coincide: esperado </translation>
     </message>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>프로파일 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID del perfil</translation>
     </message>
     <message>
         <source>프로파일 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de perfil</translation>
     </message>
     <message>
         <source> (Export </source>
-        <translation type="unfinished"></translation>
+        <translation> (exportación </translation>
     </message>
     <message>
         <source>프로파일 종류(</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de perfil (</translation>
     </message>
     <message>
         <source>)가 Export 방식(</source>
-        <translation type="unfinished"></translation>
+        <translation>) no coincide con el método de exportación (</translation>
     </message>
     <message>
         <source>)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>프로파일 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad del perfil</translation>
     </message>
     <message>
         <source>만료됨 </source>
-        <translation type="unfinished"></translation>
+        <translation>Caducado </translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de aprovisionamiento ha caducado (</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 만료가 </source>
-        <translation type="unfinished"></translation>
+        <translation>Días hasta que caduque el perfil de aprovisionamiento: </translation>
     </message>
     <message>
         <source>일 남았습니다 (</source>
-        <translation type="unfinished"></translation>
+        <translation> (</translation>
     </message>
     <message>
         <source>프로비저닝 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos aprovisionados</translation>
     </message>
     <message>
         <source>전체 (Enterprise)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos (Enterprise)</translation>
     </message>
     <message>
         <source>대</source>
-        <translation type="unfinished"></translation>
+        <translation> dispositivo(s)</translation>
     </message>
     <message>
         <source>프로파일 App ID</source>
-        <translation type="unfinished"></translation>
+        <translation>App ID del perfil</translation>
     </message>
     <message>
         <source>파싱 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de análisis</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin embedded.mobileprovision</translation>
     </message>
     <message>
         <source>embedded.mobileprovision 이 없습니다 (App Store 외 배포는 설치되지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay embedded.mobileprovision (no se instala fuera de App Store)</translation>
     </message>
     <message>
         <source>배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)</source>
-        <translation type="unfinished"></translation>
+        <translation>get-task-allow está activado en una compilación de distribución (firma de depuración)</translation>
     </message>
     <message>
         <source>릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación release con aps-environment en development (las notificaciones push van al sandbox)</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifiesto de privacidad</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin manifiesto de privacidad</translation>
     </message>
     <message>
         <source>앱 번들에 PrivacyInfo.xcprivacy 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El bundle de la app no tiene PrivacyInfo.xcprivacy</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>Frameworks</translation>
     </message>
     <message>
         <source>앱 확장</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones de app</translation>
     </message>
     <message>
         <source>빌드 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de compilación</translation>
     </message>
     <message>
         <source>서명 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma OK</translation>
     </message>
     <message>
         <source>서명 어긋남</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma no coincide</translation>
     </message>
     <message>
         <source>전체 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los dispositivos</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducado</translation>
     </message>
     <message>
         <source>만료 D-</source>
-        <translation type="unfinished"></translation>
+        <translation>Días para caducar: </translation>
     </message>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de permiso de rastreo publicitario</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreo</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominios de rastreo</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos recopilados</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>API con motivo obligatorio</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>depuración</translation>
     </message>
     <message>
         <source>AAB 안의 %1 너무 큽니다 (%2 바이트)</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 del AAB es demasiado grande (%2 bytes)</translation>
     </message>
     <message>
         <source>AAB 안의 %1 읽을 수 없습니다</source>
         <extracomment>%1 is the entry with its particle: &quot;base/manifest/AndroidManifest.xml 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1 del AAB</translation>
     </message>
     <message>
         <source>%1 오류와 함께 끝났습니다 · </source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha terminado con un error · </translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;apksigner 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado %1. Selecciona la carpeta del SDK en «Android SDK · bundletool» de la pantalla de compilación de Android o revisa la instalación de build-tools.</translation>
     </message>
     <message>
         <source>확인 불가 (Mac 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comprobar (requiere un Mac)</translation>
     </message>
     <message>
         <source>코드 서명은 macOS 의 codesign 으로 확인합니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma de código se comprueba con codesign de macOS. %1</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryStore</name>
     <message>
         <source>로그 폴더를 만들지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de registros: </translation>
     </message>
     <message>
         <source>일반 파일이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <source>히스토리 잠금 파일(%1)을 쓸 수 없어 히스토리 파일을 읽거나 저장하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de bloqueo del historial (%1); el archivo del historial no se ha leído ni guardado: %2</translation>
     </message>
     <message>
         <source>히스토리 파일(%1)을 저장하지 못했습니다. 파일은 그 전 내용 그대로입니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo del historial (%1). Conserva su contenido anterior: %2</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>프로젝트 · 대상</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto · destino</translation>
     </message>
     <message>
         <source>변형/방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante/método</translation>
     </message>
     <message>
         <source>버전 (빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión (compilación)</translation>
     </message>
     <message>
         <source>시작 시각</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>산출물 파일명</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del artefacto</translation>
     </message>
 </context>
 <context>
     <name>BuildHistoryView</name>
     <message>
         <source>기록과 로그 파일을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el registro y su archivo de registro?</translation>
     </message>
     <message>
         <source>기록을 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el registro?</translation>
     </message>
     <message>
         <source>산출물 파일은 지우지 않습니다. 저장된 전체 로그(logs/%1.log)만 함께 삭제됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los artefactos no se eliminan. Solo se elimina con él el registro completo guardado (logs/%1.log).</translation>
     </message>
     <message>
         <source>산출물과 로그 파일은 그대로 두고 목록에서만 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se quita de la lista; el artefacto y el archivo de registro se conservan.</translation>
     </message>
     <message>
         <source>아카이브(%1)도 지우려면 「아카이브도 삭제」를 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para eliminar también el archive (%1), haz clic en «Eliminar también el archive».</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar con el registro</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar registro</translation>
     </message>
     <message>
         <source>아카이브도 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar también el archive</translation>
     </message>
     <message>
         <source>같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparado con la compilación anterior del mismo proyecto·destino·variante·método que tiene tamaño</translation>
     </message>
     <message>
         <source>로그를 열지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha abierto el registro</translation>
     </message>
     <message>
         <source>히스토리의 logs 폴더에 있는 로그 파일만 엽니다.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se abren archivos de registro de la carpeta logs del historial.
+%1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar Markdown</translation>
     </message>
     <message>
         <source>읽음 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como leído</translation>
     </message>
     <message>
         <source>탭 배지의 새 기록 표시를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita la marca de registros nuevos del distintivo de la pestaña</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar proyecto · destino · versión · error</translation>
     </message>
     <message>
         <source>빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de compilaciones</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo…</translation>
     </message>
     <message>
         <source>기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay registros.</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún elemento coincide con la búsqueda.</translation>
     </message>
     <message>
         <source>아직 %1 빌드 기록이 없습니다.
 빌드가 끝나면 여기에 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay compilaciones de %1.
+Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>: las compilaciones se registran aquí al terminar.</translation>
     </message>
     <message>
         <source>%1건 · 최근 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros: %1 · último %2</translation>
     </message>
     <message>
         <source>새 기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevos: %1</translation>
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia las %1 filas visibles como tabla Markdown</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar filtro de proyecto</translation>
     </message>
     <message>
         <source> 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>: ver solo este proyecto</translation>
     </message>
     <message>
         <source> 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>: historial de compilaciones</translation>
     </message>
     <message>
         <source> 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation> (canal)</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento por fases</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
 </context>
 <context>
     <name>BuildPage</name>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>작업 대기열 · 실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de trabajos · en curso %1 · en espera %2</translation>
     </message>
     <message>
         <source>작업 대기열 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir cola de trabajos</translation>
     </message>
     <message>
         <source>작업 대기열</source>
@@ -4653,1230 +4658,1231 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>대기열을 닫고 히스토리 탭에서 지난 빌드 기록을 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la cola y muestra las compilaciones anteriores en la pestaña Historial</translation>
     </message>
 </context>
 <context>
     <name>BuildProgress</name>
     <message>
         <source>복사:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar:</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación</translation>
     </message>
     <message>
         <source>오류: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <source>모듈:</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo:</translation>
     </message>
     <message>
         <source>서명:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma:</translation>
     </message>
     <message>
         <source>Gradle 작업:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de Gradle:</translation>
     </message>
     <message>
         <source>산출물:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacto:</translation>
     </message>
     <message>
         <source>gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutando gradle…</translation>
     </message>
     <message>
         <source>작업: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea: </translation>
     </message>
     <message>
         <source>Gradle 데몬 시작 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el daemon de Gradle…</translation>
     </message>
     <message>
         <source>프로젝트 구성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando el proyecto…</translation>
     </message>
     <message>
         <source>의존성 다운로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando dependencias…</translation>
     </message>
     <message>
         <source>Kotlin 컴파일 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilando Kotlin…</translation>
     </message>
     <message>
         <source>스킴:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema:</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de paquete</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovisionamiento</translation>
     </message>
     <message>
         <source>ExportOptions 작성</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura de ExportOptions</translation>
     </message>
     <message>
         <source>xcodebuild 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutando xcodebuild…</translation>
     </message>
     <message>
         <source>Archive 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Archive</translation>
     </message>
     <message>
         <source>Export 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Export</translation>
     </message>
     <message>
         <source>패키지 해석 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo paquetes…</translation>
     </message>
     <message>
         <source>패키지 해석 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes resueltos</translation>
     </message>
     <message>
         <source>타깃 빌드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilando targets…</translation>
     </message>
     <message>
         <source>코드 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmando el código…</translation>
     </message>
     <message>
         <source>링킹 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlazando…</translation>
     </message>
     <message>
         <source>앱 번들 생성 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el bundle de la app…</translation>
     </message>
     <message>
         <source>패키징 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetando…</translation>
     </message>
     <message>
         <source>IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando IPA…</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la compilación…</translation>
     </message>
 </context>
 <context>
     <name>BuildRecord</name>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>총 %1건</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: %1</translation>
     </message>
     <message>
         <source>| 결과 | 프로젝트 · 대상 | 변형/방식 | 버전 (빌드) | 시작 시각 | 소요 | 크기 | 산출물 파일명 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Resultado | Proyecto · destino | Variante/método | Versión (compilación) | Inicio | Duración | Tamaño | Nombre del artefacto |</translation>
     </message>
 </context>
 <context>
     <name>Bundletool</name>
     <message>
         <source>bundletool 다운로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descargar bundletool: %1</translation>
     </message>
     <message>
         <source>다운로드한 파일이 jar(zip) 형식이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descargado no es un jar (zip): %1</translation>
     </message>
     <message>
         <source>bundletool 실행 확인 실패 (java -jar … version): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al comprobar que bundletool se ejecuta (java -jar … version): %1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el jar de bundletool: %1</translation>
     </message>
     <message>
         <source>다운로드한 bundletool jar 가 공개된 파일과 다릅니다 (SHA-256 불일치): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El jar de bundletool descargado no coincide con el archivo publicado (SHA-256 distinto): %1</translation>
     </message>
     <message>
         <source>https 주소가 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una dirección https: %1</translation>
     </message>
     <message>
         <source>%1분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha descargado entero en %1 min</translation>
     </message>
     <message>
         <source>%1초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido: no se ha recibido nada en %1 s</translation>
     </message>
     <message>
         <source>도구 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de herramientas: %1</translation>
     </message>
     <message>
         <source>받은 파일 %1, 공개된 파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo descargado %1, archivo publicado %2</translation>
     </message>
     <message>
         <source>받은 파일을 도구 폴더로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido mover el archivo descargado a la carpeta de herramientas: %1</translation>
     </message>
     <message>
         <source>출력: </source>
-        <translation type="unfinished"></translation>
+        <translation>Salida: </translation>
     </message>
 </context>
 <context>
     <name>BusyGate</name>
     <message>
         <source>다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay otro trabajo en curso (%1). Vuelve a intentarlo cuando termine.</translation>
     </message>
 </context>
 <context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>
     <name>CodeSignIdentity</name>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducado</translation>
     </message>
 </context>
 <context>
     <name>DependencyController</name>
     <message>
         <source>종류별</source>
-        <translation type="unfinished"></translation>
+        <translation>Por tipo</translation>
     </message>
     <message>
         <source>폴더별</source>
-        <translation type="unfinished"></translation>
+        <translation>Por carpeta</translation>
     </message>
     <message>
         <source>gradlew :%1:dependencies --configuration %2 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutando gradlew :%1:dependencies --configuration %2…</translation>
     </message>
     <message>
         <source>Gradle 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ejecutar Gradle: %1</translation>
     </message>
     <message>
         <source>완료 · %1 · 직접 %2 · 전이 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado · %1 · directas %2 · transitivas %3</translation>
     </message>
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> · no se ha encontrado el árbol. Revisa el nombre de la configuración.
+</translation>
     </message>
     <message>
         <source>%1 (새 버전)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (versión nueva)</translation>
     </message>
     <message>
         <source>%1 (비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no comparable)</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de consulta</translation>
     </message>
     <message>
         <source>업데이트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando</translation>
     </message>
     <message>
         <source>다른 항목을 업데이트하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está actualizando otro elemento</translation>
     </message>
     <message>
         <source>빌드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilando</translation>
     </message>
     <message>
         <source>이미 최신 버전입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya es la última versión</translation>
     </message>
     <message>
         <source>현재 버전을 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comparar la versión actual</translation>
     </message>
     <message>
         <source>최신 버전 조회에 실패했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al consultar la última versión</translation>
     </message>
     <message>
         <source>최신 버전을 먼저 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta primero las últimas versiones</translation>
     </message>
     <message>
         <source>%1 %2 → %3 업데이트 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando %1 %2 → %3…</translation>
     </message>
     <message>
         <source>업데이트 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar: %1</translation>
     </message>
     <message>
         <source>변경된 파일이 없습니다 — 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha cambiado ningún archivo — revisa el registro</translation>
     </message>
     <message>
         <source>업데이트 실패: %1 (변경된 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar: %1 (no ha cambiado ningún archivo)</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies 실패 — 파일은 수정됐습니다. 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de xcodebuild -resolvePackageDependencies — los archivos se han modificado. Revisa el registro.</translation>
     </message>
     <message>
         <source>업데이트 후 resolve 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de resolve tras actualizar: %1</translation>
     </message>
     <message>
         <source>업데이트 반영 안 됨: %1 → resolve 결과 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización no aplicada: %1 → resolve da %2</translation>
     </message>
     <message>
         <source>업데이트 완료: %1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado: %1 %2 → %3</translation>
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> · el proyecto ha cambiado; no se ha actualizado la lista</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha abierto el README: %1</translation>
     </message>
     <message>
         <source>저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar: %1</translation>
     </message>
     <message>
         <source>README 저장 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando README</translation>
     </message>
     <message>
         <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tras resolve, %1 queda fijado en %2 (objetivo %3) — revisa los rangos que piden otros paquetes o el proyecto. El registro tiene el resultado por archivo.</translation>
     </message>
     <message>
         <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización de paquetes Swift vuelve a ajustar los paquetes con xcodebuild. %1</translation>
     </message>
     <message>
         <source>업데이트하지 않음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin actualizar: %1</translation>
     </message>
     <message>
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un enlace a un archivo fuera del proyecto</translation>
     </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
     <message>
         <source>↗</source>
-        <translation type="unfinished"></translation>
+        <translation>↗</translation>
     </message>
     <message>
         <source>(비교 불가)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no comparable)</translation>
     </message>
     <message>
         <source>조회 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de consulta · %1</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  현재 버전이 최신</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  la versión actual es la última</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  no comparable</translation>
     </message>
     <message>
         <source>조회 대상 아님</source>
-        <translation type="unfinished"></translation>
+        <translation>No se consulta</translation>
     </message>
     <message>
         <source>— (「최신 버전 확인」으로 조회)</source>
-        <translation type="unfinished"></translation>
+        <translation>— (consulta con «Buscar últimas versiones»)</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando…</translation>
     </message>
     <message>
         <source>SemVer 태그/릴리스 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin etiquetas/versiones SemVer</translation>
     </message>
     <message>
         <source>저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>Repositorio</translation>
     </message>
     <message>
         <source>좌표</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas</translation>
     </message>
     <message>
         <source>  ·  선언 %1 → Gradle 이 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>  ·  declarada %1 → ajustada por Gradle</translation>
     </message>
     <message>
         <source>현재 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual</translation>
     </message>
     <message>
         <source>요구 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión requerida</translation>
     </message>
     <message>
         <source>로컬 패키지 (pbxproj 요구 버전 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete local (sin versión requerida en pbxproj)</translation>
     </message>
     <message>
         <source>pbxproj 에서 패키지 참조를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la referencia del paquete en pbxproj</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Declarada en</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 항목 — 선언된 의존성 보기에서 업데이트할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento de la ejecución de Gradle — actualízalo desde la vista de dependencias declaradas</translation>
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado (versión dinámica · referencia sin resolver · sin entrada en el catálogo)</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>최신 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Última versión</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión nueva</translation>
     </message>
     <message>
         <source>저장소 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir repositorio</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No es la URL de un repositorio remoto</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>업데이트 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de actualización</translation>
     </message>
     <message>
         <source>진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso…</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin registros</translation>
     </message>
 </context>
 <context>
     <name>DependencyListView</name>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativas</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas externas</translation>
     </message>
     <message>
         <source>Markdown 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar Markdown</translation>
     </message>
     <message>
         <source>텍스트 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>최신 버전 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar últimas versiones</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>: bibliotecas externas</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar solo las no comprobadas (%1)</translation>
     </message>
     <message>
         <source>전부 다시 조회 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a consultar todas (%1)</translation>
     </message>
     <message>
         <source>조회 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar consulta</translation>
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar nombre · coordenadas · versión</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupa por tipo o por carpeta</translation>
     </message>
     <message>
         <source>원격 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>Repositorio remoto</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo…</translation>
     </message>
     <message>
         <source>프로젝트를 먼저 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero un proyecto.</translation>
     </message>
     <message>
         <source>외부 라이브러리를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado bibliotecas externas.</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún elemento coincide con la búsqueda.</translation>
     </message>
     <message>
         <source>목록을 읽는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la lista</translation>
     </message>
     <message>
         <source>프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra al seleccionar un proyecto. Por defecto, el proyecto seleccionado en la pestaña Compilación de apps.</translation>
     </message>
     <message>
         <source>%1 · %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>%1/%2 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 Cancelar</translation>
     </message>
     <message>
         <source>최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando últimas versiones… %1/%2 · haz clic para cancelar</translation>
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay elementos SPM · Gradle remotos que consultar</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo bibliotecas…</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>최신</source>
-        <translation type="unfinished"></translation>
+        <translation>Última</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>끌어온 곳</source>
-        <translation type="unfinished"></translation>
+        <translation>Traída por</translation>
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>새 버전 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión nueva %1 · %2</translation>
     </message>
     <message>
         <source> · 현재 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · actual %1</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 현재 버전이 최신입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Última %1 · %2 · la versión actual es la última</translation>
     </message>
     <message>
         <source>비교 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>No comparable</translation>
     </message>
     <message>
         <source>최신 %1 · %2 · 브랜치/리비전 고정 또는 동적 버전이라 현재 버전과 비교할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Última %1 · %2 · fijada a una rama/revisión o versión dinámica; no se puede comparar con la versión actual</translation>
     </message>
     <message>
         <source>조회 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de consulta</translation>
     </message>
     <message>
         <source>「최신 버전 확인」을 누르면 조회합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en «Buscar últimas versiones» para consultar</translation>
     </message>
     <message>
         <source>조회 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>SemVer 형식의 태그/릴리스를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado etiquetas/versiones con formato SemVer</translation>
     </message>
     <message>
         <source>캐시 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin caché</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>Directa</translation>
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2: modifica la versión requerida en pbxproj · Package.resolved y ejecuta xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2: reescribe la versión en %3</translation>
     </message>
     <message>
         <source>선언 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Declarada en</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>README 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear README</translation>
     </message>
     <message>
         <source>위 프로젝트 줄에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero un esquema en la fila del proyecto de arriba</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 스킴을 먼저 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero un esquema en la pestaña Compilación de apps</translation>
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 más</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta las últimas versiones de %1 elementos remotos SPM · Gradle · plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n consulta de última versión no ha llegado a su repositorio. Comprueba la conexión a Internet y vuelve a consultar con «Buscar últimas versiones».</numerusform>
+            <numerusform>%n consultas de última versión no han llegado a sus repositorios. Comprueba la conexión a Internet y vuelve a consultar con «Buscar últimas versiones».</numerusform>
         </translation>
     </message>
     <message>
         <source>README 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar README</translation>
     </message>
 </context>
 <context>
     <name>DependencyLookupError</name>
     <message>
         <source>%1 시간 초과</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tiempo agotado</translation>
     </message>
     <message>
         <source>git 명령을 찾을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el comando git.</translation>
     </message>
     <message>
         <source>%1 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la dirección de %1 — comprueba la conexión a Internet.</translation>
     </message>
     <message>
         <source>%1 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con %1 — comprueba la conexión a Internet.</translation>
     </message>
 </context>
 <context>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Traída por %1 rutas</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trae %1 bibliotecas</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se trae desde %1 sitios. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declarada directamente en build.gradle.</translation>
     </message>
     <message>
         <source>이 경로의 부모 라이브러리를 올리거나 exclude 하면 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia si actualizas o excluyes (exclude) la biblioteca padre de esta ruta.</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No trae ninguna biblioteca.</translation>
     </message>
     <message>
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas que llegan al añadir %1.</translation>
     </message>
 </context>
 <context>
     <name>DependencyReport</name>
     <message>
         <source>총 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: %1</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 업체 | 용도 | 최근 변경 | 위치 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Nombre | Versión | Proveedor | Uso | Último cambio | Ubicación |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 최신 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Nombre | Versión | Última | Ubicación | Notas |</translation>
     </message>
     <message>
         <source>| 이름 | 버전 | 위치 | 비고 |</source>
-        <translation type="unfinished"></translation>
+        <translation>| Nombre | Versión | Ubicación | Notas |</translation>
     </message>
 </context>
 <context>
     <name>DependencySidebar</name>
     <message>
         <source>새 버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión nueva %1</translation>
     </message>
     <message>
         <source>네이티브 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativas %1</translation>
     </message>
     <message>
         <source> · 16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · sin 16 KB %1</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin bibliotecas nativas</translation>
     </message>
     <message>
         <source>16KB 미지원 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin 16 KB %1</translation>
     </message>
     <message>
         <source>ndkVersion 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ndkVersion declarado</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source> 외</source>
-        <translation type="unfinished"></translation>
+        <translation> y más</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No trae bibliotecas</translation>
     </message>
     <message>
         <source>직접 의존성별</source>
-        <translation type="unfinished"></translation>
+        <translation>Por dependencia directa</translation>
     </message>
 </context>
 <context>
     <name>DependencyTree</name>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>Directa</translation>
     </message>
     <message>
         <source>전이 (depth %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transitiva (profundidad %1)</translation>
     </message>
     <message>
         <source>선언 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Declarada %1</translation>
     </message>
 </context>
 <context>
     <name>DependencyTreeRows</name>
     <message>
         <source>(위에서 펼침)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desplegada arriba)</translation>
     </message>
 </context>
 <context>
     <name>DependencyUpdater</name>
     <message>
         <source>선언 위치가 바뀌어 수정하지 못했습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La declaración se ha movido; no se ha podido modificar (%1)</translation>
     </message>
     <message>
         <source>버전을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido resolver la versión: %1</translation>
     </message>
     <message>
         <source>읽기 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura: %1</translation>
     </message>
     <message>
         <source>쓰기 실패: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura: %1 · %2</translation>
     </message>
     <message>
         <source>정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de expresión regular</translation>
     </message>
     <message>
         <source>정규식 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de expresión regular: %1</translation>
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 sitios</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la declaración</translation>
     </message>
     <message>
         <source>%1 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar %1</translation>
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 sitios con las mismas coordenadas — declaraciones que solo cambian de configuración, como kapt · kaptTest)</translation>
     </message>
 </context>
 <context>
     <name>DependencyVersionService</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>group:artifact 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>group:artifact está vacío</translation>
     </message>
     <message>
         <source>플러그인 id 가 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El id del plugin está vacío</translation>
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es la URL de un repositorio remoto: %1</translation>
     </message>
     <message>
         <source>SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 known_hosts 에 등록한 뒤 다시 확인하세요 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido verificar la clave de host SSH — conéctate una vez a %1 desde un terminal para añadirla a known_hosts y vuelve a comprobar (%2)</translation>
     </message>
     <message>
         <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de git ls-remote supera %1 y no se ha leído entera — no se decide la última versión con una lista de etiquetas cortada.</translation>
     </message>
 </context>
 <context>
     <name>DeviceInstaller</name>
     <message>
         <source>파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo: %1</translation>
     </message>
     <message>
         <source>IPA 안에서 Payload/*.app 을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado Payload/*.app en el IPA: %1</translation>
     </message>
     <message>
         <source>devicectl 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de devicectl: %1</translation>
     </message>
     <message>
         <source>bundletool 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de bundletool: %1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ejecutar el proceso: %1</translation>
     </message>
     <message>
         <source>· 실행:</source>
-        <translation type="unfinished"></translation>
+        <translation>· Ejecutar:</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha recibido la lista de dispositivos en %1 s. Revisa Xcode · la conexión del dispositivo y vuelve a intentarlo</translation>
     </message>
     <message>
         <source>xcrun devicectl (Xcode 15 이상 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun devicectl (requiere Xcode 15 o posterior)</translation>
     </message>
     <message>
         <source>기기 목록 JSON 이 만들어지지 않았습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha generado el JSON de la lista de dispositivos (exit %1)</translation>
     </message>
     <message>
         <source>기기 목록 JSON 형식을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el formato JSON de la lista de dispositivos (exit %1)</translation>
     </message>
     <message>
         <source>기기 목록 실패 (exit %1) · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la lista de dispositivos (exit %1) · %2</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>adb devices no ha respondido en %1 s y se ha detenido. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</translation>
     </message>
     <message>
         <source>adb devices 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de adb devices (exit %1)</translation>
     </message>
     <message>
         <source>에뮬레이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulador</translation>
     </message>
     <message>
         <source>오프라인 (응답 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión (no responde)</translation>
     </message>
     <message>
         <source>USB 디버깅 허용 안 됨 (기기에서 승인)</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración USB no permitida (apruébala en el dispositivo)</translation>
     </message>
     <message>
         <source>USB 접근 권한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permiso de acceso USB</translation>
     </message>
     <message>
         <source>사용 불가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible (%1)</translation>
     </message>
     <message>
         <source>페어링 안 됨 (기기에서 신뢰 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>No emparejado (acepta «Confiar» en el dispositivo)</translation>
     </message>
     <message>
         <source>설치할 수 없는 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no puede instalar</translation>
     </message>
     <message>
         <source>페어링됨 · 연결 끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejado · desconectado</translation>
     </message>
     <message>
         <source>연결 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de desarrollador está desactivado. Las compilaciones Development · Ad Hoc solo se instalan con Ajustes &gt; Privacidad y seguridad &gt; Modo de desarrollador activado.</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de trabajo: %1</translation>
     </message>
     <message>
         <source>· IPA 압축 해제: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· Descomprimiendo IPA: %1</translation>
     </message>
     <message>
         <source>IPA 압축 해제 실패 (exit %1). 파일이 손상되었는지 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al descomprimir el IPA (exit %1). Comprueba si el archivo está dañado</translation>
     </message>
     <message>
         <source>· 설치: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>· Instalando: %1 → %2</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Instalado: %1 → %2</translation>
     </message>
     <message>
         <source>작업 폴더에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir en la carpeta de trabajo: %1</translation>
     </message>
     <message>
         <source>· 서명: %1 (alias %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Firma: %1 (alias %2)</translation>
     </message>
     <message>
         <source>※ 키스토어 미지정 · 디버그 키스토어(~/.android/debug.keystore)로 서명합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Sin almacén de claves · se firma con el almacén de claves de depuración (~/.android/debug.keystore)</translation>
     </message>
     <message>
         <source>⚠️ 키스토어가 없고 ~/.android/debug.keystore 도 없어 서명되지 않은 APK 가 만들어집니다. 설치에 실패하면 키스토어를 지정하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ No hay almacén de claves ni ~/.android/debug.keystore; se generará un APK sin firmar. Si falla la instalación, indica un almacén de claves</translation>
     </message>
     <message>
         <source>· bundletool build-apks (universal): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· bundletool build-apks (universal): %1</translation>
     </message>
     <message>
         <source>universal.apk 를 .apks 에서 꺼내지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido extraer universal.apk del .apks (exit %1)</translation>
     </message>
     <message>
         <source>· 설치: universal.apk → %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· Instalando: universal.apk → %1</translation>
     </message>
     <message>
         <source> (서명되지 않은 APK · 키스토어를 지정하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation> (APK sin firmar · indica un almacén de claves)</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 (universal APK) → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Instalado: %1 (APK universal) → %2</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún artefacto que instalar</translation>
     </message>
     <message>
         <source>AAB 설치에는 bundletool.jar가 필요합니다 (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>Para instalar un AAB se necesita bundletool.jar (descárgalo en Compilación de apps › Herramientas › Android SDK · bundletool)</translation>
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo instalable (.ipa · .apk · .aab)</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo del artefacto</translation>
     </message>
     <message>
         <source>키스토어 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo del almacén de claves: %1</translation>
     </message>
     <message>
         <source>키스토어 키 별칭(alias)을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el alias de la clave del almacén de claves</translation>
     </message>
     <message>
         <source>키스토어 비밀번호를 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la contraseña del almacén de claves</translation>
     </message>
     <message>
         <source>설치 결과 JSON 을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el JSON del resultado de la instalación (exit %1)</translation>
     </message>
     <message>
         <source>기기에서 개발자 모드를 켜세요 (설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el modo de desarrollador en el dispositivo (Ajustes &gt; Privacidad y seguridad &gt; Modo de desarrollador)</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el dispositivo. Revisa la conexión USB · Wi-Fi y el emparejamiento (confianza)</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un bundle .app válido (hay que descomprimir el IPA para instalar Payload/*.app)</translation>
     </message>
     <message>
         <source>기기 잠금을 해제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquea el dispositivo y vuelve a intentarlo</translation>
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa la firma: el perfil Development · Ad Hoc debe incluir el UDID de este dispositivo (las compilaciones firmadas para App Store no se pueden instalar)</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el dispositivo · %1</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivos conectados · %1</translation>
     </message>
     <message>
         <source>adb install 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de adb install (exit %1)</translation>
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>El mismo paquete está instalado con otra clave de firma. Elimina la app del dispositivo y vuelve a intentarlo</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente en el dispositivo</translation>
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo tiene instalado un versionCode mayor (no se puede bajar de versión). Elimina la app o sube el versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación rechazada: el APK está marcado como android:testOnly. Comprueba si es una compilación solo de prueba (solo se admite con adb install -t)</translation>
     </message>
     <message>
         <source>기기의 Android 버전이 앱의 minSdk 보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de Android del dispositivo es inferior al minSdk de la app</translation>
     </message>
     <message>
         <source>기기 CPU 아키텍처(ABI)에 맞는 네이티브 라이브러리가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay bibliotecas nativas para la arquitectura de CPU (ABI) del dispositivo</translation>
     </message>
     <message>
         <source>APK 가 서명되지 않았거나 손상되었습니다. 서명 설정을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>El APK no está firmado o está dañado. Revisa los ajustes de firma</translation>
     </message>
     <message>
         <source>기기에서 설치가 거부되었습니다 (USB 로 설치 허용을 확인하세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo ha rechazado la instalación (comprueba que se permite instalar por USB)</translation>
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la verificación de apps del dispositivo (Play Protect · ajustes de verificación)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar (descárgalo en Compilación de apps › Herramientas › Android SDK · bundletool)</translation>
     </message>
     <message>
         <source>연결된 기기를 읽을 도구(%1)가 없습니다. libimobiledevice-utils 패키지를 설치한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna herramienta (%1) para leer los dispositivos conectados. Instala el paquete libimobiledevice-utils y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la lista de dispositivos conectados (exit %1)</translation>
     </message>
     <message>
         <source>기기 정보를 읽지 못했습니다 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los datos del dispositivo (exit %1)</translation>
     </message>
     <message>
         <source>기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo aún no confía en este ordenador. Desbloquéalo, toca «Confiar» y vuelve a leer.</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado %1. Revisa la ruta de instalación.</translation>
     </message>
     <message>
         <source>%1 %2초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no ha respondido en %2 s y se ha detenido</translation>
     </message>
     <message>
         <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;adb 가&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha terminado por la señal %2 (código de salida %3) · la herramienta ha fallado o se ha detenido desde fuera</translation>
     </message>
     <message>
         <source>%1 의 출력이 %2 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida de %1 supera %2 KB y se ha dejado de leer. Revisa la herramienta y la conexión del dispositivo y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de dispositivos que se comunica con el iPhone (usbmuxd) no está instalado. Instálalo desde un terminal con sudo apt-get install usbmuxd y vuelve a conectar el dispositivo.</translation>
     </message>
     <message>
         <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo está conectado por USB, pero el servicio de dispositivos (usbmuxd) no está en ejecución. Desconecta y vuelve a conectar el dispositivo, o ejecuta sudo systemctl restart usbmuxd en un terminal, y vuelve a leer.</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer todos los dispositivos conectados en %1 s. Revisa la conexión del dispositivo y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
