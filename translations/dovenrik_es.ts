@@ -4483,15 +4483,15 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <name>BuildHistoryView</name>
     <message>
         <source>기록과 로그 파일을 삭제할까요?</source>
-        <translation>¿Eliminar el registro y su archivo de registro?</translation>
+        <translation>¿Eliminar la entrada y su archivo de registro?</translation>
     </message>
     <message>
         <source>기록을 삭제할까요?</source>
-        <translation>¿Eliminar el registro?</translation>
+        <translation>¿Eliminar la entrada?</translation>
     </message>
     <message>
         <source>산출물 파일은 지우지 않습니다. 저장된 전체 로그(logs/%1.log)만 함께 삭제됩니다.</source>
-        <translation>Los artefactos no se eliminan. Solo se elimina con él el registro completo guardado (logs/%1.log).</translation>
+        <translation>Los artefactos no se eliminan. Solo se elimina con ella el registro completo guardado (logs/%1.log).</translation>
     </message>
     <message>
         <source>산출물과 로그 파일은 그대로 두고 목록에서만 지웁니다.</source>
@@ -4511,7 +4511,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation>Eliminar registro</translation>
+        <translation>Eliminar entrada</translation>
     </message>
     <message>
         <source>아카이브도 삭제</source>
@@ -4545,7 +4545,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>탭 배지의 새 기록 표시를 지웁니다</source>
-        <translation>Quita la marca de registros nuevos del distintivo de la pestaña</translation>
+        <translation>Quita la marca de entradas nuevas del distintivo de la pestaña</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -4569,7 +4569,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>기록이 없습니다.</source>
-        <translation>No hay registros.</translation>
+        <translation>No hay entradas.</translation>
     </message>
     <message>
         <source>검색 조건에 맞는 항목이 없습니다.</source>
@@ -4587,11 +4587,11 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>%1건 · 최근 %2</source>
-        <translation>Registros: %1 · último %2</translation>
+        <translation>Entradas: %1 · última %2</translation>
     </message>
     <message>
         <source>새 기록 %1</source>
-        <translation>Nuevos: %1</translation>
+        <translation>Nuevas: %1</translation>
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
@@ -5889,208 +5889,208 @@ Aparecerán aquí cuando terminen.</translation>
     <name>DeviceRegistrationForm</name>
     <message>
         <source>등록하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando.</translation>
     </message>
     <message>
         <source>등록할 줄이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay líneas que registrar.</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre.</translation>
     </message>
     <message>
         <source>UDID 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el UDID.</translation>
     </message>
     <message>
         <source>이미 등록됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya registrado · %1</translation>
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene formato de UDID (40 caracteres · 8-16 caracteres · UUID de Mac)</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato correcto · %1</translation>
     </message>
     <message numerus="yes">
         <source>%n대 인식</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dispositivo reconocido</numerusform>
+            <numerusform>%n dispositivos reconocidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미 등록된 %n대는 건너뜀</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Omitido %n dispositivo ya registrado</numerusform>
+            <numerusform>Omitidos %n dispositivos ya registrados</numerusform>
         </translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º %1</translation>
     </message>
     <message>
         <source>UDID 없는 줄: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea sin UDID: %1</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n줄</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> y %n línea más</numerusform>
+            <numerusform> y %n líneas más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Apple 에 %n대 등록</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Registrar %n dispositivo en Apple</numerusform>
+            <numerusform>Registrar %n dispositivos en Apple</numerusform>
         </translation>
     </message>
     <message>
         <source>Apple 에 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar en Apple</translation>
     </message>
     <message>
         <source>이미 %1 등록된 UDID 입니다.</source>
         <extracomment>%1 is the device&apos;s name in brackets with its particle: &quot;「Kim의 iPhone」으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este UDID ya está registrado como %1.</translation>
     </message>
 </context>
 <context>
     <name>DeviceRegistrationPane</name>
     <message>
         <source>Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctalo a un Mac → selecciona el dispositivo en %1 → haz clic en la información bajo el nombre hasta ver el UDID y luego clic derecho › Copiar. El Identifier de Xcode › Window › Devices and Simulators es el mismo.</translation>
     </message>
     <message>
         <source>기기 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir dispositivos</translation>
     </message>
     <message>
         <source>예: QA iPhone 15</source>
-        <translation type="unfinished"></translation>
+        <translation>P. ej., QA iPhone 15</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dispositivo por línea · nombre y UDID (separados por tabulador o coma, en cualquier orden)</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma</translation>
     </message>
     <message>
         <source>UDID 찾는 법</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo encontrar el UDID</translation>
     </message>
     <message>
         <source>연결된 기기에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer de dispositivos conectados</translation>
     </message>
     <message>
         <source>등록 후 이 기기를 넣을 프로파일 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir perfiles a los que añadir los dispositivos tras registrarlos</translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dispositivo</numerusform>
+            <numerusform>%n dispositivos</numerusform>
         </translation>
     </message>
     <message>
         <source>API 키 역할이 Admin 이어야 등록할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Para registrar se necesita una clave de API con el rol Admin</translation>
     </message>
     <message>
         <source>연결된 기기가 없습니다. USB 로 연결하고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivos conectados. Conecta uno por USB, toca «Confiar» y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta el dispositivo por USB, toca «Confiar» y rellena con «Leer de dispositivos conectados», abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
     </message>
 </context>
 <context>
     <name>DeviceUDID</name>
     <message>
         <source>예전 형식 (40자)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato antiguo (40 caracteres)</translation>
     </message>
     <message>
         <source>25자리</source>
-        <translation type="unfinished"></translation>
+        <translation>25 dígitos</translation>
     </message>
     <message>
         <source>Mac 하드웨어 UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID de hardware del Mac</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo %1</translation>
     </message>
 </context>
 <context>
     <name>DirectDependencyTreeView</name>
     <message>
         <source>함께 사용: </source>
-        <translation type="unfinished"></translation>
+        <translation>También lo usan: </translation>
     </message>
     <message>
         <source>이 라이브러리에서만</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo de esta biblioteca</translation>
     </message>
     <message>
         <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bibliotecas marcadas «Solo de esta biblioteca» cambian si la quitas o la actualizas. Haz clic en una fila para ver sus detalles.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>상세 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles</translation>
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegan con ella %1 bibliotecas · %2 compartidas con otras dependencias directas</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las bibliotecas sin compatibilidad con 16 KB (%1) solo llegan desde %2 — actualiza o excluye (exclude) esta biblioteca para resolverlo.</translation>
     </message>
 </context>
 <context>
     <name>DovenrikApp</name>
     <message>
         <source>업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>지금 쓰는 버전이 최신입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya tienes la última versión.</translation>
     </message>
     <message>
         <source>새 버전(%1)을 받았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha descargado la versión %1.</translation>
     </message>
     <message>
         <source>서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma verificada. Sal de la app e instala con el archivo descargado.</translation>
     </message>
     <message>
         <source>폴더에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>닫기</source>
@@ -6102,11 +6102,11 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>Dovenrik 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Dovenrik</translation>
     </message>
     <message>
         <source>종료</source>
@@ -6114,1091 +6114,1093 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>빌드 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de compilaciones</translation>
     </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
     <message>
         <source>bundletool 이 제한 시간 안에 끝나지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool no ha terminado en el tiempo límite</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear una carpeta temporal: %1</translation>
     </message>
     <message>
         <source>bundletool jar 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el jar de bundletool: %1</translation>
     </message>
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el resultado de bundletool get-size: %1</translation>
     </message>
 </context>
 <context>
     <name>EcdsaP256</name>
     <message>
         <source>P-256 개인 키를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la clave privada P-256.</translation>
     </message>
     <message>
         <source>ES256 서명을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la firma ES256.</translation>
     </message>
 </context>
 <context>
     <name>ExpiryBadge</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1</translation>
     </message>
 </context>
 <context>
     <name>ExplainInfoButton</name>
     <message>
         <source>설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver explicación</translation>
     </message>
 </context>
 <context>
     <name>ExplainsModifier</name>
     <message>
         <source>눌러서 설명 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para ver la explicación</translation>
     </message>
 </context>
 <context>
     <name>ExportFormView</name>
     <message>
         <source>IPA URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del IPA</translation>
     </message>
     <message>
         <source>manifest URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del manifest (opcional)</translation>
     </message>
     <message>
         <source>아이콘 57px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del icono de 57 px (opcional)</translation>
     </message>
     <message>
         <source>아이콘 512px URL (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del icono de 512 px (opcional)</translation>
     </message>
     <message>
         <source>https://cdn.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://cdn.example.com/app/ o …/&lt;archivo&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA 와 같은 폴더의 &lt;파일&gt;.manifest.plist</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío: &lt;archivo&gt;.manifest.plist en la carpeta del IPA</translation>
     </message>
     <message>
         <source>https://…/icon57.png  57×57 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon57.png  PNG de 57×57</translation>
     </message>
     <message>
         <source>https://…/icon512.png  512×512 PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>https://…/icon512.png  PNG de 512×512</translation>
     </message>
     <message>
         <source>IPA 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar IPA</translation>
     </message>
     <message>
         <source>프로젝트 설정, 서명, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura el proyecto, la firma y los datos de distribución en una pantalla y exporta.</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto</translation>
     </message>
     <message>
         <source>스킴 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin esquema</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a App Store</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>추가 작업 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin pasos adicionales</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin carpeta de salida</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el proyecto, el esquema y la carpeta de salida.</translation>
     </message>
     <message>
         <source>작업을 대기열에 추가했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo añadido a la cola.</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar proyecto · workspace de Xcode o carpeta</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta para el IPA</translation>
     </message>
     <message>
         <source>Ctrl+Return 으로도 실행할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>También se puede ejecutar con Ctrl+Return</translation>
     </message>
     <message>
         <source>
 Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>프로젝트 분석 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al analizar el proyecto</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del proyecto</translation>
     </message>
     <message>
         <source>브랜치 전환 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando de rama</translation>
     </message>
     <message>
         <source>프로비저닝 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando aprovisionamiento</translation>
     </message>
     <message>
         <source>설정 불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando ajustes</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilaciones en curso: %1</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera: %1</translation>
     </message>
     <message>
         <source>확인 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere atención</translation>
     </message>
     <message>
         <source>준비됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source> · App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation> · subida a App Store</translation>
     </message>
     <message>
         <source>스킴 목록을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la lista de esquemas</translation>
     </message>
     <message>
         <source>브랜치를 바꾸고 프로젝트를 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando de rama y releyendo el proyecto</translation>
     </message>
     <message>
         <source>프로필을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo perfiles</translation>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo ID de paquete · versión</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso %1 · en espera %2</translation>
     </message>
     <message>
         <source>내보낼 수 있습니다 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para exportar · %1</translation>
     </message>
     <message>
         <source>IPA 생성으로 내보낼 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para exportar con Generar IPA</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>전체 스킴 보기 (%1개 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todos los esquemas (%1 ocultos)</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por defecto, solo se muestran los esquemas que compilan la app (.app) de este proyecto. Si se activa, también se ven los de frameworks · Pods · extensiones de app.</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la lista de configuraciones. Vuelve a seleccionar el proyecto.</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>프로필 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar perfiles</translation>
     </message>
     <message>
         <source>Export 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de exportación</translation>
     </message>
     <message>
         <source>스킴을 선택하면 후보가 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un esquema para ver candidatos.</translation>
     </message>
     <message>
         <source>매칭 프로필이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfiles que coincidan.</translation>
     </message>
     <message>
         <source>프로비저닝</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovisionamiento</translation>
     </message>
     <message>
         <source>고급 서명 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de firma avanzados</translation>
     </message>
     <message>
         <source>프로필 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin perfil</translation>
     </message>
     <message>
         <source>선택 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin seleccionar</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfiles instalados</translation>
     </message>
     <message>
         <source>%1 프로파일은 %2 Export 에 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un perfil %1 no sirve para una exportación %2.</translation>
     </message>
     <message>
         <source>만료된 프로파일입니다 (%1). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil ha caducado (%1). Selecciona otro perfil o descarga uno nuevo en la pestaña Perfiles.</translation>
     </message>
     <message>
         <source> 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation> (perfil)</translation>
     </message>
     <message>
         <source>서명 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de firma</translation>
     </message>
     <message>
         <source>팀 목록을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo equipos…</translation>
     </message>
     <message>
         <source>설치된 프로필에서 팀을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún equipo en los perfiles instalados.</translation>
     </message>
     <message>
         <source>선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source> · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> · (no está en la lista)</translation>
     </message>
     <message>
         <source>인증서 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin certificado</translation>
     </message>
     <message>
         <source>만료된 인증서입니다 (%1). 다른 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado ha caducado (%1). Selecciona otro certificado.</translation>
     </message>
     <message>
         <source>서명 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado de firma</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado</translation>
     </message>
     <message>
         <source>&lt;파일&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;archivo&gt;</translation>
     </message>
     <message>
         <source>dSYM 보관 (%1.dSYMs.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar dSYM (%1.dSYMs.zip)</translation>
     </message>
     <message>
         <source>아카이브의 dSYMs 폴더를 IPA 옆에 %1.dSYMs.zip 으로 남깁니다. 크래시 로그를 심볼화할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la carpeta dSYMs del archive junto al IPA como %1.dSYMs.zip. Sirve para simbolizar los registros de fallos.</translation>
     </message>
     <message>
         <source>아카이브는 항상 보관</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar siempre el archive</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El .xcarchive queda en %1/&lt;yyyy-MM-dd&gt;/ sea cual sea el resultado de la firma, y también se ve en Xcode Organizer. Si falla la firma, puedes volver a elegir el perfil y firmar desde la cola de trabajos · el historial.</translation>
     </message>
     <message>
         <source>보관</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar</translation>
     </message>
     <message>
         <source>빌드 후 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar artefacto tras compilar</translation>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba la firma · el perfil · la versión del IPA y guarda %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar al terminar</translation>
     </message>
     <message>
         <source>작업이 끝나면 데스크톱 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía una notificación de escritorio cuando termina el trabajo</translation>
     </message>
     <message>
         <source>완료 시 파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos al terminar</translation>
     </message>
     <message>
         <source>성공하면 IPA 를 파일 관리자에서 선택해 보여 줍니다 (앱이 앞에 있고 대기 작업이 없을 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>Si va bien, muestra el IPA seleccionado en el gestor de archivos (si la app está delante y no hay trabajos en espera)</translation>
     </message>
     <message>
         <source>빌드 후</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras compilar</translation>
     </message>
     <message>
         <source>OTA 설치 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear archivos de instalación OTA</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea manifest.plist · install.html · QR junto al IPA para instalarlo desde un enlace.</translation>
     </message>
     <message>
         <source>OTA 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución OTA</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;archivo&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío: nombre de la app</translation>
     </message>
     <message>
         <source>제목 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Título (opcional)</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de instalación</translation>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea %1.install.html con botón de instalación · cambios</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea el código QR %1.qr.png de la página de instalación (o del enlace de instalación si no la hay)</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras compilar, sube el IPA a la URL del IPA de arriba con ese nombre exacto y pon el manifest · install.html en la misma carpeta. Con una dirección de carpeta (terminada en /), se añade el nombre del IPA en cada compilación. El enlace de instalación (o QR) solo instala si se abre en Safari en el dispositivo.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de iconos 57·512</translation>
     </message>
     <message>
         <source>설치 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de instalación</translation>
     </message>
     <message>
         <source>Export 후 App Store Connect 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir a App Store Connect tras exportar</translation>
     </message>
     <message>
         <source>IPA 를 만든 뒤 같은 작업 안에서 업로드합니다. 실패해도 IPA 는 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube en el mismo trabajo una vez generado el IPA. El IPA se conserva aunque falle la subida.</translation>
     </message>
     <message>
         <source>xcodebuild (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild (recomendado)</translation>
     </message>
     <message>
         <source>xcodebuild 는 아카이브에서 바로 올리고(dSYM 포함), altool 은 만든 IPA 를 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcodebuild sube directamente desde el archive (con dSYM); altool sube el IPA generado</translation>
     </message>
     <message>
         <source>업로드 전 검증 (--validate-app, altool만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Validar antes de subir (--validate-app, solo altool)</translation>
     </message>
     <message>
         <source>업로드 전에 altool --validate-app 으로 먼저 검사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba con altool --validate-app antes de subir</translation>
     </message>
     <message>
         <source>altool 방식에서만 씁니다. xcodebuild 방식에서는 이 옵션을 넘기지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se usa con altool. Con xcodebuild no se pasa esta opción</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API</translation>
     </message>
     <message>
         <source>Team ID %1 에 맞춰 자동으로 고른 키입니다
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave elegida automáticamente para el Team ID %1
+%2</translation>
     </message>
     <message>
         <source>미상</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Se gestiona en pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añade · gestiona en pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún certificado de firma de código válido en %1</translation>
     </message>
     <message>
         <source>이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún certificado de firma de código en %1 de este ordenador.</translation>
     </message>
     <message>
         <source>코드 서명 인증서는 macOS 에서만 읽을 수 있습니다. iOS 앱의 빌드와 서명은 Mac 에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los certificados de firma de código solo se pueden leer en macOS. Compila y firma las apps de iOS en un Mac.</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos con error: %1</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos iniciados aquí con error: %1. Haz clic aquí para ver sus registros en la cola.</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al compilar en un Mac con Xcode, el .xcarchive queda en la carpeta Xcode Archives de ese Mac sea cual sea el resultado de la firma. Este ordenador no tiene Xcode, así que no se crea ningún archive.</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para el archive y la firma se necesita un Mac con Xcode instalado.</translation>
     </message>
     <message>
         <source>Mac 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere un Mac</translation>
     </message>
 </context>
 <context>
     <name>ExportNextStepButton</name>
     <message>
         <source>다음: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: %1</translation>
     </message>
 </context>
 <context>
     <name>FeedbackClientChooser</name>
     <message>
         <source>어디서 메일을 쓸까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dónde quieres escribir el correo?</translation>
     </message>
 </context>
 <context>
     <name>FeedbackEditorController</name>
     <message>
         <source>작게</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>보통</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediano</translation>
     </message>
     <message>
         <source>크게</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>폭 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al ancho</translation>
     </message>
     <message>
         <source>넣을 이미지를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una imagen para insertar</translation>
     </message>
     <message>
         <source>이미지 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1)</translation>
     </message>
     <message>
         <source>넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
 </context>
 <context>
     <name>FeedbackFormattingToolbar</name>
     <message>
         <source>굵게 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita (%1)</translation>
     </message>
     <message>
         <source>기울임 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva (%1)</translation>
     </message>
     <message>
         <source>밑줄 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado (%1)</translation>
     </message>
     <message>
         <source>취소선</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>글머리표 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista con viñetas</translation>
     </message>
     <message>
         <source>번호 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista numerada</translation>
     </message>
     <message>
         <source>이미지 넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar imagen</translation>
     </message>
     <message>
         <source>서식 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar formato</translation>
     </message>
     <message>
         <source>이미지 작게</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen más pequeña</translation>
     </message>
     <message>
         <source>이미지 크게</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen más grande</translation>
     </message>
     <message>
         <source>%1pt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pt</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMail</name>
     <message>
         <source>이슈 · 버그</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidencia · error</translation>
     </message>
     <message>
         <source>기능 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de función</translation>
     </message>
     <message>
         <source>무엇을 하려고 했는지, 어떻게 됐는지, 어떻게 됐어야 하는지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta qué intentabas hacer, qué ha pasado y qué debería haber pasado.</translation>
     </message>
     <message>
         <source>어떤 상황에서 무엇이 있으면 좋을지 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta en qué situación y qué te ayudaría.</translation>
     </message>
     <message>
         <source>메일 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App de correo</translation>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook (trabajo · centro educativo)</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre en la app de correo predeterminada. Con Mail de macOS, el formato · las imágenes se mantienen.</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre en la app de correo predeterminada. Del cuerpo solo pasa el texto.</translation>
     </message>
     <message>
         <source>[이미지 %1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Imagen %1]</translation>
     </message>
     <message>
         <source>받는 사람: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para: %1</translation>
     </message>
     <message>
         <source>제목: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto: %1</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abre en el navegador un correo nuevo con destinatario · asunto ya rellenos. El cuerpo se copia con su formato · imágenes: pégalo con %1.</translation>
     </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
     <message>
         <source>메일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir correo</translation>
     </message>
     <message>
         <source>문의 · 제안 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar consultas · sugerencias</translation>
     </message>
     <message>
         <source>지난번에 쓰던 내용입니다. 이미 보냈다면 「새로 쓰기」로 비워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lo que escribiste la última vez. Si ya lo enviaste, vacíalo con «Nuevo mensaje».</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>받는 사람</source>
-        <translation type="unfinished"></translation>
+        <translation>Para</translation>
     </message>
     <message>
         <source>한 줄로 요약해 주세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Resúmelo en una línea</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto</translation>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de versión · sistema operativo se añaden automáticamente bajo el texto.</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo mensaje</translation>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía el asunto · texto · imágenes de este tipo</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la dirección · asunto · texto con formato · imágenes (para enviarlo sin app de correo, p. ej., por webmail)</translation>
     </message>
     <message>
         <source>%1 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %1</translation>
     </message>
     <message>
         <source>본문을 클립보드에 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia el texto al portapapeles</translation>
     </message>
     <message>
         <source>기본 메일 앱에는 글만 넘어갔습니다. 이미지는 「복사」로 복사해 메일 본문에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>A la app de correo predeterminada solo ha pasado el texto. Copia las imágenes con «Copiar» y pégalas en el correo.</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la app de correo. Copia la dirección · asunto · texto con «Copiar» y pégalos en tu correo.</translation>
     </message>
     <message>
         <source>복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>받는 주소가 정해지지 않은 빌드입니다. 「복사」 로 내용을 옮겨 보내 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión no tiene dirección de destino. Copia el contenido con «Copiar» y envíalo.</translation>
     </message>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se abre una ventana de correo nuevo de %1 con destinatario · asunto rellenos. El cuerpo se copia al portapapeles con su formato · imágenes: cuando se abra la ventana, haz clic en el cuerpo y pégalo con %2.</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha abierto una ventana de correo nuevo de %1. El cuerpo está en el portapapeles: haz clic en el cuerpo y pégalo con %2.</translation>
     </message>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pega capturas de pantalla con %1 o arrástralas aquí · máximo 5. Haz clic en una imagen para cambiar su tamaño o moverla.</translation>
     </message>
 </context>
 <context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes insertar hasta 5 imágenes.</translation>
     </message>
     <message>
         <source>이미지 파일만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden insertar archivos de imagen.</translation>
     </message>
 </context>
 <context>
     <name>FileInputField</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar…</translation>
     </message>
 </context>
 <context>
     <name>ForcedRemoval</name>
     <message>
         <source>삭제하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar: </translation>
     </message>
 </context>
 <context>
     <name>FormStatusBox</name>
     <message>
         <source>클릭하면 작업 대기열을 엽니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para abrir la cola de trabajos</translation>
     </message>
 </context>
 <context>
     <name>GitService</name>
     <message>
         <source>git 명령을 찾을 수 없습니다. Xcode CLT 또는 Git 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el comando git. Se necesitan las Xcode CLT o Git.</translation>
     </message>
     <message>
         <source>선택한 프로젝트에 Git 저장소가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto seleccionado no tiene repositorio Git.</translation>
     </message>
     <message>
         <source>바꿀 브랜치 이름이 올바르지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la rama a la que cambiar no es válido.</translation>
     </message>
     <message>
         <source>Git 명령 실행에 실패했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ejecutar el comando Git.</translation>
     </message>
     <message>
         <source>Git 명령이 제한 시간 안에 끝나지 않아 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comando Git no ha terminado en el tiempo límite y se ha detenido.</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj del Mac no coincide con la hora real (comprueba el ajuste automático en Ajustes del Sistema &gt; General &gt; Fecha y hora), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a emitir un nuevo archivo de clave JSON.</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al obtener el token de Google (invalid_grant)</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al obtener el token de Google (%1)</translation>
     </message>
     <message>
         <source>Google 토큰 엔드포인트 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del endpoint de tokens de Google (%1)</translation>
     </message>
     <message>
         <source>Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido interpretar la respuesta del token de Google (sin access_token).</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reloj de este ordenador no coincide con la hora real (comprueba el ajuste automático en la fecha · hora del sistema), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a emitir un nuevo archivo de clave JSON.</translation>
     </message>
 </context>
 <context>
     <name>GoogleServiceAccount</name>
     <message>
         <source>서비스 계정 키 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de clave de la cuenta de servicio: %1</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 JSON 키를 만들어 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de clave de cuenta de servicio (type: %1). Crea una clave JSON en la consola de Google Cloud &gt; Cuentas de servicio &gt; Claves y selecciónala.</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일에 %1 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de clave de la cuenta de servicio no tiene la entrada %1.</translation>
     </message>
     <message>
         <source>서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud 콘솔에서 내려받은 JSON 키 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de clave de la cuenta de servicio no es JSON. Selecciona el archivo de clave JSON descargado de la consola de Google Cloud.</translation>
     </message>
 </context>
 <context>
     <name>GradleRunPanel</name>
     <message>
         <source>선언된 의존성 (build.gradle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dependencias declaradas (build.gradle)</translation>
     </message>
     <message>
         <source>Gradle 실행 결과 (전이 포함)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de Gradle (con transitivas)</translation>
     </message>
     <message>
         <source>Gradle로 전이 의존성 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver dependencias con Gradle</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Gradle 실행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutando Gradle…</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ejecutar mientras se compila este proyecto</translation>
     </message>
     <message>
         <source>구성: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración: %1</translation>
     </message>
 </context>
 <context>
     <name>HistoryDetailPane</name>
     <message>
         <source>산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefacto</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>사이드카</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos asociados</translation>
     </message>
     <message>
         <source>추가 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos adicionales</translation>
     </message>
     <message>
         <source>로그</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>업로드 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la subida</translation>
     </message>
     <message>
         <source>검사 요약</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la comprobación</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de instalación</translation>
     </message>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>종료</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>소요</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>평균 소요</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración media</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>크기 변화</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de tamaño</translation>
     </message>
     <message>
         <source>직전 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación anterior</translation>
     </message>
     <message>
         <source>섹션</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다 (삭제되었거나 실패한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivo del artefacto (se ha eliminado o la compilación ha fallado)</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en Comprobación</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este artefacto en la pestaña «Comprobación de artefactos» (firma · permisos · ajustes en detalle)</translation>
     </message>
     <message>
         <source>로그 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir registro</translation>
     </message>
     <message>
         <source>로그 열기 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir registro · </translation>
     </message>
     <message>
         <source>저장된 로그 파일이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivo de registro guardado</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace de instalación</translation>
     </message>
     <message>
         <source>기록 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar entrada</translation>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se quita de la lista (se conservan el artefacto · los archivos de registro)</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar con el registro</translation>
     </message>
     <message>
         <source>기록과 저장된 전체 로그를 지웁니다 (산출물은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la entrada y su registro completo guardado (se conserva el artefacto)</translation>
     </message>
     <message>
         <source>기록을 지웁니다 (저장된 로그 파일 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la entrada (no hay archivo de registro guardado)</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source> (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation> (eliminado o movido)</translation>
     </message>
     <message>
         <source>아카이브 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver archive</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a firmar con otros perfiles…</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a generar el IPA con un perfil elegido por app · extensión, sin tocar el archive.</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>— (sin registro guardado)</translation>
     </message>
     <message>
         <source>요약</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 </source>
-        <translation type="unfinished"></translation>
+        <translation>Media de las compilaciones correctas de este destino: </translation>
     </message>
     <message>
         <source> (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation> (frente a la compilación anterior con tamaño)</translation>
     </message>
 </context>
 <context>
     <name>IOSInspectionDetailsView</name>
     <message>
         <source>문구 없음 — App Review 에서 거절될 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin texto — puede rechazarse en App Review</translation>
     </message>
     <message>
         <source>권한 요청 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitudes de permiso: %1</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos de finalidad de uso de Info.plist. El sistema muestra este texto cuando la app pide un permiso por primera vez. Haz clic en un nombre para ver la explicación.</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entitlements (capacidades) de la app incluidos en la firma. Deben coincidir con las capacidades activadas en el App ID del perfil para instalar · subir.</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos en segundo plano: %1</translation>
     </message>
 </context>
 <context>
