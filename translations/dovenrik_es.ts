@@ -2276,11 +2276,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>휴지통으로 옮겼습니다</source>
-        <translation>movidas a la Papelera</translation>
+        <translation>se han movido a la Papelera</translation>
     </message>
     <message>
         <source>정리했습니다</source>
-        <translation>limpiadas</translation>
+        <translation>se han limpiado</translation>
     </message>
     <message>
         <source>외 %1개</source>
@@ -2326,7 +2326,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 %1: %2</source>
-        <translation>✅ Cachés de Gradle %1: %2</translation>
+        <translation>✅ Cachés de Gradle: %1 — %2</translation>
     </message>
     <message>
         <source>⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
@@ -2346,7 +2346,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>✅ 프로젝트 빌드 폴더 %1개를 %2</source>
-        <translation>✅ %1 carpetas de compilación del proyecto %2</translation>
+        <translation>✅ %1 carpetas de compilación del proyecto: %2</translation>
     </message>
     <message>
         <source>Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요</source>
@@ -7207,1283 +7207,1295 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <name>IOSOTAWriter</name>
     <message>
         <source>IPA 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se admiten archivos IPA: %1</translation>
     </message>
     <message>
         <source>IPA 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un archivo IPA.</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los datos del IPA.</translation>
     </message>
     <message>
         <source>IPA 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los datos del IPA: %1 — escribe los valores de abajo.</translation>
     </message>
     <message>
         <source>번들 ID 를 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el ID de paquete.</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de instalación copiado</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este IPA está firmado con un perfil de distribución de App Store y no se instala por OTA. Usa un IPA firmado para Ad Hoc · Enterprise · Development.</translation>
     </message>
     <message>
         <source>만들 때</source>
-        <translation type="unfinished"></translation>
+        <translation>al crear los archivos</translation>
     </message>
 </context>
 <context>
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
 </context>
 <context>
     <name>IPAArchiveExporter</name>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar el IPA: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar el IPA: %1 (%2)</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: App Store Connect API 키로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Exportación con firma automática: los perfiles se obtienen con la clave de API de App Store Connect (-allowProvisioningUpdates)</translation>
     </message>
     <message>
         <source>※ 자동 서명 Export: Xcode 계정으로 프로필을 받아옵니다 (-allowProvisioningUpdates)</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Exportación con firma automática: los perfiles se obtienen con la cuenta de Xcode (-allowProvisioningUpdates)</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del artefacto no puede contener separadores de carpeta ni &apos;..&apos;: %1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el archive. Si lo has eliminado o movido, vuelve a compilar. (%1)</translation>
     </message>
     <message>
         <source>아카이브: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive: %1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar el archivo: %1</translation>
     </message>
     <message>
         <source>⚠️ 아카이브 보관 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al conservar el archive: %1</translation>
     </message>
     <message>
         <source>아카이브를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el archive: %1</translation>
     </message>
     <message>
         <source>같은 시각의 아카이브 이름을 모두 썼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se han usado todos los nombres de archive para esta hora: %1</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de paquete</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación</translation>
     </message>
     <message>
         <source>⚠️ 빌드 파일 정리 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al limpiar los archivos de compilación: %1</translation>
     </message>
     <message>
         <source>빌드 파일 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de compilación limpiados: %1</translation>
     </message>
     <message>
         <source>※ dSYMs 폴더가 비어 있어 압축하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ La carpeta dSYMs está vacía; no se comprime</translation>
     </message>
     <message>
         <source>⚠️ dSYM 압축 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al comprimir los dSYM: %1</translation>
     </message>
     <message>
         <source>팀 ID 를 프로파일 기준으로 맞춤: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de equipo ajustado al perfil: %1 → %2</translation>
     </message>
     <message>
         <source>Export 프로필 매핑: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de perfiles de exportación: %1 → %2</translation>
     </message>
     <message>
         <source>⚠️ Export 프로필 매핑이 비어 있습니다. 프로필을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ La asignación de perfiles de exportación está vacía. Selecciona los perfiles.</translation>
     </message>
     <message>
         <source>%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 프로파일을 다시 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay seleccionado un perfil que no sirve para una exportación %1: %2. Vuelve a elegir el perfil en el panel de firma.</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear ExportOptions.plist</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir ExportOptions.plist: %1</translation>
     </message>
     <message>
         <source>ExportOptions manifest: OTA 주소 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Manifest de ExportOptions: con direcciones OTA</translation>
     </message>
     <message>
         <source>⚠️ OTA 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ OTA omitido: %1</translation>
     </message>
     <message>
         <source>이 빌드에는 OTA 설치 파일을 쓰는 기능이 연결되어 있지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilación no tiene conectada la función que escribe los archivos de instalación OTA</translation>
     </message>
     <message>
         <source>⚠️ OTA 파일 생성 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al crear los archivos OTA: %1</translation>
     </message>
     <message>
         <source>※ App Store 방식은 OTA 설치 파일을 만들지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ El método App Store no crea archivos de instalación OTA</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 건너뜀: API 키가 선택되지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Subida a App Store omitida: no hay ninguna clave de API seleccionada</translation>
     </message>
     <message>
         <source>⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)</source>
         <extracomment>%2 and %3 are values with their particles: &quot;1.2 를&quot;, &quot;1.3 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Manifest OTA %1: se usa el valor del archive %2 (distinto del pedido, %3)</translation>
     </message>
 </context>
 <context>
     <name>IPABuildError</name>
     <message>
         <source>export 폴더에서 IPA 를 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún IPA en la carpeta de exportación: %1</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ejecutar el proceso: %1</translation>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2). 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de xcodebuild %1 (exit %2). Revisa el registro.</translation>
     </message>
     <message>
         <source>결과 해석 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido interpretar el resultado: %1</translation>
     </message>
 </context>
 <context>
     <name>IPABuildPhase</name>
     <message>
         <source>대기</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>프로젝트 분석</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis del proyecto</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Export IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Export IPA</translation>
     </message>
     <message>
         <source>Gradle 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación de Gradle</translation>
     </message>
     <message>
         <source>산출물 수집</source>
-        <translation type="unfinished"></translation>
+        <translation>Recogida de artefactos</translation>
     </message>
     <message>
         <source>App Store 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a App Store</translation>
     </message>
     <message>
         <source>Play 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a Play</translation>
     </message>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de artefactos</translation>
     </message>
     <message>
         <source>기기 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación en dispositivo</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>
     <name>IPACleanupController</name>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>휴지통으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la Papelera</translation>
     </message>
     <message>
         <source>IPA/APK %1개와 동반 파일 %2개 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos IPA/APK y %2 archivos asociados (%3).</translation>
     </message>
     <message>
         <source>
 동반 파일 종류: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Tipos de archivos asociados: </translation>
     </message>
     <message>
         <source>
 비게 되는 앱_버전 폴더도 함께 정리합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+También se eliminan las carpetas app_versión que queden vacías.</translation>
     </message>
     <message>
         <source>선택한 산출물을 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover los artefactos seleccionados a la Papelera?</translation>
     </message>
     <message>
         <source>빌드 찌꺼기를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover los restos de compilación a la Papelera?</translation>
     </message>
     <message>
         <source>DerivedData 를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover DerivedData a la Papelera?</translation>
     </message>
     <message>
         <source>Xcode 가 다음 빌드에서 다시 만듭니다. 첫 빌드가 오래 걸립니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode lo vuelve a crear en la próxima compilación. La primera compilación tardará más.
+</translation>
     </message>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · lo más seguro es eliminarlo con Xcode cerrado.
+</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ Si eliminas Archives, desaparecen los archives y dSYM del Organizer.</translation>
     </message>
     <message>
         <source>선택한 Xcode 폴더를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover las carpetas de Xcode seleccionadas a la Papelera?</translation>
     </message>
     <message>
         <source>%1개 · %2. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos · %2. Se vuelven a crear en la próxima compilación·instalación (node_modules · Pods se tienen que volver a descargar).</translation>
     </message>
     <message>
         <source>
 저장 폴더를 품은 폴더는 제외합니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>선택한 프로젝트 캐시를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover las cachés de proyecto seleccionadas a la Papelera?</translation>
     </message>
     <message>
         <source>선택한 아카이브를 휴지통으로 옮길까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover los archives seleccionados a la Papelera?</translation>
     </message>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos · %2. Desaparecen del Organizer y sus dSYM también.
+</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터를 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los simuladores no disponibles?</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>휴지통이 없는 볼륨입니다. 바로 삭제할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este volumen no tiene Papelera. ¿Eliminar directamente?</translation>
     </message>
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Estos %1 elementos están en un volumen sin Papelera, así que se han dejado donde estaban. Si los eliminas, no se podrá deshacer.
+</translation>
     </message>
     <message>
         <source>완전히 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar definitivamente</translation>
     </message>
     <message>
         <source>마지막 정리: 오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>Última limpieza: hoy</translation>
     </message>
     <message>
         <source>마지막 정리: %1일 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Última limpieza: hace %1 días</translation>
     </message>
     <message>
         <source>정리한 기록이 없습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca se ha limpiado · carpetas de Xcode %1</translation>
     </message>
     <message>
         <source>정리한 지 %1일 지났습니다 · Xcode 폴더 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Han pasado %1 días desde la última limpieza · carpetas de Xcode %2</translation>
     </message>
     <message>
         <source>%1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos · %2</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica una carpeta de salida en la pestaña Compilación de apps para ver sus artefactos.</translation>
     </message>
     <message>
         <source>저장 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida: </translation>
     </message>
     <message>
         <source>⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 끝난 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Un trabajo en curso usa esta carpeta; no se ha eliminado — inténtalo de nuevo cuando termine</translation>
     </message>
     <message>
         <source>❌ 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al eliminar: </translation>
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Se han omitido %1 carpetas protegidas: </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Se han dejado %1 elementos en un volumen sin Papelera: </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Los elementos seleccionados ya no existen — se vuelve a leer la lista</translation>
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Se han omitido %1 elementos que ya no existían</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 artefactos y %2 archivos asociados: %3</translation>
     </message>
     <message>
         <source>· 빈 폴더 %1개 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1 carpetas vacías eliminadas</translation>
     </message>
     <message>
         <source>✅ 빌드 폴더 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 carpetas de compilación: %2 (%3)</translation>
     </message>
     <message>
         <source>✅ 프로젝트 캐시 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 cachés de proyecto: %2 (%3)</translation>
     </message>
     <message>
         <source>✅ 아카이브 %1개를 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 archives: %2 (%3)</translation>
     </message>
     <message>
         <source>✅ Xcode 폴더 %1개를 %2 (%3): </source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 carpetas de Xcode: %2 (%3): </translation>
     </message>
     <message>
         <source>❌ 시뮬레이터 삭제 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al eliminar los simuladores: </translation>
     </message>
     <message>
         <source>✅ 사용 불가 시뮬레이터 삭제 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Simuladores no disponibles eliminados</translation>
     </message>
     <message>
         <source>build/Dovenrik (비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>build/Dovenrik (vacía)</translation>
     </message>
     <message>
         <source>DerivedData (전체)</source>
-        <translation type="unfinished"></translation>
+        <translation>DerivedData (todo)</translation>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos intermedios de compilación · índices de todos los proyectos. Se vuelven a crear en la próxima compilación.</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los .xcarchive del Organizer de Xcode. Si los eliminas, desaparecen del Organizer y sus dSYM también.</translation>
     </message>
     <message>
         <source>연결했던 iOS 버전별 디버그 심볼. 기기를 다시 연결하면 필요한 것만 복사됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos de depuración por versión de iOS de los dispositivos conectados. Al volver a conectar un dispositivo, solo se copia lo necesario.</translation>
     </message>
     <message>
         <source>watchOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos de dispositivos watchOS.</translation>
     </message>
     <message>
         <source>tvOS 기기 심볼.</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos de dispositivos tvOS.</translation>
     </message>
     <message>
         <source>xcodebuild 가 남긴 산출물.</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos que deja xcodebuild.</translation>
     </message>
     <message>
         <source>미리보기 캐시.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de previsualizaciones.</translation>
     </message>
     <message>
         <source>시뮬레이터 캐시 (시뮬레이터 기기 데이터는 포함하지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachés del simulador (sin los datos de los dispositivos simulados).</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터. 여기서 지우지 말고 아래 「사용 불가 시뮬레이터 삭제」나 Xcode › Devices 를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de los dispositivos simulados. No los elimines aquí: usa «Eliminar simuladores no disponibles», abajo, o Xcode › Devices.</translation>
     </message>
     <message>
         <source>Xcode 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de Xcode</translation>
     </message>
     <message>
         <source>Xcode 앱 캐시 (~/Library/Caches/com.apple.dt.Xcode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de la app Xcode (~/Library/Caches/com.apple.dt.Xcode).</translation>
     </message>
     <message>
         <source>SwiftPM 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de SwiftPM</translation>
     </message>
     <message>
         <source>Swift Package 저장소 캐시. 지우면 다음 resolve 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de repositorios de Swift Package. Si se elimina, se vuelve a descargar en el próximo resolve.</translation>
     </message>
     <message>
         <source>CocoaPods 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de CocoaPods</translation>
     </message>
     <message>
         <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de specs·fuentes descargados por pod install. Se vuelve a descargar en el próximo pod install.</translation>
     </message>
     <message>
         <source>CocoaPods 스펙 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>Repositorios de specs de CocoaPods</translation>
     </message>
     <message>
         <source>~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clones de repositorios de specs en ~/.cocoapods/repos. Se vuelven a descargar en el próximo pod install/repo update.</translation>
     </message>
     <message>
         <source>Carthage 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de Carthage</translation>
     </message>
     <message>
         <source>Carthage 가 내려받은 의존성 캐시. 다음 carthage update 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de dependencias descargadas por Carthage. Se vuelve a descargar en el próximo carthage update.</translation>
     </message>
     <message>
         <source>npm 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de npm</translation>
     </message>
     <message>
         <source>npm 패키지 캐시 (~/.npm/_cacache). 다음 npm install 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de paquetes npm (~/.npm/_cacache). Se vuelve a descargar en el próximo npm install.</translation>
     </message>
     <message>
         <source>Yarn 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de Yarn</translation>
     </message>
     <message>
         <source>pub 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de pub</translation>
     </message>
     <message>
         <source>Dart/Flutter 패키지 캐시 (~/.pub-cache). 다음 flutter pub get 때 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de paquetes Dart/Flutter (~/.pub-cache). Se vuelve a descargar en el próximo flutter pub get.</translation>
     </message>
     <message>
         <source>Android Studio 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de Android Studio</translation>
     </message>
     <message>
         <source>Gradle 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de Gradle</translation>
     </message>
     <message>
         <source>용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se muestra el tamaño. Límpiala con «Cachés a la Papelera» en Android › Compilación de apps › Herramientas › Gradle.</translation>
     </message>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다</source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado (%1 s) — se ha detenido %2</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando…</translation>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Se han omitido %1 elementos cuya ruta se ha convertido en enlace tras leer la lista: </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de %1 dispositivos simulados</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de dispositivos simulados</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) %1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
         <extracomment>%1 is what is deleted, with its particle: &quot;시뮬레이터 기기 데이터 3개를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta xcrun simctl delete unavailable. Elimina %1 cuyo runtime no está instalado (no disponibles). Se eliminan directamente, sin pasar por la Papelera.</translation>
     </message>
     <message>
         <source>
 
 ⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+⚠️ Si eliminas Archives, desaparecen los archives y dSYM que contiene.</translation>
     </message>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos · %2. También desaparecen los dSYM de los archives.
+</translation>
     </message>
     <message>
         <source>Yarn 패키지 캐시 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de paquetes de Yarn (%1).</translation>
     </message>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
-        <translation type="unfinished"></translation>
+        <translation>Índices·cachés de Android Studio (%1, la última versión).</translation>
     </message>
 </context>
 <context>
     <name>IPACleanupView</name>
     <message>
         <source>동반 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos asociados: </translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
     <message>
         <source>읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo…</translation>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay IPA · APK · AAB en la carpeta de salida.</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado ninguna carpeta de salida.</translation>
     </message>
     <message>
         <source>선택 %1개 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seleccionados · %2</translation>
     </message>
     <message>
         <source>선택 항목 휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover selección a la Papelera</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다 (이 프로젝트 또는 저장 폴더에 쓰는 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede limpiar durante una compilación (de este proyecto o que escriba en la carpeta de salida)</translation>
     </message>
     <message>
         <source>선택한 산출물과 동반 파일(.txt, dSYM, OTA, QR …)을 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve a la Papelera los artefactos seleccionados y sus archivos asociados (.txt, dSYM, OTA, QR …)</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar selección</translation>
     </message>
     <message>
         <source>폴더별 최신 1개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el más reciente por carpeta</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona todos menos el más reciente de cada tipo (IPA · APK · AAB) en cada carpeta app_versión</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar los 3 más recientes por carpeta</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona todos menos los 3 más recientes de cada tipo (IPA · APK · AAB) en cada carpeta app_versión</translation>
     </message>
     <message>
         <source>30일 이전</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de 30 días</translation>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas de trabajo build/Dovenrik que quedan tras cancelaciones·cierres forzados</translation>
     </message>
     <message>
         <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de este proyecto en ~/Library/Developer/Xcode/DerivedData</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comprueba al seleccionar un proyecto.</translation>
     </message>
     <message>
         <source>정리할 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que limpiar.</translation>
     </message>
     <message>
         <source>휴지통으로</source>
-        <translation type="unfinished"></translation>
+        <translation>A la Papelera</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede limpiar mientras se compila este proyecto</translation>
     </message>
     <message>
         <source>합계 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca carpetas build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo en la carpeta del proyecto actual y bajo las raíces añadidas (hasta 4 niveles).</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto actual</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>이 루트를 목록에서 뺍니다 (폴더는 지우지 않습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita esta raíz de la lista (la carpeta no se elimina)</translation>
     </message>
     <message>
         <source>루트 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir raíz…</translation>
     </message>
     <message>
         <source>캐시 폴더를 찾을 프로젝트 루트(여러 프로젝트를 담은 상위 폴더도 가능)를 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una raíz de proyecto en la que buscar carpetas de caché (también sirve una carpeta superior con varios proyectos)</translation>
     </message>
     <message>
         <source>찾는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando…</translation>
     </message>
     <message>
         <source>찾은 캐시 폴더가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado carpetas de caché.</translation>
     </message>
     <message>
         <source>프로젝트를 선택하거나 루트를 추가하면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comprueba al seleccionar un proyecto o añadir una raíz.</translation>
     </message>
     <message>
         <source>저장 폴더 포함 · 선택 불가</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene una carpeta de salida · no seleccionable</translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene una carpeta de salida de IPA · APK, así que no se puede eliminar como caché (los artefactos y los dSYM · mapping no se pueden volver a generar)</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 seleccionadas %2</translation>
     </message>
     <message>
         <source>선택한 폴더의 프로젝트를 빌드 중이라 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está compilando un proyecto de las carpetas seleccionadas; no se pueden limpiar</translation>
     </message>
     <message>
         <source>선택한 캐시 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve a la Papelera las carpetas de caché seleccionadas</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더에서 이 앱(Bundle ID)의 .xcarchive 를 찾습니다. 앱 빌드 탭에서 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca los .xcarchive de esta app (ID de paquete) en la carpeta Xcode Archives. Selecciona un proyecto en la pestaña Compilación de apps.</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen del Organizer y sus dSYM con ellos.</translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>El Organizer muestra los archives de esta carpeta — Window › Organizer › Archives de Xcode</translation>
     </message>
     <message>
         <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Window › Organizer en la barra de menús de Xcode y elige la pestaña Archives.</translation>
     </message>
     <message>
         <source>Archives 폴더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar carpeta Archives</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다. Xcode 를 열지는 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el .xcarchive seleccionado (o la carpeta Archives) en %1. No abre Xcode.</translation>
     </message>
     <message>
         <source>이 앱의 아카이브가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archives de esta app.</translation>
     </message>
     <message>
         <source>빌드 중에는 정리할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede limpiar durante una compilación</translation>
     </message>
     <message>
         <source>선택한 .xcarchive 를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve a la Papelera los .xcarchive seleccionados</translation>
     </message>
     <message>
         <source>용량 계산 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando tamaños…</translation>
     </message>
     <message>
         <source>정리 가능 %1 · 전체 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede limpiar %1 · total %2</translation>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede limpiar: suma de las carpetas que se pueden marcar · Total: incluye la caché de Gradle y los dispositivos simulados, que solo muestran el tamaño</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas que Xcode·los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación·conexión, pero Archives contiene los archives del Organizer: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar aquí (solo tamaño)</translation>
     </message>
     <message>
         <source>%1개 항목</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos: %1</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>용량만</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tamaño</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar simuladores no disponibles</translation>
     </message>
     <message>
         <source>빌드 중에는 실행할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ejecutar durante una compilación</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>xcrun simctl delete unavailable — elimina los datos de los dispositivos simulados cuyo runtime ya no existe</translation>
     </message>
     <message>
         <source>삭제 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando…</translation>
     </message>
     <message>
         <source>확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>확인 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comprobación</translation>
     </message>
     <message>
         <source>사용 불가 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponibles: %1</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay simuladores no disponibles</translation>
     </message>
     <message>
         <source>선택한 폴더를 휴지통으로 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve a la Papelera las carpetas seleccionadas</translation>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una raíz de proyecto en la que buscar carpetas de caché (build · node_modules · Pods …)</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>그대로 두기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar</translation>
     </message>
     <message>
         <source>폴더를 살펴보는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisando carpetas…</translation>
     </message>
     <message>
         <source>IPA 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza de IPA</translation>
     </message>
     <message>
         <source>Xcode 폴더 %1 · 정리를 권장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas de Xcode %1 · se recomienda limpiar</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA · APK generados</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restos de compilación del proyecto</translation>
     </message>
     <message>
         <source>프로젝트 캐시</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachés de proyecto</translation>
     </message>
     <message>
         <source>이 앱의 아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives de esta app</translation>
     </message>
     <message>
         <source>Xcode 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas predeterminadas de Xcode</translation>
     </message>
     <message>
         <source>작업 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha ejecutado ningún trabajo.</translation>
     </message>
     <message>
         <source>삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the modifier keys with their particle: &quot;Ctrl·Shift 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos eliminados van a la Papelera con sus archivos asociados. Haz clic en una fila o selecciona varias con %1.</translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen sus dSYM.</translation>
     </message>
     <message>
         <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archives de esta carpeta se ven en el Organizer de Xcode en un Mac</translation>
     </message>
     <message>
         <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el .xcarchive seleccionado (o la carpeta Archives) en %1.</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas que Xcode·los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación·conexión, pero Archives contiene tus archives compilados: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
 </context>
 <context>
     <name>IPAExportMethod</name>
     <message>
         <source>Enterprise (사내 배포)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (distribución interna)</translation>
     </message>
 </context>
 <context>
     <name>IPAFormController</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>서명 · Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma · exportación</translation>
     </message>
     <message>
         <source>산출물 옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del artefacto</translation>
     </message>
     <message>
         <source>배포 정보 · 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de distribución · salida</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el proyecto, el esquema y la carpeta de salida.</translation>
     </message>
     <message>
         <source>프로젝트 설정을 읽는 중입니다. 끝나면 다시 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los ajustes del proyecto. Vuelve a hacer clic cuando termine.</translation>
     </message>
     <message>
         <source>Xcode 프로젝트를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto de Xcode.</translation>
     </message>
     <message>
         <source>스킴을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un esquema.</translation>
     </message>
     <message>
         <source>구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la lista de configuraciones. Vuelve a seleccionar el proyecto.</translation>
     </message>
     <message>
         <source>구성(Configuration)을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una configuración (Configuration).</translation>
     </message>
     <message>
         <source>저장 폴더를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica la carpeta de salida.</translation>
     </message>
     <message>
         <source>배포 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa los datos de distribución.</translation>
     </message>
     <message>
         <source>Team ID 를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un Team ID.</translation>
     </message>
     <message>
         <source>서명 인증서를 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un certificado de firma.</translation>
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ El perfil caduca en %1 d</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ El certificado caduca en %1 d</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la clave de API…</translation>
     </message>
     <message>
         <source>.xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El .xcarchive no se mueve a la carpeta de salida, sino a la carpeta Xcode Archives (por fecha), y queda en el Organizer.</translation>
     </message>
     <message>
         <source>Export 뒤 App Store Connect 에 업로드합니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la exportación, se sube a App Store Connect (%1).</translation>
     </message>
     <message>
         <source>팀 미상</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo desconocido</translation>
     </message>
     <message>
         <source>keyID 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin keyID</translation>
     </message>
     <message>
         <source>.p8 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo .p8</translation>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — revisa el issuer ID · key ID · archivo .p8</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay claves guardadas</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una clave de API de App Store Connect en pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>.xcworkspace / .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado .xcworkspace / .xcodeproj.</translation>
     </message>
     <message>
         <source>출력 폴더: </source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida: </translation>
     </message>
     <message>
         <source>브랜치를 바꾸지 못했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cambiar de rama. </translation>
     </message>
     <message>
         <source>오늘 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>caduca hoy</translation>
     </message>
     <message>
         <source>만료 %1일 남음</source>
-        <translation type="unfinished"></translation>
+        <translation>caduca en %1 d</translation>
     </message>
     <message>
         <source>%1 %2 (%3). 미리 갱신하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3). Renuévalo con antelación.</translation>
     </message>
     <message>
         <source>%1 · 만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · caducado</translation>
     </message>
     <message>
         <source>%1 · 만료 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · caduca %2</translation>
     </message>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App principal</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없습니다. 수동 서명(확장 프로파일 지정 포함)은 메인 앱 프로파일이 있어야 하니 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil del tipo adecuado. La firma manual (también con perfiles de extensión) necesita un perfil de la app principal: descarga uno nuevo en la pestaña Perfiles.</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API 키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil del tipo adecuado, así que se exporta con firma automática. Con el método de firma Automatic o una clave de API de subida a App Store, la exportación obtiene los perfiles; si no, descarga uno nuevo en la pestaña Perfiles.</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil del tipo adecuado, así que se deja vacío. Si la extensión está en la app, descarga uno nuevo en la pestaña Perfiles.</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo hay perfiles caducados, así que se deja vacío. Si la extensión está en la app, la exportación fallará: descarga uno nuevo en la pestaña Perfiles (ignóralo si es una extensión eliminada · un perfil de otra app).</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 ha caducado (%2). Selecciona otro perfil o descarga uno nuevo en la pestaña Perfiles.</translation>
     </message>
     <message>
         <source>%1 — %2 없습니다</source>
         <extracomment>%2 is what is missing with its particle: &quot;key ID, .p8 파일이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — falta: %2</translation>
     </message>
     <message>
         <source>팀 %1 의 키가 없습니다 (선택된 키 %2 팀 %3)</source>
         <extracomment>%2 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay clave para el equipo %1 (la clave seleccionada %2 es del equipo %3)</translation>
     </message>
     <message>
         <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La clave de API seleccionada %1 es del equipo %2, así que no puede subir la app del equipo %3. Añade una clave del equipo %4 en pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de Archive del esquema, %1, no está en el proyecto. Selecciona tú la configuración que compilar.</translation>
     </message>
     <message>
         <source>스킴을 그대로 쓰면 기본 구성 %1 만들어집니다.</source>
         <extracomment>%1 is the configuration in brackets with its particle: &quot;「Release」 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si se usa el esquema tal cual, se compila la configuración predeterminada %1.</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
         <extracomment>%1 is the branch with its particle: &quot;main 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado a la rama %1.</translation>
     </message>
     <message>
         <source>선택하지 않아도 Export 가 맞는 프로파일 %1 넣습니다.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aunque no elijas ninguno, la exportación usa el perfil adecuado %1.</translation>
     </message>
     <message>
         <source>%1 %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un perfil %2, así que no sirve para una exportación %3. Selecciona un perfil adecuado.</translation>
     </message>
     <message>
         <source>서명 인증서 %1 만료되었습니다 (%2). 다른 인증서를 선택하세요.</source>
         <extracomment>%1 is the certificate&apos;s name with its particle: &quot;Apple Distribution: Example (TEAM1) 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El certificado de firma %1 ha caducado (%2). Selecciona otro certificado.</translation>
     </message>
     <message>
         <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los IPA solo se generan en un Mac con Xcode instalado. Al compilar en ese Mac, el .xcarchive queda en su carpeta Xcode Archives (por fecha).</translation>
     </message>
 </context>
 <context>
     <name>IPAJob</name>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un artefacto creado después con el mismo nombre ha sobrescrito el archivo de este trabajo; ya no es esta compilación. Vuelve a compilar para usarla.</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está volviendo a compilar el mismo artefacto; el archivo puede cambiar. Úsalo cuando termine la compilación.</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드할 작업이 대기 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay en espera un trabajo que volverá a compilar el mismo artefacto; el archivo puede cambiar. Úsalo cuando termine la compilación.</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este trabajo terminó antes de reiniciar la app. «Copiar registro» copia el registro completo guardado.</translation>
     </message>
 </context>
 <context>
     <name>IPAJobQueue</name>
     <message>
         <source>대기열에 추가됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadido a la cola</translation>
     </message>
     <message>
         <source>대기열에 추가 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadido a la cola · %1</translation>
     </message>
     <message>
         <source>대기 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>⏹ 취소 요청…</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Cancelación solicitada…</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>대기 중 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado en espera</translation>
     </message>
     <message>
         <source>설치 링크 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de instalación copiado</translation>
     </message>
     <message>
         <source>원본 출력 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida original copiada</translation>
     </message>
 </context>
 <context>
     <name>IPAProjectInspector</name>
     <message>
         <source>xcodebuild %1 실패 (exit %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de xcodebuild %1 (exit %2)</translation>
     </message>
 </context>
 <context>
     <name>IPAProvisioningProfile</name>
     <message>
         <source>⚠ 만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Caducado %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1</translation>
     </message>
     <message>
         <source>시스템</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
     <name>IPASigningStore</name>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo del perfil: %1</translation>
     </message>
     <message>
         <source>프로파일 설치 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al instalar el perfil: %1</translation>
     </message>
     <message>
         <source>프로파일을 찾지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el perfil: %1</translation>
     </message>
     <message>
         <source>프로파일 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de perfiles: %1</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear una carpeta temporal: %1</translation>
     </message>
     <message>
         <source>프로파일 파일을 지우지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar el archivo del perfil: %1 (%2)</translation>
     </message>
 </context>
 <context>
