@@ -8502,15 +8502,15 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <name>IPASigningStyle</name>
     <message>
         <source>프로젝트 설정 사용 (권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar ajustes del proyecto (recomendado)</translation>
     </message>
     <message>
         <source>Automatic (Xcode 관리)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic (gestionado por Xcode)</translation>
     </message>
     <message>
         <source>Manual (인증서·프로필 지정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual (certificado·perfil indicados)</translation>
     </message>
 </context>
 <context>
@@ -8518,1285 +8518,1289 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>%1 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado %1 (%2). Para compilar y firmar para iOS se necesita un Mac con Xcode instalado.</translation>
     </message>
 </context>
 <context>
     <name>ImageFit</name>
     <message>
         <source>이미지가 작아 %1 키워야 합니다. 흐려질 수 있어 보고 나서 맞춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es pequeña y hay que ampliarla %1. Puede verse borrosa, así que se ajusta después de revisarla.</translation>
     </message>
     <message>
         <source>이미지를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la imagen: %1</translation>
     </message>
     <message>
         <source>%1: 이미지를 맞추지 못했습니다. 다른 파일로 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se ha podido ajustar la imagen. Inténtalo de nuevo con otro archivo.</translation>
     </message>
     <message>
         <source>투명 채널을 뗌</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal alfa quitado</translation>
     </message>
     <message>
         <source>PNG 로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertida a PNG</translation>
     </message>
     <message>
         <source>다시 저장해 용량을 줄임</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada de nuevo para reducir el tamaño</translation>
     </message>
     <message>
         <source>%1 %2 규격(%3)과 비율이 다릅니다.</source>
         <extracomment>%1 is the picture&apos;s size with its particle: &quot;1000×1000 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene una proporción distinta de la especificación %2 (%3).</translation>
     </message>
     <message>
         <source>%1 정사각형이어야 합니다 (지금 %2).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser cuadrado (ahora %2).</translation>
     </message>
     <message>
         <source>%1 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;TV 배너는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: el lado largo puede medir como máximo %2 veces el corto (ahora %3).</translation>
     </message>
     <message>
         <source>%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: el lado corto debe medir al menos %2 px. Ampliarla %3 puede dejarla borrosa, así que se ajusta después de revisarla.</translation>
     </message>
     <message>
         <source>%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.</source>
         <extracomment>%2 is the size limit with its particle: &quot;8 MB 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sigue superando %2 tras ajustarla. Elige una imagen más sencilla.</translation>
     </message>
     <message>
         <source>투명한 부분이 있습니다. %1 투명을 받지 않아 배경색으로 채웁니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiene zonas transparentes. %1 no admite transparencia, así que se rellenan con el color de fondo.</translation>
     </message>
 </context>
 <context>
     <name>ImageFitBatch</name>
     <message>
         <source>%1: 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se ha podido crear la carpeta de trabajo.</translation>
     </message>
     <message>
         <source>%1: 파일을 복사하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se ha podido copiar el archivo.</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de trabajo: %1</translation>
     </message>
     <message>
         <source>여백 채움</source>
-        <translation type="unfinished"></translation>
+        <translation>Con márgenes</translation>
     </message>
     <message>
         <source>잘라냄</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortada</translation>
     </message>
 </context>
 <context>
     <name>ImageFitCanvas</name>
     <message>
         <source>끌어서 보일 곳을 옮깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para mover la zona visible</translation>
     </message>
 </context>
 <context>
     <name>ImageFitSheet</name>
     <message>
         <source>채우기 (잘라내기)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar (recortar)</translation>
     </message>
     <message>
         <source>맞추기 (여백)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar (márgenes)</translation>
     </message>
     <message>
         <source>가장자리 색</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>흰색</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>직접</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente</translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> de ampliación puede dejarla borrosa. Si tienes un original más grande, úsalo.</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las capturas de pantalla de iPhone ajustadas al tamaño de iPad se rechazan a menudo en la revisión (directriz 2.3.3). Es más seguro usar pantallas capturadas en un iPad.</translation>
     </message>
     <message>
         <source>크기 맞추기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar tamaño</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>만들 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño final</translation>
     </message>
     <message>
         <source>맞추는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo ajustar</translation>
     </message>
     <message>
         <source>확대</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>배경색</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color</translation>
     </message>
     <message>
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El original elegido no cambia; se añade una copia ajustada.</translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Mismos ajustes para las %1 restantes</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>창에서 맞출 남은 장을 담지 않습니다 (이미 맞춘 장은 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>No añade las que quedan por ajustar en esta ventana (las ya ajustadas sí se añaden)</translation>
     </message>
     <message>
         <source>이 장 건너뛰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir esta</translation>
     </message>
     <message>
         <source>맞춰서 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar y añadir</translation>
     </message>
     <message>
         <source>원본</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>만들 것</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>배율</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Genera una imagen de %1 — lo que queda fuera del marco se recorta</translation>
     </message>
 </context>
 <context>
     <name>ImportMenuLabel</name>
     <message>
         <source>다른 언어에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de otro idioma</translation>
     </message>
 </context>
 <context>
     <name>InspectionExplanationView</name>
     <message>
         <source>이 산출물</source>
-        <translation type="unfinished"></translation>
+        <translation>Este artefacto</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroup</name>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>개인정보 · 추적</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad · rastreo</translation>
     </message>
     <message>
         <source>구성</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>빌드 보안 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de seguridad de compilación</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación</translation>
     </message>
     <message>
         <source>iOS %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS %1 o posterior</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas: %1</translation>
     </message>
     <message>
         <source>%1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o posterior</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 o posterior</translation>
     </message>
     <message>
         <source>스킴 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema %1</translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation type="unfinished"></translation>
+        <translation>depuración</translation>
     </message>
     <message>
         <source>디버그 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de depuración</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1</translation>
     </message>
     <message>
         <source>권한 요청 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitudes de permiso: %1</translation>
     </message>
     <message>
         <source>추적 예</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreo: sí</translation>
     </message>
     <message>
         <source>추적 아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreo: no</translation>
     </message>
     <message>
         <source>수집 데이터 %1종</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de datos recopilados: %1</translation>
     </message>
     <message>
         <source>권한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos: %1</translation>
     </message>
     <message>
         <source>외부 공개 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportados: %1</translation>
     </message>
     <message>
         <source>프레임워크 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frameworks: %1</translation>
     </message>
     <message>
         <source>앱 확장 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones de app: %1</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible</translation>
     </message>
     <message>
         <source>16KB 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible con 16 KB</translation>
     </message>
     <message>
         <source>16KB %1</source>
-        <translation type="unfinished"></translation>
+        <translation>16 KB: %1</translation>
     </message>
     <message>
         <source>앱 · 스토어</source>
-        <translation type="unfinished"></translation>
+        <translation>App · tienda</translation>
     </message>
     <message>
         <source>서명 · 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma · perfil</translation>
     </message>
     <message>
         <source>권한 · 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos · seguridad</translation>
     </message>
     <message>
         <source>권한 · 개인정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos · privacidad</translation>
     </message>
     <message>
         <source>빌드 · 구성</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación · contenido</translation>
     </message>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
 </context>
 <context>
     <name>InspectionGroupsLayout</name>
     <message>
         <source>밑줄 친 항목 이름을 누르면 자세한 설명이 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en el nombre subrayado de un elemento para ver la explicación.</translation>
     </message>
 </context>
 <context>
     <name>IsoDate</name>
     <message>
         <source>ISO 8601 날짜가 아닙니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No es una fecha ISO 8601: </translation>
     </message>
 </context>
 <context>
     <name>JVMHint</name>
     <message>
         <source>컴파일 target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Target de compilación %1</translation>
     </message>
 </context>
 <context>
     <name>JobBuildRunner</name>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando archive…</translation>
     </message>
     <message>
         <source>── IPA 빌드 시작 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── Inicio de la compilación IPA %1 ──</translation>
     </message>
     <message>
         <source>스킴: %1 · 구성: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema: %1 · configuración: %2 · %3</translation>
     </message>
     <message>
         <source>서명: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma: %1</translation>
     </message>
     <message>
         <source>IPA 빌드 시작 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de la compilación IPA · %1</translation>
     </message>
     <message>
         <source>Archive 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el archive…</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del artefacto no puede contener separadores de carpeta ni &apos;..&apos;: %1</translation>
     </message>
     <message>
         <source>프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta del proyecto está vacía o no es una ruta absoluta; no se puede crear la carpeta de compilación: %1</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación elegida: %1 → %2</translation>
     </message>
     <message>
         <source>이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Las herramientas de compilación de iOS no están disponibles en este ordenador</translation>
     </message>
     <message>
         <source>Gradle 빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la compilación de Gradle…</translation>
     </message>
     <message>
         <source>── %1 빌드 시작 %2 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── Inicio de la compilación %1 %2 ──</translation>
     </message>
     <message>
         <source>모듈: %1 · 변형: %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo: %1 · variante: %2 · %3</translation>
     </message>
     <message>
         <source>서명: 프로젝트 signingConfigs 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma: signingConfigs del proyecto</translation>
     </message>
     <message>
         <source>%1 빌드 시작 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de la compilación %1 · %2</translation>
     </message>
     <message>
         <source>Gradle 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando Gradle…</translation>
     </message>
     <message>
         <source>Android 빌드 엔진을 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de compilación de Android no está disponible</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>── 실패 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── Error %1 ──</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>⏹ 사용자가 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Has cancelado la compilación.</translation>
     </message>
     <message>
         <source>작업 종류와 빌드 결과가 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de trabajo no coincide con el resultado de la compilación</translation>
     </message>
     <message>
         <source>✅ %1 생성: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 generado: %2</translation>
     </message>
     <message>
         <source>── 완료 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── Completado %1 ──</translation>
     </message>
     <message>
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Compilación cancelada al salir del programa.</translation>
     </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
     <message>
         <source>기기 설치 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta de instalación en dispositivos no está disponible</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha recibido la lista de dispositivos en %1 s. Comprueba la conexión y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>JobHistoryWriter</name>
     <message>
         <source>⚠️ 이력 로그 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al guardar el registro del historial: %1</translation>
     </message>
     <message>
         <source>… (로그가 %1 넘어 나머지 출력은 이력에 남기지 않았습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (el registro supera %1; el resto de la salida no se guarda en el historial)</translation>
     </message>
 </context>
 <context>
     <name>JobInspectionRunner</name>
     <message>
         <source>검사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación: %1</translation>
     </message>
     <message>
         <source>산출물 검사가 %1초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación de artefactos no ha terminado en %1 s y se ha detenido</translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta de comprobación de artefactos no está disponible</translation>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un artefacto que se pueda comprobar (.ipa · .apk · .aab)</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <source>⚠️ 검사 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error de comprobación: %1</translation>
     </message>
 </context>
 <context>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo instalable (.ipa · .apk · .aab)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation type="unfinished"></translation>
+        <translation>bundletool.jar (descárgalo en Compilación de apps › Herramientas › Android SDK · bundletool)</translation>
     </message>
     <message>
         <source>설치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación: %1</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;bundletool.jar (…) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado %1. Revisa la ruta de instalación.</translation>
     </message>
 </context>
 <context>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (el registro era largo y se ha omitido el principio · solo quedan los últimos %1 caracteres)</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al subir a App Store</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al subir a Play</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>Play · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play · error de subida</translation>
     </message>
     <message>
         <source>Play %1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Play %1 · error de subida</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a Play omitida</translation>
     </message>
     <message>
         <source>Play 업로드 건너뜀 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a Play omitida · %1</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comprobación · %1</translation>
     </message>
     <message>
         <source>복사: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado: %1</translation>
     </message>
     <message>
         <source>⚠️ 검사 결과 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al guardar el resultado de la comprobación: %1</translation>
     </message>
     <message>
         <source>versionCode 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode no coincide</translation>
     </message>
     <message>
         <source>versionName 불일치</source>
-        <translation type="unfinished"></translation>
+        <translation>versionName no coincide</translation>
     </message>
     <message>
         <source>❌ %1하지 않았습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ %1 no realizada: %2</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al subir a %1</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Subida a %1 omitida</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de compilación</translation>
     </message>
     <message>
         <source>⏹ 취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Cancelado</translation>
     </message>
     <message>
         <source>설치할 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún artefacto que instalar</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo del artefacto</translation>
     </message>
     <message>
         <source>(로그 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin registro)</translation>
     </message>
     <message>
         <source>
 
 ── 요약 ──
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+── Resumen ──
+</translation>
     </message>
     <message>
         <source>산출물 수집…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recogiendo artefactos…</translation>
     </message>
     <message>
         <source>Gradle 완료 · 산출물 검색 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle completado · buscando artefactos…</translation>
     </message>
     <message>
         <source>Play 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a Play…</translation>
     </message>
     <message>
         <source>빌드 중 · %1 · JDK %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilando · %1 · JDK %2</translation>
     </message>
     <message>
         <source>Archive 완료 · IPA Export 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive completado · exportando IPA…</translation>
     </message>
     <message>
         <source>App Store 업로드…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a App Store…</translation>
     </message>
     <message>
         <source>Archive 진행 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando archive…</translation>
     </message>
     <message>
         <source>App Store 업로드 건너뜀 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a App Store omitida · sin clave de API</translation>
     </message>
     <message>
         <source>App Store 업로드 실패 · API 키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de subida a App Store · sin clave de API</translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No hay clave de API de App Store · añade una clave de equipo en pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Error de consulta de la app del nuevo motor de altool; se sube otra vez con el motor antiguo (--use-old-altool)</translation>
     </message>
     <message>
         <source>업로드: App Store 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida: subiendo a App Store…</translation>
     </message>
     <message>
         <source>업로드: Google Play 업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida: subiendo a Google Play…</translation>
     </message>
     <message>
         <source>❌ 설치 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error de instalación: </translation>
     </message>
     <message>
         <source>⏹ 설치를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Instalación cancelada.</translation>
     </message>
     <message>
         <source>설치 도구가 예기치 않게 중단됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta de instalación se ha detenido de forma inesperada</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el Android SDK. Revisa la ruta del SDK en Compilación de apps › Herramientas › Android SDK.</translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un IPA firmado para distribución en App Store no se puede instalar directamente en dispositivos (usa una compilación Development · Ad Hoc · Enterprise)</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ No se han aplicado los valores inyectados (-Pandroid.injected.version.*) porque el build.gradle del proyecto fija la versión · los nombres de archivo · archivos asociados siguen los valores del formulario</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza cuando termine la comprobación · instalación · subida del mismo artefacto</translation>
     </message>
 </context>
 <context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay resultado de comprobación. «Comprobar» verifica la firma · versión · permisos.</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación tras compilar está desactivada. «Comprobar» lo verifica ahora.</translation>
     </message>
     <message>
         <source>다시 검사 실패 · %1 (아래는 이전 검사 결과)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al volver a comprobar · %1 (abajo, el resultado anterior)</translation>
     </message>
     <message>
         <source>실행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando</translation>
     </message>
     <message>
         <source>업로드 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo</translation>
     </message>
     <message>
         <source>검사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>%1 → 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → en curso</translation>
     </message>
     <message>
         <source>%1 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio %1</translation>
     </message>
     <message>
         <source>%1 → %2 · 소요 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 · duración %3</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita de la lista los trabajos terminados (conserva los que se están instalando · subiendo)</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita de la lista los trabajos terminados</translation>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se quitan los trabajos que se están instalando · subiendo</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay trabajos terminados</translation>
     </message>
     <message>
         <source>%1 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento por fases</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube el IPA a App Store Connect (altool · clave de API de equipo)</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube el AAB a Google Play</translation>
     </message>
     <message>
         <source>Google Play %1 트랙에 AAB 를 업로드합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube el AAB al canal %1 de Google Play</translation>
     </message>
     <message>
         <source>업로드 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo…</translation>
     </message>
     <message>
         <source>업로드 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin subida</translation>
     </message>
     <message>
         <source>다시 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a subir</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>네이티브 심볼</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos nativos</translation>
     </message>
     <message>
         <source>설치 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de instalación</translation>
     </message>
     <message>
         <source>검사 결과</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la comprobación</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos</translation>
     </message>
     <message>
         <source>기기에 설치하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando en el dispositivo</translation>
     </message>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando si se puede instalar</translation>
     </message>
     <message>
         <source>연결된 기기에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala en un dispositivo conectado</translation>
     </message>
     <message>
         <source>기기에서 USB 디버깅 허용 창을 승인한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acepta en el dispositivo el aviso de depuración USB y actualiza.</translation>
     </message>
     <message>
         <source>USB 케이블을 다시 연결하거나 adb 를 다시 시작한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a conectar el cable USB o reinicia adb y actualiza.</translation>
     </message>
     <message>
         <source>기기를 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a conectar el dispositivo y actualiza.</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 「이 컴퓨터를 신뢰」를 허용한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquea el dispositivo, acepta «Confiar» y actualiza.</translation>
     </message>
     <message>
         <source>기기 잠금을 풀고 USB 로 다시 연결한 뒤 새로고침하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquea el dispositivo, vuelve a conectarlo por USB y actualiza.</translation>
     </message>
     <message>
         <source>USB 디버깅을 켠 기기를 연결하고 기기에서 디버깅을 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta un dispositivo con la depuración USB activada y permite la depuración en él.</translation>
     </message>
     <message>
         <source>iOS 17 이상 기기를 USB 로 연결하고 「이 컴퓨터를 신뢰」를 허용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta por USB un dispositivo con iOS 17 o posterior y acepta «Confiar».</translation>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para un AAB, bundletool crea un APK universal firmado con el almacén de claves de depuración y lo instala. Si ya hay una app con otra firma, hay que eliminarla antes.</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInspectionCard</name>
     <message>
         <source>산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de artefactos</translation>
     </message>
     <message>
         <source>검사 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>검사가 진행 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una comprobación en curso</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar salida original</translation>
     </message>
     <message>
         <source>복사할 도구 원문이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay salida original de las herramientas que copiar</translation>
     </message>
     <message>
         <source>다시 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a comprobar</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>검사 실패 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comprobación · %1</translation>
     </message>
     <message>
         <source>원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige la causa y verifica con «Volver a comprobar».</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando firma · versión · permisos…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado %1 · %2</translation>
     </message>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a comprobar la firma · versión · permisos del artefacto y reescribe %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la salida original de las herramientas (%1)</translation>
     </message>
 </context>
 <context>
     <name>JobQueueInstallPanel</name>
     <message>
         <source>설치 가능 여부를 확인하는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando si se puede instalar</translation>
     </message>
     <message>
         <source>설치할 기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el dispositivo en el que instalar</translation>
     </message>
     <message>
         <source>%1 에 설치합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala en %1</translation>
     </message>
     <message>
         <source>작업이 대기열에서 사라졌습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo ya no está en la cola.</translation>
     </message>
     <message>
         <source>기기에 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar en dispositivo</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>연결된 기기 목록을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a leer los dispositivos conectados</translation>
     </message>
     <message>
         <source>연결된 기기가 모두 설치할 수 없는 상태입니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno de los dispositivos conectados puede instalarla. %1</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando dispositivos…</translation>
     </message>
     <message>
         <source>사용 가능한 기기 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivos disponibles</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>기기를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un dispositivo</translation>
     </message>
     <message>
         <source>설치 중에는 기기를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar de dispositivo durante la instalación</translation>
     </message>
     <message>
         <source>설치할 기기를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el dispositivo en el que instalar</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de instalación · revisa el registro</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela la instalación en curso en el dispositivo (la subida continúa)</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
 </context>
 <context>
     <name>JobQueueRowDelegate</name>
     <message>
         <source>%1 · 업로드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · error de subida</translation>
     </message>
 </context>
 <context>
     <name>JobQueueSuccessBox</name>
     <message>
         <source>빌드 성공</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación correcta</translation>
     </message>
     <message>
         <source>빌드 성공 · 파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación correcta · archivos: %1</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en Comprobación</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre este artefacto en la pestaña «Comprobación de artefactos» (firma · permisos · ajustes en detalle)</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen QR · %1</translation>
     </message>
     <message>
         <source>OTA 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación OTA</translation>
     </message>
     <message>
         <source>설치 링크 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace de instalación</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>진행 중인 %1 업로드를 취소합니다 (기기 설치는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela la subida a %1 en curso (la instalación en el dispositivo continúa)</translation>
     </message>
     <message>
         <source>기기에 설치…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar en dispositivo…</translation>
     </message>
     <message>
         <source>설치 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando…</translation>
     </message>
     <message>
         <source>설치 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>설치 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de instalación</translation>
     </message>
     <message>
         <source>설치 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de instalación</translation>
     </message>
     <message>
         <source>마지막 설치 로그를 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el último registro de instalación</translation>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela la instalación en curso en el dispositivo (la subida continúa)</translation>
     </message>
     <message>
         <source>산출물과 함께 남긴 파일을 모두 %1에서 선택합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona en %1 todos los archivos guardados con el artefacto</translation>
     </message>
 </context>
 <context>
     <name>JobQueueView</name>
     <message>
         <source>작업 대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola de trabajos</translation>
     </message>
     <message>
         <source>끝난 작업 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar trabajos terminados</translation>
     </message>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>correcto</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>completad</translation>
     </message>
     <message>
         <source>실행 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso %1</translation>
     </message>
     <message>
         <source>대기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera %1</translation>
     </message>
     <message>
         <source>IPA / APK 생성을 시작하면
 여기에 작업이 쌓입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los trabajos aparecen aquí
+al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>진행 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>로그 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar registro</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 · %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 (%3)</translation>
     </message>
     <message>
         <source>버전 프로젝트값</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del proyecto</translation>
     </message>
     <message>
         <source>대기열 추가 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola %1</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio %1</translation>
     </message>
     <message>
         <source>종료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin %1</translation>
     </message>
     <message>
         <source>상세 로그는 「로그 복사」로 확인할 수 있습니다. 끝난 작업의 전체 로그는 히스토리 탭에 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro detallado se ve con «Copiar registro». El registro completo de los trabajos terminados se guarda en la pestaña Historial.</translation>
     </message>
     <message>
         <source>빌드 준비 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la compilación…</translation>
     </message>
     <message>
         <source>앞선 작업이 끝나면 시작됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza cuando terminen los trabajos anteriores.</translation>
     </message>
     <message>
         <source>진행 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay progreso.</translation>
     </message>
     <message>
         <source>빌드 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de compilación</translation>
     </message>
     <message>
         <source>에러 로그 전체 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo el registro de errores</translation>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>아카이브가 없습니다 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archive (eliminado o movido)</translation>
     </message>
     <message>
         <source>프로파일을 바꿔 다시 서명하는 중입니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a firmar con otros perfiles…</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar nueva firma</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archive ha terminado; la firma (Export) se ha detenido. Vuelve a elegir los perfiles y firma, sin repetir el archive.</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a firmar con otros perfiles…</translation>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a generar el IPA con un perfil elegido por app · extensión del archive.</translation>
     </message>
 </context>
 <context>
     <name>JobResignRunner</name>
     <message>
         <source>아카이브가 없습니다. 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archive. Si lo has eliminado o movido, vuelve a compilar.</translation>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trabajo que genera el mismo IPA está en curso · en espera. Vuelve a firmar cuando termine.</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a firmar…</translation>
     </message>
     <message>
         <source>── 다시 서명 %1 ──</source>
-        <translation type="unfinished"></translation>
+        <translation>── Nueva firma %1 ──</translation>
     </message>
     <message>
         <source>Export 선택: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación elegida: %1 → %2</translation>
     </message>
     <message>
         <source>아카이브로 다시 서명 · 프로파일 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva firma desde el archive · %1 perfiles</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear una carpeta temporal</translation>
     </message>
     <message>
         <source>✅ IPA 생성 (다시 서명): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ IPA generado (nueva firma): %1</translation>
     </message>
     <message>
         <source>✅ 다시 서명 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Nueva firma completada · %1</translation>
     </message>
     <message>
         <source>다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al volver a firmar</translation>
     </message>
     <message>
         <source>❌ 다시 서명 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al volver a firmar</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>⏹ 다시 서명을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Nueva firma cancelada.</translation>
     </message>
 </context>
 <context>
