@@ -9807,517 +9807,517 @@ al generar un IPA / APK.</translation>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida</translation>
     </message>
 </context>
 <context>
     <name>JsonReader</name>
     <message>
         <source>JSON 값을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el valor JSON</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값 형식이 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de la clave &quot;%1&quot; no tiene el tipo correcto</translation>
     </message>
     <message>
         <source>키 &quot;%1&quot; 의 값을 알 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor desconocido para la clave &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta la clave obligatoria %1</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheck</name>
     <message>
         <source>Issuer ID 와 Key ID 를 모두 넣으세요. Issuer ID 는 팀 키 목록 위쪽, Key ID 는 키 줄 옆에 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el Issuer ID y el Key ID. El Issuer ID está encima de la lista Claves de equipo; el Key ID, junto a la fila de la clave.</translation>
     </message>
     <message>
         <source>내려받은 .p8 파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el archivo .p8 descargado.</translation>
     </message>
     <message>
         <source>.p8 파일을 읽지 못했거나 올바른 키가 아닙니다. App Store Connect 에서 받은 AuthKey_&lt;Key ID&gt;.p8 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo .p8 o no es una clave válida. Selecciona el AuthKey_&lt;Key ID&gt;.p8 descargado de App Store Connect.</translation>
     </message>
     <message>
         <source>키 역할이 모자라 앱 목록도 볼 수 없습니다. 「Admin」 또는 「App Manager」 역할로 키를 새로 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rol de la clave no basta ni para ver la lista de apps. Crea una clave nueva con el rol «Admin» o «App Manager».</translation>
     </message>
     <message>
         <source>Apple 이 이 키를 받아 주지 않습니다. Issuer ID 가 이 키가 있는 팀의 값인지, Key ID 가 파일 이름과 같은지, 개인 키가 아니라 팀 키인지, 키가 폐기되지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple no acepta esta clave. Comprueba que el Issuer ID es el del equipo de la clave, que el Key ID coincide con el nombre del archivo, que es una clave de equipo y no individual, y que no está revocada.</translation>
     </message>
     <message>
         <source>인증은 됐지만 이 팀에 앱이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticado, pero este equipo aún no tiene apps.</translation>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionan la consulta de perfiles · las subidas.</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionan las subidas · TestFlight, pero para descargar perfiles se necesita el rol «Admin».</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google no acepta esta clave. Puede que se haya eliminado · desactivado o que la hora del Mac sea incorrecta. Revísala en la pestaña «Claves» de la cuenta de servicio y descarga una nueva si hace falta.</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido autenticar en Google con esta clave. Descarga una clave JSON nueva en la pestaña «Claves» de la cuenta de servicio y selecciónala.</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 키 파일이 서비스 계정 JSON 키가 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido autenticar en Google con esta clave. Comprueba que el archivo es una clave JSON de cuenta de servicio.</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido interpretar la respuesta de Google Play. Vuelve a comprobarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>이 프로젝트에서 Google Play Android Developer API 가 꺼져 있습니다. 「API 사용 설정 열기」 에서 켠 뒤 몇 분 기다렸다 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La API Google Play Android Developer está desactivada en este proyecto. Actívala en «Abrir ajustes de la API», espera unos minutos y vuelve a comprobarlo.</translation>
     </message>
     <message>
         <source>키로 받은 인증이 거절되었습니다. 서비스 계정 키를 새로 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha rechazado la autenticación de la clave. Descarga una clave nueva de la cuenta de servicio y selecciónala.</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comprueba al escribir un nombre de paquete.</translation>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna app con este paquete en Play Console. Comprueba que creaste la app y subiste tú mismo el primer AAB, y que el nombre de paquete es correcto.</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra cuando se verifica la app.</translation>
     </message>
     <message>
         <source>패키지 이름이 applicationId 와 정확히 같은지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba que el nombre de paquete coincide exactamente con applicationId.</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta de servicio (%1) no tiene acceso a esta app. Invítala en Play Console › «Usuarios y permisos» y dale acceso a esta app. Puede tardar hasta uno o dos días, y también sale si el paquete es de otra cuenta de desarrollador.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre de paquete (applicationId) para comprobar también los pasos 4 · 5.</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de clave JSON. Vuelve a descargar la clave JSON en la pestaña «Claves» de la cuenta de servicio y selecciónala.</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay otra tarea de Google Play en curso (subida · lectura de la tienda); no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede leer los datos de esta app. El permiso de publicación se comprueba al subir de verdad.</translation>
     </message>
     <message>
         <source>올라간 빌드 목록을 읽지 못했습니다. 잠시 뒤 다시 점검하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la lista de compilaciones subidas. Vuelve a comprobarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La app existe, pero aún no tiene compilaciones subidas. Sube tú mismo el primer AAB en Play Console.</translation>
     </message>
 </context>
 <context>
     <name>KeySetupCheckBar</name>
     <message>
         <source>확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificado</translation>
     </message>
     <message>
         <source>확인됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificado · %1</translation>
     </message>
     <message>
         <source>점검으로는 알 수 없는 단계입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación no puede saber si este paso está hecho.</translation>
     </message>
     <message>
         <source>앞 단계를 먼저 마치면 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comprueba cuando terminen los pasos anteriores.</translation>
     </message>
     <message>
         <source>연결 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar conexión</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía solicitudes reales a Google · Apple con las claves guardadas y marca cada paso completado. No cambia nada.</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando hayas seguido todos los pasos, haz clic para comprobarlo.</translation>
     </message>
     <message>
         <source>점검하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 pasos comprobados</translation>
     </message>
 </context>
 <context>
     <name>KeyVault</name>
     <message>
         <source>서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un JSON de cuenta de servicio (`type` no es `service_account`).</translation>
     </message>
     <message>
         <source>JSON 에 `client_email` 이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El JSON no tiene `client_email`.</translation>
     </message>
     <message>
         <source>JSON 에 `private_key` 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El JSON no tiene `private_key`.</translation>
     </message>
     <message>
         <source>파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_&lt;Key ID&gt;.p8` 모양이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el Key ID del nombre del archivo. Debe tener la forma `AuthKey_&lt;Key ID&gt;.p8`.</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de clave.</translation>
     </message>
     <message>
         <source>%1개를 등록했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidas: %1</translation>
     </message>
     <message>
         <source>%1개는 이미 있어서 건너뛰었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidas porque ya existían: %1</translation>
     </message>
     <message>
         <source>%1개를 넣지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido añadir: %1</translation>
     </message>
     <message>
         <source>등록한 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido ninguna clave.</translation>
     </message>
     <message>
         <source>%1에 보관됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada en %1</translation>
     </message>
     <message>
         <source>파일 위치 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la ubicación del archivo</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin clave</translation>
     </message>
     <message>
         <source>키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido de la clave está en %1. Sigue funcionando aunque borres o muevas el archivo original.</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No está ni en el archivo original ni en %1. Sin un archivo de copia de seguridad, esta clave no se puede volver a usar.</translation>
     </message>
     <message>
         <source>%1에 없습니다 — 원본 파일을 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No está en %1 — selecciona tú el archivo original.</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo.</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la lista de claves en el archivo de ajustes; no se ha añadido. Comprueba el espacio en disco.</translation>
     </message>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la clave en %1; no se ha añadido. Comprueba que se puede escribir en %2 y vuelve a añadirla.</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aún no está en %1: se lee de la ruta del archivo original. Si mueves el original, dejará de funcionar — muévela a %2.</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
     <message>
         <source>App Store Connect (.p8)</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect (.p8)</translation>
     </message>
     <message>
         <source>Google Play (서비스 계정 JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play (JSON de cuenta de servicio)</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultFolderImportView</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Key ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID %1</translation>
     </message>
     <message>
         <source>이미 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe</translation>
     </message>
     <message>
         <source>폴더에서 키 찾아 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar claves en una carpeta y añadirlas</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca AuthKey_*.p8 y JSON de cuentas de servicio **un nivel** dentro de la carpeta seleccionada. Las claves añadidas se guardan en %1; los archivos originales no cambian.</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ninguna carpeta</translation>
     </message>
     <message>
         <source>폴더 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta…</translation>
     </message>
     <message>
         <source>이 폴더에서 찾은 키가 없습니다. `AuthKey_&lt;Key ID&gt;.p8` 와 `type` 이 `service_account` 인 JSON 을 찾아 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado claves en esta carpeta. Se buscan `AuthKey_&lt;Key ID&gt;.p8` y JSON cuyo `type` sea `service_account`.</translation>
     </message>
     <message>
         <source>Issuer ID (.p8 공통)</source>
-        <translation type="unfinished"></translation>
+        <translation>Issuer ID (para todos los .p8)</translation>
     </message>
     <message>
         <source>이미 등록된 키의 Issuer ID 로 채워 뒀습니다. 값이 다르면 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha rellenado con el Issuer ID de una clave ya añadida. Cámbialo si es distinto.</translation>
     </message>
     <message>
         <source>이미 있는 키를 덮어쓴다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir las claves que ya existen</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>찾은 키 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves encontradas: %1</translation>
     </message>
     <message>
         <source>중복 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicadas: %1</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultManagerView</name>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas de servicio</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>파일에서 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir desde archivo…</translation>
     </message>
     <message>
         <source>폴더에서 찾아 등록…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en carpeta y añadir…</translation>
     </message>
     <message>
         <source>백업 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar copia de seguridad</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido ninguna clave.</translation>
     </message>
     <message>
         <source>키 파일을 고르면 %1에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de clave que elijas se guarda en %1. Después sigue funcionando aunque borres o muevas el archivo original.</translation>
     </message>
     <message>
         <source>프로젝트 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del proyecto</translation>
     </message>
     <message>
         <source>붙여 둔 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>등록일</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadida</translation>
     </message>
     <message>
         <source>키 본문을 %1에 넣어 둡니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el contenido de la clave en %1</translation>
     </message>
     <message>
         <source>원본 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo original</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>키를 등록했습니다. %1에 넣어 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave añadida. Se ha guardado en %1.</translation>
     </message>
     <message>
         <source>이미 같은 키가 등록돼 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa clave ya está añadida.</translation>
     </message>
     <message>
         <source>비밀 파일을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear un archivo secreto?</translation>
     </message>
     <message>
         <source>백업 파일은 암호화되지 않았습니다. 메일이나 채팅으로 보내지 마세요. 키를 다룰 수 있는 사람이 읽을 수 있는 곳에 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de copia de seguridad no está cifrado. No lo envíes por correo ni por chat. Guárdalo donde solo puedan leerlo las personas autorizadas a usar las claves.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han guardado %1 claves. Este archivo no está cifrado.</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidas: %1.</translation>
     </message>
     <message>
         <source>저장할 키를 찾지 못했습니다. 원본 파일만 남은 키는 직접 골라 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado claves que guardar. Las claves que solo existen como archivo original selecciónalas tú.</translation>
     </message>
     <message>
         <source>이 키를 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar esta clave?</translation>
     </message>
     <message>
         <source>보관함에서 지웠습니다. 원본 파일은 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminada de la bóveda. El archivo original no cambia.</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminada de la bóveda, pero no se ha podido borrar su contenido de %1. Comprueba el acceso a %2 y bórrala tú en %3.</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>키 백업 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar copia de seguridad de claves</translation>
     </message>
     <message>
         <source>가져올 서비스 계정 JSON 키 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el archivo de clave JSON de la cuenta de servicio que quieres importar</translation>
     </message>
     <message>
         <source>키 파일을 찾을 폴더를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la carpeta en la que buscar archivos de clave</translation>
     </message>
     <message>
         <source>%1 옮기기</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mover a %1</translation>
     </message>
     <message>
         <source>%1 옮겼습니다.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Movida a %1.</translation>
     </message>
     <message>
         <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en «Mover a %1» para guardarla en %2.</translation>
     </message>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
         <extracomment>%1 is the key&apos;s name in brackets with its particle: &quot;「AuthKey」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina %1 de la bóveda. El archivo original no se toca. Una clave eliminada no se puede volver a usar sin un archivo de copia de seguridad.</translation>
     </message>
     <message>
         <source>새 키 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nueva clave</translation>
     </message>
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade claves desde un archivo o carpeta, o exporta una copia de seguridad</translation>
     </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
     <message>
         <source>키 본문을 찾지 못했습니다. 원본 파일이 없고 보관함에도 없습니다 — 백업 파일이나 키를 다시 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el contenido de la clave. No hay archivo original ni está en la bóveda — añade un archivo de copia de seguridad o vuelve a añadir la clave.</translation>
     </message>
     <message>
         <source>키 파일을 읽지 못했습니다. 다른 앱이 옮겼거나 권한이 없을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de clave. Puede que otra app lo haya movido o que no haya permiso.</translation>
     </message>
     <message>
         <source>%1에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido acceder a %1. Desbloquéalo y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>키 임시 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta temporal de la clave: %1</translation>
     </message>
     <message>
         <source>키 파일을 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo de clave: %1</translation>
     </message>
 </context>
 <context>
     <name>Keychain</name>
     <message>
         <source>macOS 키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>llavero de macOS</translation>
     </message>
     <message>
         <source>시스템 키링</source>
-        <translation type="unfinished"></translation>
+        <translation>anillo de claves del sistema</translation>
     </message>
     <message>
         <source>키체인</source>
-        <translation type="unfinished"></translation>
+        <translation>llavero</translation>
     </message>
     <message>
         <source>키링</source>
-        <translation type="unfinished"></translation>
+        <translation>anillo de claves</translation>
     </message>
 </context>
 <context>
@@ -10328,7 +10328,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>표시 언어를 바꿉니다 (바꾸려면 다시 시작해야 합니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el idioma de la interfaz (requiere reiniciar)</translation>
     </message>
     <message>
         <source>취소</source>
@@ -10340,143 +10340,143 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 화면으로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la interfaz a %1 y reinicia la app. Lo que estés haciendo se conserva.</translation>
     </message>
     <message>
         <source>언어를 바꾸려면 다시 시작해야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar el idioma hay que reiniciar</translation>
     </message>
     <message>
         <source>다시 시작하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido reiniciar</translation>
     </message>
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir una ventana nueva, así que esta sigue abierta. El nuevo idioma se aplicará la próxima vez que abras la app.</translation>
     </message>
 </context>
 <context>
     <name>LibraryChips</name>
     <message>
         <source>모든 팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los equipos</translation>
     </message>
     <message>
         <source>Enterprise 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta Enterprise</translation>
     </message>
     <message>
         <source>AppStore 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta App Store</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>%1 프로파일만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver solo perfiles %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducado</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
 </context>
 <context>
     <name>LibraryInstalls</name>
     <message>
         <source>프로파일 목록이 닫혀 설치하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de perfiles se ha cerrado; no se ha instalado.</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto</translation>
     </message>
     <message>
         <source>스킴 </source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema </translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto en la pestaña Compilación de apps o con «Explorar…»</translation>
     </message>
     <message>
         <source> · 앱 빌드 설정</source>
-        <translation type="unfinished"></translation>
+        <translation> · ajustes de Compilación de apps</translation>
     </message>
     <message>
         <source>JDK 를 찾지 못해 Gradle 조회를 할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún JDK; no se pueden hacer consultas con Gradle</translation>
     </message>
     <message>
         <source>Gradle 조회에 쓰는 JDK: </source>
-        <translation type="unfinished"></translation>
+        <translation>JDK para consultas con Gradle: </translation>
     </message>
     <message>
         <source>앱 빌드 프로젝트로</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al proyecto de Compilación de apps</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트를 다시 봅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a mostrar el proyecto seleccionado en la pestaña Compilación de apps</translation>
     </message>
     <message>
         <source>앱 빌드와 같음</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que en Compilación de apps</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트입니다. 「찾아보기…」로 고르면 라이브러리만 그 프로젝트를 봅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto seleccionado en la pestaña Compilación de apps. Si eliges otro con «Explorar…», solo Bibliotecas mostrará ese proyecto.</translation>
     </message>
     <message>
         <source>모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo</translation>
     </message>
     <message>
         <source>스킴</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Swift 패키지를 업데이트할 때 이 스킴으로 resolve 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Al actualizar paquetes Swift, se hace resolve con este esquema</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Las actualizaciones · consultas con Gradle usan los ajustes elegidos en la pestaña Compilación de apps</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta del proyecto</translation>
     </message>
 </context>
 <context>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado .xcworkspace · .xcodeproj en la ubicación elegida.</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado settings.gradle · gradlew en la carpeta elegida.</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta del proyecto elegida no existe (puede que el volumen no esté conectado): %1</translation>
     </message>
 </context>
 <context>
@@ -10487,7 +10487,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>Dovenrik 정보</source>
@@ -10543,647 +10543,647 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>파일 관리자를 열지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el gestor de archivos</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 폴더를 열어 줄 파일 관리자를 찾지 못했습니다. 경로를 복사해 직접 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado en este ordenador un gestor de archivos que abra la carpeta. Copia la ruta y ábrela tú.</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>경로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
 </context>
 <context>
     <name>MetaCell</name>
     <message>
         <source>— (필수)</source>
-        <translation type="unfinished"></translation>
+        <translation>— (obligatorio)</translation>
     </message>
 </context>
 <context>
     <name>NativeLibraryRows</name>
     <message>
         <source>64비트 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin 64 bits</translation>
     </message>
     <message>
         <source>네이티브</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativas</translation>
     </message>
     <message>
         <source>Gradle 캐시에서 aar/jar 를 찾지 못했습니다 (빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado aar/jar en la caché de Gradle (compila o usa «Resolver dependencias con Gradle» y vuelve a comprobar)</translation>
     </message>
     <message>
         <source>16KB 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de 16 KB</translation>
     </message>
     <message>
         <source>64비트 라이브러리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin bibliotecas de 64 bits</translation>
     </message>
     <message>
         <source>지원</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible</translation>
     </message>
     <message>
         <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No compatible · no se carga en dispositivos Android 15+ de 16 KB. Actualiza a una versión compilada con alineación de 16 KB.</translation>
     </message>
     <message>
         <source>알 수 없음 (Android 노트 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido (sin nota de Android)</translation>
     </message>
     <message>
         <source>라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>없음 (.so 가 들어 있지 않음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna (no contiene .so)</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
     <name>NewProfileController</name>
     <message>
         <source>%1 에는 %2 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene perfiles %2.</translation>
     </message>
     <message>
         <source>번들 ID 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un ID de paquete.</translation>
     </message>
     <message>
         <source>이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre.</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un perfil con ese nombre.</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún certificado %1 utilizable.</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un certificado.</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un dispositivo.</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido obtener las listas de ID de paquete · certificados: %1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation> Descárgalo de la lista de perfiles del portal.</translation>
     </message>
     <message>
         <source>포털에 프로파일 %1 만들었지만 설치하지 못했습니다: %2</source>
         <extracomment>%1 is the profile&apos;s name in brackets with its particle: &quot;「App Store」 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha creado el perfil %1 en el portal, pero no se ha podido instalar: %2</translation>
     </message>
 </context>
 <context>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando ID de paquete · certificados…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
-        <translation type="unfinished"></translation>
+        <translation>1 · Datos básicos</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>iOS · iPadOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS · iPadOS</translation>
     </message>
     <message>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <source>tvOS</source>
-        <translation type="unfinished"></translation>
+        <translation>tvOS</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma</translation>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ID de paquete · nombre</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de paquete</translation>
     </message>
     <message>
         <source>프로파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del perfil</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>2 · 인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>2 · Certificados</translation>
     </message>
     <message>
         <source>인증서 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar certificados</translation>
     </message>
     <message>
         <source>3 · 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>3 · Dispositivos</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>이름, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar nombre, UDID</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivos registrados para esta plataforma. Regístralos antes en la pestaña Dispositivos.</translation>
     </message>
     <message>
         <source>비활성 기기는 목록에 나오지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dispositivos desactivados no aparecen en la lista</translation>
     </message>
     <message>
         <source>만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear perfil</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados %1</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos %1</translation>
     </message>
     <message>
         <source>만료 예상 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad prevista %1</translation>
     </message>
     <message>
         <source>만들고 설치하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando e instalando…</translation>
     </message>
     <message>
         <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles Enterprise solo se pueden crear con la clave de una cuenta Enterprise. Si no, Apple los rechaza.</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS no tiene Ad Hoc · Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ID de paquete para esta plataforma. Crea uno antes en Apple Developer › Identifiers.</translation>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas capacidades, como comodines · push, no funcionan</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · explícito</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일이 이미 있습니다. 다른 이름을 쓰거나 기존 것을 「다시 만들기」 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un perfil con ese nombre. Usa otro nombre o usa «Regenerar» en el existente.</translation>
     </message>
     <message>
         <source>번들 ID 와 종류로 자동 제안 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Propuesto a partir del ID de paquete y el tipo · editable</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún certificado %1 utilizable</translation>
     </message>
     <message>
         <source>가장 최근</source>
-        <translation type="unfinished"></translation>
+        <translation>Más reciente</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para firmar con este perfil, la clave privada de su certificado debe estar en %1 del Mac que firma.</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para firmar con este perfil, la clave privada de su certificado debe estar en el Mac que firma.</translation>
     </message>
     <message>
         <source>기기를 넣지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo no lleva dispositivos</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles App Store son para subidas a la tienda · TestFlight y no tienen lista de dispositivos. Para instalar directamente en dispositivos, elige Ad Hoc o Development.</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles Enterprise distribuyen dentro de la organización sin límite de dispositivos.</translation>
     </message>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 seleccionados</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>고쳐서 다시</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir y reintentar</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>만들고 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear e instalar</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo los certificados marcados «Clave %1» pueden firmar %2 (su clave privada está en %3).</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo los certificados marcados «Clave %1» pueden firmar %2 (tienen su clave privada).</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터의&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta Provisioning Profiles de %1</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalar</translation>
     </message>
     <message>
         <source>%1 %2 인증서만 넣을 수 있습니다</source>
         <extracomment>%1 is the kind of profile with its particle: &quot;App Store 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo admite certificados %2</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crea %1 en Xcode › Ajustes › Cuentas › Gestionar certificados y luego usa «Actualizar certificados».</translation>
     </message>
 </context>
 <context>
     <name>NewsDownload</name>
     <message>
         <source>소식 주소는 https 여야 합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de las novedades debe ser https: %1</translation>
     </message>
     <message>
         <source>소식 서버가 다른 서버로 넘겨 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de novedades ha redirigido a otro servidor; no se ha seguido.</translation>
     </message>
     <message>
         <source>소식 서버가 %1초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de novedades no ha respondido en %1 s.</translation>
     </message>
     <message>
         <source>소식 서버의 응답이 올바르지 않습니다 (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del servidor de novedades no es válida (HTTP %1).</translation>
     </message>
     <message>
         <source>소식 문서가 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento de novedades es demasiado grande.</translation>
     </message>
 </context>
 <context>
     <name>NewsPage</name>
     <message>
         <source>소식</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades</translation>
     </message>
 </context>
 <context>
     <name>NewsView</name>
     <message>
         <source>새 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>기한 지남</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencido</translation>
     </message>
     <message>
         <source>오늘 마감</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence hoy</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan %1 d</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Dovenrik 업데이트 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de versiones de Dovenrik</translation>
     </message>
     <message>
         <source>개발자 소식</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades para desarrolladores</translation>
     </message>
     <message>
         <source>버전마다 바뀐 점입니다. 지금 쓰는 버전은 %1 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de cada versión. Estás usando la versión %1.</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección resumida de novedades de revisión · políticas de Apple · Google. Consulta el original para ver los detalles.</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenido %1</translation>
     </message>
     <message>
         <source>%1건</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos: %1</translation>
     </message>
     <message>
         <source>새 소식을 받아 오지 못해 마지막으로 받은 목록을 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido obtener novedades nuevas; se muestra la última lista obtenida.</translation>
     </message>
     <message>
         <source>소식을 받아 오지 못했습니다. 인터넷 연결을 확인한 뒤 「새로고침」 을 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido obtener las novedades. Comprueba la conexión a Internet y haz clic en «Actualizar».</translation>
     </message>
     <message>
         <source>아직 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay novedades.</translation>
     </message>
     <message>
         <source>지금 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual</translation>
     </message>
     <message>
         <source>새 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión nueva</translation>
     </message>
     <message>
         <source>업데이트 확인…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>변경 사항 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver cambios</translation>
     </message>
     <message>
         <source>원문 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver original</translation>
     </message>
     <message>
         <source>기한 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence %1</translation>
     </message>
     <message>
         <source>소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión no tiene dirección de la que obtener novedades. No hay novedades que descargar.</translation>
     </message>
 </context>
 <context>
     <name>OTADistribution</name>
     <message>
         <source>파일을 읽을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo: %1</translation>
     </message>
     <message>
         <source>manifest 에 넣을 번들 ID 가 없습니다. 프로젝트 정보를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ID de paquete que poner en el manifest. Revisa los datos del proyecto.</translation>
     </message>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta: %1</translation>
     </message>
     <message>
         <source>이전 복사본을 지우지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar la copia anterior: %1</translation>
     </message>
     <message>
         <source>파일을 복사하지 못했습니다: %1 → %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar el archivo: %1 → %2 (%3)</translation>
     </message>
     <message>
         <source>SHA-256 계산을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar el cálculo de SHA-256: %1</translation>
     </message>
     <message>
         <source>파일을 읽는 중 오류가 났습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo: %1 (%2)</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소입니다. manifest 에는 IPA 파일 주소(…/&lt;파일&gt;.ipa)가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del IPA es una carpeta. El manifest necesita la dirección del archivo IPA (…/&lt;archivo&gt;.ipa).</translation>
     </message>
     <message>
         <source>manifest 를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el manifest.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de iconos 57·512</translation>
     </message>
     <message>
         <source>빌드마다</source>
-        <translation type="unfinished"></translation>
+        <translation>en cada compilación</translation>
     </message>
     <message>
         <source>변경 사항</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>%1 아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de %1</translation>
     </message>
     <message>
         <source>버전 %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 (%2)</translation>
     </message>
     <message>
         <source>%1 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar %1</translation>
     </message>
     <message>
         <source>설치 링크 QR — 다른 기기 카메라로 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>QR del enlace de instalación — escanéalo con la cámara de otro dispositivo</translation>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre esta página en Safari en un iPhone·iPad y toca el botón. Puede que la instalación no empiece desde la vista web de otra app o la vista previa de un chat.</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una compilación Ad Hoc solo se instala si este dispositivo está registrado en el perfil de aprovisionamiento. Si la instalación no termina, comprueba que el dispositivo está registrado.</translation>
     </message>
     <message>
         <source>사내(Enterprise) 빌드는 설치 뒤 앱이 열리지 않으면 설정 › 일반 › VPN 및 기기 관리에서 개발자를 신뢰하세요 (iOS 18 이상은 허용 후 재시동).</source>
-        <translation type="unfinished"></translation>
+        <translation>Si una compilación interna (Enterprise) no se abre tras instalarla, confía en el desarrollador en Ajustes › General › VPN y gestión de dispositivos (en iOS 18 o posterior, reinicia tras permitirlo).</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de paquete</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
     <message>
         <source>OTA IPA URL을 https 주소로 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la URL del IPA OTA como dirección https.</translation>
     </message>
     <message>
         <source>OTA IPA URL은 https:// 로 시작하는 올바른 주소여야 합니다. iOS 는 http 주소로는 설치하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del IPA OTA debe ser una dirección válida que empiece por https://. iOS no instala desde direcciones http.</translation>
     </message>
     <message>
         <source>manifest URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del manifest debe ser una dirección válida que empiece por https://.</translation>
     </message>
     <message>
         <source>아이콘 57 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del icono 57 debe ser una dirección válida que empiece por https://.</translation>
     </message>
     <message>
         <source>아이콘 512 URL은 https:// 로 시작하는 올바른 주소여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del icono 512 debe ser una dirección válida que empiece por https://.</translation>
     </message>
     <message>
         <source>manifest URL의 호스트(%1)가 IPA 호스트(%2)와 다릅니다. 두 파일 모두 기기에서 열리는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El host de la URL del manifest (%1) no coincide con el del IPA (%2). Comprueba que los dos archivos se abren en el dispositivo.</translation>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 빌드마다 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del manifest es una carpeta, así que en cada compilación se añade el nombre del archivo de manifest (&lt;archivo&gt;.manifest.plist). Sube el manifest a esa carpeta.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del IPA es una carpeta, así que en cada compilación se añade el nombre del archivo IPA. Sube a esa carpeta el IPA·manifest·install.html de la carpeta de resultados.</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del IPA no termina en .ipa. Comprueba que es la dirección exacta del IPA subido.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. 없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de iconos 57·512: hacen falta las dos para que Xcode también cree el manifest. Si faltan, solo se usa el manifest creado por Dovenrik y durante la instalación se ve un icono genérico.</translation>
     </message>
     <message>
         <source>QR 코드를 만들지 못해 건너뜁니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el código QR; se omite: %1</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo: %1 (%2)</translation>
     </message>
     <message>
         <source>같은 이름의 폴더가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una carpeta con el mismo nombre</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorCore</name>
     <message>
         <source>설치 파일을 만드는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando los archivos de instalación.</translation>
     </message>
     <message>
         <source>설치 파일을 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido crear los archivos de instalación: %1</translation>
     </message>
     <message>
         <source>설치 페이지 주소 복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la página de instalación copiada</translation>
     </message>
 </context>
 <context>
     <name>OTAGeneratorPage</name>
     <message>
         <source>앱 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la app</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la app</translation>
     </message>
     <message>
         <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios (opcional · uno por línea, se muestran en install.html)</translation>
     </message>
     <message>
         <source>설치 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de instalación</translation>
     </message>
     <message>
         <source>install.html</source>
-        <translation type="unfinished"></translation>
+        <translation>install.html</translation>
     </message>
     <message>
         <source>QR 코드</source>
-        <translation type="unfinished"></translation>
+        <translation>Código QR</translation>
     </message>
     <message>
         <source>%1 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil %1</translation>
     </message>
 </context>
 <context>
