@@ -10855,7 +10855,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터의&quot;.</extracomment>
-        <translation>Carpeta Provisioning Profiles de %1</translation>
+        <translation>Carpeta Provisioning Profiles %1</translation>
     </message>
     <message>
         <source>다시 설치</source>
@@ -11190,280 +11190,280 @@ al generar un IPA / APK.</translation>
     <name>OTAGeneratorView</name>
     <message>
         <source>OTA 배포 파일 생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear archivos de distribución OTA</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea manifest.plist · install.html · un código QR a partir de un IPA firmado para Ad Hoc · Enterprise · Development y los guarda con el IPA en una carpeta «&lt;nombre del IPA&gt;_OTA» junto a él. Sube la carpeta entera a un servidor https para instalarlo desde Safari en el dispositivo.</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra aquí un archivo IPA</translation>
     </message>
     <message>
         <source>앱 정보는 IPA에서 자동으로 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de la app se leen del IPA</translation>
     </message>
     <message>
         <source>IPA 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar IPA…</translation>
     </message>
     <message>
         <source>다른 IPA…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro IPA…</translation>
     </message>
     <message>
         <source>IPA 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo datos del IPA…</translation>
     </message>
     <message>
         <source>IPA에서 읽음 · 고칠 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído del IPA · editable</translation>
     </message>
     <message>
         <source>비우면 IPA 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío: nombre del archivo IPA</translation>
     </message>
     <message>
         <source>번들 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de paquete</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación</translation>
     </message>
     <message>
         <source>https://files.example.com/app/ 또는 …/&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>https://files.example.com/app/ o …/&lt;archivo&gt;.ipa</translation>
     </message>
     <message>
         <source>비우면 IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío: carpeta del IPA</translation>
     </message>
     <message>
         <source>선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>비우면 앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío: nombre de la app</translation>
     </message>
     <message>
         <source>https://… 57×57 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… PNG de 57×57 (opcional)</translation>
     </message>
     <message>
         <source>https://… 512×512 PNG (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… PNG de 512×512 (opcional)</translation>
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la organización</translation>
     </message>
     <message>
         <source>제목</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>아이콘 57 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del icono 57</translation>
     </message>
     <message>
         <source>아이콘 512 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del icono 512</translation>
     </message>
     <message>
         <source>manifest는 항상 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifest se crea siempre</translation>
     </message>
     <message>
         <source>OTA 설치 파일을 만들 IPA 를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el IPA para el que quieres crear archivos de instalación OTA</translation>
     </message>
     <message>
         <source>IPA (*.ipa *.IPA)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA (*.ipa *.IPA)</translation>
     </message>
     <message>
         <source>&lt;파일&gt;.ipa</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;archivo&gt;.ipa</translation>
     </message>
     <message>
         <source>카메라로 찍으면 Safari에서 설치 페이지가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanéalo con una cámara para abrir la página de instalación en Safari</translation>
     </message>
     <message>
         <source>카메라로 찍으면 설치 링크가 열립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanéalo con una cámara para abrir el enlace de instalación</translation>
     </message>
     <message>
         <source>설치 페이지 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la página de instalación</translation>
     </message>
     <message>
         <source>설치 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de instalación</translation>
     </message>
     <message>
         <source>서버에 올릴 파일 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que subir al servidor · %1</translation>
     </message>
     <message>
         <source>IPA와 같은 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del IPA</translation>
     </message>
     <message>
         <source>IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea el IPA y los archivos de instalación en una carpeta «&lt;nombre del IPA&gt;_OTA» junto al IPA (%1). Los archivos con el mismo nombre se sobrescriben.</translation>
     </message>
 </context>
 <context>
     <name>OTAMakeRow</name>
     <message>
         <source>설치 파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear archivos de instalación</translation>
     </message>
     <message>
         <source>만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando…</translation>
     </message>
 </context>
 <context>
     <name>OTAResolvedURLLabel</name>
     <message>
         <source>설치 파일 주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar dirección del archivo de instalación</translation>
     </message>
 </context>
 <context>
     <name>OTAResultPanel</name>
     <message>
         <source>결과</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>설치 파일을 만들면 QR 코드와 설치 주소가 여기에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código QR y la dirección de instalación aparecen aquí al crear los archivos de instalación.</translation>
     </message>
     <message>
         <source>설치 파일을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de instalación creados</translation>
     </message>
     <message>
         <source>주소 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar dirección</translation>
     </message>
 </context>
 <context>
     <name>Outcome</name>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCleanup</name>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de artefactos: %1</translation>
     </message>
     <message>
         <source>산출물 폴더를 만들지 못했습니다: %1 (폴더 자리에 파일이 있습니다: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de artefactos: %1 (hay un archivo donde debería estar la carpeta: %2)</translation>
     </message>
     <message>
         <source>빈 산출물 폴더 정리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de artefactos vacía eliminada: %1</translation>
     </message>
 </context>
 <context>
     <name>OutputPanel</name>
     <message>
         <source>저장 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>파일명 규칙</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas de nombres de archivo</translation>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas fijas comunes a iOS · Android. El nombre del trabajo es el de la carpeta del proyecto.</translation>
     </message>
     <message>
         <source>생성 구조</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>%1 둘 폴더…</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta para %1…</translation>
     </message>
 </context>
 <context>
     <name>OutsideFile</name>
     <message>
         <source>%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer %1: no es un archivo normal o no se puede leer</translation>
     </message>
     <message>
         <source>%1 %2 보다 커서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera %2; no se ha leído</translation>
     </message>
     <message>
         <source>%1 UTF-8 텍스트가 아니어서 읽지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es texto UTF-8; no se ha leído</translation>
     </message>
 </context>
 <context>
     <name>PlatformPickerView</name>
     <message>
         <source>서명 · 프로파일 · 산출물 검사 · OTA 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma · perfiles · comprobación de artefactos · OTA</translation>
     </message>
     <message>
         <source>모듈 · Flavor · JDK · 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulos · flavors · JDK · comprobación de artefactos</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 → IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto Xcode → IPA</translation>
     </message>
     <message>
         <source>Gradle 프로젝트 → APK / AAB</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto Gradle → APK / AAB</translation>
     </message>
     <message>
         <source>앱 빌드 · 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación · subida</translation>
     </message>
     <message>
         <source>프로파일 · 산출물 검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles · comprobación de artefactos</translation>
     </message>
     <message>
         <source>OTA 배포 · 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA · historial</translation>
     </message>
     <message>
         <source>APK · AAB 내보내기 · 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar APK · AAB · subir</translation>
     </message>
     <message>
         <source>Flavor 매트릭스 · 빌드 환경</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de flavors · entorno de compilación</translation>
     </message>
     <message>
         <source>산출물 검사 · 히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de artefactos · historial</translation>
     </message>
     <message>
         <source>시작</source>
@@ -11471,15 +11471,15 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la plataforma con la que trabajar. Los datos de distribución y los nombres de archivo·carpetas funcionan igual en las dos.</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cola tiene %1 trabajos en curso · %2 en espera. Continúan aunque cambies de plataforma.</translation>
     </message>
 </context>
 <context>
@@ -11490,15 +11490,15 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades de Apple · Google e historial de versiones de Dovenrik</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla actual: %1</translation>
     </message>
     <message>
         <source>%1 화면으로 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a %1</translation>
     </message>
 </context>
 <context>
@@ -11533,978 +11533,978 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 Mac 에</source>
-        <translation type="unfinished"></translation>
+        <translation>en este Mac</translation>
     </message>
     <message>
         <source>이 컴퓨터에</source>
-        <translation type="unfinished"></translation>
+        <translation>en este ordenador</translation>
     </message>
     <message>
         <source>이 Mac 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>solo en este Mac</translation>
     </message>
     <message>
         <source>이 컴퓨터에만</source>
-        <translation type="unfinished"></translation>
+        <translation>solo en este ordenador</translation>
     </message>
     <message>
         <source>이 Mac 에서</source>
-        <translation type="unfinished"></translation>
+        <translation>en este Mac</translation>
     </message>
     <message>
         <source>이 컴퓨터에서</source>
-        <translation type="unfinished"></translation>
+        <translation>en este ordenador</translation>
     </message>
     <message>
         <source>이 Mac 의</source>
-        <translation type="unfinished"></translation>
+        <translation>de este Mac</translation>
     </message>
     <message>
         <source>이 컴퓨터의</source>
-        <translation type="unfinished"></translation>
+        <translation>de este ordenador</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un Mac con Xcode instalado.</translation>
     </message>
 </context>
 <context>
     <name>PlayAPI</name>
     <message>
         <source>아직 게시되지 않은 앱은 draft 상태의 릴리스만 만들 수 있습니다. 출시 상태를 ‘초안 (draft)’으로 바꿔 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una app aún no publicada solo puede tener versiones en borrador. Cambia el estado de la versión a ‘Borrador (draft)’ y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>이미 사용된 versionCode 입니다. 모듈의 versionCode 를 올려 다시 빌드한 뒤 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este versionCode ya se ha usado. Sube el versionCode del módulo, vuelve a compilar y súbelo.</translation>
     </message>
     <message>
         <source>AAB 업로드에는 Play 앱 서명(Play App Signing) 등록이 필요합니다. Play Console &gt; 앱 무결성에서 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para subir AAB se necesita inscribirse en la firma de aplicaciones de Play (Play App Signing). Hazlo en Play Console &gt; Integridad de la aplicación.</translation>
     </message>
     <message>
         <source>AAB 가 업로드 키로 서명되지 않았습니다. Play Console 에 등록된 업로드 인증서와 서명 키스토어를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El AAB no está firmado con la clave de subida. Revisa el certificado de subida registrado en Play Console y el almacén de claves de firma.</translation>
     </message>
     <message>
         <source>디버그 키로 서명된 AAB 입니다. 출시용 키스토어로 서명한 빌드를 업로드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El AAB está firmado con una clave de depuración. Sube una compilación firmada con un almacén de claves de release.</translation>
     </message>
     <message>
         <source>편집 세션이 무효화되었습니다 (다른 사용자의 커밋 또는 Play Console 변경). 잠시 후 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión de edición ya no es válida (confirmación de otro usuario o cambio en Play Console). Vuelve a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>트랙 이름을 확인하세요. 오류 메시지에 사용 가능한 트랙이 나열됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el nombre del canal. El mensaje de error lista los canales disponibles.</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha intentado confirmar con changesNotSentForReview en true y en false, pero no se ha aceptado. Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas · cambios en revisión).</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el paquete en Play Console. Crea antes la app y sube un AAB a mano en Play Console al menos una vez para poder subir por API. Revisa también el nombre de paquete.</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invita a la cuenta de servicio en Play Console &gt; Usuarios y permisos con permiso de publicación para esta app (canales de prueba/producción) y comprueba que la API Google Play Android Developer está habilitada en el proyecto de Cloud. Los permisos nuevos pueden tardar hasta 24-48 horas.</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la sesión de edición (ha caducado o la ha invalidado otra edición·un cambio en Play Console). Vuelve a empezar.</translation>
     </message>
     <message>
         <source>요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el elemento solicitado (sesión de subida, etc.). Puede que la sesión haya caducado: vuelve a empezar.</translation>
     </message>
     <message>
         <source>액세스 토큰이 만료되었거나 유효하지 않습니다. 서비스 계정 키를 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El token de acceso ha caducado o no es válido. Revisa la clave de la cuenta de servicio y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas solicitudes. Vuelve a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>편집 세션이 다른 작업으로 무효화되었습니다. 다시 읽은 뒤 고친 내용을 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra tarea ha invalidado la sesión de edición. Vuelve a cargar y aplica tus cambios.</translation>
     </message>
     <message>
         <source>: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>: Google Play no ha aceptado esta imagen. Revisa la especificación de su tipo (tamaño · proporción · formato · peso).</translation>
     </message>
     <message>
         <source>Google Play 작업을 마치지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido terminar la tarea de Google Play.</translation>
     </message>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido aplicar en %1.</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de paquete está vacío. Rellena el campo de nombre de paquete de arriba.</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre para el nuevo canal de pruebas cerradas.</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión de edición de Play ha caducado (caducó %1). Vuelve a empezar.</translation>
     </message>
     <message>
         <source>다른 Play 작업이 편집 세션을 쓰는 중입니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra tarea de Play está usando la sesión de edición. Vuelve a intentarlo cuando termine.</translation>
     </message>
     <message>
         <source>Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido interpretar la respuesta de Google Play. Vuelve a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play Console 에서 트랙 이름을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado este canal. Revisa su nombre en Play Console.</translation>
     </message>
     <message>
         <source>이 트랙을 찾지 못했습니다. Play 에 있는 트랙 중에서 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado este canal. Elige uno de los canales de Play.</translation>
     </message>
     <message>
         <source>Google Play 작업을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de Google Play cancelada.</translation>
     </message>
     <message>
         <source>Google Play 가 이 앱의 변경은 바로 검토로 보내므로, 검토에 보내지 않는 커밋은 받지 않습니다. Play 설정의 「심사 자동 제출 안 함」 을 끄고 다시 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play envía a revisión los cambios de esta app de inmediato, así que no acepta confirmaciones que no se envíen a revisión. Desactiva «No enviar a revisión» en los ajustes de Play y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora Google Play no envía a revisión automáticamente. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play no ha aceptado este cambio. Revisa el formato del valor y el número de caracteres.</translation>
     </message>
     <message>
         <source>이 앱에 대한 권한이 없습니다. Play Console 의 사용자 및 권한에서 서비스 계정을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay permiso para esta app. Revisa la cuenta de servicio en Usuarios y permisos de Play Console.</translation>
     </message>
     <message>
         <source>요청한 항목을 Play 에서 찾을 수 없습니다. 패키지 이름과 편집 세션을 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el elemento solicitado en Play. Vuelve a revisar el nombre de paquete y la sesión de edición.</translation>
     </message>
     <message>
         <source>Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de Google Play tiene un problema. Vuelve a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>Google Play 가 이 작업을 거절했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play ha rechazado esta tarea.</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido confirmar el resultado en Google Play. Puede que se haya aplicado: compruébalo en Play Console.</translation>
     </message>
     <message>
         <source>Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play tarda en responder. Vuelve a intentarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>인터넷에 연결할 수 없습니다. 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar a Internet. Comprueba la conexión y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>네트워크 오류가 발생했습니다. 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error de red. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación de la cuenta de Google. </translation>
     </message>
     <message>
         <source>Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación de la cuenta de Google. Revisa la clave de la cuenta de servicio.</translation>
     </message>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3 / %4 caracteres, supera el límite.</translation>
     </message>
     <message>
         <source>답변은 %1자까지 쓸 수 있습니다 (지금 %2자).</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta puede tener hasta %1 caracteres (ahora %2).</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas enviados en la edición: %1 · con error: %2 · no se ha confirmado, así que no ha cambiado nada en Google Play.</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: el nuevo orden incluye imágenes que solo están en Google Play; no se ha aplicado. Reordenar borra todas las imágenes de este tipo y las vuelve a subir, así que esas imágenes se perderían. Vuelve a añadirlas y aplica.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un canal con ese nombre. Escribe otro nombre.</translation>
     </message>
     <message>
         <source>이 리뷰가 그사이 바뀌었습니다. 리뷰를 다시 불러온 뒤 답하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta reseña ha cambiado mientras tanto. Vuelve a cargar las reseñas y responde.</translation>
     </message>
     <message>
         <source>데이터 보안 정보를 다른 작업이 바꾸는 중입니다. 잠시 뒤 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra tarea está cambiando la información de Seguridad de los datos. Vuelve a subirla dentro de un momento.</translation>
     </message>
 </context>
 <context>
     <name>PlayAPIError</name>
     <message>
         <source>설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el canal configurado.</translation>
     </message>
     <message>
         <source>설정한 트랙을 찾지 못했습니다. 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el canal configurado. Canales disponibles: %1</translation>
     </message>
     <message>
         <source>Google Play 업로드가 취소되었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a Google Play cancelada.</translation>
     </message>
     <message>
         <source>Google Play API 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la API de Google Play (%1)</translation>
     </message>
     <message>
         <source>Google Play API 응답을 해석하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido interpretar la respuesta de la API de Google Play: %1</translation>
     </message>
 </context>
 <context>
     <name>PlayImageTypeTile</name>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay cambios de imágenes sin aplicar</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayPackageNameField</name>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de paquete</translation>
     </message>
     <message>
         <source>패키지 이름 형식을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el formato del nombre de paquete.</translation>
     </message>
     <message>
         <source>예: </source>
-        <translation type="unfinished"></translation>
+        <translation>P. ej.: </translation>
     </message>
 </context>
 <context>
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace solo este cambio</translation>
     </message>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva</translation>
     </message>
     <message>
         <source>다시</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra vez</translation>
     </message>
     <message>
         <source>이미지 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 imágenes</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play no tiene API para reordenar, así que borra todas las imágenes de este tipo y las vuelve a subir en el orden final.</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden tras aplicar</translation>
     </message>
     <message>
         <source>(이미지 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin imágenes)</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>Para eliminar</translation>
     </message>
 </context>
 <context>
     <name>PlayPublishConfig</name>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>단계적</source>
-        <translation type="unfinished"></translation>
+        <translation>Por fases</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el archivo JSON de la cuenta de servicio de Play.</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo JSON de la cuenta de servicio de Play: </translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el canal de Play.</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다. (현재 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La fracción del lanzamiento por fases debe ser mayor que 0 y menor que 1. (ahora %1)</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el formato del nombre de paquete de Play. (p. ej., com.example.app)</translation>
     </message>
     <message>
         <source>changesInReviewBehavior 값을 확인하세요. (ERROR_IF_IN_REVIEW 또는 CANCEL_IN_REVIEW_AND_SUBMIT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el valor de changesInReviewBehavior. (ERROR_IF_IN_REVIEW o CANCEL_IN_REVIEW_AND_SUBMIT)</translation>
     </message>
 </context>
 <context>
     <name>PlayPublisher</name>
     <message>
         <source>· 편집 세션 삭제 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Eliminando la sesión de edición… (%1)</translation>
     </message>
     <message>
         <source>※ 토큰을 새로 받아야 해서 편집 삭제를 건너뜁니다 (편집은 시간이 지나면 만료됩니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Hace falta un token nuevo; se omite la eliminación de la edición (las ediciones caducan con el tiempo).</translation>
     </message>
     <message>
         <source>· Google 액세스 토큰 발급 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· Obteniendo un token de acceso de Google…</translation>
     </message>
     <message>
         <source>· Play 편집 세션 생성 중… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Creando una sesión de edición de Play… (%1)</translation>
     </message>
     <message>
         <source>편집 ID(id)가 응답에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta no incluye el ID de la edición (id).</translation>
     </message>
     <message>
         <source>· 편집 ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· ID de la edición: %1</translation>
     </message>
     <message>
         <source> · 만료까지 약 %1분</source>
-        <translation type="unfinished"></translation>
+        <translation> · caduca en unos %1 min</translation>
     </message>
     <message>
         <source>네트워크 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red (%1)</translation>
     </message>
     <message>
         <source>토큰 갱신 실패 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al renovar el token (%1)</translation>
     </message>
     <message>
         <source>서버 오류 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del servidor (%1)</translation>
     </message>
     <message>
         <source>재개 가능 업로드 세션 URI(Location)가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay URI de sesión de subida reanudable (Location).</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La subida reanudable no avanza. (desplazamiento %1 / %2)</translation>
     </message>
     <message>
         <source>⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 보냅니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ El servidor no ha guardado el fragmento — se reenvía desde %1. (%2/%3)</translation>
     </message>
     <message>
         <source>· 청크 %1/%2 전송 (%3 / %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Enviando fragmento %1/%2 (%3 / %4)</translation>
     </message>
     <message>
         <source>⚠️ %1 — 업로드 상태를 조회해 이어서 올립니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 — se consulta el estado de la subida para continuar. (%2/%3)</translation>
     </message>
     <message>
         <source>⚠️ 업로드 상태 조회 실패 (%1) — 다시 시도합니다. (%2/%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Error al consultar el estado de la subida (%1) — se vuelve a intentar. (%2/%3)</translation>
     </message>
     <message>
         <source>재개 가능 업로드가 완료 응답(200/201) 없이 끝났습니다. (다음 오프셋 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La subida reanudable ha terminado sin respuesta de finalización (200/201). (siguiente desplazamiento %1)</translation>
     </message>
     <message>
         <source>Play 패키지 이름 형식을 확인하세요. (예: com.example.app)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el formato del nombre de paquete de Play. (p. ej., com.example.app)</translation>
     </message>
     <message>
         <source>Play 트랙 이름에 쓸 수 없는 문자가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del canal de Play tiene caracteres no permitidos: %1</translation>
     </message>
     <message>
         <source>· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· Esperando a que termine otra sesión de edición de Play (subida·lista de canales)…</translation>
     </message>
     <message>
         <source>· 트랙 목록 확인 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>· Comprobando la lista de canales…</translation>
     </message>
     <message>
         <source>· 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· Canales disponibles: %1</translation>
     </message>
     <message>
         <source>· AAB 업로드 중… (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Subiendo el AAB… (%1, %2)</translation>
     </message>
     <message>
         <source>단순 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>subida simple</translation>
     </message>
     <message>
         <source>재개 가능 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>subida reanudable</translation>
     </message>
     <message>
         <source>bundles.upload 응답에 versionCode 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de bundles.upload no incluye versionCode.</translation>
     </message>
     <message>
         <source>✅ AAB 업로드 완료 · versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ AAB subido · versionCode %1</translation>
     </message>
     <message>
         <source>※ %1 파일이 없어 건너뜁니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>※ No hay archivo %1; se omite: %2</translation>
     </message>
     <message>
         <source>· %1 업로드 중… (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Subiendo %1… (%2)</translation>
     </message>
     <message>
         <source>· %1 업로드 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1 subido</translation>
     </message>
     <message>
         <source>%1 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida de %1</translation>
     </message>
     <message>
         <source>※ ‘변경 사항을 릴리스 노트로 사용’이 꺼져 있어 릴리스 노트 없이 배정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ ‘Usar cambios como notas de la versión’ está desactivado; la versión se asigna sin notas.</translation>
     </message>
     <message>
         <source>· 트랙 ‘%1’에 릴리스 배정 중… (상태: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Asignando la versión al canal ‘%1’… (estado: %2)</translation>
     </message>
     <message>
         <source>· 편집 커밋 중… (changesInReviewBehavior=%1%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>· Confirmando la edición… (changesInReviewBehavior=%1%2)</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Confirmado, pero los cambios no se han enviado a revisión (changesNotSentForReview=true). Usa «Enviar cambios a revisión» en Play Console.</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Subida a Google Play completada · %1</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱).</source>
-        <translation type="unfinished"></translation>
+        <translation>· La lista de canales está vacía (la app aún no está publicada).</translation>
     </message>
     <message>
         <source>✅ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Canales disponibles: %1</translation>
     </message>
     <message>
         <source>복사: </source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar: </translation>
     </message>
     <message>
         <source>업로드할 파일을 찾을 수 없습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo que subir: </translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo: </translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de paquete está vacío. Revisa el nombre de paquete de los ajustes de Play o el applicationId del módulo.</translation>
     </message>
     <message>
         <source>Play 트랙을 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el canal de Play.</translation>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión de edición de Play ha caducado (caducó %1). Vuelve a empezar la subida.</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido confirmar el resultado en Google Play (%1). Puede que la versión ya se haya aplicado: compruébalo en Play Console y vuelve a subirla solo si hace falta.</translation>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra subida a Play (o carga de canales) está usando la sesión de edición. Google solo permite una sesión de edición por cuenta: vuelve a intentarlo cuando termine.</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error de la API de Google Play %1</translation>
     </message>
     <message>
         <source>❌ Google Play API 응답을 해석하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No se ha podido interpretar la respuesta de la API de Google Play.</translation>
     </message>
     <message>
         <source>❌ 설정한 트랙을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No se ha encontrado el canal configurado.</translation>
     </message>
     <message>
         <source>※ 사용 가능한 트랙: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Canales disponibles: %1</translation>
     </message>
     <message>
         <source>⏹ Google Play 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Subida a Google Play cancelada.</translation>
     </message>
     <message>
         <source>⏹ 트랙 목록 불러오기를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Carga de canales cancelada.</translation>
     </message>
     <message>
         <source>⚠️ Google Play 커밋 결과를 확인하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ No se ha podido confirmar el resultado en Google Play.</translation>
     </message>
     <message>
         <source>※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Puede que la versión ya se haya aplicado. Compruébalo en Play Console y vuelve a subirla solo si hace falta.</translation>
     </message>
     <message>
         <source>❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Otra subida a Play (o carga de canales) está usando la sesión de edición.</translation>
     </message>
     <message>
         <source>※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Google solo permite una sesión de edición por cuenta. Vuelve a intentarlo cuando termine.</translation>
     </message>
     <message>
         <source>❌ Play 편집 세션이 만료되었습니다 (만료 %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ La sesión de edición de Play ha caducado (caducó %1).</translation>
     </message>
     <message>
         <source>※ 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Vuelve a empezar la subida.</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha confirmado con changesNotSentForReview=true según los ajustes, pero no se ha aceptado (no se intenta una confirmación que envíe a revisión sin tu consentimiento). Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas · cambios en revisión).</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· La lista de canales está vacía (la app aún no está publicada). Se usa tal cual el canal configurado %1.</translation>
     </message>
     <message>
         <source>⚠️ changesNotSentForReview=true 로 커밋을 다시 시도합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Se vuelve a intentar la confirmación con changesNotSentForReview=true.</translation>
     </message>
     <message>
         <source>changesNotSentForReview=true 로 커밋됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmado con changesNotSentForReview=true</translation>
     </message>
     <message>
         <source>❌ 트랙 %1 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No se ha encontrado el canal %1.</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다 · 사용 가능: %2</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el canal %1 · disponibles: %2</translation>
     </message>
     <message>
         <source>트랙 %1 찾지 못했습니다.</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el canal %1.</translation>
     </message>
 </context>
 <context>
     <name>PlayServiceAccountKeyGuide</name>
     <message>
         <source>앱 정보 보기(읽기 전용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver información de la aplicación (solo lectura)</translation>
     </message>
     <message>
         <source>앱 정보 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar presencia en Play Store</translation>
     </message>
     <message>
         <source>앱을 테스트 트랙으로 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar aplicaciones en canales de prueba</translation>
     </message>
     <message>
         <source>프로덕션으로 출시, 기기 제외, Play 앱 서명 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar en producción, excluir dispositivos y usar la firma de aplicaciones de Play</translation>
     </message>
     <message>
         <source>리뷰에 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder a reseñas</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un proyecto de Google Cloud</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 › 「프로젝트 만들기」 → 이름 정하고 「만들기」</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola de Google Cloud › «Crear proyecto» → ponle nombre y «Crear»</translation>
     </message>
     <message>
         <source>계정은 Google Workspace 가 아니라 개인 Gmail 로 해도 됩니다. 「프로젝트 만들기」 화면에서 이름(예: vesk-play)을 정하고 만들면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirve una cuenta personal de Gmail; no hace falta Google Workspace. Pon un nombre (p. ej., vesk-play) en la página «Crear proyecto» y créalo.</translation>
     </message>
     <message>
         <source>프로젝트 만들기 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Crear proyecto</translation>
     </message>
     <message>
         <source>Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar la API Google Play Android Developer</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › API 라이브러리 › Google Play Android Developer API → 「사용」</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola de Cloud › Biblioteca de API › Google Play Android Developer API → «Habilitar»</translation>
     </message>
     <message>
         <source>위에서 만든 프로젝트를 고른 뒤, Google Play Android Developer API 를 「사용 설정」 으로 바꿉니다. 이게 켜져 있어야 뒤 단계가 먹힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el proyecto creado arriba y «Habilita» la API Google Play Android Developer. Los pasos siguientes solo funcionan si está activada.</translation>
     </message>
     <message>
         <source>API 사용 설정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes de la API</translation>
     </message>
     <message>
         <source>서비스 계정 만들기 → 키 형식 JSON 으로 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una cuenta de servicio → descargar una clave JSON</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › IAM 및 관리자 › 서비스 계정 → 계정 만들기 → 「키」 탭 › 키 추가 › JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola de Cloud › IAM y administración › Cuentas de servicio → Crear cuenta de servicio → pestaña «Claves» › Agregar clave › JSON</translation>
     </message>
     <message>
         <source>「서비스 계정」 에서 하나 만들고(설명: Dovenrik Play), 그 계정을 열면 「키」 탭에서 「키 추가 › JSON」 을 누릅니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una en «Cuentas de servicio» (descripción: Dovenrik Play), ábrela y haz clic en «Agregar clave › JSON» en la pestaña «Claves». </translation>
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las organizaciones de Workspace creadas después del 2024-05-03 pueden bloquear la creación de claves con la política `iam.disableServiceAccountKeyCreation` — pide antes al administrador de la organización que la desactive.</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Cuentas de servicio</translation>
     </message>
     <message>
         <source>Play Console 에 초대하고 권한 주기</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitarla en Play Console y darle acceso</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한 › 새 사용자 초대 → 서비스 계정 이메일 + 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Usuarios y permisos › Invitar a usuarios nuevos → correo de la cuenta de servicio + permisos de la app</translation>
     </message>
     <message>
         <source>Play Console › 「사용자 및 권한」 › 「새 사용자 초대」 에 서비스 계정의 이메일을 초대합니다. 이메일이 아니라 **계정 이름** 을 넣어도 됩니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>Invita el correo de la cuenta de servicio en Play Console › «Usuarios y permisos» › «Invitar a usuarios nuevos». También puedes escribir el **nombre de la cuenta** en lugar del correo. </translation>
     </message>
     <message>
         <source>앱 단위 권한(Scope)으로는 쓰는 기능에 맞는 것만 고릅니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>En los permisos de la app (ámbito), elige solo lo que necesitan las funciones que usas: </translation>
     </message>
     <message>
         <source>사용자 및 권한 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Usuarios y permisos</translation>
     </message>
     <message>
         <source>앱은 Play Console 에서 먼저 만들고 첫 AAB 를 직접 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear antes la app en Play Console y subir tú el primer AAB</translation>
     </message>
     <message>
         <source>Play Console › 앱 만들기 → 첫 AAB 를 직접 업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Crear aplicación → sube tú el primer AAB</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta API solo funciona con apps que **ya** se han subido a Play una vez. El nombre de paquete no se puede crear aquí: crea la app en Play Console, sube tú el primer AAB una vez y vuelve aquí.</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Play Console</translation>
     </message>
     <message>
         <source>여기서 패키지 이름을 넣고 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir aquí el nombre de paquete y seleccionar la clave JSON</translation>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pantalla → escribe el nombre de paquete · selecciona la clave JSON descargada</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., </translation>
     </message>
     <message>
         <source>). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>). Después, selecciona debajo el archivo .json descargado.</translation>
     </message>
     <message>
         <source>공식 안내 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la guía oficial</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo crear una clave de cuenta de servicio · dónde están los permisos</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de paquete</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en un paso para ver los detalles y un botón que lleva allí.</translation>
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuentas personales creadas después del 2023-11-13 deben hacer una prueba cerrada con 12 testers o más durante 14 días seguidos antes de publicar en producción.</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no hace falta vincular Play Console con el proyecto de Cloud. Basta con seguir los pasos de arriba.</translation>
     </message>
     <message>
         <source>키 파일은 비밀입니다. 팀에 공유하거나 저장소에 커밋하지 마세요 — 잃어버리면 폐기하고 새로 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de clave es secreto. No lo compartas con el equipo ni lo confirmes en un repositorio — si lo pierdes, revócalo y crea otro.</translation>
     </message>
     <message>
         <source>단계 중 </source>
-        <translation type="unfinished"></translation>
+        <translation> pasos, </translation>
     </message>
     <message>
         <source>단계 확인됨</source>
-        <translation type="unfinished"></translation>
+        <translation> comprobados</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreFieldEditor</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Google Play 에서도 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También ha cambiado en Google Play.</translation>
     </message>
     <message>
         <source>Google Play 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar valor de Google Play</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar mi valor</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreHistoryEntry</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado de Google Play · idiomas: %1 · imágenes: %2</translation>
     </message>
     <message>
         <source>Google Play 에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en Google Play</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y revisar en Google Play</translation>
     </message>
     <message>
         <source>검토 요청 (변경 없이)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar revisión (sin cambios)</translation>
     </message>
     <message>
         <source>Google Play 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar en Google Play</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión en el canal %1</translation>
     </message>
     <message>
         <source>리뷰에 답변 · ★%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta a reseña · ★%1</translation>
     </message>
     <message>
         <source>%1 트랙 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1 · %2</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear canal de pruebas cerradas %1</translation>
     </message>
     <message>
         <source>AAB 업로드 · %1 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida de AAB · %1 · versionCode %2</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas: %1</translation>
     </message>
     <message>
         <source>트랙 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales: %1</translation>
     </message>
     <message>
         <source>이미지 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes: %1</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos: %1</translation>
     </message>
     <message>
         <source>이미지 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes: %1</translation>
     </message>
     <message>
         <source>Play 가 자동 검토를 막아 저장만 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo guardado: Play ha bloqueado la revisión automática</translation>
     </message>
     <message>
         <source>검토에 보내지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>No enviado a revisión</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos pasos</translation>
     </message>
     <message>
         <source>배포 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación previa al lanzamiento</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver canales</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada publicado</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta app no tiene canales.</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay actividad.</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo nuevo</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Google Play 에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>En Google Play</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadirá (se sube al aplicar)</translation>
     </message>
     <message>
         <source>원본 파일로 다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>Se vuelve a subir desde el archivo original</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustada</translation>
     </message>
     <message>
         <source>이 파일로 다시 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a subir con este archivo</translation>
     </message>
     <message>
         <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play no tiene API para reordenar capturas. Para cambiar el orden, hay que borrar este hueco y volver a subirlo con este archivo.</translation>
     </message>
 </context>
 <context>
