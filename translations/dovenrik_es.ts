@@ -12511,1723 +12511,1723 @@ al generar un IPA / APK.</translation>
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar (se borra de Google Play al aplicar)</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivo añadido</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden añadir más (no es editable o se ha llegado al máximo)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta aquí para añadir a %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar las %3 imágenes de %1 · %2?</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona las imágenes para %1 · %2 (se añaden por orden de nombre de archivo)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG · JPEG (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguen en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer este idioma</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve al estado de Google Play solo los cambios de imágenes de este idioma · tipo</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita todas las imágenes de este idioma · tipo. Se borran de Google Play al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>Galería</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de miniatura</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para reordenar</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play no tiene API para reordenar, así que hay que borrar las imágenes y volver a subirlas desde archivos. En el hueco que quieras mover, haz clic en «Volver a subir con este archivo».</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se añaden archivos %1. También puedes arrastrarlos desde %2. Se suben al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay cambios de imágenes sin aplicar</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paquete no tiene ficha de Play Store (idioma). Las imágenes necesitan un idioma: créalo antes en Play Console.</translation>
     </message>
     <message>
         <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios de imágenes de este idioma aún no se han enviado. Haz clic en «Aplicar», arriba a la derecha, para llevarlos a Google Play junto con el texto.</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de pantalla %1</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay imágenes para este idioma · tipo. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic para ampliar · arrastra para reordenar</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreModel</name>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de pantalla de teléfono</translation>
     </message>
     <message>
         <source>TV 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de pantalla de TV</translation>
     </message>
     <message>
         <source>Wear OS 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de pantalla de Wear OS</translation>
     </message>
     <message>
         <source>TV 배너</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner de TV</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la aplicación</translation>
     </message>
     <message>
         <source>짧은 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción breve</translation>
     </message>
     <message>
         <source>긴 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción completa</translation>
     </message>
     <message>
         <source>홍보 영상</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo promocional</translation>
     </message>
     <message>
         <source>7인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de tablet de 7 pulgadas</translation>
     </message>
     <message>
         <source>10인치 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de tablet de 10 pulgadas</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de funciones</translation>
     </message>
     <message>
         <source>1:1 · 384px 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 · 384 px o más</translation>
     </message>
     <message>
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG o JPEG de 24 bits · lado corto de 320 px o más · lado largo de 3840 px o menos · lado largo hasta el doble del corto · máximo %1</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG o JPEG · cuadrada, 384×384 o más · máximo %1</translation>
     </message>
     <message>
         <source>PNG 512×512 · 투명 가능 · 1MB 까지 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 512×512 · admite transparencia · hasta 1 MB · una imagen</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1024×500 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG o JPEG 1024×500 · sin alfa · una imagen</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 1280×720 · 알파 없음 · 한 장</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG o JPEG 1280×720 · sin alfa · una imagen</translation>
     </message>
     <message>
         <source>초안</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento por fases</translation>
     </message>
     <message>
         <source>중단</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>연락처 이메일은 꼭 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo de contacto es obligatorio.</translation>
     </message>
     <message>
         <source>이메일 주소 형식이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una dirección de correo.</translation>
     </message>
     <message>
         <source>웹사이트는 https:// 로 시작하는 주소로 적어 주세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el sitio web como dirección que empiece por https://.</translation>
     </message>
 </context>
 <context>
     <name>PlayStorePlanPanel</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vacío)</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · añadido</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todo</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer</translation>
     </message>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios que aplicar</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has cambiado nada. Los valores actuales coinciden con Google Play.</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y revisar</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda en Google Play y envía a revisión al momento</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Play Console</translation>
     </message>
     <message>
         <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios acumulados en Play Console se envían a revisión desde «Resumen de la publicación» en Play Console</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar todo</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Guardar y revisar» guarda en Google Play y envía a revisión al momento. Si Play bloquea la revisión automática, como cuando se ha rechazado una actualización, solo guarda y te avisa. Envía a revisión los cambios acumulados en Play Console desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviar solo la revisión. No se puede deshacer.</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma nuevo %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes eliminadas %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes subidas %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenado %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas: %1</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 caracteres</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>Después</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreProgressBar</name>
     <message>
         <source>%1 배포 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la versión %1</translation>
     </message>
     <message>
         <source>테스트 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de prueba</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de producción</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma nuevo %1</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos: %1</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de imágenes en %1 tipos</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1 · versionCode %2</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>. No se puede deshacer y puede tardar unas horas en verse.</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar y enviar a revisión?</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y revisar</translation>
     </message>
     <message>
         <source>이 릴리스로 진행할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Continuar con esta versión?</translation>
     </message>
     <message>
         <source>진행</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar todos los cambios?</translation>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios de texto · imágenes · idiomas nuevos vuelven a los valores de Google Play.</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir editando</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar todo</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios que aplicar %1</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa y aplica tus cambios (%1)</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReleaseView</name>
     <message>
         <source>이미지 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo imágenes %1 / %2</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer de Google Play (%1)</translation>
     </message>
     <message>
         <source>Google Play 에서 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer de Google Play</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Play Console</translation>
     </message>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar guía</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 Google Play 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarta todos los cambios y vuelve a los valores de Google Play</translation>
     </message>
     <message>
         <source>처음 등록하는 앱이면 「앱 설정」 순서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>¿App nueva? Ver los pasos de «Ajustes de la app»</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱을 처음 설정하는 순서를 쉬운 말로 안내합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía sencilla para configurar por primera vez una app nueva en Play Console</translation>
     </message>
     <message>
         <source>패키지 이름을 입력하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre de paquete</translation>
     </message>
     <message>
         <source>Google Play 는 앱 이름이 아니라 패키지 이름으로 앱을 구분합니다. 「앱 빌드」의 applicationId 와 같은 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play distingue las apps por el nombre de paquete, no por el nombre de la app. Es el mismo que el applicationId de «Compilación de apps».</translation>
     </message>
     <message>
         <source>Play 서비스 계정 JSON 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una clave JSON de cuenta de servicio de Play</translation>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para leer y editar los datos de la tienda se necesita una cuenta de servicio invitada en Usuarios y permisos de Google Play. Puedes elegir la misma clave en el panel de subida a Google Play de «Compilación de apps».</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se han leído de Google Play los datos de %1.</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer de Google Play</translation>
     </message>
     <message>
         <source>다른 앱으로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar a otra app?</translation>
     </message>
     <message>
         <source>고친 내용 %1개가 저장되지 않은 채 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin guardar que se perderán: %1.</translation>
     </message>
     <message>
         <source>버리고 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar y cambiar</translation>
     </message>
     <message>
         <source>그 밖의 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>Más acciones</translation>
     </message>
     <message>
         <source>이번에 고친 것 버리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar estos cambios</translation>
     </message>
     <message>
         <source>키 설정 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo configurar la clave</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>언어 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir idiomas</translation>
     </message>
     <message>
         <source>툴바의 ↻ 버튼이나 %1 같습니다</source>
         <extracomment>%1 is the shortcut with its particle: &quot;Ctrl+R 과&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Igual que el botón ↻ de la barra de herramientas o %1</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una reseña a la izquierda.</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta del desarrollador</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondida</translation>
     </message>
     <message>
         <source>고치면 그 자리에서 다시 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la editas, se vuelve a publicar en su sitio.</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar respuesta</translation>
     </message>
     <message>
         <source>답변은 사용자에게 보입니다. Google Play 는 350자 안팍만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas son visibles para los usuarios. Google Play admite unos 350 caracteres.</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El borrador de la respuesta se guarda automáticamente.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar respuesta</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseña nueva</translation>
     </message>
     <message>
         <source>좋아요 %1 · 별로 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 útiles · %2 no útiles</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin responder</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar respuesta editada</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 caracteres</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewFilter</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin responder</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondidas</translation>
     </message>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguas</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor valoradas</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor valoradas</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreReviewsSection</name>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondida</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo reseñas…</translation>
     </message>
     <message>
         <source>최근 1주 동안 글이 달린 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay reseñas con texto de la última semana.</translation>
     </message>
     <message>
         <source>Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 API 에 나오지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La API de Google Play solo muestra reseñas de la última semana, y solo las que tienen texto. Las valoraciones con solo estrellas no aparecen en la API.</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración media</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play solo muestra reseñas de la versión de producción, de la última semana y con texto.</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todas como leídas</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer reseñas</translation>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar texto · apodo</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna reseña coincide.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas con texto: %1</translation>
     </message>
     <message>
         <source>모든 언어 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los idiomas (%1)</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas nuevas %1</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetup</name>
     <message>
         <source>개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una cuenta de desarrollador</translation>
     </message>
     <message>
         <source>Google Play 에 앱을 올리려면 먼저 Play Console 개발자 계정이 있어야 합니다. 등록비를 한 번 내고, 본인 또는 조직의 신원을 확인받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para publicar apps en Google Play, primero necesitas una cuenta de desarrollador de Play Console. Se paga una cuota única y se verifica tu identidad o la de tu organización.</translation>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta personal · de organización</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los particulares usan su propio nombre; las empresas, el de la organización. Las cuentas de organización necesitan un número D-U-N-S.</translation>
     </message>
     <message>
         <source>D-U-N-S 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Número D-U-N-S</translation>
     </message>
     <message>
         <source>Dun &amp; Bradstreet 가 회사마다 주는 9자리 번호입니다. 받는 데 며칠에서 몇 주가 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de 9 cifras que Dun &amp; Bradstreet asigna a cada empresa. Conseguirlo tarda de días a semanas.</translation>
     </message>
     <message>
         <source>Google 계정 (개발용으로 따로 두기를 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de Google (se recomienda una aparte para desarrollo)</translation>
     </message>
     <message>
         <source>등록비를 낼 카드</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tarjeta para pagar la cuota</translation>
     </message>
     <message>
         <source>신분증 (개인 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de identidad (cuenta personal)</translation>
     </message>
     <message>
         <source>D-U-N-S 번호 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número D-U-N-S (cuenta de organización)</translation>
     </message>
     <message>
         <source>공개할 개발자 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de desarrollador público</translation>
     </message>
     <message>
         <source>연락받을 이메일과 전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo y teléfono de contacto</translation>
     </message>
     <message>
         <source>조직의 웹사이트 (조직 계정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web de la organización (cuenta de organización)</translation>
     </message>
     <message>
         <source>신원 확인이 끝나야 앱을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden crear apps después de verificar la identidad.</translation>
     </message>
     <message>
         <source>개발자 이름은 스토어에 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de desarrollador es público en la tienda.</translation>
     </message>
     <message>
         <source>새 개인 계정은 프로덕션 전에 비공개 테스트를 거쳐야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que las cuentas personales nuevas necesiten una prueba cerrada antes de producción.</translation>
     </message>
     <message>
         <source>계정 유형은 나중에 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de cuenta es difícil de cambiar después.</translation>
     </message>
     <message>
         <source>계정 정보가 실제와 다르면 계정이 정지될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si los datos de la cuenta no son reales, se puede suspender.</translation>
     </message>
     <message>
         <source>여러 사람이 쓸 때는 계정을 나누지 말고 사용자로 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si trabajan varias personas, invítalas como usuarios en vez de compartir la cuenta.</translation>
     </message>
     <message>
         <source>play.google.com/console › 개발자 계정 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>play.google.com/console › Crear una cuenta de desarrollador</translation>
     </message>
     <message>
         <source>앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear la app</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una app nueva en Play Console. Indica el nombre de la app, el idioma predeterminado, si es app o juego, si es gratuita o de pago, y acepta las políticas.</translation>
     </message>
     <message>
         <source>앱 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la aplicación</translation>
     </message>
     <message>
         <source>기본 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma predeterminado</translation>
     </message>
     <message>
         <source>앱인지 게임인지</source>
-        <translation type="unfinished"></translation>
+        <translation>App o juego</translation>
     </message>
     <message>
         <source>무료인지 유료인지</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuita o de pago</translation>
     </message>
     <message>
         <source>개발자 프로그램 정책과 미국 수출 법규 동의</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar las Políticas del Programa para Desarrolladores y las leyes de exportación de EE. UU.</translation>
     </message>
     <message>
         <source>무료로 낸 앱은 나중에 유료로 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una app publicada gratis no se puede pasar a de pago después.</translation>
     </message>
     <message>
         <source>앱 이름은 나중에 스토어 등록정보에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la app se puede cambiar después en la ficha de Play Store.</translation>
     </message>
     <message>
         <source>패키지 이름은 첫 번들을 올릴 때 정해지고 다시 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de paquete se fija al subir el primer bundle y no se puede cambiar.</translation>
     </message>
     <message>
         <source>만든 앱은 지울 수 없고 보관만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una app creada no se puede eliminar, solo archivar.</translation>
     </message>
     <message>
         <source>Play Console › 홈 › 앱 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Inicio › Crear aplicación</translation>
     </message>
     <message>
         <source>Play 앱 서명 · 업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma de aplicaciones de Play · clave de subida</translation>
     </message>
     <message>
         <source>Google Play 는 앱을 자기 앱 서명 키로 서명해 사용자에게 보냅니다. 개발자는 업로드 키로 서명한 번들을 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play firma la app con su propia clave de firma de aplicaciones antes de enviarla a los usuarios. Tú subes bundles firmados con tu clave de subida.</translation>
     </message>
     <message>
         <source>업로드 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de subida</translation>
     </message>
     <message>
         <source>개발자가 번들에 서명할 때 쓰는 키입니다. 잃어버리면 Play Console 에서 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave con la que firmas los bundles. Si la pierdes, se puede cambiar en Play Console.</translation>
     </message>
     <message>
         <source>앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de firma de aplicaciones</translation>
     </message>
     <message>
         <source>Google Play 가 사용자에게 보낼 앱에 서명하는 키입니다. Google 이 보관합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave con la que Google Play firma la app que reciben los usuarios. La guarda Google.</translation>
     </message>
     <message>
         <source>keystore (.jks · .keystore)</source>
-        <translation type="unfinished"></translation>
+        <translation>almacén de claves (.jks · .keystore)</translation>
     </message>
     <message>
         <source>키와 인증서를 담은 파일입니다. 비밀번호로 잠겨 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo protegido con contraseña que contiene claves y certificados.</translation>
     </message>
     <message>
         <source>지문 (SHA-1 · SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella digital (SHA-1 · SHA-256)</translation>
     </message>
     <message>
         <source>인증서를 짧게 나타낸 값입니다. API 키나 로그인 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor corto que representa un certificado. Se registra en claves de API y ajustes de inicio de sesión.</translation>
     </message>
     <message>
         <source>업로드 키가 든 keystore 와 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén de claves con la clave de subida, y su contraseña</translation>
     </message>
     <message>
         <source>이미 다른 스토어에 낸 앱이면 그 앱 서명 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la app ya está en otra tienda, su clave de firma de aplicaciones</translation>
     </message>
     <message>
         <source>새 앱은 Play 앱 서명을 꼭 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps nuevas deben usar la firma de aplicaciones de Play.</translation>
     </message>
     <message>
         <source>업로드 키와 비밀번호를 안전한 곳에 따로 보관하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la clave de subida y su contraseña en un lugar seguro y aparte.</translation>
     </message>
     <message>
         <source>keystore 를 저장소에 올리지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No subas el almacén de claves a un repositorio.</translation>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Sign-In · la API de Maps necesitan la huella de la clave de firma de aplicaciones.</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si pierdes la clave de subida, solicita un restablecimiento en Play Console.</translation>
     </message>
     <message>
         <source>앱 서명 키는 한 번 정하면 바꾸기 어렵습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de firma de aplicaciones es difícil de cambiar una vez fijada.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 앱 무결성</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Probar y publicar › Integridad de la aplicación</translation>
     </message>
     <message>
         <source>첫 앱 번들 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir el primer app bundle</translation>
     </message>
     <message>
         <source>첫 AAB 를 내부 테스트 트랙에 올리면 패키지 이름이 정해지고, 그 뒤로 API 가 앱을 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al subir el primer AAB al canal de pruebas internas se fija el nombre de paquete; después, la API ya encuentra la app.</translation>
     </message>
     <message>
         <source>AAB (Android App Bundle)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB (Android App Bundle)</translation>
     </message>
     <message>
         <source>Google Play 에 올리는 앱 파일 형식입니다. Play 가 기기마다 맞는 APK 를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo de app que se sube a Google Play. Play genera el APK adecuado para cada dispositivo.</translation>
     </message>
     <message>
         <source>패키지 이름 (applicationId)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de paquete (applicationId)</translation>
     </message>
     <message>
         <source>앱을 구별하는 이름입니다. 첫 번들로 정해지고 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre que identifica la app. Lo fija el primer bundle y no se puede cambiar.</translation>
     </message>
     <message>
         <source>versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode</translation>
     </message>
     <message>
         <source>올릴 때마다 커져야 하는 정수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entero que debe aumentar en cada subida.</translation>
     </message>
     <message>
         <source>targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk</translation>
     </message>
     <message>
         <source>앱이 맞춘 Android 버전입니다. Google Play 가 요구하는 최소값이 해마다 오릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de Android a la que se orienta la app. El mínimo que exige Google Play sube cada año.</translation>
     </message>
     <message>
         <source>업로드 키로 서명한 AAB</source>
-        <translation type="unfinished"></translation>
+        <translation>Un AAB firmado con la clave de subida</translation>
     </message>
     <message>
         <source>정해 둔 패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de paquete elegido</translation>
     </message>
     <message>
         <source>versionCode 1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode 1 o mayor</translation>
     </message>
     <message>
         <source>요구를 채우는 targetSdk</source>
-        <translation type="unfinished"></translation>
+        <translation>Un targetSdk que cumpla el requisito</translation>
     </message>
     <message>
         <source>첫 번들은 Play Console 에서 직접 올려야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el primer bundle haya que subirlo a mano en Play Console.</translation>
     </message>
     <message>
         <source>같은 versionCode 는 다시 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede volver a subir el mismo versionCode.</translation>
     </message>
     <message>
         <source>디버그 서명 번들은 받지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aceptan bundles con firma de depuración.</translation>
     </message>
     <message>
         <source>targetSdk 가 낮으면 올리기가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechazan las subidas con un targetSdk demasiado bajo.</translation>
     </message>
     <message>
         <source>번들은 150MB 를 넘을 수 없습니다 (자산 팩 제외).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los bundles no pueden superar 150 MB (sin contar los paquetes de recursos).</translation>
     </message>
     <message>
         <source>내부 테스트는 검토 없이 바로 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pruebas internas se publican al momento, sin revisión.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트 › 새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Probar y publicar › Pruebas › Pruebas internas › Crear nueva versión</translation>
     </message>
     <message>
         <source>이 앱과 Play 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar esta app con Play</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que Dovenrik suba textos · imágenes · versiones a Play, hay que invitar como usuario de Play Console a una clave de cuenta de servicio (JSON) de Google Cloud. Cuando «Leer de Google Play» funcione con el nombre de paquete y la clave, estará conectada.</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de servicio</translation>
     </message>
     <message>
         <source>사람이 아니라 프로그램이 쓰는 Google 계정입니다. 비밀번호 대신 키 파일(JSON)로 로그인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de Google que usan los programas, no las personas. Inicia sesión con un archivo de clave (JSON) en vez de una contraseña.</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트에서 Google Play Android Developer API 사용 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar la API Google Play Android Developer en un proyecto de Google Cloud</translation>
     </message>
     <message>
         <source>서비스 계정과 그 JSON 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuenta de servicio y su clave JSON</translation>
     </message>
     <message>
         <source>Play Console 「사용자 및 권한」 에서 서비스 계정 초대와 이 앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta de servicio invitada en «Usuarios y permisos» de Play Console, con acceso a esta app</translation>
     </message>
     <message>
         <source>첫 앱 번들을 올리기 전에는 API 가 앱을 찾지 못해 읽기가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta que se suba el primer app bundle, la API no encuentra la app y la lectura falla.</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cambias algo en Play Console mientras esta app edita, se descarta la edición que tiene abierta — edita en un solo sitio.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Usuarios y permisos</translation>
     </message>
     <message>
         <source>개인정보처리방침</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>앱이 개인정보를 어떻게 모으고 쓰는지 적은 공개 웹페이지의 주소를 등록합니다. 모든 앱에 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra la dirección de una página web pública que explique cómo la app recoge y usa los datos personales. Todas las apps la necesitan.</translation>
     </message>
     <message>
         <source>누구나 열 수 있는 웹 주소 (PDF 가 아닌 페이지)</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dirección web que cualquiera pueda abrir (una página, no un PDF)</translation>
     </message>
     <message>
         <source>앱과 SDK 가 모으는 데이터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos que recogen la app y sus SDK</translation>
     </message>
     <message>
         <source>문의 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de contacto</translation>
     </message>
     <message>
         <source>데이터를 모으지 않는 앱도 방침이 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps que no recogen datos también necesitan una política.</translation>
     </message>
     <message>
         <source>로그인 없이 열려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe abrirse sin iniciar sesión.</translation>
     </message>
     <message>
         <source>데이터 보안 답과 내용이 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe coincidir con tus respuestas de Seguridad de los datos.</translation>
     </message>
     <message>
         <source>앱 안에서도 방침을 볼 수 있게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz que la política también se pueda ver dentro de la app.</translation>
     </message>
     <message>
         <source>앱 액세스 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso a aplicaciones</translation>
     </message>
     <message>
         <source>로그인이 필요하거나 일부 기능이 잠긴 앱이면 검토자가 들어갈 방법을 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la app necesita iniciar sesión o tiene funciones bloqueadas, explica cómo pueden entrar los revisores.</translation>
     </message>
     <message>
         <source>검토용 계정과 비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuenta y contraseña para la revisión</translation>
     </message>
     <message>
         <source>잠긴 기능에 들어가는 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo llegar a las funciones bloqueadas</translation>
     </message>
     <message>
         <source>계정은 만료되지 않게 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita que la cuenta caduque.</translation>
     </message>
     <message>
         <source>2단계 인증이 걸린 계정은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden usar cuentas con verificación en dos pasos.</translation>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica cualquier límite de ubicación · suscripción.</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si los revisores no pueden entrar, se rechaza la revisión.</translation>
     </message>
     <message>
         <source>모든 기능이 열려 있으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si todas las funciones están abiertas, indícalo.</translation>
     </message>
     <message>
         <source>광고</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncios</translation>
     </message>
     <message>
         <source>앱에 광고가 있는지 답합니다. 스토어에 「광고 포함」 표시가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si la app tiene anuncios. La tienda muestra la etiqueta «Contiene anuncios».</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고를 보여 주는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la app y sus SDK muestran anuncios</translation>
     </message>
     <message>
         <source>자체 홍보 배너도 광고입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los banners de autopromoción también cuentan como anuncios.</translation>
     </message>
     <message>
         <source>광고 SDK 가 들어 있으면 「예」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si incluye un SDK de anuncios, responde «Sí».</translation>
     </message>
     <message>
         <source>답이 틀리면 정책 위반이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una respuesta incorrecta es una infracción de las políticas.</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 인증된 광고 SDK 만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps para niños solo usan SDK de anuncios certificados.</translation>
     </message>
     <message>
         <source>콘텐츠 등급</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación de contenido</translation>
     </message>
     <message>
         <source>설문에 답하면 나라별 연령 등급이 매겨집니다. 등급이 없으면 출시할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al responder un cuestionario se obtienen clasificaciones por edad para cada país. Sin clasificación, la app no se puede publicar.</translation>
     </message>
     <message>
         <source>IARC</source>
-        <translation type="unfinished"></translation>
+        <translation>IARC</translation>
     </message>
     <message>
         <source>여러 나라의 등급 기관이 함께 쓰는 설문 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuestionario que comparten las autoridades de clasificación de muchos países.</translation>
     </message>
     <message>
         <source>GRAC</source>
-        <translation type="unfinished"></translation>
+        <translation>GRAC</translation>
     </message>
     <message>
         <source>한국의 게임물관리위원회입니다. 한국 등급은 IARC 설문으로 함께 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comité de Clasificación y Administración de Juegos de Corea. La clasificación coreana se obtiene con el cuestionario IARC.</translation>
     </message>
     <message>
         <source>연락받을 이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo de contacto</translation>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>Violencia · lenguaje · apuestas, etc., de la app</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Si los usuarios pueden interactuar entre sí</translation>
     </message>
     <message>
         <source>새 기능이 답을 바꾸면 설문을 다시 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repite el cuestionario si una función nueva cambia las respuestas.</translation>
     </message>
     <message>
         <source>틀린 답은 앱 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas incorrectas pueden llevar a retirar la app.</translation>
     </message>
     <message>
         <source>등급 결과는 이메일로도 옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados de la clasificación también llegan por correo.</translation>
     </message>
     <message>
         <source>게임은 더 자세한 질문을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los juegos reciben preguntas más detalladas.</translation>
     </message>
     <message>
         <source>타겟층 및 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>Público objetivo y contenido</translation>
     </message>
     <message>
         <source>앱이 어느 연령대를 위한 것인지 고릅니다. 어린이가 포함되면 Families 정책이 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige los grupos de edad a los que va dirigida la app. Si incluye niños, se aplica la política de Familias.</translation>
     </message>
     <message>
         <source>Families 정책</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de Familias</translation>
     </message>
     <message>
         <source>13세 미만이 대상에 들면 지켜야 하는 규칙입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normas que hay que cumplir cuando hay menores de 13 años en el público.</translation>
     </message>
     <message>
         <source>중립 연령 확인 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de edad neutral</translation>
     </message>
     <message>
         <source>나이를 유도하지 않고 묻는 화면입니다. 어린이와 어른이 함께 쓰는 앱에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla que pregunta la edad sin condicionar la respuesta. La usan las apps para niños y adultos.</translation>
     </message>
     <message>
         <source>대상 연령대</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de edad objetivo</translation>
     </message>
     <message>
         <source>어린이에게 매력적으로 보일 수 있는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Si puede resultar atractiva para los niños</translation>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo funcionan los anuncios · la recogida de datos</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si incluye niños, se limitan los SDK de anuncios y la recogida de datos.</translation>
     </message>
     <message>
         <source>스토어 이미지도 대상과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes de la tienda también deben ser adecuadas para el público.</translation>
     </message>
     <message>
         <source>답을 바꾸면 검토를 다시 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cambias las respuestas, se vuelve a revisar.</translation>
     </message>
     <message>
         <source>어린이 대상이 아니면 그렇게 보이지 않게 하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no es para niños, evita que lo parezca.</translation>
     </message>
     <message>
         <source>교사 추천 프로그램은 따로 신청합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa Aprobado por profesores se solicita aparte.</translation>
     </message>
     <message>
         <source>뉴스 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones de noticias</translation>
     </message>
     <message>
         <source>앱이 뉴스 앱인지 답합니다. 뉴스 앱이면 발행처 정보를 더 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si la app es de noticias. Las apps de noticias añaden datos del editor.</translation>
     </message>
     <message>
         <source>발행처 이름과 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre y datos de contacto del editor</translation>
     </message>
     <message>
         <source>편집 책임자 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del responsable editorial</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리 앱은 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps de la categoría «Noticias y revistas» deben declararlo.</translation>
     </message>
     <message>
         <source>발행처 정보는 공개됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del editor son públicos.</translation>
     </message>
     <message>
         <source>뉴스가 아니면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no es de noticias, responde «No».</translation>
     </message>
     <message>
         <source>정보가 틀리면 앱이 삭제될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si los datos son incorrectos, se puede retirar la app.</translation>
     </message>
     <message>
         <source>데이터 보안</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad de los datos</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario en el que indicas qué datos de usuario envía la app fuera del dispositivo y con quién los comparte. Las respuestas se publican en la sección «Seguridad de los datos» de la tienda. Este paso también se puede subir como CSV desde esta app.</translation>
     </message>
     <message>
         <source>수집</source>
-        <translation type="unfinished"></translation>
+        <translation>Recogida</translation>
     </message>
     <message>
         <source>데이터가 기기 밖(서버 등)으로 나가는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos que salen del dispositivo (a un servidor, etc.).</translation>
     </message>
     <message>
         <source>공유</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartición</translation>
     </message>
     <message>
         <source>모은 데이터를 다른 회사로 넘기는 것입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar los datos recogidos a otra empresa.</translation>
     </message>
     <message>
         <source>개인정보처리방침 주소 (먼저 있어야 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la política de privacidad (antes es necesaria)</translation>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos y fines de los datos que recogen y comparten la app y todos sus SDK · bibliotecas</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se cifran durante la transmisión</translation>
     </message>
     <message>
         <source>계정을 만들 수 있는 앱: 앱 안의 계정 삭제 경로와 웹에서 삭제를 요청하는 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps en las que se pueden crear cuentas: un método para eliminar la cuenta desde la app y un enlace web para solicitar la eliminación</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps en pruebas cerradas · abiertas y en producción deben rellenarlo aunque no recojan datos. Si solo están en pruebas internas, no hace falta.</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También respondes por los datos que recogen los SDK externos. El ID de publicidad cuenta como «Dispositivo u otros identificadores».</translation>
     </message>
     <message>
         <source>개인정보처리방침과 내용이 맞아야 합니다. 틀린 답은 업데이트 차단이나 삭제로 이어질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe coincidir con la política de privacidad. Las respuestas incorrectas pueden bloquear actualizaciones o hacer que se retire la app.</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir un CSV sobrescribe todas las respuestas ya dadas. Edita el archivo que obtienes con la exportación a CSV de «Seguridad de los datos» en Play Console y súbelo.</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La API solo permite escribir, no leer, así que revisa el resultado en Play Console.</translation>
     </message>
     <message>
         <source>정부 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones gubernamentales</translation>
     </message>
     <message>
         <source>정부 기관이 만들었거나 정부를 대신하는 앱인지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si la app la ha creado un organismo público o actúa en nombre de un gobierno.</translation>
     </message>
     <message>
         <source>정부 기관 여부</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es un organismo público</translation>
     </message>
     <message>
         <source>기관의 승인 문서 (해당할 때)</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento de autorización del organismo (si corresponde)</translation>
     </message>
     <message>
         <source>정부 앱이면 승인 증빙을 요구받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A las apps gubernamentales se les pide una prueba de autorización.</translation>
     </message>
     <message>
         <source>해당하지 않으면 「아니요」 로 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no corresponde, responde «No».</translation>
     </message>
     <message>
         <source>금융 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones financieras</translation>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si tiene funciones financieras como préstamos · transferencias · inversión.</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Las funciones financieras que ofrece la app</translation>
     </message>
     <message>
         <source>필요한 인허가 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Las licencias necesarias</translation>
     </message>
     <message>
         <source>나라마다 요구하는 허가가 다릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada país exige licencias distintas.</translation>
     </message>
     <message>
         <source>금융 기능이 없으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no tiene funciones financieras, indícalo.</translation>
     </message>
     <message>
         <source>건강 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones de salud</translation>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si tiene funciones de salud · fitness · medicina.</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Las funciones de salud de la app</translation>
     </message>
     <message>
         <source>의료 기기에 해당하면 허가 정보가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es un producto sanitario, hacen falta los datos de la licencia.</translation>
     </message>
     <message>
         <source>건강 데이터는 데이터 보안에도 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de salud también se declaran en Seguridad de los datos.</translation>
     </message>
     <message>
         <source>해당하지 않으면 그렇다고 답합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no corresponde, indícalo.</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de publicidad</translation>
     </message>
     <message>
         <source>앱이 광고 ID 를 쓰는지 답합니다. targetSdk 33 이상에서 쓰면 AD_ID 권한을 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si la app usa el ID de publicidad. Si se orienta a SDK 33 o posterior y lo usa, debe declarar el permiso AD_ID.</translation>
     </message>
     <message>
         <source>AD_ID 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso AD_ID</translation>
     </message>
     <message>
         <source>광고 ID 를 읽을 때 매니페스트에 선언하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso que se declara en el manifiesto para leer el ID de publicidad.</translation>
     </message>
     <message>
         <source>앱과 SDK 가 광고 ID 를 쓰는지</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la app y sus SDK usan el ID de publicidad</translation>
     </message>
     <message>
         <source>매니페스트의 권한 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de permisos del manifiesto</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los SDK de anuncios · analítica pueden añadir el permiso automáticamente.</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las subidas solo funcionan si la declaración del permiso coincide con la respuesta.</translation>
     </message>
     <message>
         <source>어린이 대상 앱은 광고 ID 를 보내면 안 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps para niños no deben enviar el ID de publicidad.</translation>
     </message>
     <message>
         <source>데이터 보안 답에도 반영합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclúyelo también en las respuestas de Seguridad de los datos.</translation>
     </message>
     <message>
         <source>그 밖의 권한 선언</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras declaraciones de permisos</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 앱은 왜 필요한지 양식으로 설명합니다. 해당하는 권한이 없으면 건너뜁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps que usan permisos sensibles explican en un formulario por qué los necesitan. Si no usas ninguno, omite este paso.</translation>
     </message>
     <message>
         <source>권한 선언 양식</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario de declaración de permisos</translation>
     </message>
     <message>
         <source>민감한 권한을 쓰는 이유를 적는 Play Console 양식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario de Play Console para explicar el uso de permisos sensibles.</translation>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos de fotos · vídeos</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos para leer todas las fotos y vídeos del dispositivo. A la mayoría de las apps les basta con el selector de fotos.</translation>
     </message>
     <message>
         <source>연락처 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de contactos</translation>
     </message>
     <message>
         <source>주소록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer la agenda.</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios en primer plano</translation>
     </message>
     <message>
         <source>앱이 화면 밖에서도 눈에 띄게 일하는 기능입니다. 종류마다 선언합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo que la app hace de forma visible aunque no esté en pantalla. Se declara por tipo.</translation>
     </message>
     <message>
         <source>전체 화면 인텐트</source>
-        <translation type="unfinished"></translation>
+        <translation>Intent de pantalla completa</translation>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una pantalla sobre la pantalla de bloqueo. Solo se permite a apps de llamadas · alarmas.</translation>
     </message>
     <message>
         <source>정확한 알람</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas exactas</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para alarmas que suenan a una hora exacta.</translation>
     </message>
     <message>
         <source>매니페스트의 민감한 권한 목록과 쓰는 이유</source>
-        <translation type="unfinished"></translation>
+        <translation>Los permisos sensibles del manifiesto y para qué se usan</translation>
     </message>
     <message>
         <source>권한을 쓰는 모습을 담은 동영상을 요구받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pueden pedirte un vídeo que muestre el permiso en uso.</translation>
     </message>
     <message>
         <source>필요 없는 권한은 빼는 편이 빠릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar los permisos innecesarios es más rápido.</translation>
     </message>
     <message>
         <source>SDK 가 넣은 권한도 선언 대상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los permisos que añaden los SDK también hay que declararlos.</translation>
     </message>
     <message>
         <source>선언이 거부되면 업데이트가 막힙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se rechaza la declaración, se bloquean las actualizaciones.</translation>
     </message>
     <message>
         <source>카테고리 · 연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría · datos de contacto</translation>
     </message>
     <message>
         <source>스토어에서 앱이 들어갈 카테고리와 태그를 고르고, 사용자에게 공개할 연락처를 적습니다. 연락처는 이 앱에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la categoría y las etiquetas de la app en la tienda, e indica los datos de contacto visibles para los usuarios. Los datos de contacto también se pueden cambiar en esta app.</translation>
     </message>
     <message>
         <source>앱 · 게임 구분과 카테고리 1개</source>
-        <translation type="unfinished"></translation>
+        <translation>App o juego, y una categoría</translation>
     </message>
     <message>
         <source>태그 최대 5개</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta 5 etiquetas</translation>
     </message>
     <message>
         <source>지원 이메일 (꼭), 전화번호 (선택), 웹사이트 (선택 — 강력 권장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo de asistencia (obligatorio), teléfono (opcional), sitio web (opcional — muy recomendable)</translation>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La categoría · etiquetas no tienen API; se eligen solo en Play Console.</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de contacto son públicos en la tienda — usa un correo de asistencia en vez de uno personal.</translation>
     </message>
     <message>
         <source>바꾼 내용이 Google Play 에 보이기까지 최대 24시간 걸립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios pueden tardar hasta 24 horas en verse en Google Play.</translation>
     </message>
     <message>
         <source>「뉴스 및 잡지」 카테고리를 고르면 뉴스 앱 신고도 해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si eliges la categoría «Noticias y revistas», también tienes que declarar la app de noticias.</translation>
     </message>
     <message>
         <source>태그는 앱과 분명히 관련된 것만 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige solo etiquetas claramente relacionadas con la app.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 스토어 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Aumentar usuarios › Presencia en Play Store › Ajustes de la tienda</translation>
     </message>
     <message>
         <source>기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha principal de Play Store</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena el nombre · descripciones · icono · gráfico · capturas que se ven en la página de la tienda. Puedes rellenarlos en «Texto» · «Imágenes» de esta app.</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la app (30 caracteres) y descripción breve (80 caracteres)</translation>
     </message>
     <message>
         <source>긴 설명 (4,000자)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción completa (4000 caracteres)</translation>
     </message>
     <message>
         <source>아이콘 512 × 512 PNG 와 그래픽 이미지 1024 × 500</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono PNG de 512 × 512 y gráfico de funciones de 1024 × 500</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷 2장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>2 o más capturas de pantalla de teléfono</translation>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No pongas clasificaciones · promociones de precio en el nombre ni en las descripciones.</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El icono es un PNG de 32 bits de 1 MB o menos.</translation>
     </message>
     <message>
         <source>스크린샷은 실제 앱 화면이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las capturas deben mostrar la app real.</translation>
     </message>
     <message>
         <source>다른 언어는 번역을 따로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las traducciones a otros idiomas se añaden aparte.</translation>
     </message>
     <message>
         <source>바꾼 내용은 검토 뒤에 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios se ven después de la revisión.</translation>
     </message>
     <message>
         <source>그래픽 이미지에 중요한 글자를 가장자리에 두지 마세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No pongas texto importante en los bordes del gráfico de funciones.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 늘리기 › 앱 정보 › 기본 스토어 등록정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Aumentar usuarios › Presencia en Play Store › Ficha principal de Play Store</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas internas</translation>
     </message>
     <message>
         <source>최대 100명의 테스터에게 검토 없이 바로 앱을 나눠 줍니다. 이 앱의 「트랙」 에서 릴리스를 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparte la app con hasta 100 testers al momento, sin revisión. Puedes publicar desde «Canales» en esta app.</translation>
     </message>
     <message>
         <source>테스터 이메일 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de correos de testers</translation>
     </message>
     <message>
         <source>올릴 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>El bundle que subir</translation>
     </message>
     <message>
         <source>내부 테스트는 몇 분 안에 배포됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pruebas internas se publican en minutos.</translation>
     </message>
     <message>
         <source>테스터는 초대 링크로 참여합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los testers se unen con un enlace de invitación.</translation>
     </message>
     <message>
         <source>유료 앱도 내부 테스터에게는 무료입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps de pago son gratis para los testers internos.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Probar y publicar › Pruebas › Pruebas internas</translation>
     </message>
     <message>
         <source>비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas cerradas</translation>
     </message>
     <message>
         <source>정한 테스터에게만 검토를 거친 앱을 배포합니다. 새 개인 계정은 프로덕션 전에 이 테스트를 거쳐야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publica una app revisada solo para los testers elegidos. Las cuentas personales nuevas deben pasar esta prueba antes de producción.</translation>
     </message>
     <message>
         <source>테스터 목록 또는 Google 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de testers o grupo de Google</translation>
     </message>
     <message>
         <source>피드백 받을 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>Una forma de recibir comentarios</translation>
     </message>
     <message>
         <source>새 개인 계정은 테스터 12명이 14일 동안 참여해야 프로덕션을 신청할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuentas personales nuevas pueden solicitar producción cuando 12 testers hayan participado durante 14 días.</translation>
     </message>
     <message>
         <source>비공개 테스트는 검토를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pruebas cerradas se revisan.</translation>
     </message>
     <message>
         <source>트랙을 여러 개 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes crear varios canales.</translation>
     </message>
     <message>
         <source>테스터는 스토어 페이지에 리뷰를 남길 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los testers no pueden dejar reseñas en la página de la tienda.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 테스트 › 비공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Probar y publicar › Pruebas › Pruebas cerradas</translation>
     </message>
     <message>
         <source>프로덕션 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento en producción</translation>
     </message>
     <message>
         <source>모든 사용자에게 앱을 출시합니다. 단계적 출시로 일부 사용자부터 내보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publica la app para todos los usuarios. Un lanzamiento por fases puede empezar por algunos usuarios.</translation>
     </message>
     <message>
         <source>관리형 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación gestionada</translation>
     </message>
     <message>
         <source>검토를 통과한 변경을 바로 공개하지 않고, 원할 때 게시하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste para publicar los cambios revisados cuando tú decidas, no al momento.</translation>
     </message>
     <message>
         <source>단계적 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento por fases</translation>
     </message>
     <message>
         <source>새 버전을 사용자 일부에게 먼저 내보내고 비율을 늘려 가는 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar una versión nueva primero para algunos usuarios e ir subiendo el porcentaje.</translation>
     </message>
     <message>
         <source>앱 콘텐츠 선언을 모두 마친 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las declaraciones de contenido de la aplicación completadas</translation>
     </message>
     <message>
         <source>출시 국가</source>
-        <translation type="unfinished"></translation>
+        <translation>Países en los que publicar</translation>
     </message>
     <message>
         <source>출시 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la versión</translation>
     </message>
     <message>
         <source>첫 출시는 검토에 며칠 걸릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La revisión del primer lanzamiento puede tardar días.</translation>
     </message>
     <message>
         <source>단계적 출시는 언제든 멈출 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lanzamiento por fases se puede detener en cualquier momento.</translation>
     </message>
     <message>
         <source>멈춘 출시를 다시 이어 갈 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lanzamiento detenido se puede reanudar.</translation>
     </message>
     <message>
         <source>되돌리려면 더 높은 versionCode 로 새 버전을 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para volver atrás, publica una versión nueva con un versionCode mayor.</translation>
     </message>
     <message>
         <source>관리형 게시를 켜면 검토가 끝나도 직접 게시해야 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la publicación gestionada activada, los cambios revisados solo se ven cuando los publicas tú.</translation>
     </message>
     <message>
         <source>Play Console › 테스트 및 출시 › 프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › Probar y publicar › Producción</translation>
     </message>
     <message>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de clave es como una contraseña. No lo compartas ni lo subas a un repositorio — esta app guarda el contenido de la clave solo en %1.</translation>
     </message>
 </context>
 <context>
