@@ -14234,1300 +14234,1309 @@ al generar un IPA / APK.</translation>
     <name>PlayStoreSetupDetail</name>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo si corresponde</translation>
     </message>
     <message>
         <source>무엇인가요</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué es</translation>
     </message>
     <message>
         <source>어려운 말 풀이</source>
-        <translation type="unfinished"></translation>
+        <translation>Términos explicados</translation>
     </message>
     <message>
         <source>준비할 것</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué necesitas</translation>
     </message>
     <message>
         <source>유의사항 · 알아둘 것</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas · conviene saber</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Play Console</translation>
     </message>
     <message>
         <source>이 단계는 Play Console 의 위 위치에서 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso se hace en la ubicación de arriba en Play Console</translation>
     </message>
     <message>
         <source>완료로 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como completado</translation>
     </message>
     <message>
         <source>다음 단계</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente paso</translation>
     </message>
     <message>
         <source>출처 (Google 공식 도움말)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente (ayuda oficial de Google)</translation>
     </message>
     <message>
         <source>Play 가 이 단계의 상태를 알려 주지 않아 직접 표시합니다 (앱마다 따로 기억)</source>
-        <translation type="unfinished"></translation>
+        <translation>Play no informa del estado de este paso, así que lo marcas tú (se recuerda por app)</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 앱마다 완료 표시를 기억합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre de paquete para recordar los pasos completados por app</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupInApp</name>
     <message>
         <source>이 앱에서 하기</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacerlo en esta app</translation>
     </message>
     <message>
         <source>패키지 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de paquete</translation>
     </message>
     <message>
         <source>Google Play 에서 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer de Google Play</translation>
     </message>
     <message>
         <source>「이 앱과 Play 연결」 단계에서 패키지 이름과 키를 먼저 넣으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe antes el nombre de paquete y la clave en el paso «Conectar esta app con Play».</translation>
     </message>
     <message>
         <source>지금 연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer datos de contacto ahora</translation>
     </message>
     <message>
         <source>이메일 (꼭)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo (obligatorio)</translation>
     </message>
     <message>
         <source>전화번호 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono (opcional)</translation>
     </message>
     <message>
         <source>웹사이트 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web (opcional)</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y revisar</translation>
     </message>
     <message>
         <source>Play Console 「데이터 보안」 에서 내보낸 CSV(또는 그 형식으로 고친 파일)를 올리면 양식 전체가 그 내용으로 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al subir el CSV exportado de «Seguridad de los datos» en Play Console (o un archivo editado con ese formato), todo el formulario se sustituye por su contenido.</translation>
     </message>
     <message>
         <source>CSV 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo CSV…</translation>
     </message>
     <message>
         <source>CSV 또는 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV o texto (*.csv *.txt)</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas: %1</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir a Google Play</translation>
     </message>
     <message>
         <source>문구 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>이미지 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imágenes</translation>
     </message>
     <message>
         <source>트랙 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir canales</translation>
     </message>
     <message>
         <source>Google Play 에서 앱을 읽은 뒤에 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible tras leer la app de Google Play.</translation>
     </message>
     <message>
         <source>연락처를 저장하고 검토에 보낼까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los datos de contacto y enviar a revisión?</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>데이터 보안을 이 CSV 로 바꿀까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sustituir Seguridad de los datos por este CSV?</translation>
     </message>
     <message>
         <source>Play Console 의 데이터 보안 답변 전체가 이 파일 내용으로 바뀝니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las respuestas de Seguridad de los datos de Play Console se sustituyen por el contenido de este archivo. No se puede deshacer.</translation>
     </message>
     <message>
         <source>올리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>서비스 계정 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de la cuenta de servicio</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambian los datos de contacto del desarrollador que se ven en Google Play. Puede que también salgan a revisión los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pasos que Play Console sugiere para una app nueva. La mayoría no tienen API de Google Play: hazlos en Play Console y márcalos aquí como completados.</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre de paquete que vas a usar para recordar el progreso por app.</translation>
     </message>
     <message>
         <source>완료 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Completados %1 / %2</translation>
     </message>
     <message>
         <source>해당할 때만</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo si corresponde</translation>
     </message>
     <message>
         <source>앱에서</source>
-        <translation type="unfinished"></translation>
+        <translation>En la app</translation>
     </message>
     <message>
         <source>이 단계는 이 앱에서도 할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso también se puede hacer en esta app</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreSync</name>
     <message>
         <source>%1 · %2: Google Play 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: también ha cambiado en Google Play. Elige cuál usar.</translation>
     </message>
     <message>
         <source>%1 · %2: 최대 %3장까지입니다 (지금 %4장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: máximo %3 imágenes (ahora %4).</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: para reordenar hay que borrar ese hueco y volver a subirlo desde un archivo. Mantén el orden o borra y vuelve a añadir.</translation>
     </message>
     <message>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
         <extracomment>%2 is the missing fields with their particle: &quot;제목 · 간단한 설명을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma nuevo %1: rellena %2 para poder añadirlo.</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTextSection</name>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado largo</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>Editado</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Google Play, la ficha de Play Store es una por app, no por versión. Solo se pueden editar el nombre de la app · descripción breve · descripción completa · vídeo promocional.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela la adición (un idioma aún no aplicado en Play)</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena la ficha del idioma elegido (nombre de la app · descripción breve · descripción completa) y usa «Aplicar» para crear el idioma en Google Play. Las imágenes se pueden subir en ese idioma cuando ya exista.</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackChoice</name>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas internas</translation>
     </message>
     <message>
         <source>공개 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas abiertas</translation>
     </message>
     <message>
         <source>프로덕션</source>
-        <translation type="unfinished"></translation>
+        <translation>Producción</translation>
     </message>
     <message>
         <source>닫힌 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas cerradas</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTrackReleasePane</name>
     <message>
         <source>트랙을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un canal.</translation>
     </message>
     <message>
         <source>릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear versión</translation>
     </message>
     <message>
         <source>여기서 고른 값은 실제 사용자에게 나갑니다. 반영하면 되돌릴 수 없으니 Play Console 을 먼저 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que elijas aquí llega a usuarios reales. Una vez aplicado no se puede deshacer, así que revisa antes Play Console.</translation>
     </message>
     <message>
         <source>릴리스를 만들 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de la versión</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay bundles subidos a esta app.</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>단계적 출시 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción del lanzamiento por fases</translation>
     </message>
     <message>
         <source>0보다 크고 1보다 작아야 합니다. 비율은 Play Console 에서도 늘릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe ser mayor que 0 y menor que 1. El porcentaje también se puede subir en Play Console.</translation>
     </message>
     <message>
         <source>비우면 Play 가 정합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se deja vacío, lo decide Play</translation>
     </message>
     <message>
         <source>릴리스 이름 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la versión (opcional)</translation>
     </message>
     <message>
         <source>이 릴리스 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar esta versión</translation>
     </message>
     <message>
         <source>릴리스 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la versión</translation>
     </message>
     <message>
         <source>iOS 의 「이 버전의 새로운 기능」에 해당합니다. Google Play 에는 버전이 없어 트랙의 릴리스에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivale a «Novedades de esta versión» de iOS. Google Play no tiene versiones, así que van con la versión del canal.</translation>
     </message>
     <message>
         <source>릴리스 노트의 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de las notas de la versión</translation>
     </message>
     <message>
         <source>지금 나가고 있는 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión en lanzamiento ahora</translation>
     </message>
     <message>
         <source>비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>중단 상태로 올리면 새 사용자에게 더 이상 배포되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se pone en detenido, deja de llegar a usuarios nuevos.</translation>
     </message>
     <message>
         <source>트랙을 불러오면 종류별로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga los canales para elegir por tipo.</translation>
     </message>
     <message>
         <source>이 트랙에 릴리스를 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una versión en este canal</translation>
     </message>
     <message>
         <source>편집 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Editando</translation>
     </message>
     <message>
         <source>사용자에게 배포되지 않습니다. Play Console 에서 검토 후 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No llega a los usuarios. Se revisa y se lanza en Play Console.</translation>
     </message>
     <message>
         <source>비율만큼의 사용자에게만 배포하고, 나머지는 다음 단계로 넘어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo llega al porcentaje de usuarios indicado; el resto, en pasos siguientes.</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 배포합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llega a todos los usuarios del canal.</translation>
     </message>
     <message>
         <source>더 이상 배포하지 않습니다. 이미 받은 사용자는 그대로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja de lanzarse. Los usuarios que ya la tienen la conservan.</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>PlayStoreTracksSection</name>
     <message>
         <source>트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta app no tiene canales.</translation>
     </message>
     <message>
         <source>Play Console 에서 트랙을 만들면 여기에 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los canales que crees en Play Console aparecen aquí.</translation>
     </message>
     <message>
         <source>이 트랙의 릴리스 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una versión en este canal</translation>
     </message>
     <message>
         <source>배포 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada publicado</translation>
     </message>
     <message>
         <source>왼쪽에서 트랙을 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un canal a la izquierda</translation>
     </message>
     <message>
         <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una versión en un canal hace llegar esa versión a los usuarios del canal. Google Play no tiene una pantalla aparte para enviar a revisión: al confirmar los cambios, se envían a revisión.</translation>
     </message>
     <message>
         <source>이 화면에서 할 수 없는 것</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que no se puede hacer en esta pantalla</translation>
     </message>
     <message>
         <source>국가 지정(countryTargeting) — 프로덕션 트랙의 단계적 출시에서만 쓸 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación por país (countryTargeting) — solo en lanzamientos por fases del canal de producción</translation>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar imágenes · capturas — hay que borrarlas y volver a subirlas desde archivos</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar canales — se pueden pasar a inactivos (inactive), pero no se puede deshacer</translation>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación de contenido · Seguridad de los datos · integridad de la app — todo solo en Play Console</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundles subidos a esta app</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca se ha subido un AAB a esta app. La API de Play solo funciona con apps subidas al menos una vez — súbelo antes tú en Play Console.</translation>
     </message>
     <message>
         <source>versionCode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versionCode %1</translation>
     </message>
     <message>
         <source>외 %1개 더 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 más</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear canal de pruebas cerradas</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los canales de pruebas cerradas se pueden crear aquí mismo. Los de pruebas abiertas · producción los crea Play.</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del canal nuevo (p. ej., servidor de QA)</translation>
     </message>
     <message>
         <source>새 트랙 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del canal nuevo</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>만들면 되돌릴 수 없습니다. 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer. Al confirmar, también se envían a revisión los cambios pendientes acumulados en Play Console.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙을 만들까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear un canal de pruebas cerradas?</translation>
     </message>
     <message>
         <source>「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea el canal de pruebas cerradas «%1». No se puede deshacer y, al confirmar, también se envían a revisión los cambios pendientes acumulados en Play Console.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PortalActivityEntries</name>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1</translation>
     </message>
     <message numerus="yes">
         <source>인증서 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n certificado</numerusform>
+            <numerusform>%n certificados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 %n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dispositivo</numerusform>
+            <numerusform>%n dispositivos</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil nuevo</translation>
     </message>
     <message>
         <source>Apple 에서 예전 프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el perfil antiguo en Apple</translation>
     </message>
     <message>
         <source>설치한 항목이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha instalado nada.</translation>
     </message>
     <message numerus="yes">
         <source> 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha instalado %n elemento: %1%2 · todos en la pestaña «Actividad»</numerusform>
+            <numerusform>Se han instalado %n elementos: %1%2 · todos en la pestaña «Actividad»</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> · Lo descargado se puede ver en la pestaña «Actividad».</translation>
     </message>
 </context>
 <context>
     <name>PortalDeviceList</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>비활성</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivados</translation>
     </message>
     <message>
         <source>한 대</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dispositivo</translation>
     </message>
     <message>
         <source>여러 대 붙여넣기</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar varios</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileBrowser</name>
     <message>
         <source>팀 %1의 키를 사용 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa la clave del equipo %1</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos %1</translation>
     </message>
     <message>
         <source>기록 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad %1</translation>
     </message>
     <message>
         <source>프로파일 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles %1</translation>
     </message>
     <message>
         <source>받을 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que descargar</translation>
     </message>
     <message>
         <source>없는 항목 %1개 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar %1 que faltan</translation>
     </message>
     <message>
         <source>이 키로 조회된 프로파일이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado perfiles con esta clave.</translation>
     </message>
     <message numerus="yes">
         <source>%n개 프로파일을 불러왔습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha cargado %n perfil.</numerusform>
+            <numerusform>Se han cargado %n perfiles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha registrado %n dispositivo nuevo. Elige los perfiles de desarrollo · Ad Hoc a los que añadirlo y haz clic en «Regenerar».</numerusform>
+            <numerusform>Se han registrado %n dispositivos nuevos. Elige los perfiles de desarrollo · Ad Hoc a los que añadirlos y haz clic en «Regenerar».</numerusform>
         </translation>
     </message>
     <message>
         <source>프로파일 설치 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando perfiles</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear perfil</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerar perfil</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileDetail</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un perfil a la izquierda</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca</translation>
     </message>
     <message>
         <source>로컬</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>다시 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalar</translation>
     </message>
     <message>
         <source>이 프로파일 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar este perfil</translation>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerar (añadir · quitar dispositivos)</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovar</translation>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo elimina en Apple y crea uno nuevo con el mismo nombre · ID de paquete · certificados (cambia el UUID)</translation>
     </message>
 </context>
 <context>
     <name>PortalProfileList</name>
     <message>
         <source>설치됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1</translation>
     </message>
     <message>
         <source>갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovar</translation>
     </message>
     <message>
         <source>같은 설정으로 새로 만들어 만료일을 늘립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea uno nuevo con los mismos ajustes para ampliar la caducidad</translation>
     </message>
     <message>
         <source>이미 설치된 항목 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar elementos instalados</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar nombre, ID de paquete, UUID</translation>
     </message>
     <message>
         <source>원격 %1 · 없음 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Remotos %1 · faltan %2</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>불러온 프로파일이 없습니다.
 불러오기를 눌러 Apple에서 목록을 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfiles cargados.
+Haz clic en Cargar para obtener la lista de Apple.</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay resultados.</translation>
     </message>
 </context>
 <context>
     <name>PortalProfilePage</name>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una clave de API de App Store Connect</translation>
     </message>
     <message>
         <source>프로파일을 받거나 만들려면 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para descargar o crear perfiles se necesita una clave de API. Añade una en «Claves de API», en el menú de abajo.</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar claves de API</translation>
     </message>
     <message>
         <source>새 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo perfil</translation>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un nombre · tipo · ID de paquete · certificados · dispositivos para crear un perfil</translation>
     </message>
     <message>
         <source>불러오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
 </context>
 <context>
     <name>PortalSheet</name>
     <message>
         <source>만료일 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad desconocida</translation>
     </message>
     <message>
         <source>%1 만료 · 고를 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1 · no seleccionable</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadido</translation>
     </message>
     <message>
         <source>− 빠짐</source>
-        <translation type="unfinished"></translation>
+        <translation>− Quitado</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− Quitar</translation>
     </message>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clave %1</translation>
     </message>
 </context>
 <context>
     <name>ProcessRunner</name>
     <message>
         <source>· 실행: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· Ejecutar: %1</translation>
     </message>
     <message>
         <source>※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>※ El proceso ha terminado, pero su canal de salida sigue abierto; no se espera al resto de la salida</translation>
     </message>
     <message>
         <source>프로세스 실행 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ejecutar el proceso: %1</translation>
     </message>
     <message>
         <source>⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;gradle 이&quot;, &quot;9 로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 ha terminado por la señal %2 (código de salida %3)</translation>
     </message>
     <message>
         <source>%1 %2초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no ha terminado en %2 s y se ha detenido</translation>
     </message>
 </context>
 <context>
     <name>ProfileCertKind</name>
     <message>
         <source>와일드카드</source>
-        <translation type="unfinished"></translation>
+        <translation>Comodín</translation>
     </message>
 </context>
 <context>
     <name>ProfileCompareView</name>
     <message>
         <source>차이 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin diferencias</translation>
     </message>
     <message>
         <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diferencias · dispositivos ±%2 · certificados ±%3 · entitlements %4</translation>
     </message>
     <message>
         <source>프로파일 비교</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar perfiles</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo detalles…</translation>
     </message>
     <message>
         <source>두 프로파일의 상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los detalles de los dos perfiles.</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer</translation>
     </message>
     <message>
         <source>항목</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>UDID de dispositivos</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados</translation>
     </message>
     <message>
         <source>양쪽 모두 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno tiene</translation>
     </message>
     <message>
         <source>양쪽 동일 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual en los dos · %1</translation>
     </message>
     <message>
         <source>A 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo en A</translation>
     </message>
     <message>
         <source>둘 다</source>
-        <translation type="unfinished"></translation>
+        <translation>En los dos</translation>
     </message>
     <message>
         <source>B 에만</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo en B</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>%1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1, uno por línea</translation>
     </message>
     <message>
         <source>엔타이틀먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>Entitlements</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado</translation>
     </message>
     <message>
         <source>동일</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
 </context>
 <context>
     <name>ProfileDetailPane</name>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducado</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido</translation>
     </message>
     <message>
         <source>비교 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar %1</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la comparación %1</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>이 파일만 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar solo este archivo</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (먼저 고른 A 가 빠집니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir para comparar (se quita A, el primero elegido)</translation>
     </message>
     <message>
         <source>비교 대상으로 고르기 (최대 2개)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir para comparar (máximo 2)</translation>
     </message>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>모두</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>기기 %1 · 인증서 %2 · 엔타이틀먼트 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos %1 · certificados %2 · entitlements %3</translation>
     </message>
     <message>
         <source>상세를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo detalles…</translation>
     </message>
     <message>
         <source>상세를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los detalles.</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionado por Xcode</translation>
     </message>
     <message>
         <source>DER 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye DER</translation>
     </message>
     <message>
         <source>기기 · 모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos · todos los dispositivos</translation>
     </message>
     <message>
         <source>기기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos %1</translation>
     </message>
     <message>
         <source>UDID 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar UDID</translation>
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 UDID, uno por línea</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona en todos los dispositivos, sin lista de dispositivos.</translation>
     </message>
     <message>
         <source>등록된 기기가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivos registrados.</translation>
     </message>
     <message>
         <source>인증서 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados %1</translation>
     </message>
     <message>
         <source>인증서를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los certificados.</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>
 일련번호 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Número de serie </translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar SHA-1</translation>
     </message>
     <message>
         <source>SHA-256 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar SHA-256</translation>
     </message>
     <message>
         <source>엔타이틀먼트 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entitlements %1</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>엔타이틀먼트가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay entitlements.</translation>
     </message>
 </context>
 <context>
     <name>ProfileDiff</name>
     <message>
         <source>모든 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los dispositivos</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>생성일</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado</translation>
     </message>
     <message>
         <source>만료일</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca</translation>
     </message>
     <message>
         <source>기기 수</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de dispositivos</translation>
     </message>
     <message>
         <source>인증서 수</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de certificados</translation>
     </message>
     <message>
         <source>플랫폼</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionado por Xcode</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibrary</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevos</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Válidos</translation>
     </message>
     <message>
         <source>곧 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducan pronto</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducados</translation>
     </message>
     <message>
         <source>중복</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicados</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryController</name>
     <message>
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles leídos: %1 · archivos no leídos: %2</translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles leídos: %1. También puedes buscar por UDID de dispositivo.</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir desde archivo</translation>
     </message>
     <message>
         <source>고른 폴더에 프로파일(.mobileprovision)이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfiles (.mobileprovision) en la carpeta elegida.</translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadido · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos · %1 perfiles</translation>
     </message>
     <message>
         <source>삭제됨 · 1개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado · 1 perfil (archivos: %1)</translation>
     </message>
     <message>
         <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminados · %1 perfiles (archivos: %2)</translation>
     </message>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo del perfil: %1</translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation> y %1 más</translation>
     </message>
     <message>
         <source>파일 %1개를 추가하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido añadir %1 archivos: %2</translation>
     </message>
 </context>
 <context>
     <name>ProfileLibraryView</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de perfiles…</translation>
     </message>
     <message>
         <source>신규: 최근 %1일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevos: perfiles creados en los últimos %1 días (por fecha de creación)
+Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</translation>
     </message>
     <message>
         <source>이름, 번들 ID, Team, UUID, 기기 UDID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre, ID de paquete, Team, UUID, UDID de dispositivo</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>인증서 종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de certificado</translation>
     </message>
     <message>
         <source>전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>선택된 패키지를 모두 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los paquetes seleccionados</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca pronto %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducado</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes %1 · perfiles %2</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다.
 추가하거나 파일을 끌어다 놓으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfiles instalados.
+Añade alguno o arrastra archivos aquí.</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.
 기기 UDID 는 상세를 읽은 프로파일에서만 찾습니다.
 상세를 읽는 중입니다. 잠시 뒤 다시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay resultados.
+Los UDID de dispositivos solo se buscan en los perfiles cuyos detalles se han leído.
+Se están leyendo los detalles. Vuelve a comprobarlo dentro de un momento.</translation>
     </message>
     <message>
         <source>검색 결과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay resultados.</translation>
     </message>
     <message>
         <source>%1
 %2
 
 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+
+Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitan de los archivos instalados los %1 perfiles seleccionados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitan los %1 archivos de perfil seleccionados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>프로파일 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar perfiles</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
