@@ -15543,420 +15543,420 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <name>ProfilePackageDelegate</name>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera caducidad %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackageList</name>
     <message>
         <source>패키지 삭제…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar paquete…</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar selección</translation>
     </message>
     <message>
         <source>목록 전체 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar toda la lista</translation>
     </message>
 </context>
 <context>
     <name>ProfilePackagePane</name>
     <message>
         <source>상세</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>복사됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>상세를 읽는 중입니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo detalles (%1)</translation>
     </message>
     <message>
         <source>%1개 패키지 선택됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes seleccionados: %1</translation>
     </message>
     <message>
         <source>선택한 패키지 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar paquetes seleccionados</translation>
     </message>
     <message>
         <source>가장 빠른 만료까지</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta la primera caducidad</translation>
     </message>
     <message>
         <source>프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>모두 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos caducados</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido</translation>
     </message>
     <message>
         <source>가장 빠른 만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera caducidad %1</translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <source>팀</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>유효 프로파일 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene perfiles válidos</translation>
     </message>
     <message>
         <source>이 패키지 전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar este paquete entero</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados</translation>
     </message>
     <message>
         <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay certificados de firma de código en %1. Actualiza para volver a leer.</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1</translation>
     </message>
     <message>
         <source>만료일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fecha de caducidad</translation>
     </message>
     <message>
         <source>SHA-1 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar SHA-1</translation>
     </message>
     <message>
         <source>이름 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar nombre</translation>
     </message>
     <message>
         <source>왼쪽에서 프로파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un perfil a la izquierda</translation>
     </message>
     <message>
         <source>비교 대상 %1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la comparación %1</translation>
     </message>
     <message>
         <source>비교할 프로파일 B 를 하나 더 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige otro perfil B para comparar</translation>
     </message>
     <message>
         <source>비교</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de certificados de firma de código se lee con la herramienta security de macOS. %1</translation>
     </message>
     <message>
         <source>프로파일 %1개 · %2 여러 개를 고를 수 있습니다.</source>
         <extracomment>%2 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 perfiles · selecciona varios con %2.</translation>
     </message>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo %1…</translation>
     </message>
 </context>
 <context>
     <name>ProfilePicker</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de perfiles…</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 (*.mobileprovision *.provisionprofile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de aprovisionamiento (*.mobileprovision *.provisionprofile)</translation>
     </message>
     <message>
         <source>모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>프로파일이 든 폴더나 프로파일 파일(.mobileprovision)을 선택하세요. 폴더를 고르면 그 안의 프로파일을 모두 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una carpeta con perfiles o un archivo de perfil (.mobileprovision). Si eliges una carpeta, se añaden todos sus perfiles.</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateController</name>
     <message>
         <source>예전 프로파일 지우기 (Apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el perfil antiguo (Apple)</translation>
     </message>
     <message>
         <source>새 프로파일 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear perfil nuevo</translation>
     </message>
     <message>
         <source>내려받아 설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar e instalar</translation>
     </message>
     <message>
         <source>예전 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar archivos antiguos</translation>
     </message>
     <message>
         <source>앱 빌드 폼 반영</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el formulario de Compilación de apps</translation>
     </message>
     <message>
         <source>프로파일 정보를 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los datos del perfil: %1</translation>
     </message>
     <message>
         <source>이 프로파일의 번들 ID 를 찾지 못해 다시 만들 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el ID de paquete de este perfil; no se puede regenerar.</translation>
     </message>
     <message>
         <source>팀의 인증서 목록을 받지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido obtener la lista de certificados del equipo: %1</translation>
     </message>
     <message>
         <source>쓸 수 있는 %1 인증서가 없습니다. 이 프로파일의 인증서가 모두 만료됐고 팀에도 유효한 것이 없습니다. </source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún certificado %1 utilizable. Todos los certificados de este perfil han caducado y el equipo no tiene ninguno válido. </translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un certificado nuevo en Xcode › Ajustes › Cuentas › Gestionar certificados y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un certificado.</translation>
     </message>
     <message>
         <source>기기를 하나 이상 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un dispositivo.</translation>
     </message>
     <message>
         <source>예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar el perfil antiguo. No ha cambiado nada. %1</translation>
     </message>
     <message>
         <source>예전 프로파일은 지웠지만 새로 만들지 못했습니다. 「다시 시도」로 만들기부터 이어 갈 수 있습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha eliminado el perfil antiguo, pero no se ha podido crear el nuevo. «Reintentar» continúa desde la creación. %1</translation>
     </message>
     <message>
         <source>Provisioning Profiles 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta Provisioning Profiles</translation>
     </message>
     <message>
         <source>건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido</translation>
     </message>
     <message numerus="yes">
         <source>%n개 삭제</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n eliminado</numerusform>
+            <numerusform>%n eliminados</numerusform>
         </translation>
     </message>
     <message>
         <source>새 프로파일로 바꿈</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado al perfil nuevo</translation>
     </message>
     <message>
         <source>쓰고 있지 않음</source>
-        <translation type="unfinished"></translation>
+        <translation>No se usa</translation>
     </message>
     <message>
         <source>%1 없음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No está %1</translation>
     </message>
     <message>
         <source>예전 파일이 남아 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan archivos antiguos: %1</translation>
     </message>
 </context>
 <context>
     <name>ProfileRegenerateSheet</name>
     <message>
         <source>%1 / %2 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 seleccionados</translation>
     </message>
     <message>
         <source>%1 · %2 · 만료 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · caduca %3</translation>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los certificados · dispositivos del perfil…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerando…</translation>
     </message>
     <message>
         <source>다시 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerado</translation>
     </message>
     <message>
         <source>프로파일 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerar perfil</translation>
     </message>
     <message>
         <source>프로파일 갱신</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovar perfil</translation>
     </message>
     <message>
         <source>인증서</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificados</translation>
     </message>
     <message>
         <source>%1 인증서만 보입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se muestran certificados %1</translation>
     </message>
     <message>
         <source>예전 프로파일의 인증서가 모두 만료됐습니다. 유효한 인증서를 골라 이어서 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los certificados del perfil antiguo han caducado. Elige un certificado válido para continuar.</translation>
     </message>
     <message>
         <source>넣을 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos incluidos</translation>
     </message>
     <message>
         <source>모두 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivos registrados para esta plataforma. Regístralos antes en la pestaña Dispositivos.</translation>
     </message>
     <message>
         <source>+ 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir</translation>
     </message>
     <message>
         <source>− 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>− Quitar</translation>
     </message>
     <message>
         <source>기기 목록이 없는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo no tiene lista de dispositivos</translation>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles %1 no incluyen dispositivos. Se crea uno nuevo con el mismo nombre · ID de paquete para ampliar la caducidad.</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué cambia</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>그대로</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
     </message>
     <message>
         <source>만료일은 1년 뒤와, 고른 인증서 중 가장 먼저 만료되는 날 가운데 이른 쪽입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caducidad es la más temprana entre dentro de un año y la primera caducidad de los certificados elegidos.</translation>
     </message>
     <message>
         <source>새로 바뀜</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el perfil actual en Apple y crea uno nuevo con el mismo nombre. No se puede deshacer. Los ajustes de compilación que lo indican por UUID tendrán que elegir el perfil nuevo.</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar los archivos del perfil antiguo tras descargar</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다. 앱 빌드 폼이 예전 프로파일을 쓰고 있어 새 것으로 바꿔 두었습니다. Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El UUID ha cambiado. El formulario de Compilación de apps usaba el perfil antiguo, así que se ha cambiado al nuevo. Los sitios del proyecto de Xcode que lo indican por UUID hay que cambiarlos a mano.</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다 (%1). Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El UUID ha cambiado (%1). Los sitios del proyecto de Xcode que lo indican por UUID hay que cambiarlos a mano.</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>API 키 역할: Admin 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol de la clave de API: requiere Admin</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>지우고 다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar y regenerar</translation>
     </message>
     <message>
         <source>지우고 새로 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar y crear nuevo</translation>
     </message>
     <message>
         <source>창을 닫지 마세요</source>
-        <translation type="unfinished"></translation>
+        <translation>No cierres la ventana</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>다시 시도</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -15974,291 +15974,292 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <name>ProfilesTabPage</name>
     <message>
         <source>개발자 포털의 프로파일 목록과 다운로드, 기기 관리가 여기에 들어옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí van la lista de perfiles del portal de desarrolladores, las descargas y la gestión de dispositivos.</translation>
     </message>
     <message>
         <source>새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin entrada en el catálogo</translation>
     </message>
     <message>
         <source>프레임워크</source>
-        <translation type="unfinished"></translation>
+        <translation>Framework</translation>
     </message>
     <message>
         <source>정적 라이브러리</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca estática</translation>
     </message>
     <message>
         <source>로컬 aar/jar</source>
-        <translation type="unfinished"></translation>
+        <translation>aar/jar local</translation>
     </message>
     <message>
         <source>Gradle 플러그인</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin de Gradle</translation>
     </message>
     <message>
         <source>내부 모듈</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo interno</translation>
     </message>
     <message>
         <source>전이 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>Dependencia transitiva</translation>
     </message>
     <message>
         <source>로컬 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete local</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la declaración</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos del paquete</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete fijado a una rama</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete fijado a una revisión</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 참조하는 패키지에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dependencias transitivas se cambian en el paquete que las referencia directamente</translation>
     </message>
     <message>
         <source>전이 의존성은 직접 선언한 항목에서 바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dependencias transitivas se cambian en el elemento que las declara directamente</translation>
     </message>
     <message>
         <source>업데이트를 지원하지 않는 종류입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo no admite actualizaciones</translation>
     </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
     <message>
         <source>프로젝트</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 브랜치를 표시합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un proyecto para ver su rama.</translation>
     </message>
     <message>
         <source>Git 정보를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo datos de Git…</translation>
     </message>
     <message>
         <source>변경됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>커밋되지 않은 변경이 있으면 브랜치 전환이 실패할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de rama puede fallar si hay cambios sin confirmar</translation>
     </message>
     <message>
         <source>Git 정보 새로고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar datos de Git</translation>
     </message>
     <message>
         <source>Git 저장소가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un repositorio Git.</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 브랜치를 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar de rama mientras se compila este proyecto</translation>
     </message>
     <message>
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cambiar de rama se vuelven a leer los ajustes del proyecto</translation>
     </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
     <message>
         <source>먼저 프로젝트를 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero un proyecto</translation>
     </message>
     <message>
         <source>아직 Xcode 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 IPA 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha indicado ningún proyecto de Xcode. Sigue estos pasos para generar un IPA.</translation>
     </message>
     <message>
         <source>아직 Android 프로젝트가 지정되지 않았습니다. 아래 순서대로 진행하면 APK 를 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha indicado ningún proyecto Android. Sigue estos pasos para generar un APK.</translation>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el proyecto de Xcode (.xcodeproj / .xcworkspace). El esquema·versión·firma se rellenan solos.</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa la configuración y el perfil de exportación.</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「IPA 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe al menos una línea de cambios de la actualización, elige la carpeta de salida y haz clic en «Generar IPA».</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la carpeta del proyecto Android (la que tiene settings.gradle / gradlew). El módulo·flavor·versión se rellenan solos.</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el tipo de compilación y el JDK. El JDK se elige automáticamente según los ajustes del proyecto.</translation>
     </message>
     <message>
         <source>업데이트 변경 사항을 한 줄 이상 적고 저장 폴더를 고른 뒤 「APK 생성」을 누릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe al menos una línea de cambios de la actualización, elige la carpeta de salida y haz clic en «Generar APK».</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar proyecto de Xcode…</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta del proyecto…</translation>
     </message>
 </context>
 <context>
     <name>ProjectPathButton</name>
     <message>
         <source>찾아보기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar…</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningActivity</name>
     <message>
         <source>다운로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga</translation>
     </message>
     <message>
         <source>파일 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo añadido</translation>
     </message>
     <message>
         <source>생성</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación</translation>
     </message>
     <message>
         <source>다시 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeneración</translation>
     </message>
     <message>
         <source>기기 등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de dispositivos</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningHistoryView</name>
     <message>
         <source>%1 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de %1</translation>
     </message>
     <message>
         <source>내용 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar contenido</translation>
     </message>
     <message>
         <source>이름, 번들 ID, UUID, UDID 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar nombre, ID de paquete, UUID, UDID</translation>
     </message>
     <message>
         <source>기록 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar actividad</translation>
     </message>
     <message>
         <source>오늘</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.
 프로파일을 받거나 만들고 지우면 여기에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay actividad.
+Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>조건에 맞는 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna actividad coincide.</translation>
     </message>
     <message>
         <source>모두 지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo borra la actividad guardada %1. Los perfiles · dispositivos no cambian.</translation>
     </message>
 </context>
 <context>
     <name>QFile</name>
     <message>
         <source>Cannot open %1 for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open %1 for input</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>전체 목록에서 이 라이브러리 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver esta biblioteca en la lista completa</translation>
     </message>
 </context>
 <context>
     <name>QRCodeRenderer</name>
     <message>
         <source>QR 코드로 만들 내용이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay contenido que poner en el código QR.</translation>
     </message>
     <message>
         <source>QR 코드 필터(CIQRCodeGenerator)를 만들 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el filtro de código QR (CIQRCodeGenerator).</translation>
     </message>
     <message>
         <source>QR 코드 이미지를 만들지 못했습니다. 내용이 너무 길 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la imagen del código QR. Puede que el contenido sea demasiado largo.</translation>
     </message>
     <message>
         <source>QR 코드를 PNG 로 저장하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el código QR como PNG.</translation>
     </message>
 </context>
 <context>
     <name>QueueStatusIcon</name>
     <message>
         <source>빌드 진행 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación en curso</translation>
     </message>
     <message>
         <source>작업 대기열</source>
@@ -16269,15 +16270,15 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <name>QuitGuard</name>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
     <message>
         <source>진행 중인 빌드가 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay compilaciones en curso</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detendrán %1 trabajos en curso y %2 en espera. ¿Salir de todos modos?</translation>
     </message>
     <message>
         <source>종료</source>
@@ -16292,241 +16293,241 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <name>RS256</name>
     <message>
         <source>개인 키의 DER 구조가 올바르지 않습니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La estructura DER de la clave privada no es válida (%1).</translation>
     </message>
     <message>
         <source>개인 키를 불러오지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la clave privada: %1</translation>
     </message>
     <message>
         <source>개인 키 PEM을 해석하지 못했습니다. 서비스 계정 JSON 키 파일의 private_key 값을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido interpretar el PEM de la clave privada. Revisa el valor private_key del archivo de clave JSON de la cuenta de servicio.</translation>
     </message>
     <message>
         <source>RSA 키가 아닙니다. Google 서비스 계정 키는 rsaEncryption 키여야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una clave RSA. Las claves de cuenta de servicio de Google deben ser claves rsaEncryption.</translation>
     </message>
     <message>
         <source>이 키는 RS256 서명을 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta clave no admite firmas RS256.</translation>
     </message>
     <message>
         <source>알 수 없는 Security 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Security desconocido</translation>
     </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
     <message>
         <source>README.md 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear README.md</translation>
     </message>
     <message>
         <source>README.md 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar README.md</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato: `# Título` · `## Proveedor` · `## Información del framework` · `## Historial de cambios` (una línea `- fecha : versión/texto` por cambio). El historial de cambios se muestra del más reciente al más antiguo.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna sección reconocible. Se necesita al menos una de `## Proveedor`, `## Información del framework`, `## Historial de cambios`.</translation>
     </message>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin título)</translation>
     </message>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del framework</translation>
     </message>
     <message>
         <source>변경 내역 (최신순)</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de cambios (más recientes primero)</translation>
     </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la app de los datos de distribución está vacío.</translation>
     </message>
     <message>
         <source>배포 정보의 앱 버전이 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de la app de los datos de distribución está vacía.</translation>
     </message>
     <message>
         <source>배포 정보의 패키지 ID 가 비어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de paquete de los datos de distribución está vacío.</translation>
     </message>
 </context>
 <context>
     <name>ReleaseMetaPanel</name>
     <message>
         <source>프로젝트(Gradle)에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor rellenado automáticamente desde el proyecto (Gradle).</translation>
     </message>
     <message>
         <source>프로젝트에서 자동으로 채운 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor rellenado automáticamente desde el proyecto.</translation>
     </message>
     <message>
         <source>앱 이름 · appName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la app · appName</translation>
     </message>
     <message>
         <source>앱 버전 · version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la app · version</translation>
     </message>
     <message>
         <source>패키지 ID · packageId</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de paquete · packageId</translation>
     </message>
     <message>
         <source>빌드 번호 · buildNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de compilación · buildNumber</translation>
     </message>
     <message>
         <source>배포 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de distribución</translation>
     </message>
 </context>
 <context>
     <name>RemoteDevice</name>
     <message>
         <source>기타</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
 </context>
 <context>
     <name>ResignSheet</name>
     <message>
         <source>프로파일 골라 다시 서명</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a firmar con otros perfiles</translation>
     </message>
     <message>
         <source>다시 서명했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmado de nuevo</translation>
     </message>
     <message>
         <source>다시 서명하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a firmar…</translation>
     </message>
     <message>
         <source>고른 프로파일로 IPA 를 다시 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a generar el IPA con los perfiles elegidos.</translation>
     </message>
     <message>
         <source>이 작업을 대기열에서 찾지 못했습니다. 창을 닫고 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado este trabajo en la cola. Cierra la ventana y vuelve a abrirla.</translation>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la app · extensiones del archive…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna app en el archive. Si has eliminado o movido el archive, vuelve a compilar.</translation>
     </message>
     <message>
         <source>IPA 를 만들었습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>IPA generado: </translation>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles elegidos se recuerdan. Se preseleccionan al volver a generar con el mismo ID de paquete · método.</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido volver a firmar: </translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se repite la firma (Export); el archive no cambia. Elige un perfil %1 para cada app · extensión.</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil %1 para este ID de paquete. Descárgalo o créalo en la pestaña Perfiles y vuelve a abrir esto.</translation>
     </message>
     <message>
         <source>창을 닫아도 대기열에서 이어집니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Continúa en la cola aunque cierres la ventana</translation>
     </message>
     <message>
         <source>다시 서명 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar nueva firma</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>서명</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmar</translation>
     </message>
 </context>
 <context>
     <name>ResignSheetModel</name>
     <message>
         <source>메인 앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App principal</translation>
     </message>
     <message>
         <source>확장</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión</translation>
     </message>
     <message>
         <source>아카이브를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el archive.</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna app en el archive.</translation>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay apps · extensiones sin perfil elegido.</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este trabajo no se puede volver a firmar ahora. Solo se pueden volver a firmar los trabajos de iOS con error o cancelados.</translation>
     </message>
     <message>
         <source>대기열이 다시 서명을 시작하지 못했습니다. 이 컴퓨터에서 iOS 빌드 도구를 쓸 수 없거나 이미 다시 서명하는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cola no ha podido empezar la nueva firma. Las herramientas de compilación de iOS no están disponibles en este ordenador o ya se está volviendo a firmar.</translation>
     </message>
 </context>
 <context>
@@ -16537,7 +16538,7 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1 · 빌드중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · compilando</translation>
     </message>
     <message>
         <source>히스토리</source>
@@ -16545,7 +16546,7 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>히스토리 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial %1</translation>
     </message>
     <message>
         <source>프로파일</source>
@@ -16596,51 +16597,51 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <name>ServiceAccountPicker</name>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 넣어 두며 원본 파일은 그대로 둡니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la clave JSON de la cuenta de servicio descargada de la consola de Google Cloud (se guarda en %1; el archivo original no cambia)</translation>
     </message>
     <message>
         <source>등록된 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves guardadas</translation>
     </message>
     <message>
         <source>선택 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar selección</translation>
     </message>
     <message>
         <source>원본 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo original</translation>
     </message>
     <message>
         <source>%1에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1</translation>
     </message>
     <message>
         <source>키 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin clave</translation>
     </message>
     <message>
         <source>등록 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que añadirla</translation>
     </message>
     <message>
         <source>서비스 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de servicio</translation>
     </message>
     <message>
         <source>JSON 파일에서 키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir clave desde archivo JSON…</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 파일 고르기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo JSON de la cuenta de servicio…</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una de las %1 claves de la bóveda de claves</translation>
     </message>
 </context>
 <context>
@@ -16663,11 +16664,11 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del texto de la app. También se puede cambiar con %1 · %2 · %3 en el menú Ver.</translation>
     </message>
     <message>
         <source> (기본)</source>
-        <translation type="unfinished"></translation>
+        <translation> (predeterminado)</translation>
     </message>
     <message>
         <source>산출물 검사</source>
@@ -16675,19 +16676,19 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación de artefactos Android avisa por debajo de este valor. Desde el 2026-08-31, las apps nuevas · actualizaciones necesitan 36 (menos para Wear OS · TV · Automotive · XR). Sube cada año a finales de agosto.</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultas · sugerencias</translation>
     </message>
     <message>
         <source>이슈 · 기능 요청을 정형화된 형식으로 보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía incidencias · solicitudes de funciones con un formato estructurado.</translation>
     </message>
     <message>
         <source>메일 작성…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir correo…</translation>
     </message>
     <message>
         <source>앱 업데이트</source>
@@ -16695,15 +16696,15 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>자동으로 업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>새 버전이 나오면 앱이 스스로 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La app comprueba sola si hay una versión nueva.</translation>
     </message>
     <message>
         <source>업데이트 주소를 아직 정하지 않았습니다. appcast 주소와 EdDSA 공개 키를 채우면 켜집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay dirección de actualizaciones. Se activa al rellenar la dirección de appcast y la clave pública EdDSA.</translation>
     </message>
     <message>
         <source>현재 버전</source>
@@ -16719,257 +16720,257 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>소식 자동으로 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener novedades automáticamente</translation>
     </message>
     <message>
         <source>앱을 열 때 사이트에서 소식 목록을 받아 옵니다. 끄면 「소식」 탭에서 새로고침할 때만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtiene la lista de novedades del sitio al abrir la app. Si se desactiva, solo se obtienen al actualizar la pestaña «Novedades».</translation>
     </message>
     <message>
         <source>Google Play 최소 targetSdk: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk mínimo de Google Play: %1</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdater</name>
     <message>
         <source>업데이트 정보를 받지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido obtener la información de actualización. %1</translation>
     </message>
     <message>
         <source>업데이트 정보가 올바르지 않아 받지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información de actualización no es válida; no se ha descargado nada.</translation>
     </message>
     <message>
         <source>새 버전을 받지 못했습니다. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar la versión nueva. %1</translation>
     </message>
     <message>
         <source>새 버전의 서명이 맞지 않아 버렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma de la versión nueva no coincide; se ha descartado.</translation>
     </message>
     <message>
         <source>새 버전을 저장할 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta para la versión nueva.</translation>
     </message>
     <message>
         <source>새 버전을 저장하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la versión nueva.</translation>
     </message>
     <message>
         <source>주소가 https 가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección no es https.</translation>
     </message>
     <message>
         <source>받을 파일이 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo que descargar es demasiado grande.</translation>
     </message>
     <message>
         <source>시간이 초과되었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado.</translation>
     </message>
     <message>
         <source>업데이트 정보의 서명이 맞지 않아 받지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La firma de la información de actualización no coincide; no se ha descargado nada.</translation>
     </message>
 </context>
 <context>
     <name>StoreAddLanguageSheet</name>
     <message>
         <source>언어 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir idioma</translation>
     </message>
     <message>
         <source>언어 이름 또는 코드로 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por nombre o código de idioma</translation>
     </message>
     <message>
         <source>더 추가할 수 있는 언어가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan idiomas que añadir.</translation>
     </message>
     <message>
         <source>처음 문구</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto inicial</translation>
     </message>
     <message>
         <source>빈 칸으로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar vacío</translation>
     </message>
     <message>
         <source>%1 문구 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto de %1</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>StoreAppPicker</name>
     <message>
         <source>어느 앱을 배포할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué app quieres publicar?</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una de las %1 apps que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</translation>
     </message>
 </context>
 <context>
     <name>StoreConnectAPI</name>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido aplicar en %1.</translation>
     </message>
     <message>
         <source>파일을 내려받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar el archivo.</translation>
     </message>
     <message>
         <source>스크린샷 파일을 읽지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de captura: %1</translation>
     </message>
     <message>
         <source>스크린샷 파일이 너무 큽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de captura es demasiado grande.</translation>
     </message>
     <message>
         <source>업로드 조각의 위치가 파일과 맞지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición del fragmento de subida no coincide con el archivo.</translation>
     </message>
     <message>
         <source>스크린샷 조각을 올리지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido subir un fragmento de la captura.</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas para la revisión</translation>
     </message>
     <message>
         <source>스크린샷 세트를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el conjunto de capturas.</translation>
     </message>
     <message>
         <source>업로드 자리를 받지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido obtener un hueco de subida.</translation>
     </message>
     <message>
         <source>심사 제출을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el envío a revisión.</translation>
     </message>
     <message>
         <source>새 버전을 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la versión nueva.</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 에서 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha aplicado %1 y se ha detenido en %2.</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReview</name>
     <message>
         <source>최신순</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes</translation>
     </message>
     <message>
         <source>오래된순</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguas</translation>
     </message>
     <message>
         <source>별점 낮은순</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor valoradas</translation>
     </message>
     <message>
         <source>별점 높은순</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor valoradas</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>답변 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin responder</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondidas</translation>
     </message>
 </context>
 <context>
     <name>StoreCustomerReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una reseña a la izquierda.</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta del desarrollador</translation>
     </message>
     <message>
         <source>고치면 다시 Apple 검토를 거쳐 게시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la editas, vuelve a pasar la revisión de Apple antes de publicarse.</translation>
     </message>
     <message>
         <source>답변 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar respuesta</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar respuesta</translation>
     </message>
     <message>
         <source>이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta respuesta se muestra con la reseña en App Store tras la revisión de Apple.</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El borrador de la respuesta se guarda automáticamente.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar respuesta</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseña nueva</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin responder</translation>
     </message>
     <message>
         <source>게시됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicada</translation>
     </message>
     <message>
         <source>Apple 검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En revisión por Apple</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar respuesta editada</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 caracteres</translation>
     </message>
     <message>
         <source>이 답변을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar esta respuesta?</translation>
     </message>
     <message>
         <source>App Store 에서 이 리뷰의 답변이 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta a esta reseña desaparece de App Store.</translation>
     </message>
 </context>
 <context>
