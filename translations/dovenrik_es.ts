@@ -16977,930 +16977,931 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <name>StoreEditing</name>
     <message>
         <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3 / %4 caracteres, supera el límite.</translation>
     </message>
     <message>
         <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: no hay archivo añadido. Quítalo y vuelve a añadirlo.</translation>
     </message>
 </context>
 <context>
     <name>StoreFieldEditor</name>
     <message>
         <source>잠김</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>App Store Connect 값 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar valor de App Store Connect</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar mi valor</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el estado %1, App Store Connect bloquea este campo. Solo el texto promocional se puede cambiar en cualquier momento.</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto</translation>
     </message>
     <message>
         <source>초과</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado largo</translation>
     </message>
     <message>
         <source>수정함</source>
-        <translation type="unfinished"></translation>
+        <translation>Editado</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 바뀌었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>También ha cambiado en App Store Connect: %1</translation>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincide con el nombre · subtítulo: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreFitNotice</name>
     <message>
         <source>규격에 맞춰 담았습니다 — %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustada a la especificación — %1: %2</translation>
     </message>
     <message>
         <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han ajustado %1 imágenes a la especificación. La marca «Ajustada» de las miniaturas tiene los detalles.</translation>
     </message>
 </context>
 <context>
     <name>StoreHistoryEntry</name>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado de App Store Connect</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar en App Store Connect</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociar compilación %1</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a revisión</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a enviar a revisión</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de rechazo</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 creado</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambios de TestFlight</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a revisión de la app beta</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer caducar compilación de TestFlight</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas de cumplimiento de exportación</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear grupo de TestFlight</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grupo de TestFlight</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · idiomas: %2 · capturas: %3</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos: %1</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas para la revisión</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas %1</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · compilación %2</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han heredado el texto · capturas de la versión anterior</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos pasos</translation>
     </message>
     <message>
         <source>제출 전 점검</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación antes del envío</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto promocional</translation>
     </message>
     <message>
         <source>언제든 바꿀 수 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede cambiar en cualquier momento</translation>
     </message>
     <message>
         <source>모든 언어 한 번에 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar todos los idiomas a la vez</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comprueba cada 5 minutos</translation>
     </message>
     <message>
         <source>%1/170</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/170</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay actividad.</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImport</name>
     <message>
         <source>가져온 이미지를 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la imagen importada: %1</translation>
     </message>
     <message>
         <source>서버가 이미지를 내주지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no ha devuelto la imagen.</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo recibido no es una imagen.</translation>
     </message>
     <message>
         <source>가져올 이미지를 둘 작업 폴더를 만들지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de trabajo para las imágenes importadas.</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportMenu</name>
     <message>
         <source>이 종류의 이미지가 있는 다른 언어가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún otro idioma tiene imágenes de este tipo</translation>
     </message>
     <message>
         <source>다른 언어에 있는 이미지를 이 언어에 그대로 담습니다. 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade a este idioma tal cual las imágenes de otro idioma. Si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>%1 · %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · imágenes: %2</translation>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Importar %2 imágenes de %1 a %3?</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene %2 imágenes. «Sustituir» quita las actuales y pone las importadas; «Añadir al final» las pone detrás de las actuales. Hasta que envíes, «Restablecer este idioma» las recupera.</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al añadir al final se superarían %1 imágenes, así que solo se puede «Sustituir».</translation>
     </message>
     <message>
         <source>바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir</translation>
     </message>
     <message>
         <source>뒤에 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al final</translation>
     </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
     <message>
         <source>다른 언어에 이미 있는 이미지를 그대로 가져올 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes importar tal cual las imágenes que ya tiene otro idioma</translation>
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar %2 imágenes de %1</translation>
     </message>
 </context>
 <context>
     <name>StoreImageTemplate</name>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para elegir archivos — o arrástralos desde %1</translation>
     </message>
 </context>
 <context>
     <name>StoreImportNoticeView</name>
     <message>
         <source>안내 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar guía</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageRow</name>
     <message>
         <source>원문</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>새 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma nuevo</translation>
     </message>
     <message>
         <source>수정함 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editado %1</translation>
     </message>
 </context>
 <context>
     <name>StoreLanguageSidebar</name>
     <message>
         <source>언어 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir idioma…</translation>
     </message>
     <message>
         <source>누르면 그 언어의 모든 필드</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para ver todos los campos de ese idioma</translation>
     </message>
     <message>
         <source>고칠 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma que editar</translation>
     </message>
 </context>
 <context>
     <name>StoreListing</name>
     <message>
         <source>광고 추적 권한 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de permiso de rastreo publicitario</translation>
     </message>
     <message>
         <source>추적</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreo</translation>
     </message>
     <message>
         <source>추적 도메인</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominios de rastreo</translation>
     </message>
     <message>
         <source>수집 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos recopilados</translation>
     </message>
     <message>
         <source>필수 사유 API</source>
-        <translation type="unfinished"></translation>
+        <translation>API con motivo obligatorio</translation>
     </message>
     <message>
         <source>앱</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>설치 후 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño instalada</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>없음 (App Store Connect 에서 설정)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna (se configura en App Store Connect)</translation>
     </message>
     <message>
         <source>호환성</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>저작권</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>필요 기기 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidades del dispositivo necesarias</translation>
     </message>
     <message>
         <source>예 (App Tracking Transparency 팝업)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí (aviso de App Tracking Transparency)</translation>
     </message>
     <message>
         <source>아니오</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>PrivacyInfo.xcprivacy 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin PrivacyInfo.xcprivacy</translation>
     </message>
     <message>
         <source>예 (NSPrivacyTracking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí (NSPrivacyTracking)</translation>
     </message>
     <message>
         <source>선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin declarar</translation>
     </message>
     <message>
         <source>%1종</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos: %1</translation>
     </message>
     <message>
         <source> (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sin motivo)</translation>
     </message>
     <message>
         <source>%1 ~ %2 (기기별)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 (por dispositivo)</translation>
     </message>
     <message>
         <source>AAB %1 · 기기별 크기는 「구성 · 크기」에서 계산</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB %1 · el tamaño por dispositivo se calcula en «Contenido · tamaño»</translation>
     </message>
     <message>
         <source>다운로드 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de descarga</translation>
     </message>
     <message>
         <source>필요한 Android 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de Android necesaria</translation>
     </message>
     <message>
         <source>앱 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos de la app</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>인앱 구매</source>
-        <translation type="unfinished"></translation>
+        <translation>Compras en la app</translation>
     </message>
     <message>
         <source>예 (BILLING 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí (permiso BILLING)</translation>
     </message>
     <message>
         <source>광고 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de publicidad</translation>
     </message>
     <message>
         <source>사용 (AD_ID 권한)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa (permiso AD_ID)</translation>
     </message>
     <message>
         <source>필수 기기 기능 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin funciones del dispositivo obligatorias</translation>
     </message>
     <message>
         <source>필수 기기 기능 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones del dispositivo obligatorias %1</translation>
     </message>
     <message>
         <source>지원 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos compatibles</translation>
     </message>
     <message>
         <source>스토어 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre en la tienda</translation>
     </message>
     <message>
         <source>제공자</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>비즈니스</source>
-        <translation type="unfinished"></translation>
+        <translation>Economía y empresa</translation>
     </message>
     <message>
         <source>개발자 도구</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas para desarrolladores</translation>
     </message>
     <message>
         <source>교육</source>
-        <translation type="unfinished"></translation>
+        <translation>Educación</translation>
     </message>
     <message>
         <source>엔터테인먼트</source>
-        <translation type="unfinished"></translation>
+        <translation>Entretenimiento</translation>
     </message>
     <message>
         <source>금융</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzas</translation>
     </message>
     <message>
         <source>게임</source>
-        <translation type="unfinished"></translation>
+        <translation>Juegos</translation>
     </message>
     <message>
         <source>그래픽 및 디자인</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos y diseño</translation>
     </message>
     <message>
         <source>건강 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>Salud y forma física</translation>
     </message>
     <message>
         <source>라이프스타일</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vida</translation>
     </message>
     <message>
         <source>의료</source>
-        <translation type="unfinished"></translation>
+        <translation>Medicina</translation>
     </message>
     <message>
         <source>음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>뉴스</source>
-        <translation type="unfinished"></translation>
+        <translation>Noticias</translation>
     </message>
     <message>
         <source>사진 및 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto y vídeo</translation>
     </message>
     <message>
         <source>생산성</source>
-        <translation type="unfinished"></translation>
+        <translation>Productividad</translation>
     </message>
     <message>
         <source>참고</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta</translation>
     </message>
     <message>
         <source>소셜 네트워킹</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes sociales</translation>
     </message>
     <message>
         <source>스포츠</source>
-        <translation type="unfinished"></translation>
+        <translation>Deportes</translation>
     </message>
     <message>
         <source>여행</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajes</translation>
     </message>
     <message>
         <source>유틸리티</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilidades</translation>
     </message>
     <message>
         <source>날씨</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source> %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 o posterior</translation>
     </message>
     <message>
         <source>%1개
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas: %1
+</translation>
     </message>
     <message>
         <source>%1 이상 (API %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o posterior (API %2)</translation>
     </message>
     <message>
         <source>API %1 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>API %1 o posterior</translation>
     </message>
     <message>
         <source>제출 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar para el envío</translation>
     </message>
     <message>
         <source>심사 준비 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista para revisión</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando revisión</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En revisión</translation>
     </message>
     <message>
         <source>승인 · 출시 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente de publicación por el desarrollador</translation>
     </message>
     <message>
         <source>출시 처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando para la distribución</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista para distribución</translation>
     </message>
     <message>
         <source>거부됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazada</translation>
     </message>
     <message>
         <source>메타데이터 거부</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos rechazados</translation>
     </message>
     <message>
         <source>제출 취소함</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazada por el desarrollador</translation>
     </message>
     <message>
         <source>판매 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirada de la venta</translation>
     </message>
     <message>
         <source>부제</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo</translation>
     </message>
     <message>
         <source>프로모션 텍스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto promocional</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>키워드</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras clave</translation>
     </message>
     <message>
         <source>이 버전의 새로운 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades de esta versión</translation>
     </message>
     <message>
         <source>지원 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de soporte</translation>
     </message>
     <message>
         <source>마케팅 URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de marketing</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesado</translation>
     </message>
 </context>
 <context>
     <name>StoreListingCard</name>
     <message>
         <source>버전 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>버전 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión —</translation>
     </message>
     <message>
         <source>사용자를 추적하는 데 사용되는 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos usados para rastrearte</translation>
     </message>
     <message>
         <source>사용자에게 연결된 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos vinculados a ti</translation>
     </message>
     <message>
         <source>사용자에게 연결되지 않은 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no vinculados a ti</translation>
     </message>
     <message>
         <source>제3자 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicidad de terceros</translation>
     </message>
     <message>
         <source>개발자의 광고 또는 마케팅</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicidad o marketing del desarrollador</translation>
     </message>
     <message>
         <source>분석</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>제품 개인화</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalización del producto</translation>
     </message>
     <message>
         <source>앱 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionalidad de la app</translation>
     </message>
     <message>
         <source>기타 목적</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros fines</translation>
     </message>
     <message>
         <source>Google Play 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la ficha de Google Play</translation>
     </message>
     <message>
         <source>App Store 표시 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la ficha de App Store</translation>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores leídos del APK · AAB. La ficha de Play Store (nombre · descripciones · capturas) · clasificación de contenido · Seguridad de los datos se introducen aparte en Play Console.</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores leídos del IPA. El nombre en la tienda · subtítulo · descripción · capturas · clasificación por edad · etiquetas de privacidad se introducen aparte en App Store Connect.</translation>
     </message>
 </context>
 <context>
     <name>StoreListingIcon</name>
     <message>
         <source>아이콘을 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el icono</translation>
     </message>
 </context>
 <context>
     <name>StoreListingPrivacyCard</name>
     <message>
         <source>앱 개인정보 (프라이버시 매니페스트 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad de la app (según el manifiesto de privacidad)</translation>
     </message>
     <message>
         <source>목적 선언 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fines declarados</translation>
     </message>
     <message>
         <source>선언: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Declarados: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreMarkedText</name>
     <message>
         <source>(비어 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vacío)</translation>
     </message>
 </context>
 <context>
     <name>StoreNewVersionSheet</name>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear versión nueva</translation>
     </message>
     <message>
         <source>버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>이전 버전의 언어별 문구와 스크린샷을 그대로 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereda tal cual el texto y las capturas de cada idioma de la versión anterior.</translation>
     </message>
     <message>
         <source>「새로운 기능」은 비어 있습니다. 만든 뒤 바로 채우는 화면으로 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Novedades» empieza vacío. Tras crearla, se abre la pantalla para rellenarlo.</translation>
     </message>
     <message>
         <source>빌드는 Xcode 에서 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compilación se asocia después de subirla desde Xcode.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>빌드는 Xcode 가 설치된 Mac 의 「IPA 생성」에서 App Store Connect 로 올린 뒤 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compilación se asocia después de subirla a App Store Connect con «Generar IPA» en un Mac con Xcode.</translation>
     </message>
 </context>
 <context>
     <name>StorePlanComparisonRow</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace solo este cambio</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 caracteres</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios: %1</translation>
     </message>
     <message>
         <source>접기</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer</translation>
     </message>
     <message>
         <source>전체 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todo</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation type="unfinished"></translation>
+        <translation>Después</translation>
     </message>
 </context>
 <context>
     <name>StorePlanInfoList</name>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace solo este cambio</translation>
     </message>
 </context>
 <context>
     <name>StorePlanPanel</name>
     <message>
         <source>적용할 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios que aplicar</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No has cambiado nada. Los valores actuales coinciden con App Store Connect.</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas para la revisión</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar todo</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También puedes quitarlos uno a uno con «Restablecer» en cada elemento.</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se envían los campos editados y los cambios de capturas. Las capturas se aplican en este orden: borrar → subir → ordenar. Lo aplicado queda en Actividad, en Inicio.</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma nuevo %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas eliminadas %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas subidas %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenado %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas: %1</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · añadido</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se crea como idioma vacío — el texto se puede rellenar después.</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 capturas</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden tras aplicar</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin capturas)</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation type="unfinished"></translation>
+        <translation>Para eliminar</translation>
     </message>
 </context>
 <context>
     <name>StorePlanThumbView</name>
     <message>
         <source>새로</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva</translation>
     </message>
 </context>
 <context>
     <name>StoreProgressBar</name>
     <message>
         <source>제출 준비</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar</translation>
     </message>
     <message>
         <source>심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En revisión</translation>
     </message>
     <message>
         <source>승인</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobada</translation>
     </message>
     <message>
         <source>판매 중</source>
-        <translation type="unfinished"></translation>
+        <translation>A la venta</translation>
     </message>
 </context>
 <context>
@@ -17909,347 +17910,349 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>
 
 메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Para editar o enviar metadatos se necesita una clave con el rol App Manager o superior.</translation>
     </message>
     <message>
         <source>적용하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando…</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma nuevo %1</translation>
     </message>
     <message>
         <source>텍스트 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos: %1</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas para la revisión</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas %1</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar en App Store Connect</translation>
     </message>
     <message>
         <source>App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este idioma no se ha creado en App Store Connect: %1. Vuelve a cargar y compruébalo.</translation>
     </message>
     <message>
         <source>App Store Connect 에 적용했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicado en App Store Connect.</translation>
     </message>
     <message>
         <source>빌드 연결하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociando la compilación…</translation>
     </message>
     <message>
         <source>빌드 %1 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociar compilación %1</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay cambios sin aplicar. Aplica antes los metadatos.</translation>
     </message>
     <message>
         <source>제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>심사에 다시 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a enviar a revisión</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a revisión</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · compilación %2</translation>
     </message>
     <message>
         <source>심사에 제출했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviada a revisión.</translation>
     </message>
     <message>
         <source>출시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicando…</translation>
     </message>
     <message>
         <source>출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar</translation>
     </message>
     <message>
         <source>새 버전 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la versión nueva…</translation>
     </message>
     <message>
         <source>%1 만듦</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 creado</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han heredado el texto · capturas de la versión anterior</translation>
     </message>
     <message>
         <source>거부 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de rechazo</translation>
     </message>
     <message>
         <source>이력에 남겼습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en el historial.</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas</translation>
     </message>
     <message>
         <source>심사 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío a revisión</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas</translation>
     </message>
     <message>
         <source>App Store Connect 에서 가져옴</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado de App Store Connect</translation>
     </message>
     <message>
         <source>%1 · %2개 언어 · 스크린샷 %3장</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · idiomas: %2 · capturas: %3</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 의 심사 페이지에서 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta el motivo del rechazo en la página de revisión de App Store Connect.</translation>
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta clave no puede ver las reseñas. Se necesita el rol Admin · App Manager · Customer Support.</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas nuevas: %1 · %2</translation>
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: reseñas nuevas %2</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicando la respuesta…</translation>
     </message>
     <message>
         <source>답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta enviada. Se mostrará en App Store tras la revisión de Apple.</translation>
     </message>
     <message>
         <source>답변을 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando la respuesta…</translation>
     </message>
     <message>
         <source>답변을 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta eliminada.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden añadir PNG o JPEG: %1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los elementos soltados no contienen capturas PNG ni JPEG.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden subir PNG o JPEG.</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tamaño admite hasta 10 capturas. Con %1 ahora, solo caben %2 más.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중… %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando capturas de %1… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. 처리가 끝난 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las capturas de %1 aún se están procesando en App Store Connect y no se pueden importar. Vuelve a intentarlo cuando termine el procesamiento.</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tamaño admite hasta 10 capturas. Con %1 ahora, solo caben %2 más — importa con «Sustituir» o quita algunas.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando capturas de %1…</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido descargar las capturas. Comprueba la conexión a Internet e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han importado %2 capturas de %1. Se han omitido %3 que aún se procesan en App Store Connect — vuelve a importarlas cuando termine el procesamiento.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han importado %2 capturas de %1. Se suben al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas %1 · %2</translation>
     </message>
     <message>
         <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El subtítulo de %1 no se ha enviado. App Store Connect no tiene información de la app en este idioma, así que no hay dónde escribirlo. Sigue en el borrador.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar tus cambios en el disco. Comprueba el espacio libre. Se volverán a guardar en la próxima edición.</translation>
     </message>
 </context>
 <context>
     <name>StoreReleaseView</name>
     <message>
         <source>스크린샷 올리는 중 %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo capturas %1 / %2</translation>
     </message>
     <message>
         <source>변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios: %1</translation>
     </message>
     <message>
         <source>계속 고치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir editando</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar todo</translation>
     </message>
     <message>
         <source>고친 것을 모두 취소할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar todos los cambios?</translation>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios de texto · notas para la revisión · capturas · TestFlight vuelven a los valores de App Store Connect.</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 · compilación %3 · idiomas: %4 · capturas: %5. Una vez enviada, el texto no se puede editar hasta que termine la revisión.</translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como resuelto y volver a enviar</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a revisión</translation>
     </message>
     <message>
         <source>심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Enviar a revisión?</translation>
     </message>
     <message>
         <source>지금 출시할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Publicar ahora?</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar ahora</translation>
     </message>
     <message>
         <source>이 키로 볼 수 있는 앱이 없습니다. 키의 팀과 역할을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta clave no ve ninguna app. Revisa el equipo y el rol de la clave.</translation>
     </message>
     <message>
         <source>App Store Connect API 키를 추가하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade una clave de API de App Store Connect</translation>
     </message>
     <message>
         <source>스토어 정보를 고치고 심사에 제출하려면 App Manager 이상 역할의 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para editar los datos de la tienda y enviar a revisión se necesita una clave de API con el rol App Manager o superior. Añade una en «Claves de API», en el menú de abajo.</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar claves de API</translation>
     </message>
     <message>
         <source>앱 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir app</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>고친 내용을 모두 버리고 App Store Connect 값으로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarta todos los cambios y vuelve a los valores de App Store Connect</translation>
     </message>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa y aplica tus cambios (%1)</translation>
     </message>
     <message>
         <source>변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API</translation>
     </message>
     <message>
         <source>App Store Connect 에서 다시 읽기 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer de App Store Connect (%1)</translation>
     </message>
     <message>
         <source>앱: </source>
-        <translation type="unfinished"></translation>
+        <translation>App: </translation>
     </message>
     <message>
         <source>자동 확인 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación automática · </translation>
     </message>
     <message>
         <source>읽음 </source>
-        <translation type="unfinished"></translation>
+        <translation>Leído </translation>
     </message>
     <message>
         <source>적용할 변경 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios que aplicar %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>키 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir clave…</translation>
     </message>
     <message>
         <source>%1 %2 바로 판매합니다. 되돌릴 수 없습니다.</source>
         <extracomment>%2 is the version with its particle: &quot;1.2 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pone a la venta %1 %2 de inmediato. No se puede deshacer.</translation>
     </message>
 </context>
 <context>
