@@ -18259,1325 +18259,1325 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <name>StoreReviewsSection</name>
     <message>
         <source>(제목 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin título)</translation>
     </message>
     <message>
         <source>별점 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración %1</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseña nueva</translation>
     </message>
     <message>
         <source>답변함</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondida</translation>
     </message>
     <message>
         <source>검토 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En revisión</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo reseñas…</translation>
     </message>
     <message>
         <source>아직 글이 있는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay reseñas con texto.</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración media</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>국가</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todas como leídas</translation>
     </message>
     <message>
         <source>리뷰 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer reseñas</translation>
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar título · texto · apodo</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna reseña coincide.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas con texto: %1</translation>
     </message>
     <message>
         <source>모든 국가 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los países (%1)</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reseñas nuevas %1</translation>
     </message>
 </context>
 <context>
     <name>StoreRules</name>
     <message>
         <source>고칠 수 있는 버전이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna versión que editar</translation>
     </message>
     <message>
         <source>새 버전을 만들면 이전 버전의 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una versión nueva hereda el texto y las capturas de la versión anterior.</translation>
     </message>
     <message>
         <source>새 버전 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear versión nueva</translation>
     </message>
     <message>
         <source>다음 버전을 만들면 지금 문구와 스크린샷을 이어받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La siguiente versión heredará el texto y las capturas actuales.</translation>
     </message>
     <message>
         <source>기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras esperas, puedes seguir editando el texto promocional.</translation>
     </message>
     <message>
         <source>제출한 지 %1시간. 기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviada hace %1 h. Mientras esperas, puedes seguir editando el texto promocional.</translation>
     </message>
     <message>
         <source>심사 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>En revisión</translation>
     </message>
     <message>
         <source>심사를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando revisión</translation>
     </message>
     <message>
         <source>승인됐습니다. 출시만 남았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobada. Solo falta publicarla</translation>
     </message>
     <message>
         <source>수동 출시로 설정돼 있습니다. 누르면 바로 판매를 시작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está configurada la publicación manual. Haz clic para ponerla a la venta al momento.</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar ahora</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambios (%1)</translation>
     </message>
     <message>
         <source>적용하면 App Store Connect 에 바로 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al aplicar, App Store Connect se actualiza al momento.</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver cambios que aplicar</translation>
     </message>
     <message>
         <source>거부됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazada</translation>
     </message>
     <message>
         <source>거부 사유는 App Store Connect 심사 페이지에서 확인하세요. 고친 뒤 다시 제출합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta el motivo del rechazo en la página de revisión de App Store Connect. Corrígelo y vuelve a enviarla.</translation>
     </message>
     <message>
         <source>재제출로</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al nuevo envío</translation>
     </message>
     <message>
         <source>「새로운 기능」을 채우세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena «Novedades»</translation>
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 idiomas están vacíos: %2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir «Novedades»</translation>
     </message>
     <message>
         <source>심사에 제출할 수 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista para enviar a revisión</translation>
     </message>
     <message>
         <source>%1 · 빌드 %2 · %3개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · compilación %2 · idiomas: %3</translation>
     </message>
     <message>
         <source>제출 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar el envío</translation>
     </message>
     <message>
         <source>빌드를 연결하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Asocia una compilación</translation>
     </message>
     <message>
         <source>처리가 끝난 빌드가 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una compilación procesada.</translation>
     </message>
     <message>
         <source>빌드 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir compilación</translation>
     </message>
     <message>
         <source>빌드를 기다리는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando una compilación</translation>
     </message>
     <message>
         <source>Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube la compilación de esta versión desde Xcode; se te avisará en cuanto termine de procesarse.</translation>
     </message>
     <message>
         <source>%1 상태에서는 제출할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede enviar en el estado %1.</translation>
     </message>
     <message>
         <source>적용하지 않은 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay cambios sin aplicar. Aplícalos antes.</translation>
     </message>
     <message>
         <source>연결된 빌드가 없습니다. 위에서 빌드를 연결하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna compilación asociada. Asocia una arriba.</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay idiomas sin capturas: %1</translation>
     </message>
     <message>
         <source>%1 상태에서는 빌드를 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar la compilación en el estado %1.</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilación ha caducado.</translation>
     </message>
     <message>
         <source>아직 처리 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún se está procesando.</translation>
     </message>
     <message>
         <source>숫자와 점으로 쓰세요 (예: 2.0.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa cifras y puntos (p. ej., 2.0.1).</translation>
     </message>
     <message>
         <source>%1 보다 높아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe ser mayor que %1.</translation>
     </message>
     <message>
         <source>빌드 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociar compilación</translation>
     </message>
     <message>
         <source>연결된 빌드 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin compilación asociada</translation>
     </message>
     <message>
         <source>모든 언어에 설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción en todos los idiomas</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas: %1</translation>
     </message>
     <message>
         <source>언어마다 스크린샷 1장 이상</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos 1 captura por idioma</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los idiomas</translation>
     </message>
     <message>
         <source>스크린샷 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento de capturas</translation>
     </message>
     <message>
         <source>실패 %1장</source>
-        <translation type="unfinished"></translation>
+        <translation>Con error: %1</translation>
     </message>
     <message>
         <source>실패 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna con error</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas para la revisión</translation>
     </message>
     <message>
         <source>비어 있음 (선택)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío (opcional)</translation>
     </message>
     <message>
         <source>%1 자</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambios</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin aplicar: %1</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan cambios</translation>
     </message>
     <message>
         <source>Mac 의 Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube la compilación de esta versión desde Xcode en un Mac; se te avisará en cuanto termine de procesarse.</translation>
     </message>
     <message>
         <source>%1 판매 중입니다</source>
         <extracomment>%1 is the version with its particle: &quot;1.2 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a la venta</translation>
     </message>
     <message>
         <source>빌드 %1 아직 처리 중입니다.</source>
         <extracomment>%1 is the build number with its particle: &quot;45 가&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La compilación %1 aún se está procesando.</translation>
     </message>
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 (%2) debe terminar antes de crear una versión nueva.</translation>
     </message>
 </context>
 <context>
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivo añadido</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar (se borra de App Store Connect al aplicar)</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden añadir más (no es editable en este estado o ya hay 10)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta aquí para añadir a %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona las capturas para %1 · %2 (se añaden por orden de nombre de archivo)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG · JPEG (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar las %3 capturas de %1 · %2?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguen en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation type="unfinished"></translation>
+        <translation>SO de destino</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer este idioma</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve al estado de App Store Connect solo los cambios de capturas de este idioma · tamaño</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita todas las capturas de este idioma · tamaño. Se borran de App Store Connect al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos…</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation type="unfinished"></translation>
+        <translation>Galería</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de miniatura</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para reordenar</translation>
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta app solo tiene versión para %1. Para otros SO, añade la plataforma en App Store Connect y crea una versión nueva.</translation>
     </message>
     <message>
         <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Al elegir uno, se cambia a la última versión de ese SO</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · sin alfa · máximo 10</translation>
     </message>
     <message>
         <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añaden al tamaño %1 — si no coincide, se ajustan. También puedes arrastrarlas desde %2. Se suben al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay cambios de capturas sin aplicar</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el estado %1 no se pueden cambiar las capturas.</translation>
     </message>
     <message>
         <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios de capturas de este idioma aún no se han enviado. Haz clic en «Aplicar», arriba a la derecha, para llevarlos a App Store Connect junto con el texto.</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas %1</translation>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay capturas para este idioma · tamaño. Para enviar, cada tamaño obligatorio necesita al menos 1. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic para ampliar · arrastra para reordenar</translation>
     </message>
     <message>
         <source>크게 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
 </context>
 <context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustada</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicada</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de procesamiento</translation>
     </message>
     <message>
         <source>추가 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadirá</translation>
     </message>
     <message>
         <source>다시 올림</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelta a subir</translation>
     </message>
 </context>
 <context>
     <name>StoreShotCompareWindow</name>
     <message>
         <source>언어별 스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas por idioma</translation>
     </message>
     <message>
         <source>이 언어 편집하기</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar este idioma</translation>
     </message>
     <message>
         <source>닫기 (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar (Esc)</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>%1 / %2 · 모든 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 · la misma posición en todos los idiomas</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 누르거나 Esc 로 격자로 돌아가기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar · haz clic o pulsa Esc para volver a la cuadrícula</translation>
     </message>
     <message>
         <source>순서 바꾸기 · 한 장을 누르면 크게 · Esc 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar · haz clic en una para ampliarla · Esc cierra</translation>
     </message>
     <message>
         <source>이 순서에 스크린샷 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay captura en esta posición</translation>
     </message>
 </context>
 <context>
     <name>StoreShotGallery</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>전체 화면에서 언어별로 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver por idioma a pantalla completa</translation>
     </message>
     <message>
         <source>다른 언어의 같은 순서</source>
-        <translation type="unfinished"></translation>
+        <translation>La misma posición en otros idiomas</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic para ampliar · arrastra para reordenar</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>추가 예정 (적용할 때 올림)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadirá (se sube al aplicar)</translation>
     </message>
     <message>
         <source>적용 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicada</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de procesamiento</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesada</translation>
     </message>
     <message>
         <source>맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustada</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>다음</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
     <message>
         <source>빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
     <name>StoreSubmitSection</name>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas para la revisión</translation>
     </message>
     <message>
         <source>%1 / 4000</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 4000</translation>
     </message>
     <message>
         <source>노트를 고치면 머리글의 「적용할 변경」에 함께 모입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notas editadas también se reúnen en «Cambios que aplicar», en la cabecera.</translation>
     </message>
     <message>
         <source>제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío</translation>
     </message>
     <message>
         <source>거부된 제출이 있습니다. 제출하면 그 항목을 「해결됨」으로 표시하고 같은 제출로 다시 냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un envío rechazado. Al enviar, sus elementos se marcan como «Resueltos» y se vuelve a mandar el mismo envío.</translation>
     </message>
     <message>
         <source>심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a revisión</translation>
     </message>
     <message>
         <source>지금 출시</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar ahora</translation>
     </message>
     <message>
         <source>거부 메시지 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mensaje de rechazo</translation>
     </message>
     <message>
         <source>거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motivo del rechazo no se puede obtener por la API. Cópialo de App Store Connect y pégalo aquí para guardarlo en Actividad.</translation>
     </message>
     <message>
         <source>활동에 남기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en Actividad</translation>
     </message>
     <message>
         <source>App Store Connect 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir App Store Connect</translation>
     </message>
     <message>
         <source>이 플랫폼에 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay compilaciones subidas para esta plataforma.</translation>
     </message>
     <message>
         <source>처리 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesada</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducada</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociada</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociar</translation>
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation> — App Store Connect bloquea este campo en este estado. Solo el texto promocional se puede cambiar en cualquier momento.</translation>
     </message>
     <message>
         <source>연락처: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto: </translation>
     </message>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como resuelto y volver a enviar</translation>
     </message>
 </context>
 <context>
     <name>StoreSync</name>
     <message>
         <source>%1 · %2: 스크린샷은 10장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: máximo 10 capturas (ahora %3).</translation>
     </message>
     <message>
         <source>%1 · %2: App Store Connect 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: también ha cambiado en App Store Connect. Elige cuál usar.</translation>
     </message>
     <message>
         <source>심사 노트: %1 / %2 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas para la revisión: %1 / %2 caracteres, supera el límite.</translation>
     </message>
 </context>
 <context>
     <name>StoreTestFlightSection</name>
     <message>
         <source>TestFlight 읽는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo TestFlight…</translation>
     </message>
     <message>
         <source>새 피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios nuevos %1</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>설치</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalaciones</translation>
     </message>
     <message>
         <source>세션</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>초대</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitaciones</translation>
     </message>
     <message>
         <source>업로드</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>처리</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas internas</translation>
     </message>
     <message>
         <source>베타 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión beta</translation>
     </message>
     <message>
         <source>외부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas externas</translation>
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No distribuida a ningún grupo</translation>
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca en %1 d</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin aplicar</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer TestFlight</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>Externo</translation>
     </message>
 </context>
 <context>
     <name>StoreTextSection</name>
     <message>
         <source>언어별</source>
-        <translation type="unfinished"></translation>
+        <translation>Por idioma</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
+        <translation>Por campo</translation>
     </message>
     <message>
         <source>이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el estado de esta versión no se pueden añadir idiomas. Crea una versión nueva y añádelos.</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el estado %1, App Store Connect bloquea el texto. Solo el texto promocional se puede cambiar en cualquier momento.</translation>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellena el idioma elegido y usa «Aplicar» para crearlo en App Store Connect. El nombre de la app en ese idioma empieza siendo el actual (%1) y se puede cambiar en App Store Connect. «Novedades de esta versión» no se copia.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela la adición (un idioma aún no aplicado en App Store Connect)</translation>
     </message>
 </context>
 <context>
     <name>StoreUpload</name>
     <message>
         <source>이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión de Dovenrik no tiene subida con altool; no puede subir a App Store</translation>
     </message>
     <message>
         <source>⏹ App Store 업로드를 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>⏹ Subida a App Store cancelada.</translation>
     </message>
     <message>
         <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>❌ App Store 업로드 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Error al subir a App Store: %1</translation>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Subida a Play omitida: %1</translation>
     </message>
 </context>
 <context>
     <name>StoreVersionMenu</name>
     <message>
         <source>버전 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir versión</translation>
     </message>
 </context>
 <context>
     <name>SwiftUpdateTexts</name>
     <message>
         <source>pbxproj 정규식 오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de expresión regular de pbxproj</translation>
     </message>
     <message>
         <source>pbxproj 객체 </source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de pbxproj </translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (major 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2 (cambio major)</translation>
     </message>
     <message>
         <source>upToNextMajorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del rango upToNextMajorVersion ≥ %1; sin cambios</translation>
     </message>
     <message>
         <source>upToNextMinorVersion ≥ %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro del rango upToNextMinorVersion ≥ %1; sin cambios</translation>
     </message>
     <message>
         <source>minimumVersion %1 → %2 (minor 변경)</source>
-        <translation type="unfinished"></translation>
+        <translation>minimumVersion %1 → %2 (cambio minor)</translation>
     </message>
     <message>
         <source>versionRange %1 범위 안이라 변경 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de versionRange %1; sin cambios</translation>
     </message>
     <message>
         <source>exactVersion 이미 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exactVersion ya es %1</translation>
     </message>
     <message>
         <source>브랜치 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete fijado a una rama</translation>
     </message>
     <message>
         <source>리비전 고정 패키지</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete fijado a una revisión</translation>
     </message>
     <message>
         <source>알 수 없는 requirement kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>requirement kind desconocido: %1</translation>
     </message>
     <message>
         <source>Package.resolved 핀 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pin de Package.resolved </translation>
     </message>
     <message>
         <source>resolvePackageDependencies 시간 초과 (%1초)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado en resolvePackageDependencies (%1 s)</translation>
     </message>
     <message>
         <source>xcodebuild resolvePackageDependencies 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de xcodebuild resolvePackageDependencies (exit %1)</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos del paquete</translation>
     </message>
     <message>
         <source>pbxproj: 패키지 참조를 찾지 못해 건너뜀</source>
-        <translation type="unfinished"></translation>
+        <translation>pbxproj: no se ha encontrado la referencia del paquete; se omite</translation>
     </message>
     <message>
         <source> — 아무 파일도 고치지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation> — no se ha modificado ningún archivo</translation>
     </message>
     <message>
         <source> — 이미 고친 파일: </source>
-        <translation type="unfinished"></translation>
+        <translation> — archivos ya modificados: </translation>
     </message>
     <message>
         <source>Package.resolved 읽기 실패: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer Package.resolved: </translation>
     </message>
     <message>
         <source>Package.resolved: 바뀐 값 없음 · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved: ningún valor cambiado · </translation>
     </message>
     <message>
         <source>resolve 건너뜀: 프로젝트 경로 또는 스킴이 비어 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolve omitido: la ruta del proyecto o el esquema están vacíos</translation>
     </message>
     <message>
         <source>xcodebuild -resolvePackageDependencies -scheme %1 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutando xcodebuild -resolvePackageDependencies -scheme %1</translation>
     </message>
     <message>
         <source>resolve 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolve completado</translation>
     </message>
     <message>
         <source>resolve 후 Package.resolved 버전이 %1 입니다 (목표 %2) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras resolve, Package.resolved tiene la versión %1 (objetivo %2) — revisa los rangos que piden otros paquetes o el proyecto · %3</translation>
     </message>
     <message>
         <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de resolve — revisa los cambios de los dos archivos de arriba</translation>
     </message>
     <message>
         <source>Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 (resolve 가 맞춥니다) · </source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved: no se conoce la revisión de la versión nueva, así que no se ha modificado (resolve la fija) · </translation>
     </message>
 </context>
 <context>
     <name>SystemErrorText</name>
     <message>
         <source>시스템 오류 (errno %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del sistema (errno %1)</translation>
     </message>
 </context>
 <context>
     <name>TFBuildDetail</name>
     <message>
         <source>왼쪽에서 빌드를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una compilación a la izquierda.</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida %1</translation>
     </message>
     <message>
         <source>만료 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caduca %1</translation>
     </message>
     <message>
         <source>빌드 처리가 끝나면 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede enviar cuando termine de procesarse la compilación.</translation>
     </message>
     <message>
         <source>처리에 실패한 빌드는 낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede enviar una compilación cuyo procesamiento ha fallado.</translation>
     </message>
     <message>
         <source>만료된 빌드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilación ha caducado.</translation>
     </message>
     <message>
         <source>수출 규정에 먼저 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Responde antes al cumplimiento de exportación.</translation>
     </message>
     <message>
         <source>외부 그룹에 배포하려면 베타 앱 심사를 통과해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para distribuir a grupos externos hay que superar la revisión de la app beta.</translation>
     </message>
     <message>
         <source>내부 테스터는 심사 없이 바로 씁니다. 외부 그룹에 추가하면 심사에 낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los testers internos la usan al momento, sin revisión. Añádela a un grupo externo para poder enviarla a revisión.</translation>
     </message>
     <message>
         <source>제출함 · %1. 심사를 기다리는 중입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviada · %1. Esperando revisión.</translation>
     </message>
     <message>
         <source>Apple 이 심사하고 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple la está revisando.</translation>
     </message>
     <message>
         <source>거절되었습니다. App Store Connect 에서 사유를 확인하고 고친 뒤 다시 제출하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazada. Consulta el motivo en App Store Connect, corrígelo y vuelve a enviarla.</translation>
     </message>
     <message>
         <source>통과했습니다. 외부 그룹의 테스터가 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobada. Los testers de los grupos externos pueden instalarla.</translation>
     </message>
     <message>
         <source>빌드 만료시키기</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer caducar la compilación</translation>
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta de cumplimiento de exportación, no se distribuye a los testers. Si la app solo usa el cifrado que ofrece el sistema, como HTTPS, responde «No usa cifrado».</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder que no usa cifrado</translation>
     </message>
     <message>
         <source>배포한 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de distribución</translation>
     </message>
     <message>
         <source>그룹에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a grupo</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>Externo</translation>
     </message>
     <message>
         <source>아직 어느 그룹에도 배포하지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha distribuido a ningún grupo.</translation>
     </message>
     <message>
         <source>이 그룹에서 빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la compilación de este grupo</translation>
     </message>
     <message>
         <source>%1 에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de %1</translation>
     </message>
     <message>
         <source>베타 앱 심사</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión de la app beta</translation>
     </message>
     <message>
         <source>심사 정보…</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de revisión…</translation>
     </message>
     <message>
         <source>베타 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a revisión beta</translation>
     </message>
     <message>
         <source>테스터가 더 이상 이 빌드를 설치하거나 열 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los testers ya no podrán instalar ni abrir esta compilación. No se puede deshacer.</translation>
     </message>
     <message>
         <source>암호화를 쓰지 않는다고 답할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Responder que no usa cifrado?</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Enviar a revisión de la app beta?</translation>
     </message>
     <message>
         <source>%1 만료시킬까요?</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Hacer caducar %1?</translation>
     </message>
     <message>
         <source>%1 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 는&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Responde al momento a App Store Connect que %1 no usa cifrado no exento. Una vez respondido, se puede distribuir a los testers.</translation>
     </message>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envía %1 a revisión de la app beta para pruebas externas. Se incluye la información de revisión (contacto · cuenta de demostración · notas).</translation>
     </message>
 </context>
 <context>
     <name>TFBuildList</name>
     <message>
         <source>만료 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar caducadas</translation>
     </message>
     <message>
         <source>빌드 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación %1</translation>
     </message>
     <message>
         <source>버전 모름</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión desconocida</translation>
     </message>
 </context>
 <context>
     <name>TFBuildsPage</name>
     <message>
         <source>아직 올린 빌드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay compilaciones subidas.</translation>
     </message>
     <message>
         <source>Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las compilaciones subidas a App Store Connect desde Xcode o «Compilación › Exportar» aparecen aquí.</translation>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecen aquí las compilaciones hechas en un Mac con Xcode con «Subir a App Store Connect tras exportar» activado en «Generar IPA».</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterFields</name>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>CSV 가져오기…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV…</translation>
     </message>
     <message>
         <source>한 줄에 한 명: 이메일, 이름, 성</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno por línea: correo, nombre, apellidos</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir como testers que invitar</translation>
     </message>
     <message>
         <source>적용할 때 초대 메일이 갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las invitaciones se envían al aplicar.</translation>
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV · texto (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
     <name>TFExternalTesterForm</name>
     <message>
         <source>테스터 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir testers</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackDetail</name>
     <message>
         <source>왼쪽에서 피드백을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un comentario a la izquierda.</translation>
     </message>
     <message>
         <source>(의견 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin comentario)</translation>
     </message>
     <message>
         <source>피드백 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar comentario</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación</translation>
     </message>
     <message>
         <source>기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>충돌 로그</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de fallos</translation>
     </message>
     <message>
         <source>.crash 로 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como .crash…</translation>
     </message>
     <message>
         <source>(로그가 비어 있습니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>(el registro está vacío)</translation>
     </message>
     <message>
         <source>스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay captura de pantalla.</translation>
     </message>
     <message>
         <source>스크린샷 저장…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar captura…</translation>
     </message>
     <message>
         <source>PNG 이미지 (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>충돌 로그 (*.crash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de fallos (*.crash)</translation>
     </message>
     <message>
         <source>파일을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo: %1</translation>
     </message>
     <message>
         <source>이 피드백을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar este comentario?</translation>
     </message>
     <message>
         <source>App Store Connect 에서도 사라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También desaparece de App Store Connect.</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPage</name>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación</translation>
     </message>
     <message>
         <source>피드백 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios %1</translation>
     </message>
     <message>
         <source>모두 읽음</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todos como leídos</translation>
     </message>
     <message>
         <source>모든 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las compilaciones</translation>
     </message>
     <message>
         <source>아직 받은 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay comentarios.</translation>
     </message>
     <message>
         <source>조건에 맞는 피드백이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún comentario coincide.</translation>
     </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
     <message>
         <source>이미지를 불러오지 못했습니다 (링크가 만료되었을 수 있습니다 — 다시 읽기).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la imagen (puede que el enlace haya caducado — vuelve a leer).</translation>
     </message>
 </context>
 <context>
     <name>TFGroupDetail</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace público</translation>
     </message>
     <message>
         <source>공개 링크 켜기</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar enlace público</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grupo</translation>
     </message>
     <message>
         <source>받은 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilaciones</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir compilaciones nuevas automáticamente</translation>
     </message>
     <message>
         <source>켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, cualquiera con el enlace puede ser tester de este grupo. Para instalar hace falta una compilación que haya superado la revisión beta.</translation>
     </message>
     <message>
         <source>적용하면 링크가 만들어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace se crea al aplicar.</translation>
     </message>
     <message>
         <source>복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>공개 링크를 복사했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace público copiado</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de testers</translation>
     </message>
     <message>
         <source>명</source>
-        <translation type="unfinished"></translation>
+        <translation>testers</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>그룹 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del grupo</translation>
     </message>
     <message>
         <source>적용할 때 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica en App Store Connect al aplicar.</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지울까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el grupo «%1»?</translation>
     </message>
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se elimina al momento en App Store Connect. Los testers de este grupo dejan de recibir las compilaciones que les llegaban por él.</translation>
     </message>
 </context>
 <context>
