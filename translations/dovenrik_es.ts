@@ -19584,876 +19584,876 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <name>TFGroupTesters</name>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace público</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar nombre · correo</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer testers</translation>
     </message>
     <message>
         <source>테스터 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testers %1</translation>
     </message>
     <message>
         <source>조건에 맞는 테스터가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún tester coincide.</translation>
     </message>
     <message>
         <source>아직 테스터가 없습니다. 오른쪽에서 초대하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay testers. Invítalos a la derecha.</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>초대 방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitado por</translation>
     </message>
     <message>
         <source>초대 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>Se invitará</translation>
     </message>
     <message>
         <source>초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar invitación</translation>
     </message>
     <message>
         <source>%1 초대 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar invitación de %1</translation>
     </message>
     <message>
         <source>뺄 예정</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitará</translation>
     </message>
     <message>
         <source>%1 더 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver %1 más</translation>
     </message>
     <message>
         <source>초대 다시 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reenviar invitación</translation>
     </message>
     <message>
         <source>이메일 복사</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar correo</translation>
     </message>
     <message>
         <source>빼기 취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar eliminación</translation>
     </message>
     <message>
         <source>그룹에서 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar del grupo</translation>
     </message>
 </context>
 <context>
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos internos · externos</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden añadir usuarios de App Store Connect de este equipo. Reciben las compilaciones al momento, sin revisión de la app beta.</translation>
     </message>
     <message>
         <source>누구나 이메일로 초대하거나 공개 링크로 받을 수 있습니다. 베타 앱 심사를 통과한 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquiera puede recibir una invitación por correo o unirse con un enlace público. Solo reciben compilaciones que hayan superado la revisión de la app beta.</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>Testers: %1</translation>
     </message>
     <message>
         <source>그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>새 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo</translation>
     </message>
     <message>
         <source>TestFlight 다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer TestFlight</translation>
     </message>
     <message>
         <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay grupos beta. Crea un grupo nuevo a la izquierda.</translation>
     </message>
     <message>
         <source>왼쪽에서 그룹을 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un grupo a la izquierda.</translation>
     </message>
     <message>
         <source>내부</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>외부</source>
-        <translation type="unfinished"></translation>
+        <translation>Externo</translation>
     </message>
 </context>
 <context>
     <name>TFInternalTesterPicker</name>
     <message>
         <source>사용자에서 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir de usuarios</translation>
     </message>
     <message>
         <source>내부 그룹에는 이 팀의 App Store Connect 사용자만 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En los grupos internos solo se pueden añadir usuarios de App Store Connect de este equipo.</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar nombre · correo</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir como testers que invitar</translation>
     </message>
     <message>
         <source>추가할 수 있는 사용자가 없습니다. 모두 이 그룹에 있거나 담아 두었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay usuarios que añadir. Todos están en este grupo o ya se han añadido.</translation>
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seleccionados</translation>
     </message>
 </context>
 <context>
     <name>TFNewGroupSheet</name>
     <message>
         <source>새 베타 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo grupo beta</translation>
     </message>
     <message>
         <source>그룹 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo</translation>
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation type="unfinished"></translation>
+        <translation>Externo — cualquiera, por correo · enlace público</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno — solo usuarios de App Store Connect</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
 </context>
 <context>
     <name>TFReviewDetailSheet</name>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de revisión de la app beta</translation>
     </message>
     <message>
         <source>외부 테스트 빌드를 심사할 때 Apple 이 연락하거나 로그인할 때 씁니다. 앱마다 하나입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple la usa para contactarte o iniciar sesión al revisar compilaciones de pruebas externas. Una por app.</translation>
     </message>
     <message>
         <source>심사 정보를 읽지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la información de revisión.</translation>
     </message>
     <message>
         <source>완료하면 위쪽 「적용할 변경」에 담깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Listo» la añade a «Cambios que aplicar», arriba.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>성</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>전화번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>이메일</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de demostración</translation>
     </message>
     <message>
         <source>로그인이 필요합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere inicio de sesión</translation>
     </message>
     <message>
         <source>아이디</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>비밀번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la información de revisión de App Store Connect, así que los cambios no se pueden guardar. Cierra la ventana, vuelve a abrirla para leerla y edítala.</translation>
     </message>
 </context>
 <context>
     <name>TFWhatsNewCard</name>
     <message>
         <source>테스트할 내용</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué probar</translation>
     </message>
     <message>
         <source>이전 빌드에서 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de la compilación anterior</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar a los testers automáticamente</translation>
     </message>
     <message>
         <source>새 빌드가 그룹에 배포되면 테스터에게 알림을 보냅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa a los testers cuando se distribuye una compilación nueva al grupo</translation>
     </message>
     <message>
         <source>되돌리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>고친 내용은 위쪽 「적용할 변경」에 모였다가 다른 변경과 함께 적용됩니다 (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios se reúnen en «Cambios que aplicar», arriba, y se aplican con los demás cambios (%1).</translation>
     </message>
     <message>
         <source>테스트할 내용 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué probar (%1)</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin aplicar</translation>
     </message>
     <message>
         <source>비어 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <source>가져올 이전 내용이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay texto anterior que importar</translation>
     </message>
 </context>
 <context>
     <name>TestFlightController</name>
     <message>
         <source>TestFlight 변경 적용 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando cambios de TestFlight…</translation>
     </message>
     <message>
         <source>TestFlight 변경을 적용했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de TestFlight aplicados</translation>
     </message>
     <message>
         <source>TestFlight 변경 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambios de TestFlight</translation>
     </message>
     <message>
         <source>TestFlight 빌드 만료</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer caducar compilación de TestFlight</translation>
     </message>
     <message>
         <source>빌드 만료시키는 중…</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haciendo caducar la compilación…</translation>
     </message>
     <message>
         <source>수출 규정 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas de cumplimiento de exportación</translation>
     </message>
     <message>
         <source>수출 규정 답하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondiendo al cumplimiento de exportación…</translation>
     </message>
     <message>
         <source>수출 규정에 답했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumplimiento de exportación respondido</translation>
     </message>
     <message>
         <source>적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay cambios de TestFlight sin aplicar. Aplícalos antes.</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a revisión de la app beta</translation>
     </message>
     <message>
         <source>베타 심사에 제출하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando a revisión beta…</translation>
     </message>
     <message>
         <source>베타 앱 심사에 제출했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviada a revisión de la app beta</translation>
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>: texto importado. Aplícalo para que surta efecto.</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilaciones</translation>
     </message>
     <message>
         <source>그룹 · 테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos · testers</translation>
     </message>
     <message>
         <source>피드백</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>피드백 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando comentario…</translation>
     </message>
     <message>
         <source>피드백을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario eliminado</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar la captura</translation>
     </message>
     <message>
         <source>TestFlight 그룹 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear grupo de TestFlight</translation>
     </message>
     <message>
         <source>그룹 만드는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el grupo…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 만들었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo «%1» creado</translation>
     </message>
     <message>
         <source>TestFlight 그룹 삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grupo de TestFlight</translation>
     </message>
     <message>
         <source>그룹 지우는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando el grupo…</translation>
     </message>
     <message>
         <source>「%1」 그룹을 지웠습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo «%1» eliminado</translation>
     </message>
     <message>
         <source>끔 → 켬</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado → activado</translation>
     </message>
     <message>
         <source>켬 → 끔</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado → desactivado</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation type="unfinished"></translation>
+        <translation>Testers: %1</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>테스터에게 자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar a los testers automáticamente</translation>
     </message>
     <message>
         <source>테스트할 내용 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué probar · %1</translation>
     </message>
     <message>
         <source>TestFlight 빌드</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación de TestFlight</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir compilaciones nuevas automáticamente</translation>
     </message>
     <message>
         <source>공개 링크</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace público</translation>
     </message>
     <message>
         <source>인원 제한</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de testers</translation>
     </message>
     <message>
         <source>빌드 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir compilación</translation>
     </message>
     <message>
         <source>빌드 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar compilación</translation>
     </message>
     <message>
         <source>테스터 빼기</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar testers</translation>
     </message>
     <message>
         <source>테스터 초대</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar testers</translation>
     </message>
     <message>
         <source>TestFlight 그룹</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de TestFlight</translation>
     </message>
     <message>
         <source>연락처</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>데모 계정</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de demostración</translation>
     </message>
     <message>
         <source>노트</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>베타 앱 심사 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de revisión de la app beta</translation>
     </message>
     <message>
         <source>: 「테스트할 내용」은 %1자까지 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>: «Qué probar» admite hasta %1 caracteres.</translation>
     </message>
     <message>
         <source>데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido volver a leer la contraseña de la cuenta de demostración de %1. Vuelve a escribirla en la información de revisión de la app beta.</translation>
     </message>
     <message>
         <source>초대 다시 보내는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reenviando la invitación…</translation>
     </message>
     <message>
         <source>%1 에 초대를 다시 보냈습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitación reenviada a %1</translation>
     </message>
     <message>
         <source>App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — 이메일을 직접 입력해도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la lista de usuarios de App Store Connect. Se puede leer con una clave con rol Admin — también puedes escribir el correo.</translation>
     </message>
     <message>
         <source>이메일 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa la dirección de correo.</translation>
     </message>
     <message>
         <source>CSV 에서 이메일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado correos en el CSV.</translation>
     </message>
     <message>
         <source>테스터 %1명을 담았습니다. 적용하면 초대합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testers añadidos: %1. Se invitan al aplicar.</translation>
     </message>
     <message>
         <source>%1 만료시켰습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha caducado</translation>
     </message>
     <message>
         <source>%1 이미 이 그룹에 있습니다.</source>
         <extracomment>%1 is the address with its particle: &quot;kim@example.com 은&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está en este grupo.</translation>
     </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
     <message>
         <source>처리 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando</translation>
     </message>
     <message>
         <source>처리 실패</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de procesamiento</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducada</translation>
     </message>
     <message>
         <source>수출 규정 필요</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere cumplimiento de exportación</translation>
     </message>
     <message>
         <source>내부 테스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas internas</translation>
     </message>
     <message>
         <source>베타 심사 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de la revisión beta</translation>
     </message>
     <message>
         <source>베타 심사 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando revisión beta</translation>
     </message>
     <message>
         <source>베타 심사 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En revisión beta</translation>
     </message>
     <message>
         <source>베타 심사 거절</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión beta rechazada</translation>
     </message>
     <message>
         <source>베타 심사 통과</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión beta aprobada</translation>
     </message>
     <message>
         <source>외부 테스트 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En pruebas externas</translation>
     </message>
     <message>
         <source>(이름 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>설치함</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalada</translation>
     </message>
     <message>
         <source>수락함</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptada</translation>
     </message>
     <message>
         <source>초대됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitado</translation>
     </message>
     <message>
         <source>취소됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelada</translation>
     </message>
     <message>
         <source>초대 전</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin invitar</translation>
     </message>
     <message>
         <source>충돌</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo</translation>
     </message>
     <message>
         <source>스크린샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>테스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>로그인 필요 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No requiere inicio de sesión</translation>
     </message>
     <message>
         <source>스크린샷을 받지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar la captura</translation>
     </message>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo recibido no es una imagen.</translation>
     </message>
 </context>
 <context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>
-        <translation type="unfinished"></translation>
+        <translation> (integrado en AGP)</translation>
     </message>
 </context>
 <context>
     <name>Trash</name>
     <message>
         <source>휴지통을 쓸 수 없는 볼륨입니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este volumen no tiene Papelera: %1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido mover a la Papelera: %1</translation>
     </message>
     <message>
         <source>휴지통으로 옮기지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido mover a la Papelera: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>VendorNote</name>
     <message>
         <source>업체</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <source>Framework정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del framework</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>Propósito</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <source>히스토리</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>yyyy년 MM월 dd일</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del framework</translation>
     </message>
     <message>
         <source>사용 Framework</source>
-        <translation type="unfinished"></translation>
+        <translation>Frameworks usados</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de cambios</translation>
     </message>
 </context>
 <context>
     <name>VendorNotePane</name>
     <message>
         <source>용도</source>
-        <translation type="unfinished"></translation>
+        <translation>Propósito</translation>
     </message>
     <message>
         <source>README 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir README</translation>
     </message>
     <message>
         <source>파일 관리자에서 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de cambios</translation>
     </message>
     <message>
         <source>기록 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin entradas</translation>
     </message>
     <message>
         <source>Package.resolved · Gradle 원격 의존성</source>
-        <translation type="unfinished"></translation>
+        <translation>Package.resolved · dependencias remotas de Gradle</translation>
     </message>
     <message>
         <source>· 최근 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· último %1</translation>
     </message>
     <message>
         <source>README.md 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin README.md</translation>
     </message>
     <message>
         <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un README, pero no se ha podido leer como nota del proveedor</translation>
     </message>
 </context>
 <context>
     <name>VersionSources</name>
     <message>
         <source>저장소의 응답이 너무 느려 중단했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El repositorio respondía demasiado despacio y se ha detenido.</translation>
     </message>
     <message>
         <source>저장소가 로그인을 요구합니다 — 비공개 저장소이거나 주소가 틀렸습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El repositorio pide iniciar sesión — es privado o la dirección es incorrecta.</translation>
     </message>
     <message>
         <source>저장소를 찾지 못했습니다 — 주소를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el repositorio — revisa la dirección.</translation>
     </message>
     <message>
         <source>git ls-remote 실패 (exit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de git ls-remote (exit %1)</translation>
     </message>
     <message>
         <source>git ls-remote 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de git ls-remote: %1</translation>
     </message>
 </context>
 <context>
     <name>VeskColorTheme</name>
     <message>
         <source>Black &amp; White</source>
-        <translation type="unfinished"></translation>
+        <translation>Black &amp; White</translation>
     </message>
     <message>
         <source>Dovenrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovenrik</translation>
     </message>
 </context>
 <context>
     <name>VeskDialog</name>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingIndicator</name>
     <message>
         <source>불러오는 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
 </context>
 <context>
     <name>VeskLoadingOverlay</name>
     <message>
         <source>불러오는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplegar dentro de la barra de pestañas</translation>
     </message>
     <message>
         <source>탭 바 위에 띄우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotar sobre la barra de pestañas</translation>
     </message>
 </context>
 <context>
     <name>VeskSubMenuStyleMenu</name>
     <message>
         <source>하위 메뉴 모양 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar estilo de submenú</translation>
     </message>
     <message>
         <source>하위 메뉴 모양</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de submenú</translation>
     </message>
 </context>
 <context>
     <name>WebRequest</name>
     <message>
         <source>서버가 응답하지 않습니다 (시간 초과).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no responde (tiempo agotado).</translation>
     </message>
     <message>
         <source>요청을 취소했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud cancelada.</translation>
     </message>
     <message>
         <source>안전한 주소(https)가 아니라 보내지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una dirección segura (https); no se ha enviado: %1</translation>
     </message>
     <message>
         <source>다른 서버로 넘기는 응답이라 따라가지 않았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta redirige a otro servidor; no se ha seguido.</translation>
     </message>
     <message>
         <source>네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red: %1</translation>
     </message>
     <message>
         <source>받은 내용을 파일에 쓰지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir en el archivo lo recibido: %1</translation>
     </message>
     <message>
         <source>받을 파일을 만들지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el archivo de descarga: %1 (%2)</translation>
     </message>
     <message>
         <source>서버가 보낸 내용이 너무 커서 받다가 멈췄습니다 (%1 바이트 넘음).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha enviado demasiados datos y se ha detenido la descarga (más de %1 bytes).</translation>
     </message>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conexión a Internet. Comprueba la conexión de red.</translation>
     </message>
 </context>
 <context>
     <name>WriteBehind</name>
     <message>
         <source>읽을 수 없는 파일을 옆에 남겨 두지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conservar junto a él el archivo ilegible</translation>
     </message>
 </context>
 <context>
     <name>ZipError</name>
     <message>
         <source>zip 형식이 아닙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo zip</translation>
     </message>
     <message>
         <source>zip 파일이 잘렸습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo zip está truncado</translation>
     </message>
     <message>
         <source>zip 목록과 실제 항목이 서로 다릅니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio del zip no coincide con las entradas reales</translation>
     </message>
     <message>
         <source>파일을 읽지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo: %1 (%2)</translation>
     </message>
     <message>
         <source>파일을 열지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el archivo: %1 (%2)</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo: %1 (%2)</translation>
     </message>
 </context>
 </TS>
