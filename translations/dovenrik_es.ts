@@ -10539,7 +10539,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>문의 · 제안 보내기…</source>
-        <translation>Enviar comentarios…</translation>
+        <translation>Enviar consultas · sugerencias…</translation>
     </message>
     <message>
         <source>파일 관리자를 열지 못했습니다</source>
@@ -11486,7 +11486,7 @@ al generar un IPA / APK.</translation>
     <name>PlatformSwitcher</name>
     <message>
         <source>소식</source>
-        <translation>Noticias</translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
@@ -11525,11 +11525,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>brew install gradle 로 설치하세요</source>
-        <translation>Instálalo con brew install gradle</translation>
+        <translation>instálalo con brew install gradle</translation>
     </message>
     <message>
         <source>gradle.org 에서 내려받아 PATH 에 두세요</source>
-        <translation>Descárgalo de gradle.org y ponlo en el PATH</translation>
+        <translation>descárgalo de gradle.org y ponlo en el PATH</translation>
     </message>
     <message>
         <source>이 Mac 에</source>
@@ -16534,7 +16534,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <name>RootView</name>
     <message>
         <source>앱 빌드</source>
-        <translation>Compilar app</translation>
+        <translation>Compilación de apps</translation>
     </message>
     <message>
         <source>%1 · 빌드중</source>
@@ -16554,7 +16554,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>산출물 검사</source>
-        <translation>Revisión de artefactos</translation>
+        <translation>Comprobación de artefactos</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -16566,7 +16566,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>API 키</source>
-        <translation>Claves API</translation>
+        <translation>Claves de API</translation>
     </message>
     <message>
         <source>라이브러리</source>
@@ -16578,15 +16578,15 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation>Compilar</translation>
+        <translation>Compilación</translation>
     </message>
     <message>
         <source>API 키 관리</source>
-        <translation>Gestionar claves API</translation>
+        <translation>Gestionar claves de API</translation>
     </message>
     <message>
         <source>소식</source>
-        <translation>Noticias</translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>닫기</source>
@@ -16664,7 +16664,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation>Tamaño del texto de la app. También se puede cambiar con %1 · %2 · %3 en el menú Ver.</translation>
+        <translation>Tamaño del texto de la app. También se puede cambiar con %1 · %2 · %3 en el menú Visualización.</translation>
     </message>
     <message>
         <source> (기본)</source>
@@ -16672,7 +16672,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>산출물 검사</source>
-        <translation>Revisión de artefactos</translation>
+        <translation>Comprobación de artefactos</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
@@ -16716,7 +16716,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>소식</source>
-        <translation>Noticias</translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>소식 자동으로 받기</source>
