@@ -11455,7 +11455,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>APK · AAB 내보내기 · 업로드</source>
-        <translation>Exportar APK · AAB · subir</translation>
+        <translation>Exportación de APK · AAB · subida</translation>
     </message>
     <message>
         <source>Flavor 매트릭스 · 빌드 환경</source>
