@@ -129,7 +129,7 @@ OutputPanel::OutputPanel(const ReleaseFormModel &model, const QString &folderPat
     auto *rule = new QVBoxLayout;
     rule->setSpacing(4);
     rule->addWidget(new VeskLabel(tr("파일명 규칙"), 11, QFont::Medium, VeskColor::inkSecondary, content));
-    auto *pattern = new VeskLabel(QStringLiteral("작업명_버전_versionCode"), 12.5, QFont::Medium, VeskColor::ink, content);
+    auto *pattern = new VeskLabel(tr("작업명_버전_versionCode"), 12.5, QFont::Medium, VeskColor::ink, content);
     pattern->setFontSpec(12.5, QFont::Medium, true);
     rule->addWidget(pattern);
     auto *ruleNote = new VeskLabel(tr("iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다."), 11,
