@@ -8,6 +8,7 @@
 // DOVENRIK_SCREENSHOT_DIR to keep a picture of every combination.
 
 #include "support/LayoutWatch.h"
+#include "support/ShownTexts.h"
 #include "support/kit/LayoutAudit.h"
 
 #include "PlayPageScreens.h"
@@ -16,6 +17,7 @@
 #include "android/APKFormController.h"
 #include "android/views/APKExportFormView.h"
 #include "app/AppContext.h"
+#include "app/AppLanguage.h"
 #include "credentials/KeyVault.h"
 #include "ios/views/ExportFormView.h"
 #include "support/ios/XcodeProjectBuilder.h"
@@ -115,6 +117,7 @@ namespace {
 using ScreenRig::appearanceName;
 using ScreenRig::check;
 using ScreenRig::deferredContentLoaded;
+using ScreenRig::languageFromEnvironment;
 using ScreenRig::mainWindow;
 using ScreenRig::mainWindowSize;
 using ScreenRig::savePicture;
@@ -1040,6 +1043,11 @@ class ScreenGeometry : public ::testing::TestWithParam<int> {};
 
 TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
     ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font: text would be boxes";
+    // Run once more in English, whose texts run longest (DOVENRIK_TEST_LANGUAGE, see tests/CMakeLists.txt).
+    const auto language = languageFromEnvironment();
+    if (language) {
+        ASSERT_TRUE(language->installed());
+    }
     const Screen screen = screens().at(GetParam());
     QStringList failures;
     for (bool dark : {false, true}) {
@@ -1095,6 +1103,54 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
     const LayoutWatch::Idle idle = watch.restingSecond();
     EXPECT_EQ(idle.requests, 0) << "asked by " << idle.receivers.toStdString();
     EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
+}
+
+// Shown in another display language, a screen holds no Korean text but the user's own data: the
+// names, typed texts and tool output the fixtures give it. Every text the windows paint and every
+// text of their visible widgets, items and menus is read (tests/support/ShownTexts); the fixtures'
+// Korean literals are taken out of it first, and the language menu's names, each written in its
+// own language ("한국어"). Runs only with DOVENRIK_TEST_LANGUAGE set, once per
+// offered language (tests/CMakeLists.txt).
+TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
+    const auto language = languageFromEnvironment();
+    if (!language) GTEST_SKIP() << "DOVENRIK_TEST_LANGUAGE names no display language";
+    ASSERT_TRUE(language->installed());
+    static const QStringList fixtures = [] {
+        QStringList kept = ShownTexts::fixtureKorean(
+            {QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/screens"), QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/support")});
+        for (AppLanguage each : AppLanguages::allCases())
+            if (each != AppLanguage::system) kept << AppLanguages::displayName(each);
+        return kept;
+    }();
+    const Screen screen = screens().at(GetParam());
+    ScreenWorld world;
+    Shown shown = screen.open(world);
+    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << screen.name.toStdString();
+    TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 30000);
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QStringList korean;
+    for (const auto &window : shown.windows) {
+        const QList<ShownTexts::Text> texts = ShownTexts::of(window.get());
+        // A run the drawing shows of a widget's own text (a word of a wrapped line) is judged
+        // with that whole text; what only the drawing shows (a delegate's) is judged by itself.
+        const auto partOfAWidgetText = [&texts](const ShownTexts::Text &run) {
+            if (run.where != QLatin1String("painted")) return false;
+            return std::any_of(texts.begin(), texts.end(), [&run](const ShownTexts::Text &t) {
+                return t.where != QLatin1String("painted") && t.text.contains(run.text.trimmed());
+            });
+        };
+        for (const ShownTexts::Text &text : texts) {
+            if (partOfAWidgetText(text)) continue;
+            const QString left = ShownTexts::withoutFixtures(text.text, fixtures);
+            if (ShownTexts::hasHangul(left)) korean << text.where + QStringLiteral(": ") + text.text;
+        }
+    }
+    korean.removeDuplicates();
+    EXPECT_TRUE(korean.isEmpty()) << screen.name.toStdString() << ": " << korean.size() << " Korean texts:\n"
+                                  << korean.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometry, ::testing::Range(0, int(screens().size())),

@@ -1,0 +1,306 @@
+#include "support/ShownTexts.h"
+
+#include "ui/VeskLabel.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEngine>
+#include <QPaintDevice>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+
+namespace ShownTexts {
+
+namespace {
+
+// A paint engine that draws nothing and keeps the text of every run drawn on it.
+class TextKeeper : public QPaintEngine {
+public:
+    TextKeeper() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override {
+        if (!item.text().isEmpty()) texts << item.text();
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QStringList texts;
+};
+
+class TextDevice : public QPaintDevice {
+public:
+    explicit TextDevice(QSize size) : m_size(size) {}
+    ~TextDevice() override = default;
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return m_size.width() * 254 / 960;
+        case PdmHeightMM: return m_size.height() * 254 / 960;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize m_size;
+    mutable TextKeeper m_engine;
+};
+
+QString plain(const QString &text, Qt::TextFormat format) {
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)))
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text;
+}
+
+QString nameOf(const QWidget *widget) {
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+        name += QLatin1Char('#') + widget->objectName();
+    return name;
+}
+
+void addActions(const QList<QAction *> &actions, const QString &where, QList<Text> &out, int depth = 0) {
+    if (depth > 4) return;
+    for (QAction *action : actions) {
+        if (!action->isVisible() || action->isSeparator()) continue;
+        out << Text{where, action->text()};
+        if (QMenu *menu = action->menu()) addActions(menu->actions(), where + QStringLiteral(" › ") + action->text(), out, depth + 1);
+    }
+}
+
+void addModel(const QAbstractItemModel *model, const QModelIndex &parent, const QString &where, QList<Text> &out,
+              int &budget) {
+    for (int row = 0; row < model->rowCount(parent) && budget > 0; ++row) {
+        for (int column = 0; column < model->columnCount(parent) && budget > 0; ++column, --budget) {
+            const QModelIndex index = model->index(row, column, parent);
+            // Delegates paint from roles of their own: every text the model gives a row counts.
+            for (int role : {int(Qt::DisplayRole)}) out << Text{where, index.data(role).toString()};
+            for (int role = Qt::UserRole; role < Qt::UserRole + 64; ++role) {
+                const QVariant value = index.data(role);
+                // A key joined with "|" (a search index, a row's identity) is never shown as it is.
+                if (value.typeId() == QMetaType::QString && !value.toString().contains(u'|'))
+                    out << Text{where, value.toString()};
+                else if (value.typeId() == QMetaType::QStringList)
+                    for (const QString &item : value.toStringList()) out << Text{where, item};
+            }
+            if (column == 0 && model->hasChildren(index)) addModel(model, index, where, out, budget);
+        }
+    }
+}
+
+void addWidget(QWidget *widget, QList<Text> &out) {
+    const QString where = nameOf(widget);
+    if (const auto *label = qobject_cast<const VeskLabel *>(widget)) out << Text{where, label->text()};
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) out << Text{where, plain(label->text(), label->textFormat())};
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) out << Text{where, button->text()};
+    if (const auto *group = qobject_cast<const QGroupBox *>(widget)) out << Text{where, group->title()};
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget)) out << Text{where, line->text()} << Text{where, line->placeholderText()};
+    if (const auto *edit = qobject_cast<const QTextEdit *>(widget)) out << Text{where, edit->toPlainText()} << Text{where, edit->placeholderText()};
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
+        out << Text{where, edit->toPlainText()} << Text{where, edit->placeholderText()};
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        for (int i = 0; i < combo->count(); ++i) out << Text{where, combo->itemText(i)};
+    if (const auto *tabs = qobject_cast<const QTabBar *>(widget))
+        for (int i = 0; i < tabs->count(); ++i) out << Text{where, tabs->tabText(i)};
+    if (auto *bar = qobject_cast<QMenuBar *>(widget)) addActions(bar->actions(), where, out);
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
+        int budget = 2000;
+        addModel(view->model(), view->rootIndex(), where, out, budget);
+        for (int section = 0; section < view->model()->columnCount(view->rootIndex()); ++section)
+            out << Text{where, view->model()->headerData(section, Qt::Horizontal).toString()};
+    }
+}
+
+// The text of the string literals in a C++ source, adjacent literals joined.
+QStringList literals(const QString &source) {
+    QStringList found;
+    QString current;
+    bool open = false;
+    qsizetype i = 0;
+    const auto close = [&] {
+        if (open) found << current;
+        current.clear();
+        open = false;
+    };
+    while (i < source.size()) {
+        const QChar c = source.at(i);
+        if (c == u'/' && i + 1 < source.size() && source.at(i + 1) == u'*') {
+            i = source.indexOf(QLatin1String("*/"), i + 2);
+            if (i < 0) break;
+            i += 2;
+            continue;
+        }
+        if (c == u'/' && i + 1 < source.size() && source.at(i + 1) == u'/') {
+            i = source.indexOf(u'\n', i);
+            if (i < 0) break;
+            continue;
+        }
+        if (c == u'R' && i + 1 < source.size() && source.at(i + 1) == u'"') {
+            const qsizetype paren = source.indexOf(u'(', i + 2);
+            if (paren < 0) break;
+            const QString end = u')' + source.mid(i + 2, paren - i - 2) + u'"';
+            const qsizetype stop = source.indexOf(end, paren + 1);
+            if (stop < 0) break;
+            current += source.mid(paren + 1, stop - paren - 1);
+            open = true;
+            i = stop + end.size();
+            continue;
+        }
+        if (c == u'\'') { // a character literal, never a text
+            i += source.mid(i, 4).startsWith(QLatin1String("'\\")) ? 4 : 3;
+            continue;
+        }
+        if (c == u'"') {
+            ++i;
+            while (i < source.size() && source.at(i) != u'"') {
+                if (source.at(i) == u'\\' && i + 1 < source.size()) {
+                    const QChar e = source.at(i + 1);
+                    current += e == u'n' ? QChar(u'\n') : e == u't' ? QChar(u'\t') : e;
+                    i += 2;
+                } else {
+                    current += source.at(i++);
+                }
+            }
+            ++i;
+            open = true;
+            continue;
+        }
+        if (open && !c.isSpace()) close();
+        ++i;
+    }
+    close();
+    return found;
+}
+
+} // namespace
+
+QList<Text> of(QWidget *window) {
+    QList<Text> texts;
+    TextDevice device(window->size());
+    window->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (const QString &text : device.texts()) texts << Text{QStringLiteral("painted"), text};
+    texts << Text{QStringLiteral("window title"), window->windowTitle()};
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->isVisibleTo(window) && widget != window) continue;
+        addWidget(widget, texts);
+    }
+    for (QMenu *menu : window->findChildren<QMenu *>()) addActions(menu->actions(), nameOf(menu), texts);
+    texts.removeIf([](const Text &t) { return t.text.trimmed().isEmpty(); });
+    return texts;
+}
+
+bool hasHangul(const QString &text) {
+    static const QRegularExpression hangul(QStringLiteral("[\\x{1100}-\\x{11FF}\\x{3130}-\\x{318F}\\x{A960}-\\x{A97F}"
+                                                          "\\x{AC00}-\\x{D7A3}\\x{D7B0}-\\x{D7FF}]"));
+    return hangul.match(text).hasMatch();
+}
+
+QStringList fixtureKorean(const QStringList &folders) {
+    QStringList texts;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.sh")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            for (const QString &literal : literals(QString::fromUtf8(file.readAll())))
+                for (const QString &line : literal.split(u'\n')) {
+                    const QString text = line.trimmed();
+                    if (!hasHangul(text)) continue;
+                    texts << text;
+                    // What fills in a placeholder may be drawn apart from the rest ("…기기 %2"
+                    // elided): each Korean piece between placeholders is a fixture text too.
+                    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
+                    if (placeholder.match(text).hasMatch())
+                        for (const QString &piece : text.split(placeholder, Qt::SkipEmptyParts))
+                            if (hasHangul(piece) && piece.trimmed().size() >= 2) texts << piece.trimmed();
+                }
+        }
+    }
+    texts.removeDuplicates();
+    // Longest first, so a name inside a longer text leaves that text whole to be taken out.
+    std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return texts;
+}
+
+namespace {
+
+// A fixture literal that fills in placeholders ("김테스터%1") is taken out with any value in them.
+const QRegularExpression &patternOf(const QString &fixture) {
+    static QHash<QString, QRegularExpression> patterns;
+    auto it = patterns.find(fixture);
+    if (it == patterns.end()) {
+        static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
+        QString pattern;
+        qsizetype from = 0;
+        for (auto match = placeholder.globalMatch(fixture); match.hasNext();) {
+            const auto m = match.next();
+            pattern += QRegularExpression::escape(fixture.mid(from, m.capturedStart() - from)) + QStringLiteral("[^\\n]*?");
+            from = m.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(fixture.mid(from));
+        it = patterns.insert(fixture, QRegularExpression(pattern));
+    }
+    return *it;
+}
+
+bool hasPlaceholder(const QString &fixture) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d|%n"));
+    return placeholder.match(fixture).hasMatch();
+}
+
+} // namespace
+
+QString withoutFixtures(QString text, const QStringList &fixtures) {
+    // A fixture's text drawn over several lines, or cut short: each piece of some length is one.
+    QString piece = text.trimmed();
+    piece.remove(QChar(0x2026));
+    if (piece.size() >= 6)
+        for (const QString &fixture : fixtures)
+            if (fixture.contains(piece)) return QString();
+    for (const QString &fixture : fixtures) {
+        if (hasPlaceholder(fixture)) text.remove(patternOf(fixture));
+        else text.remove(fixture);
+    }
+    return text;
+}
+
+} // namespace ShownTexts

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The texts a window shows, read the two ways a user could see them: every text its widgets
+// paint when the window is drawn (through a paint device that keeps the text of each drawn run,
+// so texts that a widget or a delegate paints itself are read too), and the texts of its visible
+// widgets, items and menus (so a label scrolled out of view or a menu not yet opened counts as
+// well).
+namespace ShownTexts {
+
+struct Text {
+    QString where; // the widget, or "painted" for what the drawing showed
+    QString text;
+};
+
+QList<Text> of(QWidget *window);
+
+// Whether text holds a Hangul syllable or letter.
+bool hasHangul(const QString &text);
+
+// The Korean texts the test fixtures under folders write as string literals (what a screen shows
+// of the user's own data: names, typed text, tool output), each line of them on its own.
+QStringList fixtureKorean(const QStringList &folders);
+
+// text with every fixture text in it taken out.
+QString withoutFixtures(QString text, const QStringList &fixtures);
+
+} // namespace ShownTexts
