@@ -12,9 +12,13 @@
 #include "inspection/ManifestTree.h"
 
 #include "QtPrinters.h"
+#include "support/TranslationCatalogue.h"
+#include "architecture/CatalogueRefresh.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 
 using AI = ArtifactInspector;
@@ -234,4 +238,36 @@ TEST(ExplanationCoverage, AndroidDetailsLabelsAreExplained) {
     EXPECT_EQ(groups.size(), 11) << QStringList(groups.begin(), groups.end()).join(QStringLiteral(" | ")).toStdString();
     for (const QString &group : groups)
         EXPECT_TRUE(InspectionExplanation::forComposition(group)) << group.toStdString();
+}
+
+// The explanations are literal tables looked up through the catalogues when a catalogue is built:
+// each text a user can read in them is one the catalogue refresh files, so it gets translated.
+// A table whose texts lupdate cannot see stays Korean in every other language.
+TEST(ExplanationCoverage, EveryExplanationTextIsOneTheCataloguesTranslate) {
+    const CatalogueRefresh::Refreshed &refreshed = CatalogueRefresh::refreshed(CatalogueRefresh::Kind::withSourceLines);
+    ASSERT_TRUE(refreshed.ran) << refreshed.log.toStdString();
+    ASSERT_FALSE(refreshed.names.isEmpty());
+    QSet<QString> filed;
+    for (const CatalogueMessage &m : catalogueMessages(QDir(refreshed.folder).filePath(refreshed.names.first())))
+        filed.insert(m.source);
+    static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
+    QStringList missing;
+    const auto check = [&](const QString &text) {
+        if (hangul.match(text).hasMatch() && !filed.contains(text)) missing << text;
+    };
+    namespace EC = ExplanationCatalogues;
+    for (const ExplanationCatalogue *catalogue :
+         {&EC::usageDescriptionCatalogue(), &EC::entitlementCatalogue(), &EC::extraEntitlementCatalogue(),
+          &EC::permissionCatalogue(), &EC::featureCatalogue(), &EC::manifestAttributeCatalogue(),
+          &EC::compositionCatalogue(), &EC::iosRowCatalogue(), &EC::androidRowCatalogue(), &EC::iosCardCatalogue(),
+          &EC::androidCardCatalogue()})
+        for (const InspectionExplanation &explanation : *catalogue) {
+            check(explanation.title);
+            check(explanation.summary);
+            for (const QString &line : explanation.details) check(line);
+            if (explanation.caution) check(*explanation.caution);
+        }
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " explanation texts no catalogue files, e.g.\n"
+                                   << missing.mid(0, 10).join(u'\n').toStdString();
 }
