@@ -1,4 +1,5 @@
 #include "platform/PlatformWords.h"
+#include "support/SourceLiterals.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -92,45 +93,7 @@ TEST(PlatformWords, TheMachinesParticleIsWrittenAsEachDesktopWritesIt) {
 
 namespace {
 
-// Every string literal of a source text, with the line it starts on; comments are skipped.
-struct Literal {
-    int line;
-    QString text;
-};
-
-QList<Literal> stringLiterals(const QString &source) {
-    QList<Literal> result;
-    int line = 1;
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        const QChar c = source.at(i);
-        if (c == u'\n') {
-            ++line;
-        } else if (c == u'/' && i + 1 < source.size() && source.at(i + 1) == u'/') {
-            while (i < source.size() && source.at(i) != u'\n')
-                ++i;
-            --i;
-        } else if (c == u'/' && i + 1 < source.size() && source.at(i + 1) == u'*') {
-            for (i += 2; i + 1 < source.size() && !(source.at(i) == u'*' && source.at(i + 1) == u'/'); ++i)
-                line += source.at(i) == u'\n';
-            ++i;
-        } else if (c == u'\'' && i > 0 && source.at(i - 1).isDigit()) {
-            // A digit separator (1'000'000), not a character literal.
-        } else if (c == u'\'') {
-            for (++i; i < source.size() && source.at(i) != u'\''; ++i)
-                i += source.at(i) == u'\\';
-        } else if (c == u'"') {
-            const int start = line;
-            QString text;
-            for (++i; i < source.size() && source.at(i) != u'"'; ++i) {
-                if (source.at(i) == u'\\' && i + 1 < source.size())
-                    text += source.at(i++);
-                text += source.at(i);
-            }
-            result.append({start, text});
-        }
-    }
-    return result;
-}
+using Literal = SourceLiterals::Literal;
 
 bool isUserText(const QString &text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x1100; });
@@ -172,7 +135,7 @@ TEST(PlatformWords, MacOnlyWordsStayInTheDesktopTables) {
         ++files;
         if (allowed.contains(relative))
             continue;
-        for (const Literal &literal : stringLiterals(QString::fromUtf8(file.readAll()))) {
+        for (const Literal &literal : SourceLiterals::of(QString::fromUtf8(file.readAll()))) {
             const bool userText = isUserText(literal.text);
             for (const QString &word : words) {
                 const bool sign = word.size() == 1;
@@ -197,7 +160,7 @@ TEST(PlatformWords, ALatinMacWordCountsOnlyAsAWholeWord) {
 
 TEST(PlatformWords, TheLiteralScanSkipsComments) {
     const auto literals =
-        stringLiterals(QStringLiteral("// \"Finder에서\"\nx(\"a\\\"b\"); /* \"c\" */ y('\"', 1'000);\nz(\"이 Mac\");"));
+        SourceLiterals::of(QStringLiteral("// \"Finder에서\"\nx(\"a\\\"b\"); /* \"c\" */ y('\"', 1'000);\nz(\"이 Mac\");"));
     ASSERT_EQ(literals.size(), 2);
     EXPECT_EQ(literals[0].text, QStringLiteral("a\\\"b"));
     EXPECT_EQ(literals[1].line, 3);

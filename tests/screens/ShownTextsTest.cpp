@@ -65,12 +65,14 @@ TEST(ShownTexts, TakesOutTheFixturesDataWithWhatFillsItsPlaceholders) {
     source.write(QByteArrayLiteral("/* it's \" a comment */ char c = u'\"';\n"
                                    "auto name = QStringLiteral(\"QA %1 \xED\x85\x8C\xEC\x8A\xA4\xED\x8A\xB8 \xEA\xB8\xB0\xEA\xB8\xB0 %2\");\n"
                                    "auto tester = QStringLiteral(\"\xEA\xB9\x80\xED\x85\x8C\xEC\x8A\xA4\xED\x84\xB0%1\");\n"
-                                   "auto plain = \"English only\";\n"));
+                                   "auto plain = \"English only\";\n"
+                                   "auto json = R\"({\"name\": \"\xEB\xA6\xAC\xEB\xB7\xB0\"})\";\n"));
     source.close();
     const QStringList fixtures = ShownTexts::fixtureKorean({dir.path()});
     EXPECT_TRUE(fixtures.contains(QStringLiteral("QA %1 테스트 기기 %2")));
     EXPECT_TRUE(fixtures.contains(QStringLiteral("테스트 기기")));
     EXPECT_FALSE(fixtures.contains(QStringLiteral("English only")));
+    EXPECT_TRUE(fixtures.contains(QStringLiteral("{\"name\": \"리뷰\"}")));
 
     const struct {
         const char *shown;

@@ -1,5 +1,7 @@
 #include "support/ShownTexts.h"
 
+#include "support/SourceLiterals.h"
+
 #include "ui/VeskLabel.h"
 
 #include <QAbstractButton>
@@ -147,67 +149,6 @@ void addWidget(QWidget *widget, QList<Text> &out) {
     }
 }
 
-// The text of the string literals in a C++ source, adjacent literals joined.
-QStringList literals(const QString &source) {
-    QStringList found;
-    QString current;
-    bool open = false;
-    qsizetype i = 0;
-    const auto close = [&] {
-        if (open) found << current;
-        current.clear();
-        open = false;
-    };
-    while (i < source.size()) {
-        const QChar c = source.at(i);
-        if (c == u'/' && i + 1 < source.size() && source.at(i + 1) == u'*') {
-            i = source.indexOf(QLatin1String("*/"), i + 2);
-            if (i < 0) break;
-            i += 2;
-            continue;
-        }
-        if (c == u'/' && i + 1 < source.size() && source.at(i + 1) == u'/') {
-            i = source.indexOf(u'\n', i);
-            if (i < 0) break;
-            continue;
-        }
-        if (c == u'R' && i + 1 < source.size() && source.at(i + 1) == u'"') {
-            const qsizetype paren = source.indexOf(u'(', i + 2);
-            if (paren < 0) break;
-            const QString end = u')' + source.mid(i + 2, paren - i - 2) + u'"';
-            const qsizetype stop = source.indexOf(end, paren + 1);
-            if (stop < 0) break;
-            current += source.mid(paren + 1, stop - paren - 1);
-            open = true;
-            i = stop + end.size();
-            continue;
-        }
-        if (c == u'\'') { // a character literal, never a text
-            i += source.mid(i, 4).startsWith(QLatin1String("'\\")) ? 4 : 3;
-            continue;
-        }
-        if (c == u'"') {
-            ++i;
-            while (i < source.size() && source.at(i) != u'"') {
-                if (source.at(i) == u'\\' && i + 1 < source.size()) {
-                    const QChar e = source.at(i + 1);
-                    current += e == u'n' ? QChar(u'\n') : e == u't' ? QChar(u'\t') : e;
-                    i += 2;
-                } else {
-                    current += source.at(i++);
-                }
-            }
-            ++i;
-            open = true;
-            continue;
-        }
-        if (open && !c.isSpace()) close();
-        ++i;
-    }
-    close();
-    return found;
-}
-
 } // namespace
 
 QList<Text> of(QWidget *window) {
@@ -241,8 +182,9 @@ QStringList fixtureKorean(const QStringList &folders) {
         while (it.hasNext()) {
             QFile file(it.next());
             if (!file.open(QIODevice::ReadOnly)) continue;
-            for (const QString &literal : literals(QString::fromUtf8(file.readAll())))
-                for (const QString &line : literal.split(u'\n')) {
+            for (const SourceLiterals::Literal &literal : SourceLiterals::of(QString::fromUtf8(file.readAll())))
+                for (QString line : QString(literal.text).replace(QLatin1String("\\n"), QLatin1String("\n")).split(u'\n')) {
+                    line.replace(QLatin1String("\\\""), QLatin1String("\""));
                     const QString text = line.trimmed();
                     if (!hasHangul(text)) continue;
                     texts << text;
