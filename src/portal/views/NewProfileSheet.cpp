@@ -98,18 +98,9 @@ NewProfileSheet::NewProfileSheet(NewProfileController &controller, QString accou
     m_header->addWidget(m_title);
     m_header->addWidget(new VeskLabel(accountLabel, 12.5, QFont::Normal, VeskColor::inkSecondary, this));
 
-    m_pages = new QStackedLayout(m_content);
-    auto *loading = new QWidget(m_content);
-    auto *loadingLayout = LibraryParts::column(loading, 0);
-    loadingLayout->addStretch(1);
-    loadingLayout->addWidget(new VeskLoadingIndicator(tr("번들 ID · 인증서를 불러오는 중…"), std::nullopt,
-                                                      VeskLoadingIndicator::ControlSize::regular, loading),
-                             0, Qt::AlignCenter);
-    loadingLayout->addStretch(1);
-    m_pages->addWidget(loading);
-    m_loadFailed = new QWidget(m_content);
-    LibraryParts::column(m_loadFailed, 10, 24);
-    m_pages->addWidget(m_loadFailed);
+    addReadPages(tr("번들 ID · 인증서를 불러오는 중…"), [this] {
+        if (m_controller.phase().kind == NewPhase::loading) m_controller.load();
+    });
 
     m_form = new QWidget(m_content);
     m_form->setObjectName(QStringLiteral("newProfileForm"));
@@ -282,8 +273,8 @@ QString NewProfileSheet::title() const {
 }
 
 QString NewProfileSheet::contentPage() const {
+    if (const QString read = readPage(); !read.isEmpty()) return read;
     QWidget *current = m_pages->currentWidget();
-    if (current == m_loadFailed) return QStringLiteral("loadFailed");
     if (current == m_form) return QStringLiteral("form");
     if (current == m_done) return QStringLiteral("done");
     return QStringLiteral("loading");
@@ -300,13 +291,6 @@ QString NewProfileSheet::statusSummary() const {
     return parts.join(QStringLiteral(" · "));
 }
 
-void NewProfileSheet::showEvent(QShowEvent *event) {
-    PortalSheet::showEvent(event);
-    if (m_started) return;
-    m_started = true;
-    if (m_controller.phase().kind == NewPhase::loading) m_controller.load();
-}
-
 void NewProfileSheet::refresh() {
     const NewProfileController::Phase &phase = m_controller.phase();
     m_title->setText(title());
@@ -314,15 +298,11 @@ void NewProfileSheet::refresh() {
     setCanDismiss(phase.kind != NewPhase::creating);
     switch (phase.kind) {
     case NewPhase::loading:
-        m_pages->setCurrentIndex(0);
+        showReading();
         break;
-    case NewPhase::loadFailed: {
-        PortalViewParts::clear(m_loadFailed->layout());
-        m_loadFailed->layout()->addWidget(new VeskNotice(phase.message, VeskTone::bad, m_loadFailed));
-        static_cast<QVBoxLayout *>(m_loadFailed->layout())->addStretch(1);
-        m_pages->setCurrentWidget(m_loadFailed);
+    case NewPhase::loadFailed:
+        showReadFailed(phase.message);
         break;
-    }
     case NewPhase::ready:
     case NewPhase::creating:
     case NewPhase::failed:
