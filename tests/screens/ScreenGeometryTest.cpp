@@ -844,6 +844,10 @@ QList<Screen> screens() {
         {QStringLiteral("portal-new-profile-install-again"),
          [](ScreenWorld &) { return PortalScreens::newProfileInstallAgainSheet(); }},
         {QStringLiteral("portal-regenerate-sheet"), [](ScreenWorld &) { return PortalScreens::regenerateSheet(); }},
+        {QStringLiteral("portal-new-profile-no-certificate"),
+         [](ScreenWorld &) { return PortalScreens::newProfileSheet(false); }},
+        {QStringLiteral("portal-regenerate-no-certificate"),
+         [](ScreenWorld &) { return PortalScreens::regenerateSheet(false); }},
         // Without an App Store Connect key: the notice asking for one.
         {QStringLiteral("ios-store-key-notice"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::store); }},

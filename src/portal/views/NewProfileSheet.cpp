@@ -207,6 +207,8 @@ QWidget *NewProfileSheet::buildCertificates(QWidget *parent) {
     help->setShape(8);
     auto *helpLayout = LibraryParts::column(help, 6, 12);
     m_certificateHelpTitle = new VeskLabel(QString(), 12.5, QFont::DemiBold, VeskColor::bad, help);
+    // Wrapped, so that at a large text size the column does not take its width from the basics'.
+    m_certificateHelpTitle->setWrap(true);
     helpLayout->addWidget(m_certificateHelpTitle);
     m_certificateHelpText = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, help);
     m_certificateHelpText->setWrap(true);
@@ -388,9 +390,11 @@ void NewProfileSheet::refreshCertificates() {
     m_certificateHelp->setVisible(!m_controller.hasUsableCertificate());
     m_certificateHelpTitle->setText(tr("쓸 수 있는 %1 인증서가 없습니다").arg(word));
     m_certificateHelpText->setText(
-        //: %1 is the certificate's name in brackets with its particle: "「Apple Distribution」 을".
-        tr("Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.")
-            .arg(TextRules::withParticle(QStringLiteral("「Apple %1」").arg(word), TextRules::Particle::object)));
+        //: %1 is where certificates are made, with its particle: "Xcode › 설정 › 계정 › 인증서 관리에서"; %2 is
+        //: the certificate's name in brackets with its particle: "「Apple Distribution」 을".
+        tr("%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.")
+            .arg(PlatformWords::certificateMakingPlace(),
+                 TextRules::withParticle(QStringLiteral("「Apple %1」").arg(word), TextRules::Particle::object)));
 
     PortalViewParts::clear(m_certificateList->layout());
     const QList<RemoteProfileCertificate> eligible = m_controller.eligibleCertificates();
