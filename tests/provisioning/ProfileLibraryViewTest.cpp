@@ -175,6 +175,49 @@ TEST(LibraryChips, TeamTipsAndKindChips) {
     EXPECT_EQ(dropped.snapshot(), (QStringList{"/a.mobileprovision", "/b"}));
 }
 
+// The sidebar's chips keep three columns while every title fits its column whole, and take two
+// or one where it would be cut (a team's name, "Distribution" at 150 % in the smallest window);
+// a text size change rearranges them though the grid keeps its width.
+class LibraryChipsAtTextSizes : public KitSettingsTest {};
+
+TEST_F(LibraryChipsAtTextSizes, FilterChipGridTakesFewerColumnsBeforeATitleIsCut) {
+    FilterChipGrid grid;
+    QList<QWidget *> chips;
+    for (const char *title : {"전체", "Dovenrik Studio", "Other World Games", "Distribution", "Ad Hoc"}) {
+        FilterChip::Look look;
+        look.title = QString::fromUtf8(title);
+        look.subtitle = QStringLiteral("AppStore");
+        chips << new FilterChip(look);
+    }
+    grid.setChips(chips);
+    double widest = 0;
+    for (QWidget *chip : grid.chips()) widest = std::max(widest, static_cast<FilterChip *>(chip)->naturalWidth());
+    const auto laidOut = [&](int width) {
+        grid.resize(width, grid.heightForWidth(width) > 0 ? grid.heightForWidth(width) : 300);
+        grid.show();
+        QCoreApplication::processEvents();
+        grid.layout()->activate();
+        return grid.columns();
+    };
+    const struct {
+        double perChip;
+        int columns;
+    } cases[] = {{1.2, 3}, {0.9, 2}, {0.45, 1}};
+    for (const auto &c : cases) {
+        const int width = int(std::ceil(widest * c.perChip * 3 + 12));
+        EXPECT_EQ(laidOut(width), c.columns) << width;
+        if (c.columns == 1) continue;
+        for (QWidget *chip : grid.chips()) {
+            const auto *filter = static_cast<FilterChip *>(chip);
+            EXPECT_GE(chip->width() + 1, filter->naturalWidth()) << filter->look().title.toStdString() << " at " << width;
+        }
+    }
+    EXPECT_EQ(laidOut(int(std::ceil(widest * 1.2 * 3 + 12))), 3);
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid.columns(), 3) << "the same width holds fewer titles at 150 %";
+}
+
 TEST(ProfileLibraryView, EmptyLibraryShowsTheAddHint) {
     Screen screen;
     screen.library.waitIdle();
