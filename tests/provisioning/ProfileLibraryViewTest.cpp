@@ -19,6 +19,7 @@
 #include "support/Screenshot.h"
 #include "support/kit/KitSettingsFixture.h"
 #include "ui/DeferredContent.h"
+#include "ui/ExpiryBadge.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
@@ -463,6 +464,35 @@ TEST(ProfileDetailPane, AHostileNameShowsAsItIs) {
     EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2068\u0645\u0644\u0641 invoicegpj.exe\\nAd Hoc\\x07\u2069")))
         << texts.join(QStringLiteral(" | ")).toStdString();
     TestSupport::keepScreenshot(pane, QStringLiteral("profile-detail-hostile-name"));
+}
+
+// The header says a profile's state once: an expired one's badge reads "만료됨", and no status
+// beside it says it again; a valid one reads "유효".
+TEST(ProfileDetailPane, TheHeaderSaysTheStateOnce) {
+    Library library;
+    library.make();
+    const QDateTime now = library->now();
+    const struct {
+        const char *name;
+        QDateTime expiry;
+        int expiredTexts;
+        bool valid;
+    } cases[] = {{"expired", now.addDays(-3), 1, false}, {"valid", now.addDays(200), 0, true}, {"soon", now.addDays(9), 0, true}};
+    for (const auto &c : cases) {
+        IPAProvisioningProfile profile = libraryProfile(QStringLiteral("p1"), QStringLiteral("com.a"));
+        profile.expirationDate = c.expiry;
+        ProfileDetailPane pane(*library, profile, {[](const QString &) { return false; }, [](const QString &, bool) {}});
+        int expired = 0;
+        bool valid = false;
+        for (const VeskLabel *label : pane.findChildren<VeskLabel *>()) {
+            expired += label->text() == QStringLiteral("만료됨");
+            valid = valid || label->text() == QStringLiteral("유효");
+        }
+        for (const ExpiryBadge *badge : pane.findChildren<ExpiryBadge *>())
+            expired += badge->text() == QStringLiteral("만료됨");
+        EXPECT_EQ(expired, c.expiredTexts) << c.name;
+        EXPECT_EQ(valid, c.valid) << c.name;
+    }
 }
 
 TEST(ProfileDetailPane, RequestsGoThroughTheLibrary) {
