@@ -3,7 +3,6 @@
 // field: from the switch until the other app's listing is in and the page is quiet.
 #include "StoreAccountWindow.h"
 
-#include <QApplication>
 
 namespace {
 
@@ -28,10 +27,8 @@ void appSwitch(int reviews, int languages) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    appSwitch(500, 4);
-    appSwitch(5000, 40);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        appSwitch(500, 4);
+        appSwitch(5000, 40);
+    });
 }

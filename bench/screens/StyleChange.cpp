@@ -8,7 +8,6 @@
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 
-#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -53,10 +52,8 @@ void styleChange(int reviews, int languages) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ScreenBench::prepare();
-    QApplication app(argc, argv);
-    ScreenBench::started();
-    styleChange(500, 4);
-    styleChange(5000, 40);
-    return ScreenBench::finish();
+    return ScreenBench::run(argc, argv, [] {
+        styleChange(500, 4);
+        styleChange(5000, 40);
+    });
 }
