@@ -4,6 +4,7 @@
 #include "android/GradleText.h"
 #include "android/DependencyTreeParser.h"
 #include "android/ModuleDependencyScan.h"
+#include "base/SearchQuery.h"
 #include "dependencies/ios/IOSDependencyScan.h"
 #include "dependencies/update/GradleVersionRewrite.h"
 #include "dependencies/update/SwiftPackageUpdate.h"
@@ -550,7 +551,7 @@ QList<qsizetype> DependencyController::visibleIndexes(AppPlatform platform) cons
         ++start;
     while (end > start && blank(m_searchText.at(end - 1)))
         --end;
-    const QString query = m_searchText.mid(start, end - start).toLower();
+    const SearchQuery query(QStringView(m_searchText).mid(start, end - start));
     const std::optional<QString> kindTitle =
         m_kindFilter ? std::optional<QString>(ProjectDependency::title(*m_kindFilter)) : std::nullopt;
     static const SearchTexts none;
@@ -559,8 +560,8 @@ QList<qsizetype> DependencyController::visibleIndexes(AppPlatform platform) cons
     for (qsizetype index = 0; index < source.size(); ++index) {
         if (kindTitle && *kindTitle != ProjectDependency::title(source.at(index).kind))
             continue;
-        if (query.isEmpty() || std::ranges::any_of(texts.lowered.at(index),
-                                                   [&](const QString &text) { return text.contains(query); }))
+        if (query.isEmpty() || std::ranges::any_of(texts.folded.at(index),
+                                                   [&](const QString &text) { return query.foundInFolded(text); }))
             visible.append(index);
     }
     return visible;
@@ -612,13 +613,14 @@ const DependencyController::SearchTexts &DependencyController::searchTexts(AppPl
     kept.source = source;
     kept.latest = m_latest;
     kept.lookingUp = lookingUp;
-    kept.lowered.clear();
-    kept.lowered.reserve(source.size());
+    kept.folded.clear();
+    kept.folded.reserve(source.size());
     for (const ProjectDependency &dependency : source)
         // The location as the list shows it: a password in a repository address is never found.
-        kept.lowered.append({dependency.name.toLower(), UrlCredentials::masked(dependency.detail).toLower(),
-                             dependency.version.toLower(),
-                             dependency.source.toLower(), latestText(dependency).value_or(QString()).toLower()});
+        kept.folded.append({SearchQuery::folded(dependency.name),
+                            SearchQuery::folded(UrlCredentials::masked(dependency.detail)),
+                            SearchQuery::folded(dependency.version), SearchQuery::folded(dependency.source),
+                            SearchQuery::folded(latestText(dependency).value_or(QString()))});
     return kept;
 }
 
