@@ -237,3 +237,36 @@ TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
         EXPECT_TRUE(QFileInfo(shot).size() > 0) << shot.toStdString();
     }
 }
+
+// A set named with a ":" shows its QR picture: the browser reads the page's address for it as a
+// file beside the page, not as an address of a scheme "myapp:".
+TEST_F(ChromiumInstallPages, TheQRPictureLoadsForANameWithAColon) {
+    QTemporaryDir temp;
+    OTADistribution::SetRequest request;
+    request.ipaPath = OTATest::makeArtifact(temp.filePath(QStringLiteral("ios/App.ipa")));
+    request.baseName = QStringLiteral("MyApp:beta");
+    request.bundleID = QStringLiteral("com.example.app");
+    request.version = QStringLiteral("1.2.0");
+    request.build = QStringLiteral("42");
+    request.appName = QStringLiteral("App");
+    request.config.ipaURL = QStringLiteral("https://host/dl/");
+    const OTADistribution::OTAOutput ios = OTADistribution::write(request);
+    ASSERT_TRUE(ios.htmlPath && ios.qrPath);
+
+    const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("android/Ledger:beta.apk")));
+    AndroidOTADistribution::AppInfo info;
+    info.packageName = QStringLiteral("com.example.ledger");
+    info.versionName = QStringLiteral("3.0");
+    info.versionCode = QStringLiteral("300");
+    AndroidOTAConfig config;
+    config.apkURL = QStringLiteral("https://host/dl/");
+    const auto android =
+        AndroidOTADistribution::write(apk, info, config, std::nullopt, std::nullopt, QDateTime::currentDateTime());
+    ASSERT_TRUE(android.htmlPath && android.qrPath);
+
+    for (const QString &page : {*ios.htmlPath, *android.htmlPath}) {
+        const QMap<QString, QString> seen = browser.probePage(page);
+        EXPECT_EQ(seen.value(QStringLiteral("errors"), QStringLiteral("<not run>")), QString()) << page.toStdString();
+        EXPECT_EQ(seen.value(QStringLiteral("qr-loaded")), QStringLiteral("yes")) << page.toStdString();
+    }
+}
