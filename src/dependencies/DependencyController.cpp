@@ -1,5 +1,6 @@
 #include "dependencies/DependencyController.h"
 
+#include "android/GradleFailure.h"
 #include "android/GradleLauncher.h"
 #include "android/GradleText.h"
 #include "android/DependencyTreeParser.h"
@@ -45,6 +46,7 @@ struct GradleRunOutcome {
     DependencyListIndex index;
     DependencyGraph graph;
     QString output;
+    std::optional<QString> failure; // the report of a run that ended with a status other than 0
 };
 
 QString lastCharacters(const QString &text, qsizetype count) {
@@ -441,10 +443,14 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
         options.pipeWait = std::chrono::seconds(2);
         const ProcessRunner::Result result = ProcessRunner::runBlocking(
             executable, gradleDependencyArguments(target.module, configuration), options, {}, control);
-        if (result.status != 0)
-            throw DovenrikError(QStringLiteral("exit %1\n").arg(result.status) + result.standardOutput);
         GradleRunOutcome outcome;
         outcome.output = result.standardOutput;
+        if (result.status != 0) {
+            outcome.failure = GradleFailure::report(result.status, outcome.output,
+                                                    GradleFailure::describe(executable, target.gradleRootPath),
+                                                    target.gradleRootPath);
+            return outcome;
+        }
         outcome.entries = AndroidDependencyInspector::parseDependencyTree(outcome.output, configuration);
         outcome.index = DependencyListIndex::of(outcome.entries);
         outcome.graph = DependencyGraph::parse(outcome.output, configuration);
@@ -461,10 +467,12 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
         Q_EMIT changed();
         co_return;
     }
-    if (!outcome) {
-        const QString description = outcome.errorText();
+    if (!outcome || outcome->failure) {
+        const QString description = outcome ? *outcome->failure : outcome.errorText();
         m_android.errorText = tr("Gradle 실행 실패: %1").arg(description);
-        m_android.resolveMessage = lastCharacters(description, 2000);
+        // The status line says why in the user's words: Gradle's reason and what to do, not the
+        // end of its output, where a JVM banner and "FAILURE" stood above a cut.
+        m_android.resolveMessage = m_android.errorText;
         m_android.isResolving = false;
         Q_EMIT changed();
         co_return;

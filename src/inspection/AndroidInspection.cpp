@@ -286,7 +286,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
         keytoolProblem = problem;
     } else {
         inspection.errors << androidInspectionText("keytool -printcert 실패 · ")
-                                 + jvmExceptionSummary(printcert.text).value_or(firstOutputLine(printcert.text));
+                                 + jvmExceptionSummary(printcert.text).value_or(failureLine(printcert.text));
     }
     inspection.recordRawOutput(QStringLiteral("keytool"), printcert.text);
 
@@ -353,7 +353,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
             if (!inspection.packageName)
                 failure = androidInspectionText("매니페스트에서 package 를 읽지 못했습니다");
         } catch (const DovenrikError &error) {
-            failure = jvmExceptionSummary(error.message()).value_or(firstOutputLine(error.message()));
+            failure = jvmExceptionSummary(error.message()).value_or(failureLine(error.message()));
             raw << error.message();
         }
         inspection.recordRawOutput(QStringLiteral("bundletool"), raw.join(QStringLiteral("\n\n")));

@@ -508,7 +508,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         inspection.hardenedRuntime = details.hardenedRuntime;
         if (lastListing.status != 0 && details.authorities.isEmpty())
             inspection.errors << iOSInspectionText("codesign 정보 읽기 실패 (exit ") + QString::number(lastListing.status) + QStringLiteral(") · ")
-                                     + firstOutputLine(listing);
+                                     + failureLine(listing);
         const ProcessResult verify = runSplit(
             tools.codesign,
             {QStringLiteral("--verify"), QStringLiteral("--deep"), QStringLiteral("--strict"), QStringLiteral("--verbose=2"), *app},
