@@ -69,24 +69,23 @@ TEST(JobQueueView, ListUpdatesRowsInPlaceAndFollowsTheSelection) {
 TEST(JobQueueView, ClearedAndNewJobsMoveOnlyTheirRows) {
     QueueFixture f;
     IPAJobQueue &queue = *f.queue;
-    const auto seeded = QueuePanelSeeds::addPanelJobs(queue, f.dir.path());
+    const QUuid running = QueuePanelSeeds::addPanelJobs(queue, f.dir.path()).running;
     JobQueueView view(queue);
     JobQueueListModel *model = view.list()->jobModel();
-    ASSERT_EQ(model->rowCount(), 3);
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
 
+    ASSERT_EQ(model->rowCount(), 3);
     queue.clearFinished();
     ASSERT_EQ(model->rowCount(), 1);
-    EXPECT_EQ(model->jobAt(0)->id, seeded.running);
-    EXPECT_EQ(model->rowOf(seeded.failed), -1);
+    EXPECT_EQ(model->jobAt(0)->id, running);
     EXPECT_EQ(removed.count(), 1) << "the two finished jobs are one run below the running one";
     EXPECT_EQ(inserted.count(), 0);
 
     QueuePanelSeeds::add(queue, AppPlatform::android, QStringLiteral("Ledger"), [](IPAJob &) {});
     ASSERT_EQ(model->rowCount(), 2);
-    EXPECT_EQ(model->rowOf(seeded.running), 1);
+    EXPECT_EQ(model->rowOf(running), 1);
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted.first().at(1).toInt(), 0);
     EXPECT_EQ(inserted.first().at(2).toInt(), 0);

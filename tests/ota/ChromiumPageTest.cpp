@@ -186,10 +186,13 @@ TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
     }
 }
 
-TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
+namespace {
 
+// Both pages of a set open without a script error, with their install link, and show their QR
+// picture and its overlay.
+void expectWorkingPages(Browser &browser, const QString &set) {
     QTemporaryDir temp;
-    const QString ipa = OTATest::makeArtifact(temp.filePath(QStringLiteral("My App.ipa")));
+    const QString ipa = OTATest::makeArtifact(temp.filePath(set + QStringLiteral(".ipa")));
     OTADistribution::SetRequest request;
     request.ipaPath = ipa;
     request.bundleID = QStringLiteral("com.example.app");
@@ -203,7 +206,8 @@ TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
     const OTADistribution::OTAOutput ios = OTADistribution::write(request);
     ASSERT_TRUE(ios.htmlPath && ios.qrPath);
 
-    const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("android/Ledger 3.apk")));
+    const QString apk =
+        OTATest::makeArtifact(temp.filePath(QStringLiteral("android/") + set + QStringLiteral(" 3.apk")));
     AndroidOTADistribution::AppInfo info;
     info.packageName = QStringLiteral("com.example.ledger");
     info.versionName = QStringLiteral("3.0");
@@ -238,35 +242,11 @@ TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
     }
 }
 
-// A set named with a ":" shows its QR picture: the browser reads the page's address for it as a
-// file beside the page, not as an address of a scheme "myapp:".
-TEST_F(ChromiumInstallPages, TheQRPictureLoadsForANameWithAColon) {
-    QTemporaryDir temp;
-    OTADistribution::SetRequest request;
-    request.ipaPath = OTATest::makeArtifact(temp.filePath(QStringLiteral("ios/App.ipa")));
-    request.baseName = QStringLiteral("MyApp:beta");
-    request.bundleID = QStringLiteral("com.example.app");
-    request.version = QStringLiteral("1.2.0");
-    request.build = QStringLiteral("42");
-    request.appName = QStringLiteral("App");
-    request.config.ipaURL = QStringLiteral("https://host/dl/");
-    const OTADistribution::OTAOutput ios = OTADistribution::write(request);
-    ASSERT_TRUE(ios.htmlPath && ios.qrPath);
+} // namespace
 
-    const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("android/Ledger:beta.apk")));
-    AndroidOTADistribution::AppInfo info;
-    info.packageName = QStringLiteral("com.example.ledger");
-    info.versionName = QStringLiteral("3.0");
-    info.versionCode = QStringLiteral("300");
-    AndroidOTAConfig config;
-    config.apkURL = QStringLiteral("https://host/dl/");
-    const auto android =
-        AndroidOTADistribution::write(apk, info, config, std::nullopt, std::nullopt, QDateTime::currentDateTime());
-    ASSERT_TRUE(android.htmlPath && android.qrPath);
-
-    for (const QString &page : {*ios.htmlPath, *android.htmlPath}) {
-        const QMap<QString, QString> seen = browser.probePage(page);
-        EXPECT_EQ(seen.value(QStringLiteral("errors"), QStringLiteral("<not run>")), QString()) << page.toStdString();
-        EXPECT_EQ(seen.value(QStringLiteral("qr-loaded")), QStringLiteral("yes")) << page.toStdString();
-    }
+// A set named with a ":" too: the browser reads its QR picture's address as a file beside the
+// page, not as an address of a scheme "myapp:".
+TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
+    for (const QString &set : {QStringLiteral("My App"), QStringLiteral("MyApp:beta")})
+        expectWorkingPages(browser, set);
 }
