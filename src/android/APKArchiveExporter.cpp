@@ -132,6 +132,7 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
     options.pipeWait = pipeWait;
     options.pipeTimeoutNotice = exporterText("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다");
     options.logSignal = false;
+    options.backlog = logBatcher;
     // Gradle writes why it failed at the end of its output: the end is kept for the job's error,
     // bounded, as a build prints megabytes.
     auto ending = std::make_shared<OutputEnding>();
