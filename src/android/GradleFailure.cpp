@@ -14,7 +14,7 @@ namespace GradleFailure {
 
 namespace {
 
-QString text(const char *source) { return QCoreApplication::translate("GradleFailure", source); }
+QString gradleFailureText(const char *source) { return QCoreApplication::translate("GradleFailure", source); }
 
 // The lines of Gradle's section a status line has room for; the whole output stays below them.
 constexpr qsizetype reportedLines = 3;
@@ -45,7 +45,7 @@ std::optional<QString> advice(QStringView output, const Launcher &launcher, cons
     if (const QRegularExpressionMatch match = pluginMinimum.match(output); match.hasMatch()) {
         //: %1 is the version of the Gradle that ran with its particle ("7.5 는"), %2 the version the
         //: project's Android Gradle plugin needs.
-        return text("이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. "
+        return gradleFailureText("이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. "
                     "gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.")
             .arg(TextRules::withParticle(match.captured(2), TextRules::Particle::topic), match.captured(1));
     }
@@ -55,7 +55,7 @@ std::optional<QString> advice(QStringView output, const Launcher &launcher, cons
     if (launcher.version && wanted && isOlder(*launcher.version, *wanted))
         //: %1 is the version of the installed Gradle that ran with its particle ("4.4.1 은"), %2 the
         //: version the project's wrapper names.
-        return text("이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). "
+        return gradleFailureText("이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). "
                     "프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.")
             .arg(TextRules::withParticle(*launcher.version, TextRules::Particle::topic), *wanted);
     if (wanted)
@@ -65,10 +65,10 @@ std::optional<QString> advice(QStringView output, const Launcher &launcher, cons
     if (!ToolFailureText::whatWentWrong(output).isEmpty() && output.contains(u"Could not compile")) {
         if (launcher.version)
             //: %1 is the version of the installed Gradle that ran with its particle ("4.4.1 이").
-            return text("이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 "
+            return gradleFailureText("이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 "
                         "오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.")
                 .arg(TextRules::withParticle(*launcher.version, TextRules::Particle::subject));
-        return text("설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 "
+        return gradleFailureText("설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 "
                     "오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.");
     }
     return std::nullopt;
