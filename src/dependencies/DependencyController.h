@@ -118,11 +118,12 @@ public:
         QString gradleModulesCache;
         // The Gradle to run for a project root; the project's gradlew or an installed gradle.
         std::function<QString(const QString &root)> gradleExecutable;
-        // Swift package and Gradle rewrites; run off the GUI thread.
-        std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &,
-                                             const LibraryTarget &)>
-            updateSwiftPackage;
-        std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &)> updateGradle;
+        // Swift package and Gradle rewrites, each inside the project it is given; run off the GUI
+        // thread.
+        using Update = std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &,
+                                                            const LibraryTarget &)>;
+        Update updateSwiftPackage;
+        Update updateGradle;
         // The xcodebuild a Swift package update settles the pins with; this machine's when empty.
         // Off a Mac there is none, and such an update is refused before it touches a file.
         std::function<QString()> xcodebuild;
@@ -355,13 +356,13 @@ private:
     QHash<QString, LatestAnswer> m_latest;
     mutable QHash<QString, LatestStatus> m_statusCache;
     mutable QHash<QString, bool> m_newerCache;
-    // The texts a search looks in, lowered once per listed library for as long as the list, the
-    // answers and whether a look-up runs stay: a keystroke then lowers only the query.
+    // The texts a search looks in, folded once per listed library for as long as the list, the
+    // answers and whether a look-up runs stay: a keystroke then folds only the query.
     struct SearchTexts {
         QList<ProjectDependency> source;
         QHash<QString, LatestAnswer> latest;
         bool lookingUp = false;
-        QList<std::array<QString, 5>> lowered;
+        QList<std::array<QString, 5>> folded;
     };
     const SearchTexts &searchTexts(AppPlatform platform) const;
     mutable std::map<AppPlatform, SearchTexts> m_searchTexts;

@@ -261,6 +261,9 @@ private:
     void markSetupStepFor(const QString &package, PlayStoreSetup::Step step, bool done);
     // A write's failure, shown while its app is still the one shown.
     void showWriteFailure(const Write &write, std::exception_ptr failure);
+    // The reviews go with the package and the key: another owner empties the desk and, while
+    // the reviews were wanted (a read shown or the reviews section open), reads the new owner's.
+    void followReviewOwner();
     // An error of the section shown now, or of the given section (none: the whole window's).
     void setError(const QString &text);
     void setError(const QString &text, std::optional<Section> section);

@@ -19,11 +19,12 @@ void StoreReleaseController::loadDrafts() {
     });
     m_drafts = m_draftStore->load();
     // Staged pictures no draft holds any more (a fit that never finished, a program that ended
-    // before it could discard them) go now, as Google Play's do at start.
+    // before it could discard them) go now, as Google Play's do at start. A draft kept aside as
+    // unreadable keeps those it names.
     QStringList held;
     for (const StoreDraft &draft : std::as_const(m_drafts))
         held << draft.localFilePaths();
-    m_images.sweep(held);
+    m_images.sweep(held, m_draftStore->unreadable());
 }
 
 void StoreReleaseController::saveDraft(const StoreDraft &draft) {
@@ -61,7 +62,7 @@ void StoreReleaseController::recordHistoryFor(const QString &appID, StoreHistory
     StoreHistoryEntry entry;
     entry.id = QUuid::createUuid();
     entry.date = m_env.now();
-    entry.appID = appID;
+    entry.owner = appID;
     entry.kind = kind;
     entry.title = title;
     entry.detail = detail;
@@ -74,7 +75,7 @@ QList<StoreHistoryEntry> StoreReleaseController::appHistory() const {
     QList<StoreHistoryEntry> entries;
     if (!m_selectedAppID) return entries;
     for (const StoreHistoryEntry &entry : m_history.entries())
-        if (entry.appID == *m_selectedAppID) entries << entry;
+        if (entry.owner == *m_selectedAppID) entries << entry;
     return entries;
 }
 

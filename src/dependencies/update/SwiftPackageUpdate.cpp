@@ -5,6 +5,7 @@
 #include "ios/IPABuildError.h"
 #include "ios/IPAToolPaths.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -221,9 +222,12 @@ QString resolvePackageDependencies(const QString &projectPath, bool isWorkspace,
         throw IPABuildError::message(SwiftUpdateTexts::tr("resolvePackageDependencies 시간 초과 (%1초)").arg(seconds) + QLatin1Char('\n') +
                                      tail(timeout.capturedOutput(), 1500));
     }
-    if (result.status != 0)
+    if (result.status != 0) {
+        const std::optional<QString> reason = ToolFailureText::firstErrorLine(result.standardOutput);
         throw IPABuildError::message(SwiftUpdateTexts::tr("xcodebuild resolvePackageDependencies 실패 (exit %1)").arg(result.status) +
-                                     QLatin1Char('\n') + tail(result.standardOutput, 2000));
+                                     (reason ? QStringLiteral(" \u00b7 ") + *reason : QString()) + QLatin1Char('\n') +
+                                     tail(result.standardOutput, 2000));
+    }
     return result.standardOutput;
 }
 
@@ -266,8 +270,8 @@ QString shortPath(const QString &path) {
 }
 
 DependencyUpdateReport updateSwiftPackage(const ProjectDependency &dependency, const LatestVersionInfo &target,
-                                          const QString &projectPath, bool isWorkspace, const QString &scheme,
-                                          bool resolve) {
+                                          const QString &projectRoot, const QString &projectPath, bool isWorkspace,
+                                          const QString &scheme, bool resolve) {
     if (const std::optional<QString> reason = dependency.updateBlockReason())
         throw DependencyUpdateError::notUpdatable(*reason);
     if (!dependency.packageInfo)
@@ -323,7 +327,7 @@ DependencyUpdateReport updateSwiftPackage(const ProjectDependency &dependency, c
                 continue;
             }
             try {
-                writeText(step.edit.text, step.path);
+                writeText(step.edit.text, step.path, projectRoot);
             } catch (const std::exception &error) {
                 QString message = DovenrikError::describe(error);
                 if (!written.isEmpty())
@@ -357,7 +361,7 @@ DependencyUpdateReport updateSwiftPackage(const ProjectDependency &dependency, c
                 report.logLines.append(SwiftUpdateTexts::tr("Package.resolved: 바뀐 값 없음 · ") + shortPath(path));
                 continue;
             }
-            writeText(edit.text, path);
+            writeText(edit.text, path, projectRoot);
             report.changedFiles.append(path);
             report.logLines.append(QStringLiteral("Package.resolved: version → ") + target.version +
                                    QStringLiteral(", revision → ") + target.revision->left(8) + QStringLiteral(" · ") +
