@@ -265,9 +265,18 @@ private:
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
-    void applySnapshot(PlayStoreSnapshot snapshot);
+    // What a save leaves in the draft, given the draft and the listing read after it.
+    using Landing = std::function<PlayStoreDraft(const PlayStoreDraft &, const PlayStoreSnapshot &)>;
+    // A read listing becomes the snapshot and the draft's base; landing, when given, first carries
+    // a save into the draft against it.
+    void applySnapshot(PlayStoreSnapshot snapshot, const Landing &landing = {});
     // load(silent), telling whether the listing read was taken.
-    QCoro::Task<bool> readListing(bool silent);
+    QCoro::Task<bool> readListing(bool silent, Landing landing = {});
+    // Removes from Google Play the languages a save added that the user removed while it ran, and
+    // reads the listing again; the sentence that says so (empty, with the reason in the error
+    // line, when they stay).
+    QCoro::Task<QString> removeLanguagesRemovedMeanwhile(QStringList languages, PlayPublishConfig config,
+                                                         const Write &write);
     // Places the pictures of a finished batch.
     void placeFitted(const PlayStoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &files,
                      const QString &notice);

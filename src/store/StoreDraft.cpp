@@ -89,6 +89,7 @@ void StoreDraft::addLocale(const QString &locale, const std::optional<QString> &
     if (locale.isEmpty() || base.contains(locale) || (addedLocales && addedLocales->contains(locale))) return;
     if (!addedLocales) addedLocales = QStringList();
     addedLocales->append(locale);
+    marks.set(StoreEditing::languageMark(locale));
     StoreTexts copied;
     if (copyFrom)
         for (StoreField field : allStoreFields())
@@ -106,6 +107,19 @@ void StoreDraft::cancelAddedLocale(const QString &locale) {
     if (addedLocales->isEmpty()) addedLocales.reset();
     edits.remove(locale);
     StoreEditing::removeKeysWithPrefix(shotEdits, locale + QLatin1Char('|'));
+    marks.set(StoreEditing::languageMark(locale));
+}
+
+StoreDraft StoreDraft::discarded(const StoreSnapshot &snapshot) const {
+    StoreDraft next = imported(snapshot, importedAt);
+    next.marks = marks;
+    if (shotEdits)
+        for (auto it = shotEdits->begin(); it != shotEdits->end(); ++it)
+            next.marks.set(it.key());
+    if (addedLocales)
+        for (const QString &locale : *addedLocales)
+            next.marks.set(StoreEditing::languageMark(locale));
+    return next;
 }
 
 QList<StoreShotItem> StoreDraft::shotItems(const QString &locale, const QString &displayType,
@@ -119,6 +133,7 @@ QList<StoreShotItem> StoreDraft::shotItems(const QString &locale, const QString 
 void StoreDraft::setShotItems(const QList<StoreShotItem> &items, const QString &locale, const QString &displayType,
                               const QStringList &remoteIDs) {
     StoreEditing::setImageSlot(shotEdits, storeShotKey(locale, displayType), items, remoteIDs);
+    marks.set(storeShotKey(locale, displayType));
 }
 
 QStringList StoreDraft::localFilePaths() const {

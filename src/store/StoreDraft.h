@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/StoreListing.h"
+#include "storeediting/DraftEdits.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -23,6 +24,8 @@ struct StoreDraft {
     QDateTime importedAt;
     std::optional<QMap<QString, StoreShotEdit>> shotEdits; // absent rather than empty
     std::optional<QStringList> addedLocales;               // absent rather than empty
+    // The screenshot sets and languages the user set, for the after-write rule; not stored.
+    StoreEditing::EditMarks marks;
 
     static StoreDraft imported(const StoreSnapshot &snapshot, const QDateTime &now);
 
@@ -33,6 +36,9 @@ struct StoreDraft {
     QString notes() const { return editedNotes.value_or(baseNotes); }
     void addLocale(const QString &locale, const std::optional<QString> &copyFrom);
     void cancelAddedLocale(const QString &locale);
+    // Every edit dropped, as the store had it (snapshot); each set and language dropped is
+    // marked, so a write under way reads them as put back.
+    StoreDraft discarded(const StoreSnapshot &snapshot) const;
     QList<StoreShotItem> shotItems(const QString &locale, const QString &displayType,
                                    const QStringList &remoteIDs) const;
     void setShotItems(const QList<StoreShotItem> &items, const QString &locale, const QString &displayType,

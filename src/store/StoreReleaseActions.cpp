@@ -91,6 +91,13 @@ QCoro::Task<void> StoreReleaseController::apply() {
     // against it as each step lands.
     const std::optional<StoreDraft> began = currentDraft();
     if (!began) co_return;
+    // The files the plan uploads stay until the apply is done with them, whatever the user takes
+    // out of the sets meanwhile.
+    QStringList uploads;
+    for (const StoreSync::ShotChange &change : pending->shotChanges)
+        for (const StoreShotItem &upload : change.uploads)
+            if (const StoreShotItem::Local *file = upload.localFile()) uploads << file->path;
+    const std::shared_ptr<void> staged = m_images.holdForWrite(uploads);
     std::exception_ptr failure;
     try {
         co_await applyPlan(*pending, *m_snapshot, *began, *key, *write);
@@ -123,20 +130,48 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
         changeDraftOf(versionID, [&](StoreDraft &draft) { draft = StoreSync::afterWrite(began, plan, landed, draft); });
     };
     StoreApplyOutcome outcome;
+    // Languages the apply created that the user removed while it ran, and what became of them.
+    QStringList removed;
+    QString removedNote;
+    QString removedProblem;
     if (!plan.changes.isEmpty() || plan.notes || !plan.newLocales.isEmpty()) {
+        std::exception_ptr stopped;
         try {
             outcome = co_await m_env.api.apply(plan, snapshot, key);
         } catch (const StoreApplyError &e) {
             // The languages finished before the failing step are on App Store Connect now.
-            if (write.ownerAlive()) {
-                write.landed();
-                land(StoreSync::Landed{e.finished().done, e.finished().notesApplied, e.finished().unsent, {}});
-            }
-            throw;
+            outcome = e.finished();
+            stopped = std::current_exception();
         }
-        if (!write.ownerAlive()) co_return;
+        if (!write.ownerAlive()) {
+            if (stopped) std::rethrow_exception(stopped);
+            co_return;
+        }
         write.landed();
-        land(StoreSync::Landed{outcome.done, outcome.notesApplied, outcome.unsent, {}});
+        const StoreSync::Landed texts{outcome.done, outcome.notesApplied, outcome.unsent, {}};
+        removed = StoreSync::removedWhileCreated(began, plan, texts, m_drafts.value(versionID));
+        land(texts);
+        if (!removed.isEmpty()) {
+            QCoro::Task<QStringList> deleting = deleteRemovedLanguages(removed, outcome, key, write);
+            const QStringList kept = co_await std::move(deleting);
+            if (!write.ownerAlive()) co_return;
+            QStringList deleted = removed;
+            deleted.removeIf([&](const QString &locale) { return kept.contains(locale); });
+            if (!deleted.isEmpty())
+                removedNote = tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.")
+                                  .arg(TextRules::withParticle(deleted.join(QStringLiteral(" · ")),
+                                                               TextRules::Particle::topic));
+            if (!kept.isEmpty())
+                removedProblem = tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App "
+                                    "Store Connect 에서 지우세요.")
+                                     .arg(TextRules::withParticle(kept.join(QStringLiteral(" · ")),
+                                                                  TextRules::Particle::object));
+        }
+        if (stopped) {
+            if (write.stillSelected() && !(removedNote + removedProblem).isEmpty())
+                setToast(QStringList{removedNote, removedProblem}.join(QLatin1Char(' ')).trimmed());
+            std::rethrow_exception(stopped);
+        }
     }
 
     int total = 0;
@@ -162,7 +197,7 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
             co_await applyShotChange(change, snapshot, key, write, landShots);
         } catch (...) {
             if (write.ownerAlive()) clearAppliedShots();
-            throw StoreApplyError(StoreApplyOutcome{finishedSteps, outcome.notesApplied, outcome.unsent}, step,
+            throw StoreApplyError(StoreApplyOutcome{finishedSteps, outcome.notesApplied, outcome.unsent, outcome.created}, step,
                                   std::current_exception());
         }
         if (!write.ownerAlive()) co_return;
@@ -209,9 +244,11 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
         for (const QString &code : newCodes)
             if (!m_snapshot || !m_snapshot->localization(code)) missing << code;
         QStringList problems;
+        missing.removeIf([&](const QString &code) { return removed.contains(code); });
         if (!missing.isEmpty())
             problems << tr("App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.")
                             .arg(missing.join(QStringLiteral(", ")));
+        if (!removedProblem.isEmpty()) problems << removedProblem;
         else if (!newCodes.isEmpty())
             setSelectedLocale(newCodes.first());
         if (!unsentLocales.isEmpty())
@@ -219,9 +256,35 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
                            "없습니다. 부제는 초안에 남겨 두었습니다.")
                             .arg(unsentLocales.join(QStringLiteral(" · ")));
         if (!problems.isEmpty()) setErrorText(problems.join(QLatin1Char('\n')));
-        if (!lines.isEmpty()) setToast(tr("App Store Connect 에 적용했습니다."));
+        if (!lines.isEmpty())
+            setToast(removedNote.isEmpty() ? tr("App Store Connect 에 적용했습니다.")
+                                           : tr("App Store Connect 에 적용했습니다.") + QLatin1Char(' ') + removedNote);
     }
     clearAppliedShots();
+}
+
+QCoro::Task<QStringList> StoreReleaseController::deleteRemovedLanguages(QStringList locales, StoreApplyOutcome outcome,
+                                                                        AppleConnectCredentials key, const Write &write) {
+    QStringList kept;
+    for (const QString &locale : locales) {
+        const auto created = outcome.created.constFind(locale);
+        if (created == outcome.created.constEnd()) {
+            kept << locale;
+            continue;
+        }
+        bool deleted = false;
+        try {
+            co_await m_env.api.deleteCreatedLanguage(*created, key);
+            deleted = true;
+        } catch (...) {
+        }
+        if (!write.ownerAlive()) co_return kept;
+        if (deleted)
+            write.landed();
+        else
+            kept << locale;
+    }
+    co_return kept;
 }
 
 QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot,

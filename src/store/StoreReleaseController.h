@@ -304,6 +304,10 @@ private:
     // App Store Connect is recorded in that version's draft.
     QCoro::Task<void> applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, StoreDraft began,
                                 AppleConnectCredentials key, const Write &write);
+    // Deletes from App Store Connect the languages the apply created (outcome) that the user
+    // removed while it ran; answers those it could not delete.
+    QCoro::Task<QStringList> deleteRemovedLanguages(QStringList locales, StoreApplyOutcome outcome,
+                                                    AppleConnectCredentials key, const Write &write);
     // land is told what of the set reached App Store Connect after each request that did.
     QCoro::Task<void> applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot, AppleConnectCredentials key,
                                       const Write &write, std::function<void(const StoreEditing::SlotLanding &)> land);

@@ -257,11 +257,11 @@ void TestFlightController::editDraft(const std::function<void(TFDraft &)> &chang
 }
 
 void TestFlightController::discardDraft() {
-    editDraft([](TFDraft &draft) { draft = {}; });
+    editDraft([](TFDraft &draft) { draft.discardAll(); });
 }
 
 void TestFlightController::clearReviewDetailDraft() {
-    editDraft([](TFDraft &draft) { draft.reviewDetail.reset(); });
+    editDraft([](TFDraft &draft) { draft.dropReviewDetail(); });
 }
 
 int TestFlightController::unseenFeedbackCount() const {
