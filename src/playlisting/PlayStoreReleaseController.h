@@ -120,6 +120,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     QString busyAction() const { return m_busy->busyAction(); }
     bool isBusy() const { return m_busy->isBusy(); }
+    // The one-write-at-a-time rule of the window.
+    const std::shared_ptr<BusyGate> &busyGate() const { return m_busy; }
     // While another action runs: says why in the error line and answers true, so a request the
     // user made is never dropped without a word.
     bool refuseWhileBusy();

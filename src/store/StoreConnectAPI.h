@@ -127,6 +127,9 @@ inline constexpr int reviewPageLimit = 5;
 QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials credentials,
                                      Connection connection = {});
 
+// The MD5 of a screenshot file as an upload commits it (blocking: off the GUI thread).
+QString screenshotChecksum(const QString &filePath);
+
 // The most bytes of one screenshot file read for an upload.
 inline constexpr qint64 maximumScreenshotBytes = 128LL * 1024 * 1024;
 

@@ -11,6 +11,24 @@
 
 #include <optional>
 
+// An apply under way, kept in the stored draft from its start to its end: a draft read with one
+// belongs to an apply that a quit or a kill cut short. landed: what reached App Store Connect, in
+// the history's words.
+struct StoreApplyJournal {
+    QDateTime started;
+    QStringList landed;
+    friend bool operator==(const StoreApplyJournal &, const StoreApplyJournal &) = default;
+};
+
+// A staged file of a draft that App Store Connect may hold already: screenshots of its set with
+// its file name that the edit was not made against (an upload cut short before the draft learnt
+// what it became). Which one it is, if any, its checksum tells.
+struct StoreUploadCheck {
+    QString path;
+    QList<StoreScreenshot> candidates;
+    friend bool operator==(const StoreUploadCheck &, const StoreUploadCheck &) = default;
+};
+
 // The user's unapplied edits to one App Store version, kept beside the remote values they were
 // made against (the base), so a later comparison tells the user's changes from changes made on
 // App Store Connect meanwhile.
@@ -26,6 +44,7 @@ struct StoreDraft {
     std::optional<QStringList> addedLocales;               // absent rather than empty
     // The screenshot sets and languages the user set, for the after-write rule; not stored.
     StoreEditing::EditMarks marks;
+    std::optional<StoreApplyJournal> applying;
 
     static StoreDraft imported(const StoreSnapshot &snapshot, const QDateTime &now);
 
@@ -45,9 +64,13 @@ struct StoreDraft {
                       const QStringList &remoteIDs);
     QStringList localFilePaths() const;
     int changeCount() const;
-    StoreDraft rebased(const StoreSnapshot &snapshot) const;
+    // recognised: staged path → the screenshot App Store Connect holds of it (StoreUploadCheck);
+    // such a file stands as that screenshot from now on.
+    StoreDraft rebased(const StoreSnapshot &snapshot, const QMap<QString, QString> &recognised = {}) const;
     static std::optional<QMap<QString, StoreShotEdit>>
-    rebaseShotEdits(const std::optional<QMap<QString, StoreShotEdit>> &edits, const StoreSnapshot &snapshot);
+    rebaseShotEdits(const std::optional<QMap<QString, StoreShotEdit>> &edits, const StoreSnapshot &snapshot,
+                    const QMap<QString, QString> &recognised = {});
+    QList<StoreUploadCheck> uploadChecks(const StoreSnapshot &snapshot) const;
 
     QJsonObject toJson() const;
     // None when a required key is missing or a value has the wrong form.

@@ -124,6 +124,8 @@ QCoro::Task<void> deleteScreenshot(QString screenshotID, AppleConnectCredentials
         at(connection, QStringLiteral("/v1/appScreenshots/") + idSegment(screenshotID)), session);
 }
 
+QString screenshotChecksum(const QString &filePath) { return readScreenshot(filePath).md5; }
+
 QCoro::Task<void> deleteCreatedLanguage(StoreApplyOutcome::Created created, AppleConnectCredentials credentials,
                                         Connection connection) {
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);

@@ -98,12 +98,20 @@ QCoro::Task<void> StoreReleaseController::apply() {
         for (const StoreShotItem &upload : change.uploads)
             if (const StoreShotItem::Local *file = upload.localFile()) uploads << file->path;
     const std::shared_ptr<void> staged = m_images.holdForWrite(uploads);
+    // The journal stands in the version's stored draft until the apply ends: read at a later
+    // start, it tells an apply a quit or a kill cut short.
+    const QString versionID = m_snapshot->version.id;
+    m_applying.insert(versionID);
+    changeDraftOf(versionID, [&](StoreDraft &draft) { draft.applying = StoreApplyJournal{m_env.now(), {}}; });
     std::exception_ptr failure;
     try {
         co_await applyPlan(*pending, *m_snapshot, *began, *key, *write);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!write->ownerAlive()) co_return;
+    m_applying.remove(versionID);
+    changeDraftOf(versionID, [](StoreDraft &draft) { draft.applying.reset(); });
     if (!failure || !write->stillSelected()) co_return;
     const QString message = applyErrorText(failure);
     co_await reload(true);
@@ -151,6 +159,15 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
         const StoreSync::Landed texts{outcome.done, outcome.notesApplied, outcome.unsent, {}};
         removed = StoreSync::removedWhileCreated(began, plan, texts, m_drafts.value(versionID));
         land(texts);
+        for (const StoreSync::NewLocale &added : plan.newLocales)
+            if (outcome.done.contains(added.locale) && !removed.contains(added.locale))
+                noteLanded(versionID, tr("새 언어 %1").arg(added.locale));
+        const qsizetype landedTexts =
+            std::count_if(plan.changes.begin(), plan.changes.end(), [&](const StoreSync::Change &change) {
+                return outcome.done.contains(change.locale) && !outcome.unsent.contains(change);
+            });
+        if (landedTexts > 0) noteLanded(versionID, tr("텍스트 %1개").arg(landedTexts));
+        if (outcome.notesApplied) noteLanded(versionID, tr("심사 노트"));
         if (!removed.isEmpty()) {
             QCoro::Task<QStringList> deleting = deleteRemovedLanguages(removed, outcome, key, write);
             const QStringList kept = co_await std::move(deleting);
@@ -263,6 +280,12 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
     clearAppliedShots();
 }
 
+void StoreReleaseController::noteLanded(const QString &versionID, const QString &line) {
+    changeDraftOf(versionID, [&](StoreDraft &draft) {
+        if (draft.applying && !draft.applying->landed.contains(line)) draft.applying->landed << line;
+    });
+}
+
 QCoro::Task<QStringList> StoreReleaseController::deleteRemovedLanguages(QStringList locales, StoreApplyOutcome outcome,
                                                                         AppleConnectCredentials key, const Write &write) {
     QStringList kept;
@@ -322,6 +345,7 @@ QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
         m_appliedShots.insert(uploaded.id, StoreAppliedShot{staged.path, staged.fileName});
         landing.uploaded.insert(staged.path, uploaded.id);
         land(landing);
+        noteLanded(snapshot.version.id, tr("스크린샷 %1 · %2").arg(change.locale, staged.fileName));
         if (m_uploadProgress) ++m_uploadProgress->first;
         setID = uploaded.setID;
         emit statusChanged();

@@ -2,6 +2,7 @@
 
 #include "storeediting/AfterWrite.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 
 #include <functional>
@@ -403,6 +404,10 @@ QJsonObject TFDraft::toJson() const {
     if (reviewDetail)
         json.insert(QStringLiteral("reviewDetail"), QJsonObject{{QStringLiteral("from"), reviewDetail->from.toJson()},
                                                                 {QStringLiteral("to"), reviewDetail->to.toJson()}});
+    if (applying)
+        json.insert(QStringLiteral("applying"),
+                    QJsonObject{{QStringLiteral("started"), applying->started.toUTC().toString(Qt::ISODateWithMs)},
+                                {QStringLiteral("landed"), QJsonArray::fromStringList(applying->landed)}});
     return json;
 }
 
@@ -451,6 +456,18 @@ std::optional<TFDraft> TFDraft::fromJson(const QJsonObject &json) {
         const std::optional<TFReviewDetail> to = TFReviewDetail::fromJson(review.toObject().value(QLatin1String("to")).toObject());
         if (!from || !to) return std::nullopt;
         draft.reviewDetail = TFReviewDetailDraft{*from, *to};
+    }
+    // A journal that cannot be read costs only the history line of the apply it kept.
+    if (const QJsonValue applying = json.value(QLatin1String("applying")); applying.isObject()) {
+        const QDateTime started =
+            QDateTime::fromString(applying.toObject().value(QLatin1String("started")).toString(), Qt::ISODateWithMs);
+        const QJsonValue landed = applying.toObject().value(QLatin1String("landed"));
+        if (started.isValid() && landed.isArray()) {
+            TFApplyJournal journal{started, {}};
+            for (const QJsonValue &step : landed.toArray())
+                if (step.isString()) journal.landed << step.toString();
+            draft.applying = journal;
+        }
     }
     return draft;
 }

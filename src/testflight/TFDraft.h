@@ -3,6 +3,7 @@
 #include "storeediting/DraftEdits.h"
 #include "testflight/TFRecords.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -97,6 +98,14 @@ struct TFReviewDetailDraft {
     QJsonObject patchAttributes() const;
 };
 
+// An apply under way, kept in the stored draft from its start to its end: a draft read with one
+// belongs to an apply that a quit or a kill cut short. landed: the steps that sent something.
+struct TFApplyJournal {
+    QDateTime started;
+    QStringList landed;
+    friend bool operator==(const TFApplyJournal &, const TFApplyJournal &) = default;
+};
+
 struct TFDraft {
     QMap<QString, TFWhatsNewDraft> whatsNew;
     QMap<QString, TFAutoNotifyDraft> autoNotify;
@@ -107,6 +116,7 @@ struct TFDraft {
     std::optional<TFReviewDetailDraft> reviewDetail;
     // The entries the user set, for the after-write rule; not stored.
     StoreEditing::EditMarks marks;
+    std::optional<TFApplyJournal> applying;
     friend bool operator==(const TFDraft &, const TFDraft &) = default;
 
     // Zero when there is nothing to apply.

@@ -2,6 +2,7 @@
 
 #include "testflight/TestFlightAttempt.h"
 
+#include "appstoreconnect/AppleConnectClient.h"
 #include "store/StoreConnectAPI.h"
 
 #include <algorithm>
@@ -24,6 +25,11 @@ QCoro::Task<bool> TestFlightController::applyChanges() {
     const int count = m_draft.changeCount();
     const TFDraft snapshot = m_draft;
     const ResultGuard owner(this);
+    // The journal stands in the stored draft until the apply ends: read at a later start, it
+    // tells an apply a quit or a kill cut short.
+    m_applyingApp = appID;
+    m_draft.applying = TFApplyJournal{QDateTime::currentDateTimeUtc(), {}};
+    saveDraft();
     bool switched = false;
     TFDraft landed;
     ActionBody body = [this, snapshot, appID, &switched, &landed](AppleConnectCredentials key) -> QCoro::Task<void> {
@@ -36,8 +42,11 @@ QCoro::Task<bool> TestFlightController::applyChanges() {
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     const bool applied = co_await runAction(tr("TestFlight 변경 적용 중…"), tr("TestFlight 변경을 적용했습니다"), std::move(body));
     if (!owner.ownerAlive()) co_return false;
+    m_applyingApp.reset();
+    if (m_appID == appID) m_draft.applying.reset();
+    else changeDraftOf(appID, [](TFDraft &draft) { draft.applying.reset(); });
     // What the steps took out of the draft is saved now, however they ended.
-    if (m_draftSave.isActive()) saveDraft();
+    if (m_appID == appID) saveDraft();
     // A switch that came while the last request ran stopped nothing.
     const bool cutShort = switched && landed.changeCount() < snapshot.changeCount();
     if (cutShort) reportCutShort(appID, snapshot, landed);
@@ -94,20 +103,29 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
     // the entries sent until then, so an apply costs what it sends; another app's stored one at
     // once.
     // holdsNow: what App Store Connect holds since the request, taken into the builds and groups
-    // shown, which an edit made later in the apply is measured against.
-    const auto sent = [&](auto member, const QString &entryKey, const auto &entry, const std::function<void()> &holdsNow) {
+    // shown, which an edit made later in the apply is measured against. step: the step's name in
+    // the apply's journal.
+    const auto sent = [&](auto member, const QString &step, const QString &entryKey, const auto &entry,
+                          const std::function<void()> &holdsNow) {
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
         m_actions.invalidate();
         TFDraft one;
         (one.*member).insert(entryKey, entry);
         (landed.*member).insert(entryKey, entry);
+        const auto journal = [&](TFDraft &draft) {
+            if (draft.applying && !draft.applying->landed.contains(step)) draft.applying->landed << step;
+        };
         if (m_appID == appID) {
             if (guard.stillCurrent()) holdsNow();
             m_draft = TFDraft::afterWrite(snapshot, one, std::move(m_draft));
+            journal(m_draft);
             Q_EMIT changed();
             saveDraftSoon();
         } else {
-            changeDraftOf(appID, [&](TFDraft &draft) { draft = TFDraft::afterWrite(snapshot, one, std::move(draft)); });
+            changeDraftOf(appID, [&](TFDraft &draft) {
+                draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
+                journal(draft);
+            });
         }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
     };
@@ -122,7 +140,7 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
     for (auto it = snapshot.groupSettings.cbegin(); it != snapshot.groupSettings.cend(); ++it) {
         co_await m_api.updateGroup(it->groupID, it->patchAttributes(), key);
         const TFGroupSettingsDraft entry = it.value();
-        sent(&TFDraft::groupSettings, it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
+        sent(&TFDraft::groupSettings, tr("그룹 설정"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
                  for (TFGroupSettingsDraft::Field field : entry.changedFields()) {
                      switch (field) {
                      case TFGroupSettingsDraft::Field::name: group.name = entry.to.name; break;
@@ -141,7 +159,7 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
     for (auto it = snapshot.groupBuilds.cbegin(); it != snapshot.groupBuilds.cend(); ++it) {
         co_await m_api.setGroupBuild(it->groupID, it->buildID, it->add, key);
         const TFGroupBuildDraft entry = it.value();
-        sent(&TFDraft::groupBuilds, it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
+        sent(&TFDraft::groupBuilds, tr("빌드 배포"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
                  group.buildIDs.removeAll(entry.buildID);
                  if (entry.add) group.buildIDs.prepend(entry.buildID);
              }));
@@ -149,20 +167,38 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
     for (auto it = snapshot.testerRemovals.cbegin(); it != snapshot.testerRemovals.cend(); ++it) {
         const QStringList one(it->testerID);
         co_await m_api.removeTesters(it->groupID, one, key);
-        sent(&TFDraft::testerRemovals, it.key(), it.value(), nothingShown);
+        sent(&TFDraft::testerRemovals, tr("테스터 빼기"), it.key(), it.value(), nothingShown);
     }
     QList<std::pair<QString, TFTesterAddDraft>> adds;
     for (auto it = snapshot.testerAdds.cbegin(); it != snapshot.testerAdds.cend(); ++it)
         adds.append({it.key(), it.value()});
     sortTesterAddEntriesByKey(adds);
     for (const auto &entry : adds) {
-        co_await m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName, entry.second.lastName, key);
-        sent(&TFDraft::testerAdds, entry.first, entry.second, nothingShown);
+        std::exception_ptr refused;
+        try {
+            co_await m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName,
+                                     entry.second.lastName, key);
+        } catch (const AppleConnectClient::ClientError &error) {
+            if (error.kind() != AppleConnectClient::ClientError::Kind::http || error.status() != 409) throw;
+            refused = std::current_exception();
+        }
+        if (refused) {
+            // Apple answers 409 when the tester is in the group already, as after an invitation a
+            // quit or a kill cut short once it had gone: the group's testers tell whether that is
+            // it, and then the invitation is done. Any other refusal stops the apply.
+            const QList<TFTester> members = co_await m_api.fetchTesters(entry.second.groupID, key);
+            if (!guard.ownerAlive()) throw SwitchedDuringApply();
+            const bool inGroup = std::any_of(members.begin(), members.end(), [&](const TFTester &tester) {
+                return tester.email.compare(entry.second.email, Qt::CaseInsensitive) == 0;
+            });
+            if (!inGroup) std::rethrow_exception(refused);
+        }
+        sent(&TFDraft::testerAdds, tr("테스터 초대"), entry.first, entry.second, nothingShown);
     }
     for (auto it = snapshot.autoNotify.cbegin(); it != snapshot.autoNotify.cend(); ++it) {
         co_await m_api.setAutoNotify(it->detailID, it->to, key);
         const TFAutoNotifyDraft entry = it.value();
-        sent(&TFDraft::autoNotify, it.key(), entry,
+        sent(&TFDraft::autoNotify, tr("자동 알림"), it.key(), entry,
              [this, entry] { patchBuild(entry.buildID, [&](TFBuild &build) { build.autoNotifyEnabled = entry.to; }); });
     }
     QList<std::pair<QString, TFWhatsNewDraft>> texts;
@@ -176,7 +212,7 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
         // The localization the request created is the one the text lives in from now on.
         TFWhatsNewDraft wrote = text;
         if (!wrote.localizationID && !saved.id.isEmpty()) wrote.localizationID = saved.id;
-        sent(&TFDraft::whatsNew, entry.first, wrote, [this, wrote] {
+        sent(&TFDraft::whatsNew, tr("테스트할 내용"), entry.first, wrote, [this, wrote] {
             patchBuild(wrote.buildID, [&](TFBuild &build) {
                 const auto held = std::find_if(build.localizations.begin(), build.localizations.end(),
                                                [&](const TFBuildLocalization &l) { return l.locale == wrote.locale; });
@@ -200,7 +236,11 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
             m_reviewDetail = review.to;
             TFDraft one;
             one.reviewDetail = review;
-            editDraft([&](TFDraft &draft) { draft = TFDraft::afterWrite(snapshot, one, std::move(draft)); });
+            editDraft([&](TFDraft &draft) {
+                draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
+                if (draft.applying && !draft.applying->landed.contains(tr("베타 앱 심사 정보")))
+                    draft.applying->landed << tr("베타 앱 심사 정보");
+            });
         }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
     }

@@ -221,7 +221,8 @@ void TestFlightController::saveDraftSoon() {
 void TestFlightController::saveDraft() {
     m_draftSave.stop();
     if (!m_appID) return;
-    if (m_draft.changeCount() == 0) {
+    // The journal of an apply stays on disk until it ends, even once nothing is left to send.
+    if (m_draft.changeCount() == 0 && !m_draft.applying) {
         m_drafts->remove(*m_appID);
         storePasswords(*m_appID, std::nullopt);
         return;
@@ -242,7 +243,7 @@ void TestFlightController::changeDraftOf(const QString &appID, const std::functi
     change(stored->draft);
     // The stored passwords are the keyring's: a draft that keeps a review detail stays, since its
     // passwords may be its only change, and one without had its passwords removed when saved.
-    if (stored->draft.changeCount() == 0 && !stored->draft.reviewDetail) {
+    if (stored->draft.changeCount() == 0 && !stored->draft.reviewDetail && !stored->draft.applying) {
         m_drafts->remove(appID);
         return;
     }
@@ -293,6 +294,16 @@ QCoro::Task<void> TestFlightController::load() {
     const QString appID = *m_appID;
     const AppleConnectCredentials key = *m_credentials;
     const ResultGuard guard = forConfiguration();
+    // A journal no apply of this run keeps is one a quit or a kill cut short: its history line is
+    // written now, with the steps that had sent something. What it sent is no longer in the
+    // draft, or is read as done when App Store Connect answers that it has it.
+    if (m_draft.applying && m_applyingApp != appID) {
+        const QStringList landed = m_draft.applying->landed;
+        record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"),
+               landed.isEmpty() ? tr("끝나기 전에 멈춘 적용") : landed.join(QStringLiteral(" · ")));
+        m_draft.applying.reset();
+        saveDraft();
+    }
     m_isLoading = true;
     m_errorText.clear();
     Q_EMIT changed();

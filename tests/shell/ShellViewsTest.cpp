@@ -16,6 +16,7 @@
 #include "jobs/views/QueueStatusIcon.h"
 #include "app/AppDelegate.h"
 #include "store/StoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseController.h"
 #include "app/views/LanguageMenu.h"
 #include "app/views/MainWindow.h"
 #include "app/views/PlatformPickerView.h"
@@ -627,6 +628,30 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     EXPECT_EQ(asked, 1);
     f.context->jobQueue().flushPendingWrites();
     f.context->history().finishPendingWrites();
+}
+
+// A quit while a store write runs asks as one during a build does, naming each write; declined,
+// the program stays.
+TEST(QuitGuard, AsksWhileAStoreWriteRunsNamingIt) {
+    ShellFixture f;
+    QStringList named;
+    const auto decline = [&](const QStringList &writes) {
+        named = writes;
+        return false;
+    };
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, {}, decline));
+    EXPECT_TRUE(named.isEmpty());
+    {
+        const BusyGate::Hold apply = f.context->storeRelease().busyGate()->begin(QStringLiteral("TestFlight 변경 적용 중…"));
+        const BusyGate::Hold save = f.context->playStoreRelease().busyGate()->begin(QStringLiteral("저장하고 검토에 보내는 중…"));
+        EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, {}, decline));
+        EXPECT_EQ(named, (QStringList{"App Store Connect · TestFlight 변경 적용 중…",
+                                      "Google Play · 저장하고 검토에 보내는 중…"}));
+        EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, {}, [](const QStringList &) { return true; }));
+    }
+    named.clear();
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, {}, decline));
+    EXPECT_TRUE(named.isEmpty());
 }
 
 TEST(ShellStyle, CheckBoxesShowTheirBoxInTheDarkAppearance) {

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -124,15 +123,6 @@ TEST(StoreApplyMeanwhile, anApplyWaitsForThePicturesBeingFittedIntoASetItSends) 
 
 namespace {
 
-// A file staged in a folder of its own, as the image fitting leaves each picture.
-QString stagedShot(ReleaseRig &rig, const QString &name) {
-    const QString folder = QDir(rig.staging()).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(name);
-    TestSupport::writeFile(path, name.toUtf8() + QByteArray(2048, 'p'));
-    return path;
-}
-
 // The first answer of request held back, the others let through at once.
 template <typename R, typename... Args>
 std::function<QCoro::Task<R>(Args...)> holdingFirst(HeldAnswers &held, std::function<QCoro::Task<R>(Args...)> request) {
@@ -187,7 +177,7 @@ TEST(StoreApplyMeanwhile, whatIsPutBackOrTakenOutWhileItIsSentIsUndoneOnceAfterw
          [](StoreConnectAPI &api, HeldAnswers &held) { api.uploadScreenshot = holdingFirst(held, api.uploadScreenshot); },
          [&](ReleaseRig &rig, StoreReleaseController &c) {
              c.setShotRows({StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2")),
-                            StoreShotItem::local(stagedShot(rig, QStringLiteral("p1.png")), QStringLiteral("p1.png"))},
+                            StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png"))},
                            ko, set);
          },
          [&](ReleaseRig &, StoreReleaseController &c) { c.removeShot(c.shotRows(ko, set).last().item, ko, set); },
@@ -197,8 +187,8 @@ TEST(StoreApplyMeanwhile, whatIsPutBackOrTakenOutWhileItIsSentIsUndoneOnceAfterw
          [](StoreConnectAPI &api, HeldAnswers &held) { api.uploadScreenshot = holdingFirst(held, api.uploadScreenshot); },
          [&](ReleaseRig &rig, StoreReleaseController &c) {
              c.setShotRows({StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2")),
-                            StoreShotItem::local(stagedShot(rig, QStringLiteral("p1.png")), QStringLiteral("p1.png")),
-                            StoreShotItem::local(stagedShot(rig, QStringLiteral("p2.png")), QStringLiteral("p2.png"))},
+                            StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
+                            StoreShotItem::local(rig.stagedPicture(QStringLiteral("p2.png")), QStringLiteral("p2.png"))},
                            ko, set);
          },
          [&](ReleaseRig &, StoreReleaseController &c) { c.removeShot(c.shotRows(ko, set).last().item, ko, set); },

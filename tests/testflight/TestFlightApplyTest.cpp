@@ -387,3 +387,70 @@ TEST(TestFlightApply, AStepCutShortMidwayIsNamedOnce) {
     ASSERT_EQ(rig.records.size(), 1);
     EXPECT_EQ(std::get<3>(rig.records.first()), 2);
 }
+
+namespace {
+
+QMap<QString, QByteArray> draftFiles(const QString &folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, TestSupport::readFile(QDir(folder).filePath(name)));
+    return files;
+}
+
+} // namespace
+
+// An apply a quit or a kill cuts short while an invitation is on its way: the next start writes
+// the history line the apply never did, and the next apply reads App Store Connect's answer that
+// the tester is in the group already as that invitation done, and sends the rest, once.
+TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        TestFlightRig rig;
+        TestFlightController &c = rig.loaded();
+        const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
+        c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
+        c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+        bool first = true;
+        rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+            return r.method == "POST" && r.url.path() == QLatin1String("/v1/betaTesters") && std::exchange(first, false);
+        };
+        QCoro::Task<bool> applying = c.applyChanges();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
+        // Typed while the invitation was on its way.
+        c.setWhatsNew(QStringLiteral("고침"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+        ASSERT_TRUE(c.flushDrafts());
+        const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
+        const QMap<QString, QByteArray> onDisk = draftFiles(folder);
+        rig.controller.reset();
+        if (killed) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            for (auto it = onDisk.begin(); it != onDisk.end(); ++it)
+                TestSupport::writeFile(QDir(folder).filePath(it.key()), it.value());
+        }
+        rig.fake.api().server().releaseHeld();
+        EXPECT_FALSE(SyncWait::run(std::move(applying)));
+        const FakeTestFlightAPI::Group *group = rig.fake.group(QStringLiteral("G-ext"));
+        ASSERT_EQ(group->testerIDs.size(), 2) << "a@ reached App Store Connect";
+        rig.records.clear();
+
+        TestFlightController &next = rig.loaded();
+        ASSERT_EQ(rig.records.size(), 1);
+        EXPECT_EQ(std::get<1>(rig.records.first()), QStringLiteral("TestFlight 변경 일부 적용"));
+        EXPECT_EQ(next.draft().testerAdds.size(), 2) << "the draft never learnt that a@ went";
+        rig.fake.writes.clear();
+        EXPECT_TRUE(SyncWait::run(next.applyChanges()));
+        EXPECT_EQ(next.errorText(), QString());
+        EXPECT_EQ(next.toastMessage(), QStringLiteral("TestFlight 변경을 적용했습니다"));
+        QStringList emails;
+        for (const QString &id : group->testerIDs)
+            emails << rig.fake.testers.value(id).email;
+        emails.sort();
+        EXPECT_EQ(emails, (QStringList{"a@example.com", "b@example.com", "mina@example.com"}));
+        EXPECT_TRUE(rig.fake.writes.contains(QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko")))
+            << rig.fake.writes.join(u',').toStdString();
+        EXPECT_EQ(next.draft().changeCount(), 0);
+        EXPECT_TRUE(rig.storedDraft().isEmpty());
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}

@@ -153,6 +153,8 @@ Reply FakeListingAPI::read(const QString &path, const FakeWebServer::Request &re
                         included.append(resource(
                             QStringLiteral("appScreenshots"), id,
                             {{QStringLiteral("fileName"), shot.fileName},
+                             {QStringLiteral("sourceFileChecksum"),
+                              shot.committed ? QJsonValue(shot.checksum) : QJsonValue(QJsonValue::Null)},
                              {QStringLiteral("assetDeliveryState"),
                               QJsonObject{{QStringLiteral("state"), failedShots.contains(id) ? QStringLiteral("FAILED")
                                                                     : shot.committed ? QStringLiteral("COMPLETE")
