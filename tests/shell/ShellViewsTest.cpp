@@ -45,6 +45,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -53,6 +54,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -78,6 +80,20 @@ struct ShellFixture {
         return w;
     }
 };
+
+// Two iOS builds: one runs, one waits. Without the iOS tools both end soon by themselves.
+void enqueueTwoBuilds(ShellFixture &f) {
+    for (const char *name : {"First", "Second"}) {
+        IPAJobSpec spec;
+        spec.projectFilePath = f.dir.filePath(QStringLiteral("App/App.xcodeproj"));
+        spec.projectFolderPath = f.dir.filePath(QStringLiteral("App"));
+        spec.scheme = QStringLiteral("App");
+        spec.outputFolderPath = f.dir.filePath(QStringLiteral("out"));
+        spec.ipaBaseName = QString::fromLatin1(name);
+        spec.revealInFinder = false;
+        f.context->jobQueue().enqueue(ArchiveJobSpec(spec));
+    }
+}
 
 bool settle(MainWindow &w, AppPlatform p) {
     return TestSupport::waitUntil([&] { return !w.rootView()->navigation().showsLoadingIndicator(p); }, 10000);
@@ -600,7 +616,7 @@ TEST(WindowHeightGuardProbe, UndoesAGrowthOfARealWindowRightAfterAPageChange) {
 TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     ShellFixture f;
     int asked = 0;
-    auto decline = [&](int, int) { ++asked; return false; };
+    auto decline = [&](const QuitGuard::Stopping &) { ++asked; return false; };
     EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
     EXPECT_EQ(asked, 0);
 
@@ -608,16 +624,7 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     EXPECT_EQ(f.context->jobQueue().history(), &f.context->history());
     f.context->runAppearSteps();
 
-    for (const char *name : {"First", "Second"}) {
-        IPAJobSpec spec;
-        spec.projectFilePath = f.dir.filePath(QStringLiteral("App/App.xcodeproj"));
-        spec.projectFolderPath = f.dir.filePath(QStringLiteral("App"));
-        spec.scheme = QStringLiteral("App");
-        spec.outputFolderPath = f.dir.filePath(QStringLiteral("out"));
-        spec.ipaBaseName = QString::fromLatin1(name);
-        spec.revealInFinder = false;
-        f.context->jobQueue().enqueue(ArchiveJobSpec(spec));
-    }
+    enqueueTwoBuilds(f);
     ASSERT_GT(f.context->runningJobs() + f.context->queuedJobs(), 0);
     EXPECT_EQ(PlatformPickerView::queueNoticeText(f.context->runningJobs(), f.context->queuedJobs()).isEmpty(), false);
     EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
@@ -635,23 +642,60 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
 TEST(QuitGuard, AsksWhileAStoreWriteRunsNamingIt) {
     ShellFixture f;
     QStringList named;
-    const auto decline = [&](const QStringList &writes) {
-        named = writes;
+    const auto decline = [&](const QuitGuard::Stopping &stopping) {
+        named = stopping.storeWrites;
         return false;
     };
-    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, {}, decline));
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
     EXPECT_TRUE(named.isEmpty());
     {
         const BusyGate::Hold apply = f.context->storeRelease().busyGate()->begin(QStringLiteral("TestFlight 변경 적용 중…"));
         const BusyGate::Hold save = f.context->playStoreRelease().busyGate()->begin(QStringLiteral("저장하고 검토에 보내는 중…"));
-        EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, {}, decline));
+        EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
         EXPECT_EQ(named, (QStringList{"App Store Connect · TestFlight 변경 적용 중…",
                                       "Google Play · 저장하고 검토에 보내는 중…"}));
-        EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, {}, [](const QStringList &) { return true; }));
+        EXPECT_EQ(QuitGuard::stoppingText(QuitGuard::whatWouldStop(*f.context)),
+                  QStringLiteral("스토어에 보내던 것이 일부만 보내집니다: App Store Connect · TestFlight 변경 적용 중…, Google "
+                                 "Play · 저장하고 검토에 보내는 중…. 다음에 적용할 때 남은 것만 보냅니다.\n그래도 종료할까요?"));
     }
     named.clear();
-    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, {}, decline));
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
     EXPECT_TRUE(named.isEmpty());
+}
+
+// The question on quitting says what runs now, not what ran when it opened, and closes by itself
+// once nothing would stop, letting the quit go on.
+TEST(QuitGuard, TheQuestionFollowsWhatRunsAndClosesOnceNothingDoes) {
+    ShellFixture f;
+    f.context->runAppearSteps();
+    enqueueTwoBuilds(f);
+    ASSERT_EQ(f.context->runningJobs(), 1);
+    ASSERT_EQ(f.context->queuedJobs(), 1);
+    // What the open question says, looked at on every pass of its event loop.
+    QStringList seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            if (seen.isEmpty() || seen.last() != box->informativeText())
+                seen << box->informativeText();
+    });
+    look.start(0);
+    // Without the jobs ending the question would stay: it is turned down after a while instead.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    giveUp.start(60000);
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr)) << "the question stayed open";
+    EXPECT_TRUE(giveUp.isActive());
+    EXPECT_EQ(f.context->runningJobs() + f.context->queuedJobs(), 0);
+    EXPECT_EQ(seen.value(0), QStringLiteral("실행 1 · 대기 1 작업이 멈춥니다. 그래도 종료할까요?"));
+    EXPECT_TRUE(seen.contains(QStringLiteral("실행 1 · 대기 0 작업이 멈춥니다. 그래도 종료할까요?")))
+        << seen.join(QLatin1Char('|')).toStdString();
+    f.context->jobQueue().flushPendingWrites();
+    f.context->history().finishPendingWrites();
 }
 
 TEST(ShellStyle, CheckBoxesShowTheirBoxInTheDarkAppearance) {

@@ -1,6 +1,9 @@
 #include "app/views/QuitGuard.h"
 
 #include "app/AppContext.h"
+#include "jobs/IPAJobQueue.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "store/StoreReleaseController.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -8,49 +11,73 @@
 
 namespace QuitGuard {
 
-bool askWithDialog(QWidget *parent, int running, int queued) {
+Stopping whatWouldStop(const AppContext &context) {
+    return {context.runningJobs(), context.queuedJobs(), context.storeWrites()};
+}
+
+void watch(const AppContext &context, QObject *receiver, const std::function<void()> &changed) {
+    QObject::connect(&context.jobQueue(), &IPAJobQueue::jobsChanged, receiver, changed);
+    // The store editors' gates: the App Store's (which TestFlight's actions share) and Google Play's.
+    QObject::connect(&context.storeRelease(), &StoreReleaseController::statusChanged, receiver, changed);
+    QObject::connect(&context.playStoreRelease(), &PlayStoreReleaseController::changed, receiver, changed);
+}
+
+QString stoppingText(const Stopping &stopping) {
+    if (stopping.storeWrites.isEmpty())
+        return QCoreApplication::translate("QuitGuard", "실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?")
+            .arg(stopping.runningJobs)
+            .arg(stopping.queuedJobs);
+    QStringList lines;
+    if (stopping.runningJobs + stopping.queuedJobs > 0)
+        lines << QCoreApplication::translate("QuitGuard", "실행 %1 · 대기 %2 작업이 멈춥니다.")
+                     .arg(stopping.runningJobs)
+                     .arg(stopping.queuedJobs);
+    lines << QCoreApplication::translate("QuitGuard", "스토어에 보내던 것이 일부만 보내집니다: %1. 다음에 적용할 때 "
+                                                      "남은 것만 보냅니다.")
+                 .arg(stopping.storeWrites.join(QStringLiteral(", ")));
+    lines << QCoreApplication::translate("QuitGuard", "그래도 종료할까요?");
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The question's first line: builds first, as they stop outright.
+QString headline(const Stopping &stopping) {
+    return stopping.runningJobs + stopping.queuedJobs > 0
+               ? QCoreApplication::translate("QuitGuard", "진행 중인 빌드가 있습니다")
+               : QCoreApplication::translate("QuitGuard", "스토어에 보내는 중입니다");
+}
+
+bool askWithDialog(const AppContext &context, QWidget *parent) {
+    Stopping shown = whatWouldStop(context);
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Warning);
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(QCoreApplication::translate("QuitGuard", "Dovenrik"));
-    box.setText(QCoreApplication::translate("QuitGuard", "진행 중인 빌드가 있습니다"));
-    box.setInformativeText(QCoreApplication::translate("QuitGuard", "실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?")
-                               .arg(running)
-                               .arg(queued));
+    box.setText(headline(shown));
+    box.setInformativeText(stoppingText(shown));
     QPushButton *quit = box.addButton(QCoreApplication::translate("QuitGuard", "종료"), QMessageBox::DestructiveRole);
     QPushButton *cancel = box.addButton(QCoreApplication::translate("QuitGuard", "취소"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
+    bool nothingLeft = false;
+    watch(context, &box, [&] {
+        const Stopping now = whatWouldStop(context);
+        if (now.isEmpty()) {
+            nothingLeft = true;
+            box.done(QMessageBox::Accepted);
+        } else if (now != shown) {
+            shown = now;
+            box.setText(headline(now));
+            box.setInformativeText(stoppingText(now));
+        }
+    });
     box.exec();
-    return box.clickedButton() == quit;
+    return nothingLeft || box.clickedButton() == quit;
 }
 
-bool askAboutWrites(QWidget *parent, const QStringList &writes) {
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::Warning);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowTitle(QCoreApplication::translate("QuitGuard", "Dovenrik"));
-    box.setText(QCoreApplication::translate("QuitGuard", "스토어에 보내는 중입니다"));
-    box.setInformativeText(
-        QCoreApplication::translate("QuitGuard", "%1\n지금 종료하면 일부만 보내집니다. 다음에 적용할 때 남은 것만 "
-                                                 "보냅니다. 그래도 종료할까요?")
-            .arg(writes.join(QLatin1Char('\n'))));
-    QPushButton *quit = box.addButton(QCoreApplication::translate("QuitGuard", "종료"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QCoreApplication::translate("QuitGuard", "취소"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.exec();
-    return box.clickedButton() == quit;
-}
-
-bool mayQuit(AppContext &context, QWidget *parent, const std::function<bool(int, int)> &ask,
-             const std::function<bool(const QStringList &)> &askWrites) {
-    const int running = context.runningJobs();
-    const int queued = context.queuedJobs();
-    if (running + queued > 0 && !(ask ? ask(running, queued) : askWithDialog(parent, running, queued)))
-        return false;
-    const QStringList writes = context.storeWrites();
-    if (writes.isEmpty())
+bool mayQuit(AppContext &context, QWidget *parent, const std::function<bool(const Stopping &)> &ask) {
+    const Stopping stopping = whatWouldStop(context);
+    if (stopping.isEmpty())
         return true;
-    return askWrites ? askWrites(writes) : askAboutWrites(parent, writes);
+    return ask ? ask(stopping) : askWithDialog(context, parent);
 }
 
 } // namespace QuitGuard

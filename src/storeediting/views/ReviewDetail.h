@@ -47,6 +47,8 @@ public:
         QString editorRule;    // over the editor
         QString postSymbol;    // on the post button; none when empty
         bool tabularCounter = false;
+        // The store keeps reply drafts across a restart: the editor says so.
+        bool draftsKept = false;
         // Choosing another review ends the rewrite of this one's reply (its draft stays).
         bool rewriteEndsOnAnotherReview = false;
         // The delete button's text; no delete button when empty.
@@ -157,10 +159,14 @@ public:
         m_counter = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
         if (m_look.tabularCounter) m_counter->setFontSpec(12, QFont::Normal, true);
         bottom->addWidget(m_counter);
-        auto *autosaved = new VeskLabel(ReviewDetailText::tr("쓰던 답변은 자동으로 저장됩니다."), 12, QFont::Normal,
-                                        VeskColor::inkTertiary);
-        autosaved->setWrap(true);
-        bottom->addWidget(autosaved, 1);
+        if (m_look.draftsKept) {
+            auto *autosaved = new VeskLabel(ReviewDetailText::tr("쓰던 답변은 자동으로 저장됩니다."), 12, QFont::Normal,
+                                            VeskColor::inkTertiary);
+            autosaved->setWrap(true);
+            bottom->addWidget(autosaved, 1);
+        } else {
+            bottom->addStretch(1);
+        }
         m_cancel = new VeskOutlineButton(ReviewDetailText::tr("취소"), false, 32);
         QObject::connect(m_cancel, &QAbstractButton::clicked, this, [this] { cancelRewrite(); });
         bottom->addWidget(m_cancel);
@@ -217,18 +223,21 @@ public:
     void post() {
         const std::optional<Review> review = m_desk.selected();
         if (!review) return;
-        // The editor closes only once the desk's draft went with the post: a refused or failed
-        // post keeps it open with the text.
-        const ResultGuard guard =
-            ResultGuard(this).whileSelected([this] { return m_editingReviewID; }, std::optional(Kind::id(*review)));
         [](ReviewDetail *self, ResultGuard guard, QString id) -> QCoro::Task<void> {
             co_await self->m_look.post(id);
             if (!guard.stillCurrent()) co_return;
+            // The editor closes only once the desk's draft went with the post: a refused or
+            // failed post keeps it open with the text, and so does one the user wrote on
+            // meanwhile, now as the rewrite of the reply just posted.
+            const Review *posted = self->m_desk.find(id);
             if (self->m_desk.replyDrafts().value(id).isEmpty()) {
-                self->m_editingReviewID.reset();
-                self->refresh();
+                if (self->m_editingReviewID == id) self->m_editingReviewID.reset();
+            } else if (posted && Kind::replyOf(*posted) && self->m_shownReviewID == id &&
+                       (!self->m_editingReviewID || self->m_editingReviewID == id)) {
+                self->m_editingReviewID = id;
             }
-        }(this, guard, Kind::id(*review));
+            self->refresh();
+        }(this, ResultGuard(this), Kind::id(*review));
     }
 
     void refresh() {
