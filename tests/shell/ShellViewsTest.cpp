@@ -655,8 +655,9 @@ TEST(QuitGuard, AsksWhileAStoreWriteRunsNamingIt) {
         EXPECT_EQ(named, (QStringList{"App Store Connect · TestFlight 변경 적용 중…",
                                       "Google Play · 저장하고 검토에 보내는 중…"}));
         EXPECT_EQ(QuitGuard::stoppingText(QuitGuard::whatWouldStop(*f.context)),
-                  QStringLiteral("스토어에 보내던 것이 일부만 보내집니다: App Store Connect · TestFlight 변경 적용 중…, Google "
-                                 "Play · 저장하고 검토에 보내는 중…. 다음에 적용할 때 남은 것만 보냅니다.\n그래도 종료할까요?"));
+                  QStringLiteral("스토어에 보내던 것은 일부만 보내집니다:\nApp Store Connect · TestFlight 변경 적용 중…\n"
+                                 "Google Play · 저장하고 검토에 보내는 중…\n다음에 적용할 때 남은 것만 보냅니다. 그래도 "
+                                 "종료할까요?"));
     }
     named.clear();
     EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));

@@ -32,10 +32,10 @@ QString stoppingText(const Stopping &stopping) {
         lines << QCoreApplication::translate("QuitGuard", "실행 %1 · 대기 %2 작업이 멈춥니다.")
                      .arg(stopping.runningJobs)
                      .arg(stopping.queuedJobs);
-    lines << QCoreApplication::translate("QuitGuard", "스토어에 보내던 것이 일부만 보내집니다: %1. 다음에 적용할 때 "
-                                                      "남은 것만 보냅니다.")
-                 .arg(stopping.storeWrites.join(QStringLiteral(", ")));
-    lines << QCoreApplication::translate("QuitGuard", "그래도 종료할까요?");
+    // One write a line: their progress texts end in "…" and take no punctuation after them.
+    lines << QCoreApplication::translate("QuitGuard", "스토어에 보내던 것은 일부만 보내집니다:");
+    lines << stopping.storeWrites;
+    lines << QCoreApplication::translate("QuitGuard", "다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?");
     return lines.join(QLatin1Char('\n'));
 }
 
