@@ -41,6 +41,10 @@ struct ReviewKeys {
     QString replyDrafts; // set: a reply being written outlives the program
 };
 
+// The sentence the reviews page shows while a reply typed or a review seen there did not reach
+// the disk (Defaults::isUnsaved); empty while everything did.
+QString unsavedText(const Defaults &defaults, const ReviewKeys &keys);
+
 // Kind says what differs per store:
 //     using Review = …; using Filter = …;            // Filter::apply(list) -> the shown list
 //     static QString id(const Review &);
@@ -64,11 +68,22 @@ public:
         if (!m_keys.seen.isEmpty()) m_seen = readIDSets(m_defaults, m_keys.seen);
         if (!m_keys.known.isEmpty()) m_known = readIDSets(m_defaults, m_keys.known);
         if (!m_keys.replyDrafts.isEmpty()) m_replyDrafts = readTexts(m_defaults, m_keys.replyDrafts);
+        m_unsavedWatch = QObject::connect(&m_defaults, &Defaults::unsavedChanged, [this] {
+            const QString text = unsavedText(m_defaults, m_keys);
+            if (text == m_unsaved) return;
+            m_unsaved = text;
+            m_draftsChanged();
+        });
     }
+    ~ReviewDesk() { QObject::disconnect(m_unsavedWatch); }
+    ReviewDesk(const ReviewDesk &) = delete;
+    ReviewDesk &operator=(const ReviewDesk &) = delete;
 
     const QList<Review> &reviews() const { return m_reviews; }
     bool isLoading() const { return m_isLoading; }
     const QString &error() const { return m_error; }
+    // Said while what the user did here is not on disk (unsavedText); told through draftsChanged.
+    const QString &unsaved() const { return m_unsaved; }
     const Filter &filter() const { return m_filter; }
     const std::optional<QString> &selectedID() const { return m_selectedID; }
     const QMap<QString, QString> &replyDrafts() const { return m_replyDrafts; }
@@ -279,6 +294,8 @@ private:
     // The owner and account the list and the reads belong to; none before the first look.
     std::optional<std::pair<std::optional<QString>, QString>> m_followed;
     QMap<QString, QString> m_heldFailures;
+    QString m_unsaved;
+    QMetaObject::Connection m_unsavedWatch;
 };
 
 } // namespace StoreEditing

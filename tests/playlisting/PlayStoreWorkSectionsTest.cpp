@@ -12,6 +12,7 @@
 #include "playlisting/views/PlayStoreSetupInApp.h"
 #include "playlisting/views/PlayStoreSetupSection.h"
 #include "playlisting/views/PlayStoreTracksSection.h"
+#include "support/FullDisk.h"
 #include "support/HeldAnswers.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -143,6 +144,41 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     rig.c().reviewDesk().select(QStringLiteral("r3"));
     EXPECT_EQ(rows.size(), 2) << "the card chosen before and the one chosen now";
     EXPECT_EQ(resets.size(), 0);
+}
+
+// A review seen on a full disk (Google Play keeps its reply drafts in memory, its seen marks in
+// the settings): the pane says the mark was not saved; once a later write got it down, the
+// sentence goes.
+TEST(PlayStoreReviewDetail, ASeenMarkThatCannotBeSavedIsSaidInThePane) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    ControllerRig rig(*disk);
+    seedReviews(rig);
+    QJsonArray reviews = rig.console.api.reviewPages.first().value(QLatin1String("reviews")).toArray();
+    reviews.prepend(reviewJson("r4", 4, QStringLiteral("새로 온 리뷰"), "ko", 1768000000));
+    rig.console.api.reviewPages = {QJsonObject{{QStringLiteral("reviews"), reviews}}};
+    SyncWait::run(rig.c().loadReviews());
+    PlayStoreReviewDetail detail(rig.c());
+    rig.c().reviewDesk().select(QStringLiteral("r1"));
+    ASSERT_TRUE(rig.defaults->flush());
+    EXPECT_FALSE(detail.unsavedLine()->isVisibleTo(&detail));
+    FullDisk::fill(*disk);
+
+    rig.c().reviewDesk().select(QStringLiteral("r4"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.unsavedLine()->isVisibleTo(&detail); }));
+    EXPECT_EQ(detail.unsavedLine()->text(),
+              QStringLiteral("읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
+
+    ASSERT_TRUE(QFile::remove(QDir(*disk).filePath(QStringLiteral("filler"))));
+    // Any later write that succeeds carries the mark.
+    ASSERT_TRUE(rig.defaults->setBoolean(QStringLiteral("Dovenrik.elsewhere"), true));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !detail.unsavedLine()->isVisibleTo(&detail); }));
+    EXPECT_TRUE(Defaults(rig.defaults->filePath())
+                    .value(PlayStoreReleaseController::seenReviewsKey)
+                    .toObject()
+                    .value(rig.console.api.package)
+                    .toArray()
+                    .contains(QStringLiteral("r4")));
 }
 
 namespace {

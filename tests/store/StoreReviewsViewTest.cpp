@@ -2,6 +2,7 @@
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
+#include "support/FullDisk.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreReviewWorld.h"
@@ -37,6 +38,16 @@ StoreReviewChip *chipNamed(StoreReviewsSection &section, const QString &text) {
     for (StoreReviewChip *chip : section.findChildren<StoreReviewChip *>())
         if (chip->text() == text) return chip;
     return nullptr;
+}
+
+// The page with the reviews loaded and one chosen, shown at a window's size.
+std::unique_ptr<StoreReviewsSection> shownWithChosen(StoreReviewWorld &world, const QString &chosen) {
+    world.load();
+    world.controller->reviewDesk().select(chosen);
+    auto section = std::make_unique<StoreReviewsSection>(*world.controller);
+    section->resize(1280, 800);
+    section->show();
+    return section;
 }
 
 bool labelShown(QWidget &root, const QString &text) {
@@ -114,12 +125,8 @@ TEST(StoreReviewsView, filtersRowsAndSelection) {
 
 TEST(StoreReviewsView, replyEditorCountsAndPosts) {
     StoreReviewWorld world(sampleStoreReviews());
-    world.load();
-    world.controller->reviewDesk().select(QStringLiteral("R2"));
-    StoreReviewsSection section(*world.controller);
-    section.resize(1280, 800);
-    section.show();
-    StoreCustomerReviewDetail &detail = *section.detail();
+    const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
+    StoreCustomerReviewDetail &detail = *section->detail();
     ASSERT_TRUE(detail.showsEditor());
     EXPECT_FALSE(detail.sendButton()->isEnabled());
     EXPECT_TRUE(detail.cancelButton()->isHidden());
@@ -299,6 +306,30 @@ TEST(StoreReviewsView, arrowKeysChooseTheNextCard) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == QStringLiteral("R2"); }));
 }
 
+// A reply typed on a full disk: the pane says it was not saved, and no longer that it is saved.
+TEST(StoreReviewsView, aReplyThatCannotBeSavedIsSaidInThePane) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    StoreReviewWorld::More more;
+    more.settingsFolder = *disk;
+    StoreReviewWorld world(sampleStoreReviews(), more);
+    const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
+    StoreCustomerReviewDetail &detail = *section->detail();
+    ASSERT_TRUE(world.defaults.flush());
+    EXPECT_FALSE(detail.unsavedLine()->isVisibleTo(&detail));
+    EXPECT_TRUE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
+    FullDisk::fill(*disk);
+
+    detail.editor()->setPlainText(QStringLiteral("불편을 드려 죄송합니다."));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.unsavedLine()->isVisibleTo(&detail); }));
+    EXPECT_EQ(detail.unsavedLine()->text(),
+              QStringLiteral("쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
+    EXPECT_FALSE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
+    TestSupport::keepScreenshot(*section, QStringLiteral("store-reviews-reply-unsaved"));
+    EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")), QStringLiteral("불편을 드려 죄송합니다."))
+        << "the text stays the draft's";
+}
+
 namespace {
 // A2's three reviews, all from 대한민국, none answered.
 QList<StoreCustomerReview> koreanReviews() {
@@ -310,7 +341,7 @@ QList<StoreCustomerReview> koreanReviews() {
 }
 
 // The apps the world's first key lists after A1, and the second key's account, which has only A2.
-StoreReviewWorld::More twoApps() { return {{{QStringLiteral("A2"), koreanReviews()}}, {QStringLiteral("A2")}}; }
+StoreReviewWorld::More twoApps() { return {{{QStringLiteral("A2"), koreanReviews()}}, {QStringLiteral("A2")}, {}}; }
 } // namespace
 
 // The page meets the user's next step: another app or key while a read runs shows the new

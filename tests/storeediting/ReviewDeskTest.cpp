@@ -1,8 +1,12 @@
 #include "platform/Defaults.h"
 #include "storeediting/ReviewDesk.h"
+#include "support/FullDisk.h"
+#include "support/TestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,6 +110,52 @@ TEST(ReviewDesk, newReviewsAreToldOnlyAfterTheFirstReadAndOnlyWhereKnownOnesAreK
         EXPECT_EQ(desk->unseenCount(), 0);
         f.owner.reset();
         EXPECT_FALSE(desk->isUnseen(notes({QStringLiteral("c")}).first()));
+    }
+}
+
+// A reply typed or a review seen whose write behind fails on a full disk is said in a sentence,
+// told as the drafts are (each store's pane redraws on it), and no more once a later write got
+// everything down.
+TEST(ReviewDesk, aWriteBehindThatFailsIsSaidUntilALaterWriteSucceeds) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    const struct {
+        const char *name;
+        std::function<void(Desk &)> act;
+        const char *said;
+    } cases[] = {
+        {"a reply typed", [](Desk &desk) { desk.setReplyDraft(QStringLiteral("고맙습니다"), QStringLiteral("a")); },
+         "쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."},
+        {"a review seen", [](Desk &desk) { desk.select(QStringLiteral("b")); },
+         "읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."},
+    };
+    for (const auto &c : cases) {
+        const QString folder = QDir(*disk).filePath(QString::fromUtf8(c.name));
+        QDir().mkpath(folder);
+        Defaults defaults(QDir(folder).filePath(QStringLiteral("d.json")));
+        int drafts = 0;
+        Desk desk(
+            defaults, {QStringLiteral("seen"), {}, QStringLiteral("drafts")},
+            [] { return std::optional<QString>(QStringLiteral("app")); }, [] { return QStringLiteral("key"); }, [] {},
+            [&drafts] { ++drafts; });
+        // b came with the second read: not seen yet.
+        desk.landed(QStringLiteral("app"), notes({QStringLiteral("a")}));
+        desk.landed(QStringLiteral("app"), notes({QStringLiteral("a"), QStringLiteral("b")}));
+        // Every later write of the file needs more room than a full disk leaves in a block.
+        ASSERT_TRUE(defaults.setString(QStringLiteral("padding"), QString(64 * 1024, u'x')));
+        ASSERT_TRUE(defaults.flush());
+        FullDisk::fill(*disk);
+        drafts = 0;
+        c.act(desk);
+        EXPECT_FALSE(defaults.flush()) << c.name;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !desk.unsaved().isEmpty(); })) << c.name;
+        EXPECT_EQ(desk.unsaved(), QString::fromUtf8(c.said)) << c.name;
+        EXPECT_GE(drafts, 1) << c.name << ": the pane is told";
+
+        ASSERT_TRUE(QFile::remove(QDir(*disk).filePath(QStringLiteral("filler"))));
+        desk.setReplyDraft(QStringLiteral("다시"), QStringLiteral("b"));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return desk.unsaved().isEmpty(); })) << c.name;
+        EXPECT_TRUE(defaults.flush());
     }
 }
 

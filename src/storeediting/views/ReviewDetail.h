@@ -138,6 +138,11 @@ public:
         QObject::connect(m_edit, &QAbstractButton::clicked, this, [this] { startRewrite(); });
         actions->addWidget(m_edit);
         m_column->addWidget(m_replyActions);
+        // While a reply typed or a review seen here did not reach the disk.
+        m_unsaved = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::bad);
+        m_unsaved->setWrap(true);
+        m_unsaved->hide();
+        m_column->addWidget(m_unsaved);
 
         // The reply editor.
         m_editorPart = new QWidget;
@@ -160,10 +165,10 @@ public:
         if (m_look.tabularCounter) m_counter->setFontSpec(12, QFont::Normal, true);
         bottom->addWidget(m_counter);
         if (m_look.draftsKept) {
-            auto *autosaved = new VeskLabel(ReviewDetailText::tr("쓰던 답변은 자동으로 저장됩니다."), 12, QFont::Normal,
-                                            VeskColor::inkTertiary);
-            autosaved->setWrap(true);
-            bottom->addWidget(autosaved, 1);
+            m_autosaved = new VeskLabel(ReviewDetailText::tr("쓰던 답변은 자동으로 저장됩니다."), 12, QFont::Normal,
+                                        VeskColor::inkTertiary);
+            m_autosaved->setWrap(true);
+            bottom->addWidget(m_autosaved, 1);
         } else {
             bottom->addStretch(1);
         }
@@ -189,6 +194,8 @@ public:
     VeskOutlineButton *deleteButton() const { return m_delete; }
     VeskOutlineButton *cancelButton() const { return m_cancel; }
     VeskLabel *counter() const { return m_counter; }
+    // The sentence shown while something typed or seen here is not on disk; hidden otherwise.
+    VeskLabel *unsavedLine() const { return m_unsaved; }
     ReviewBox *editorBox() const { return m_editorBox; }
     // Whether the editor (true) or the posted reply (false) is shown.
     bool showsEditor() const { return !m_editorPart->isHidden(); }
@@ -248,6 +255,10 @@ public:
             return;
         }
         m_pages->setCurrentIndex(1);
+        m_unsaved->setText(m_desk.unsaved());
+        m_unsaved->setVisible(!m_desk.unsaved().isEmpty());
+        // Not said while it does not hold.
+        if (m_autosaved) m_autosaved->setVisible(m_desk.unsaved().isEmpty());
         const QString id = Kind::id(*review);
         if (m_look.rewriteEndsOnAnotherReview && m_shownReviewID && *m_shownReviewID != id) m_editingReviewID.reset();
         m_refreshing = true;
@@ -334,6 +345,8 @@ private:
     ReviewBox *m_editorBox = nullptr;
     QPlainTextEdit *m_editor = nullptr;
     VeskLabel *m_counter = nullptr;
+    VeskLabel *m_autosaved = nullptr;
+    VeskLabel *m_unsaved = nullptr;
     VeskOutlineButton *m_edit = nullptr;
     VeskOutlineButton *m_delete = nullptr;
     VeskOutlineButton *m_cancel = nullptr;

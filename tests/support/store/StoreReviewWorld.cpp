@@ -5,10 +5,13 @@
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+
 #include <QCoro/QCoroSignal>
 
 StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews, More more)
-    : defaults(dir.filePath(QStringLiteral("d.json"))), served(std::move(reviews)), more(std::move(more)) {
+    : defaults(QDir(more.settingsFolder.isEmpty() ? dir.path() : more.settingsFolder).filePath(QStringLiteral("d.json"))),
+      served(std::move(reviews)), more(std::move(more)) {
     AppleConnectCredentials key;
     key.issuerID = QStringLiteral("69a6de70-03db-47e3-e053-5b8c7c11a4d1");
     key.keyID = QStringLiteral("2X9R4HXF34");

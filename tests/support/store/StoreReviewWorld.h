@@ -23,6 +23,8 @@ struct StoreReviewWorld {
         // A second usable key (secondKeyID) whose account lists only these apps and may not read
         // their reviews.
         QStringList secondKeyApps;
+        // Where the settings file is kept (a full disk's folder); the world's own folder when empty.
+        QString settingsFolder;
     };
     static inline const QString secondKeyID = QStringLiteral("8H2K4P9QLM");
 
