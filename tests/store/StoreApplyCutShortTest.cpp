@@ -91,9 +91,10 @@ TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoe
             << next.appHistory().first().detail.toStdString();
         EXPECT_TRUE(next.appHistory().first().detail.contains(QStringLiteral("텍스트 1개")))
             << next.appHistory().first().detail.toStdString();
-        ASSERT_TRUE(next.plan());
+        const std::optional<StoreSync::Plan> plan = next.plan();
+        ASSERT_TRUE(plan);
         int uploads = 0;
-        for (const StoreSync::ShotChange &change : next.plan()->shotChanges)
+        for (const StoreSync::ShotChange &change : plan->shotChanges)
             uploads += int(change.uploads.size());
         EXPECT_EQ(uploads, 1);
 
