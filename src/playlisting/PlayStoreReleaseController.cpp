@@ -192,7 +192,7 @@ QList<PlayStoreHistoryEntry> PlayStoreReleaseController::packageHistory() const 
     QList<PlayStoreHistoryEntry> entries;
     const QString package = trimmedPackageName();
     for (const PlayStoreHistoryEntry &entry : m_history.entries())
-        if (entry.packageName == package)
+        if (entry.owner == package)
             entries << entry;
     return entries;
 }

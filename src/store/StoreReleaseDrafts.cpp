@@ -62,7 +62,7 @@ void StoreReleaseController::recordHistoryFor(const QString &appID, StoreHistory
     StoreHistoryEntry entry;
     entry.id = QUuid::createUuid();
     entry.date = m_env.now();
-    entry.appID = appID;
+    entry.owner = appID;
     entry.kind = kind;
     entry.title = title;
     entry.detail = detail;
@@ -75,7 +75,7 @@ QList<StoreHistoryEntry> StoreReleaseController::appHistory() const {
     QList<StoreHistoryEntry> entries;
     if (!m_selectedAppID) return entries;
     for (const StoreHistoryEntry &entry : m_history.entries())
-        if (entry.appID == *m_selectedAppID) entries << entry;
+        if (entry.owner == *m_selectedAppID) entries << entry;
     return entries;
 }
 
