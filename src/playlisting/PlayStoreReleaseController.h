@@ -120,10 +120,18 @@ public:
     bool isLoading() const { return m_isLoading; }
     QString busyAction() const { return m_busy->busyAction(); }
     bool isBusy() const { return m_busy->isBusy(); }
+    // The one-write-at-a-time rule of the window.
+    const std::shared_ptr<BusyGate> &busyGate() const { return m_busy; }
     // While another action runs: says why in the error line and answers true, so a request the
     // user made is never dropped without a word.
     bool refuseWhileBusy();
     const QString &errorText() const { return m_errorText; }
+    // The section whose action failed, or none for a failure of the whole window (a read of the
+    // listing, a save of the plan, the key).
+    const std::optional<Section> &errorSection() const { return m_errorSection; }
+    // The error line as the section shown says it: its own error as it is, another section's
+    // with that section's name, so the line never seems to speak of what is on screen.
+    QString shownErrorText() const;
     const QString &toastMessage() const { return m_toastMessage; }
     const QString &reviewNotice() const { return m_reviewNotice; }
     const QString &setupNotice() const { return m_setupNotice; }
@@ -258,7 +266,9 @@ private:
     // The reviews go with the package and the key: another owner empties the desk and, while
     // the reviews were wanted (a read shown or the reviews section open), reads the new owner's.
     void followReviewOwner();
+    // An error of the section shown now, or of the given section (none: the whole window's).
     void setError(const QString &text);
+    void setError(const QString &text, std::optional<Section> section);
     void setToast(const QString &text);
     // The vault's keys or the publish settings changed: the key's availability is asked anew.
     void keysChanged();
@@ -268,9 +278,18 @@ private:
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
-    void applySnapshot(PlayStoreSnapshot snapshot);
+    // What a save leaves in the draft, given the draft and the listing read after it.
+    using Landing = std::function<PlayStoreDraft(const PlayStoreDraft &, const PlayStoreSnapshot &)>;
+    // A read listing becomes the snapshot and the draft's base; landing, when given, first carries
+    // a save into the draft against it.
+    void applySnapshot(PlayStoreSnapshot snapshot, const Landing &landing = {});
     // load(silent), telling whether the listing read was taken.
-    QCoro::Task<bool> readListing(bool silent);
+    QCoro::Task<bool> readListing(bool silent, Landing landing = {});
+    // Removes from Google Play the languages a save added that the user removed while it ran, and
+    // reads the listing again; the sentence that says so (empty, with the reason in the error
+    // line, when they stay).
+    QCoro::Task<QString> removeLanguagesRemovedMeanwhile(QStringList languages, PlayPublishConfig config,
+                                                         const Write &write);
     // Places the pictures of a finished batch.
     void placeFitted(const PlayStoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &files,
                      const QString &notice);
@@ -305,6 +324,9 @@ private:
     std::optional<PlayStoreImageType> m_imageType;
     bool m_isLoading = false;
     QString m_errorText;
+    std::optional<Section> m_errorSection;
+    // The section shown when the write under way began: its failure belongs there.
+    std::optional<Section> m_writeSection;
     // The refusal the error line shows while the action it names runs.
     QString m_refusal;
     QString m_toastMessage;

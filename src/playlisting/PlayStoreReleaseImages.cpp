@@ -95,14 +95,14 @@ QCoro::Task<void> PlayStoreReleaseController::addImageFiles(QStringList paths, Q
     if (m_images.refuseWhileFitting())
         co_return;
     if (!m_snapshot || !m_snapshot->listing(language)) {
-        setError(playNoListing());
+        setError(playNoListing(), Section::images);
         co_return;
     }
     if (m_images.refuseOtherFiles(paths))
         co_return;
     const int current = int(imageRows(language, type).size());
     if (int(paths.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
-        setError(playTooManyImages(type, current, QStringLiteral(".")));
+        setError(playTooManyImages(type, current, QStringLiteral(".")), Section::images);
         co_return;
     }
     const PlayStoreFitDestination destination{trimmedPackageName(), language, type, replacing, std::nullopt};
@@ -181,7 +181,7 @@ QCoro::Task<void> PlayStoreReleaseController::reupload(PlayStoreImageItem item, 
     if (item.kind == PlayStoreImageItem::Kind::local || chosenPath.isEmpty())
         co_return;
     if (!ImageFitRun::isPictureFile(chosenPath)) {
-        setError(ITr::tr("고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요."));
+        setError(ITr::tr("고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요."), Section::images);
         co_return;
     }
     // Named, not built inside the co_await: g++ 12 miscompiles braced temporaries there.
@@ -202,7 +202,7 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
         co_return;
     m_images.clearImportNotice();
     if (!m_snapshot || !m_snapshot->listing(language)) {
-        setError(playNoListing());
+        setError(playNoListing(), Section::images);
         co_return;
     }
     QList<StoreImageImport::Source> sources;
@@ -221,12 +221,12 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
             ++skipped;
     }
     if (sources.isEmpty()) {
-        setError(ITr::tr("%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.").arg(sourceLanguage));
+        setError(ITr::tr("%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.").arg(sourceLanguage), Section::images);
         co_return;
     }
     const int current = int(imageRows(language, type).size());
     if (int(sources.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
-        setError(playTooManyImages(type, current, ITr::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")));
+        setError(playTooManyImages(type, current, ITr::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")), Section::images);
         co_return;
     }
     const std::optional<Write> write = m_session.beginWrite(ITr::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
@@ -247,7 +247,7 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
     const StoreImageImport::Brought brought = co_await std::move(bringing);
     if (!write->stillSelected()) co_return;
     if (brought.kind == StoreImageImport::Brought::Kind::failed) {
-        setError(ITr::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."));
+        setError(ITr::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."), Section::images);
         co_return;
     }
     if (brought.kind != StoreImageImport::Brought::Kind::staged || !m_errorText.isEmpty()) co_return;
@@ -278,28 +278,22 @@ void PlayStoreReleaseController::removeImage(const PlayStoreImageItem &item, con
         if (row.item != item)
             items << row.item;
     setImageItems(items, language, type);
-    if (item.kind == PlayStoreImageItem::Kind::local)
-        m_images.discard({item.path});
+    // A staged file of either kind, a new picture or one restaged in a Google Play image's place.
+    if (const std::optional<QString> staged = item.stagedPath())
+        m_images.discard({*staged});
 }
 
 void PlayStoreReleaseController::removeAllImages(const QString &language, PlayStoreImageType type) {
-    QStringList local;
+    QList<PlayStoreImageItem> items;
     for (const PlayStoreImageRow &row : imageRows(language, type))
-        if (row.item.kind == PlayStoreImageItem::Kind::local)
-            local << row.item.path;
-    m_images.discard(local);
+        items << row.item;
+    m_images.discard(PlayStoreImageItem::stagedPaths(items));
     setImageItems({}, language, type);
 }
 
 void PlayStoreReleaseController::revertImages(const QString &language, PlayStoreImageType type) {
-    if (m_draft && m_draft->imageEdits) {
-        QStringList local;
-        for (const PlayStoreImageItem &item :
-             PlayStoreImageItem::stagedItems(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).items))
-            if (item.kind == PlayStoreImageItem::Kind::local)
-                local << item.path;
-        m_images.discard(local);
-    }
+    if (m_draft && m_draft->imageEdits)
+        m_images.discard(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).stagedPaths());
     const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
     setImageItems(StoreEditing::remoteItems<PlayStoreImageItem>(ids), language, type);
 }

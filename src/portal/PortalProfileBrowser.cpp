@@ -209,7 +209,7 @@ void PortalProfileBrowser::installAll() {
 void PortalProfileBrowser::setSearchText(const QString &text) {
     m_searchText = text;
     // Trimmed once per text: the list asks for every profile with each key.
-    m_query = TextRules::trimmed(text);
+    m_query = SearchQuery(TextRules::trimmed(text));
     emit changed();
 }
 
@@ -220,15 +220,15 @@ void PortalProfileBrowser::setHideInstalled(bool hide) {
 
 bool PortalProfileBrowser::matchesFilter(const RemoteProvisioningProfile &profile) {
     if (m_hideInstalled && m_library.isInstalled(profile.uuid)) return false;
-    const QString &query = m_query;
+    const SearchQuery &query = m_query;
     if (query.isEmpty()) return true;
     const QString fields[] = {profile.name, profile.bundleIdentifier, profile.uuid,
                               ProfileCertKinds::displayName(profile.kind())};
     // Read as one text, the fields joined by spaces: a query without a space is found in the
     // joined text exactly when one field holds it, so only a query with one joins them.
-    if (!query.contains(QLatin1Char(' ')))
-        return std::ranges::any_of(fields, [&](const QString &field) { return field.contains(query, Qt::CaseInsensitive); });
-    return QStringList(std::begin(fields), std::end(fields)).join(QLatin1Char(' ')).contains(query, Qt::CaseInsensitive);
+    if (!query.text().contains(QLatin1Char(' ')))
+        return std::ranges::any_of(fields, [&](const QString &field) { return query.foundIn(field); });
+    return query.foundIn(QStringList(std::begin(fields), std::end(fields)).join(QLatin1Char(' ')));
 }
 
 bool PortalProfileBrowser::Counted::holds(const PortalProfileBrowser &browser, bool byFilter) const {
@@ -342,6 +342,14 @@ QCoro::Task<void> PortalProfileBrowser::fetchProfiles() {
 
 QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile> profiles) {
     if (profiles.isEmpty()) co_return;
+    // A press this soon after the install of the same profile ended was the second of a quick
+    // double click, meant for the install: it lands on 「다시 설치」 only because that took the
+    // button's place.
+    if (profiles.size() == 1 && m_justInstalled.isActive() && profiles.first().id == m_justInstalledID) {
+        m_statusText = tr("방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.");
+        emit changed();
+        co_return;
+    }
     // A second press before the redraw greyed the button would download and record twice.
     const BusyGate::Hold hold = beginFlow(tr("프로파일 설치 중"));
     if (!hold) co_return;
@@ -370,6 +378,10 @@ QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile>
         if (failure) m_errorText = *failure;
     }
     if (m_env.reloadSigningAssets) m_env.reloadSigningAssets();
+    if (!failure && profiles.size() == 1) {
+        m_justInstalledID = profiles.first().id;
+        m_justInstalled.start(std::chrono::milliseconds(1000));
+    }
     m_installingID.reset();
     m_isInstalling = false;
     emit changed();

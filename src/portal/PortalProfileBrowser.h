@@ -2,7 +2,9 @@
 
 #include "appstoreconnect/AppleConnectClient.h"
 #include "appstoreconnect/AppleConnectProfiles.h"
+#include "base/SearchQuery.h"
 #include "platform/BusyGate.h"
+#include "platform/DelayTimer.h"
 #include "platform/ResultGuard.h"
 #include "portal/AppleDevicesController.h"
 #include "portal/ConnectedDevices.h"
@@ -163,7 +165,7 @@ private:
     QString m_statusText;
     QString m_errorText;
     QString m_searchText;
-    QString m_query; // the search text trimmed
+    SearchQuery m_query; // the search text trimmed
     bool m_hideInstalled = false;
     Pane m_pane = Pane::profiles;
     // The counts the toolbar and the list header show with every change of the page, counted
@@ -191,4 +193,8 @@ private:
     // before the gate, which therefore goes first: the page's end signals nothing.
     std::optional<BusyGate::Hold> m_sheetHold;
     BusyGate m_work{[this] { emit changed(); }};
+    // The profile the last install of one put on this computer, for a moment after it ended: its
+    // button turns from 「이 프로파일 설치」 into 「다시 설치」 in place, under the pointer.
+    QString m_justInstalledID;
+    DelayTimer m_justInstalled;
 };

@@ -26,6 +26,8 @@ TEST(PlatformWords, TheMacKeepsItsWordsAndSignsAndLinuxUsesItsMenusWords) {
     }
     EXPECT_EQ(PlatformWords::selectionClicks(Desktop::mac), QStringLiteral("⌘클릭 · ⇧클릭"));
     EXPECT_EQ(PlatformWords::selectionClicks(Desktop::other), QStringLiteral("Ctrl+클릭 · Shift+클릭"));
+    EXPECT_TRUE(PlatformWords::certificateMakingPlace(Desktop::mac).startsWith(QStringLiteral("Xcode ›")));
+    EXPECT_FALSE(PlatformWords::certificateMakingPlace(Desktop::other).contains(QStringLiteral("Xcode")));
     const struct {
         QKeySequence keys;
         const char *mac;
