@@ -5,251 +5,251 @@
     <name></name>
     <message>
         <source>기본 언어 설정</source>
-        <translation>Idioma predeterminado</translation>
+        <translation type="vanished">Idioma predeterminado</translation>
     </message>
     <message>
         <source>스토어 설명이 없음</source>
-        <translation>Sin ficha de Play Store</translation>
+        <translation type="vanished">Sin ficha de Play Store</translation>
     </message>
     <message>
         <source>모든 언어에 %1</source>
-        <translation>%1 en todos los idiomas</translation>
+        <translation type="vanished">%1 en todos los idiomas</translation>
     </message>
     <message>
         <source>언어 없음</source>
-        <translation>Sin idiomas</translation>
+        <translation type="vanished">Sin idiomas</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation>Idiomas: %1</translation>
+        <translation type="vanished">Idiomas: %1</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation>Icono</translation>
+        <translation type="vanished">Icono</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation>Gráfico de funciones</translation>
+        <translation type="vanished">Gráfico de funciones</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation>Capturas de pantalla de teléfono</translation>
+        <translation type="vanished">Capturas de pantalla de teléfono</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation>Todos los idiomas</translation>
+        <translation type="vanished">Todos los idiomas</translation>
     </message>
     <message>
         <source>테스트 트랙 배포</source>
-        <translation>Versión en canal de prueba</translation>
+        <translation type="vanished">Versión en canal de prueba</translation>
     </message>
     <message>
         <source>%1개 트랙</source>
-        <translation>Canales: %1</translation>
+        <translation type="vanished">Canales: %1</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation>Ninguno</translation>
+        <translation type="vanished">Ninguno</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation>Versión en producción</translation>
+        <translation type="vanished">Versión en producción</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation>Lanzamiento completado</translation>
+        <translation type="vanished">Lanzamiento completado</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation>Aplicar cambios</translation>
+        <translation type="vanished">Aplicar cambios</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation>Cambios sin aplicar: %1</translation>
+        <translation type="vanished">Cambios sin aplicar: %1</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation>No quedan cambios</translation>
+        <translation type="vanished">No quedan cambios</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰</source>
-        <translation>Reseñas sin responder</translation>
+        <translation type="vanished">Reseñas sin responder</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>올릴 버전을 고르세요.</source>
-        <translation>Selecciona la versión que quieres publicar.</translation>
+        <translation type="vanished">Selecciona la versión que quieres publicar.</translation>
     </message>
     <message>
         <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
-        <translation>Este paquete aún no se ha subido a esta app. Sube primero el AAB.</translation>
+        <translation type="vanished">Este paquete aún no se ha subido a esta app. Sube primero el AAB.</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
-        <translation>La fracción del lanzamiento por fases debe ser mayor que 0 y menor que 1.</translation>
+        <translation type="vanished">La fracción del lanzamiento por fases debe ser mayor que 0 y menor que 1.</translation>
     </message>
     <message>
         <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
-        <translation>No hay ninguna versión en lanzamiento; no hay nada que detener.</translation>
+        <translation type="vanished">No hay ninguna versión en lanzamiento; no hay nada que detener.</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation>Aplicar cambios (%1)</translation>
+        <translation type="vanished">Aplicar cambios (%1)</translation>
     </message>
     <message>
         <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
-        <translation>Al aplicar, Google Play se actualiza al momento; al confirmar, se envía a revisión.</translation>
+        <translation type="vanished">Al aplicar, Google Play se actualiza al momento; al confirmar, se envía a revisión.</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation>Ver cambios que aplicar</translation>
+        <translation type="vanished">Ver cambios que aplicar</translation>
     </message>
     <message>
         <source>스토어 설명이 없습니다</source>
-        <translation>Sin ficha de Play Store</translation>
+        <translation type="vanished">Sin ficha de Play Store</translation>
     </message>
     <message>
         <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
-        <translation>Play guarda un nombre y una descripción de la app por idioma.</translation>
+        <translation type="vanished">Play guarda un nombre y una descripción de la app por idioma.</translation>
     </message>
     <message>
         <source>문구 쓰기</source>
-        <translation>Escribir texto</translation>
+        <translation type="vanished">Escribir texto</translation>
     </message>
     <message>
         <source>아이콘이 없는 언어가 있습니다</source>
-        <translation>Hay idiomas sin icono</translation>
+        <translation type="vanished">Hay idiomas sin icono</translation>
     </message>
     <message>
         <source>아이콘은 언어마다 따로 올립니다.</source>
-        <translation>El icono se sube por idioma.</translation>
+        <translation type="vanished">El icono se sube por idioma.</translation>
     </message>
     <message>
         <source>이미지 보기</source>
-        <translation>Ver imágenes</translation>
+        <translation type="vanished">Ver imágenes</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다</source>
-        <translation>Hay idiomas sin capturas de pantalla</translation>
+        <translation type="vanished">Hay idiomas sin capturas de pantalla</translation>
     </message>
     <message>
         <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
-        <translation>Play recibe las capturas de teléfono por idioma.</translation>
+        <translation type="vanished">Play recibe las capturas de teléfono por idioma.</translation>
     </message>
     <message>
         <source>긴 설명을 채우세요</source>
-        <translation>Completa la descripción completa</translation>
+        <translation type="vanished">Completa la descripción completa</translation>
     </message>
     <message>
         <source>비어 있는 언어가 있습니다.</source>
-        <translation>Hay idiomas vacíos.</translation>
+        <translation type="vanished">Hay idiomas vacíos.</translation>
     </message>
     <message>
         <source>테스트 트랙에 배포된 것이 없습니다</source>
-        <translation>No hay nada publicado en canales de prueba</translation>
+        <translation type="vanished">No hay nada publicado en canales de prueba</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
-        <translation>Publica primero en el canal de pruebas internas para probarla.</translation>
+        <translation type="vanished">Publica primero en el canal de pruebas internas para probarla.</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation>Ver canales</translation>
+        <translation type="vanished">Ver canales</translation>
     </message>
     <message>
         <source>프로덕션에 배포된 것이 없습니다</source>
-        <translation>No hay nada publicado en producción</translation>
+        <translation type="vanished">No hay nada publicado en producción</translation>
     </message>
     <message>
         <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
-        <translation>Pasa a producción una versión ya probada.</translation>
+        <translation type="vanished">Pasa a producción una versión ya probada.</translation>
     </message>
     <message>
         <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
-        <translation>Si todo va bien, sube el porcentaje o termina al 100%.</translation>
+        <translation type="vanished">Si todo va bien, sube el porcentaje o termina al 100%.</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰 %1개</source>
-        <translation>Reseñas sin responder: %1</translation>
+        <translation type="vanished">Reseñas sin responder: %1</translation>
     </message>
     <message>
         <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
-        <translation>Al responder a una reseña, el usuario recibe un aviso.</translation>
+        <translation type="vanished">Al responder a una reseña, el usuario recibe un aviso.</translation>
     </message>
     <message>
         <source>리뷰 보기</source>
-        <translation>Ver reseñas</translation>
+        <translation type="vanished">Ver reseñas</translation>
     </message>
     <message>
         <source>배포된 상태입니다</source>
-        <translation>Publicada</translation>
+        <translation type="vanished">Publicada</translation>
     </message>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
-        <translation>Sigue así mientras no cambies nada.</translation>
+        <translation type="vanished">Sigue así mientras no cambies nada.</translation>
     </message>
     <message>
         <source>시작하기 전</source>
-        <translation>Antes de empezar</translation>
+        <translation type="vanished">Antes de empezar</translation>
     </message>
     <message>
         <source>앱 콘텐츠 — 선언</source>
-        <translation>Contenido de la aplicación — declaraciones</translation>
+        <translation type="vanished">Contenido de la aplicación — declaraciones</translation>
     </message>
     <message>
         <source>스토어에 보이는 정보</source>
-        <translation>Lo que se ve en la tienda</translation>
+        <translation type="vanished">Lo que se ve en la tienda</translation>
     </message>
     <message>
         <source>테스트와 출시</source>
-        <translation>Pruebas y lanzamiento</translation>
+        <translation type="vanished">Pruebas y lanzamiento</translation>
     </message>
     <message>
         <source>기본 언어 등록정보</source>
-        <translation>Ficha principal de Play Store</translation>
+        <translation type="vanished">Ficha principal de Play Store</translation>
     </message>
     <message>
         <source>스크린샷 %1장 더</source>
-        <translation>%1 capturas más</translation>
+        <translation type="vanished">%1 capturas más</translation>
     </message>
     <message>
         <source>앱 번들 %1개가 올라가 있습니다.</source>
-        <translation>App bundles subidos: %1.</translation>
+        <translation type="vanished">App bundles subidos: %1.</translation>
     </message>
     <message>
         <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
-        <translation>Esta app ha leído sus datos de Google Play: la conexión funciona.</translation>
+        <translation type="vanished">Esta app ha leído sus datos de Google Play: la conexión funciona.</translation>
     </message>
     <message>
         <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
-        <translation>Hay un correo de contacto. La categoría y las etiquetas no se pueden leer con la API: consúltalas en Play Console.</translation>
+        <translation type="vanished">Hay un correo de contacto. La categoría y las etiquetas no se pueden leer con la API: consúltalas en Play Console.</translation>
     </message>
     <message>
         <source>남은 것: %1</source>
-        <translation>Falta: %1</translation>
+        <translation type="vanished">Falta: %1</translation>
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation>El idioma predeterminado tiene nombre, descripciones, icono, gráficos y capturas.</translation>
+        <translation type="vanished">El idioma predeterminado tiene nombre, descripciones, icono, gráficos y capturas.</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
-        <translation>El canal de pruebas internas tiene una versión.</translation>
+        <translation type="vanished">El canal de pruebas internas tiene una versión.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
-        <translation>Un canal de pruebas cerradas (%1) tiene una versión.</translation>
+        <translation type="vanished">Un canal de pruebas cerradas (%1) tiene una versión.</translation>
     </message>
     <message>
         <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
-        <translation>Hay una versión en lanzamiento en el canal de producción.</translation>
+        <translation type="vanished">Hay una versión en lanzamiento en el canal de producción.</translation>
     </message>
     <message>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
-        <translation>No es un archivo CSV. Usa el archivo exportado desde «Seguridad de los datos» en Play Console.</translation>
+        <translation type="vanished">No es un archivo CSV. Usa el archivo exportado desde «Seguridad de los datos» en Play Console.</translation>
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
@@ -409,11 +409,11 @@
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation>Solo se pueden subir PNG o JPEG.</translation>
+        <translation type="vanished">Solo se pueden subir PNG o JPEG.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation>Solo se pueden añadir PNG o JPEG: %1</translation>
+        <translation type="vanished">Solo se pueden añadir PNG o JPEG: %1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
@@ -465,115 +465,115 @@
     </message>
     <message>
         <source>작년</source>
-        <translation>El año pasado</translation>
+        <translation type="vanished">El año pasado</translation>
     </message>
     <message>
         <source>내년</source>
-        <translation>El año que viene</translation>
+        <translation type="vanished">El año que viene</translation>
     </message>
     <message>
         <source>%1년 전</source>
-        <translation>Hace %1 años</translation>
+        <translation type="vanished">Hace %1 años</translation>
     </message>
     <message>
         <source>%1년 후</source>
-        <translation>Dentro de %1 años</translation>
+        <translation type="vanished">Dentro de %1 años</translation>
     </message>
     <message>
         <source>지난달</source>
-        <translation>El mes pasado</translation>
+        <translation type="vanished">El mes pasado</translation>
     </message>
     <message>
         <source>다음 달</source>
-        <translation>El mes que viene</translation>
+        <translation type="vanished">El mes que viene</translation>
     </message>
     <message>
         <source>%1개월 전</source>
-        <translation>Hace %1 meses</translation>
+        <translation type="vanished">Hace %1 meses</translation>
     </message>
     <message>
         <source>%1개월 후</source>
-        <translation>Dentro de %1 meses</translation>
+        <translation type="vanished">Dentro de %1 meses</translation>
     </message>
     <message>
         <source>지난주</source>
-        <translation>La semana pasada</translation>
+        <translation type="vanished">La semana pasada</translation>
     </message>
     <message>
         <source>다음 주</source>
-        <translation>La semana que viene</translation>
+        <translation type="vanished">La semana que viene</translation>
     </message>
     <message>
         <source>%1주 전</source>
-        <translation>Hace %1 semanas</translation>
+        <translation type="vanished">Hace %1 semanas</translation>
     </message>
     <message>
         <source>%1주 후</source>
-        <translation>Dentro de %1 semanas</translation>
+        <translation type="vanished">Dentro de %1 semanas</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation>Ayer</translation>
+        <translation type="vanished">Ayer</translation>
     </message>
     <message>
         <source>내일</source>
-        <translation>Mañana</translation>
+        <translation type="vanished">Mañana</translation>
     </message>
     <message>
         <source>그저께</source>
-        <translation>Anteayer</translation>
+        <translation type="vanished">Anteayer</translation>
     </message>
     <message>
         <source>모레</source>
-        <translation>Pasado mañana</translation>
+        <translation type="vanished">Pasado mañana</translation>
     </message>
     <message>
         <source>%1일 전</source>
-        <translation>Hace %1 días</translation>
+        <translation type="vanished">Hace %1 días</translation>
     </message>
     <message>
         <source>%1일 후</source>
-        <translation>Dentro de %1 días</translation>
+        <translation type="vanished">Dentro de %1 días</translation>
     </message>
     <message>
         <source>%1시간 전</source>
-        <translation>Hace %1 h</translation>
+        <translation type="vanished">Hace %1 h</translation>
     </message>
     <message>
         <source>%1시간 후</source>
-        <translation>Dentro de %1 h</translation>
+        <translation type="vanished">Dentro de %1 h</translation>
     </message>
     <message>
         <source>%1분 전</source>
-        <translation>Hace %1 min</translation>
+        <translation type="vanished">Hace %1 min</translation>
     </message>
     <message>
         <source>%1분 후</source>
-        <translation>Dentro de %1 min</translation>
+        <translation type="vanished">Dentro de %1 min</translation>
     </message>
     <message>
         <source>%1초 전</source>
-        <translation>Hace %1 s</translation>
+        <translation type="vanished">Hace %1 s</translation>
     </message>
     <message>
         <source>%1초 후</source>
-        <translation>Dentro de %1 s</translation>
+        <translation type="vanished">Dentro de %1 s</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation>Ahora</translation>
+        <translation type="vanished">Ahora</translation>
     </message>
     <message>
         <source>단계적 출시 %1</source>
-        <translation>Lanzamiento por fases %1</translation>
+        <translation type="vanished">Lanzamiento por fases %1</translation>
     </message>
     <message>
         <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
-        <translation>Solo se puede detener el versionCode %1, que está en lanzamiento.</translation>
+        <translation type="vanished">Solo se puede detener el versionCode %1, que está en lanzamiento.</translation>
     </message>
     <message>
         <source>단계적 출시 %1 입니다</source>
-        <translation>Lanzamiento por fases al %1</translation>
+        <translation type="vanished">Lanzamiento por fases al %1</translation>
     </message>
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
@@ -582,7 +582,21 @@
     </message>
     <message>
         <source>아직 읽지 않음</source>
-        <translation>Aún no cargado</translation>
+        <translation type="vanished">Aún no cargado</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -625,11 +639,11 @@
     </message>
     <message>
         <source>⚠️ 분할 APK %1개 중 %2 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation>⚠️ Solo se ha copiado %2 de %1 APK divididos · no se instalará en dispositivos con otras ABI (activa universalApk en splits)</translation>
+        <translation type="vanished">⚠️ Solo se ha copiado %2 de %1 APK divididos · no se instalará en dispositivos con otras ABI (activa universalApk en splits)</translation>
     </message>
     <message>
         <source>⚠️ 변형 폴더에 산출물이 %1개 있어 %2 만 복사했습니다</source>
-        <translation>⚠️ La carpeta de la variante tiene %1 artefactos; solo se ha copiado %2</translation>
+        <translation type="vanished">⚠️ La carpeta de la variante tiene %1 artefactos; solo se ha copiado %2</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
@@ -722,6 +736,20 @@
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 을&quot;.</extracomment>
         <translation>※ Se ha eliminado %1 de una compilación antigua</translation>
     </message>
+    <message numerus="yes">
+        <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 변형 폴더에 산출물이 %n개 있어 %1 만 복사했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKBuildError</name>
@@ -745,12 +773,16 @@
         <source>사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 Android Studio 또는 Temurin 을 설치하세요.</source>
         <translation>Selecciona el JDK que quieres usar. Si no hay ninguno, instala Android Studio o Temurin.</translation>
     </message>
+    <message>
+        <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKEnvironmentCard</name>
     <message>
         <source>… 외 %1개</source>
-        <translation>… y %1 más</translation>
+        <translation type="vanished">… y %1 más</translation>
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
@@ -885,6 +917,13 @@
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
         <translation>Si va bien, muestra %1 seleccionado en el gestor de archivos (si la app está delante y no hay trabajos en espera)</translation>
     </message>
+    <message numerus="yes">
+        <source>… 외 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKExportFormView</name>
@@ -978,7 +1017,7 @@
     </message>
     <message>
         <source>데몬 %1개</source>
-        <translation>Daemons: %1</translation>
+        <translation type="vanished">Daemons: %1</translation>
     </message>
     <message>
         <source>캐시 %1</source>
@@ -1002,7 +1041,7 @@
     </message>
     <message>
         <source>%1 %2개 생성</source>
-        <translation>Generar %2 %1</translation>
+        <translation type="vanished">Generar %2 %1</translation>
     </message>
     <message>
         <source>변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)</source>
@@ -1036,11 +1075,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation>Compilaciones en curso: %1</translation>
+        <translation type="vanished">Compilaciones en curso: %1</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation>En espera: %1</translation>
+        <translation type="vanished">En espera: %1</translation>
     </message>
     <message>
         <source>준비됨</source>
@@ -1056,7 +1095,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1개 변형 · </source>
-        <translation>Variantes: %1 · </translation>
+        <translation type="vanished">Variantes: %1 · </translation>
     </message>
     <message>
         <source>모듈 목록을 읽고 있습니다</source>
@@ -1088,15 +1127,15 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨</source>
-        <translation>Variantes seleccionadas: %1</translation>
+        <translation type="vanished">Variantes seleccionadas: %1</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨 · </source>
-        <translation>Variantes seleccionadas: %1 · </translation>
+        <translation type="vanished">Variantes seleccionadas: %1 · </translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation> y %1 más</translation>
+        <translation type="vanished"> y %1 más</translation>
     </message>
     <message>
         <source>불러온 트랙: %1</source>
@@ -1156,7 +1195,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation>Trabajos con error: %1</translation>
+        <translation type="vanished">Trabajos con error: %1</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
@@ -1171,6 +1210,69 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
         <translation>Se puede exportar con %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>데몬 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n개 생성</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>대기 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>작업 %n개 실패</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 변형 · </source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 변형 선택됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 변형 선택됨 · </source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> 외 %n개</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1189,7 +1291,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>… 외 %1개</source>
-        <translation>… y %1 más</translation>
+        <translation type="vanished">… y %1 más</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
@@ -1201,7 +1303,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation>%1 variantes · los nombres de archivo terminan en _&lt;variante&gt;.</translation>
+        <translation type="vanished">%1 variantes · los nombres de archivo terminan en _&lt;variante&gt;.</translation>
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
@@ -1345,7 +1447,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
-        <translation>Este proyecto no tiene gradlew y no se ha encontrado ningún Gradle instalado. Añade el Gradle wrapper al proyecto o %1.</translation>
+        <translation type="vanished">Este proyecto no tiene gradlew y no se ha encontrado ningún Gradle instalado. Añade el Gradle wrapper al proyecto o %1.</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
@@ -1388,6 +1490,20 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>컴파일 target 이 JDK %1 입니다. 선택한 JDK %2 에서는 빌드가 실패할 수 있습니다.</source>
         <translation>El target de compilación es JDK %1. La compilación puede fallar con el JDK %2 seleccionado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… 외 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1658,18 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>되돌리기</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>Build Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Code</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>
@@ -1679,11 +1807,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>지원 언어 %1개</source>
-        <translation>Idiomas admitidos: %1</translation>
+        <translation type="vanished">Idiomas admitidos: %1</translation>
     </message>
     <message>
         <source>화면 밀도 </source>
-        <translation>Densidades </translation>
+        <translation type="vanished">Densidades </translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
@@ -1775,7 +1903,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>권한 %1개</source>
-        <translation>Permisos: %1</translation>
+        <translation type="vanished">Permisos: %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -1873,6 +2001,24 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>다운로드 크기 계산 실패 · </source>
         <translation>Error al calcular el tamaño de descarga · </translation>
     </message>
+    <message numerus="yes">
+        <source>지원 언어 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>화면 밀도 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>권한 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AndroidNativeOverview</name>
@@ -1910,7 +2056,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1개 (확인한 aar/jar %2개 중)</source>
-        <translation>%1 (de %2 aar/jar comprobados)</translation>
+        <translation type="vanished">%1 (de %2 aar/jar comprobados)</translation>
     </message>
     <message>
         <source>16KB 지원</source>
@@ -1918,7 +2064,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>16KB 미지원</source>
@@ -1934,7 +2080,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation>%1 · no hay aar/jar en la caché de Gradle (compila una vez o usa «Resolver dependencias con Gradle» y vuelve a comprobar)</translation>
+        <translation type="vanished">%1 · no hay aar/jar en la caché de Gradle (compila una vez o usa «Resolver dependencias con Gradle» y vuelve a comprobar)</translation>
     </message>
     <message>
         <source>알 수 없음</source>
@@ -1962,7 +2108,35 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
-        <translation>Bibliotecas nativas: %1</translation>
+        <translation type="vanished">Bibliotecas nativas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 (확인한 aar/jar %1개 중)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>네이티브 라이브러리 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2276,19 +2450,19 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>휴지통으로 옮겼습니다</source>
-        <translation>se han movido a la Papelera</translation>
+        <translation type="vanished">se han movido a la Papelera</translation>
     </message>
     <message>
         <source>정리했습니다</source>
-        <translation>se han limpiado</translation>
+        <translation type="vanished">se han limpiado</translation>
     </message>
     <message>
         <source>외 %1개</source>
-        <translation>%1 más</translation>
+        <translation type="vanished">%1 más</translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 바로 삭제했습니다 (복구 불가): </source>
-        <translation>⚠️ En un volumen sin Papelera, %1 elementos se han eliminado directamente (no se pueden recuperar): </translation>
+        <translation type="vanished">⚠️ En un volumen sin Papelera, %1 elementos se han eliminado directamente (no se pueden recuperar): </translation>
     </message>
     <message>
         <source>Debian 패키지 (/usr/lib/android-sdk)</source>
@@ -2298,8 +2472,31 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>시간 초과 (%1초) — %2 종료했습니다
 </source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation>Tiempo agotado (%1 s) — se ha detenido %2
+        <translation type="vanished">Tiempo agotado (%1 s) — se ha detenido %2
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>시간 초과 (%n초) — %1 종료했습니다
+</source>
+        <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>외 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 바로 삭제했습니다 (복구 불가): %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2326,7 +2523,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 %1: %2</source>
-        <translation>✅ Cachés de Gradle: %1 — %2</translation>
+        <translation type="vanished">✅ Cachés de Gradle: %1 — %2</translation>
     </message>
     <message>
         <source>⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
@@ -2346,7 +2543,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>✅ 프로젝트 빌드 폴더 %1개를 %2</source>
-        <translation>✅ %1 carpetas de compilación del proyecto: %2</translation>
+        <translation type="vanished">✅ %1 carpetas de compilación del proyecto: %2</translation>
     </message>
     <message>
         <source>Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요</source>
@@ -2416,6 +2613,28 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>작업 중…</source>
         <translation>Trabajando…</translation>
     </message>
+    <message>
+        <source>✅ Gradle 캐시를 휴지통으로 옮겼습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ Gradle 캐시를 정리했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 프로젝트 빌드 폴더 %n개를 휴지통으로 옮겼습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 프로젝트 빌드 폴더 %n개를 정리했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AndroidToolsView</name>
@@ -2469,7 +2688,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>실행 중 %1개</source>
-        <translation>En ejecución: %1</translation>
+        <translation type="vanished">En ejecución: %1</translation>
     </message>
     <message>
         <source>실행 중인 데몬 없음</source>
@@ -2505,7 +2724,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source> 외 </source>
-        <translation> + </translation>
+        <translation type="vanished"> + </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
@@ -2565,11 +2784,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source> · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation> · tras descargarlo, se comprueba con java -jar … version y se sustituye.</translation>
+        <translation type="vanished"> · tras descargarlo, se comprueba con java -jar … version y se sustituye.</translation>
     </message>
     <message>
         <source> 받음</source>
-        <translation> descargado</translation>
+        <translation type="vanished"> descargado</translation>
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
@@ -2577,7 +2796,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation> · se usa en su lugar el jar de la ubicación predeterminada.</translation>
+        <translation type="vanished"> · se usa en su lugar el jar de la ubicación predeterminada.</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
@@ -2749,7 +2968,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.</source>
-        <translation>No se ha encontrado Gradle. Usa el gradlew del proyecto o %1.</translation>
+        <translation type="vanished">No se ha encontrado Gradle. Usa el gradlew del proyecto o %1.</translation>
     </message>
     <message>
         <source>gradlew 없음</source>
@@ -2784,6 +3003,29 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다</source>
         <extracomment>%2 is the file&apos;s name with its particle: &quot;bundletool-all.jar 를&quot;.</extracomment>
         <translation>Descarga %2 de la versión %1 de GitHub google/bundletool en %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>실행 중 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> 외 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 받음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2892,7 +3134,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source> · 원인을 알 수 없습니다</source>
-        <translation> · causa desconocida</translation>
+        <translation type="vanished"> · causa desconocida</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
@@ -2951,6 +3193,10 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
         <translation>No se ha encontrado %1 (%2). Para subir a App Store se necesita un Mac con Xcode instalado.</translation>
     </message>
+    <message>
+        <source>%1 · 원인을 알 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
@@ -2987,7 +3233,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source> → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation> → Inicia sesión con una cuenta Account Holder o Admin</translation>
+        <translation type="vanished"> → Inicia sesión con una cuenta Account Holder o Admin</translation>
     </message>
     <message>
         <source>Account Holder 또는 Admin 역할의 계정이 필요합니다. 아래 「App Store Connect 열기」 로 키 화면에 바로 갈 수 있습니다.</source>
@@ -3091,7 +3337,18 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation>%2 de %1 pasos comprobados</translation>
+        <translation type="vanished">%2 de %1 pasos comprobados</translation>
+    </message>
+    <message>
+        <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3326,15 +3583,15 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>Key ID(</source>
-        <translation>El Key ID (</translation>
+        <translation type="vanished">El Key ID (</translation>
     </message>
     <message>
         <source>)와 .p8 파일(</source>
-        <translation>) y el archivo .p8 (</translation>
+        <translation type="vanished">) y el archivo .p8 (</translation>
     </message>
     <message>
         <source>)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation>) son claves distintas. Así, Apple las rechazará con un 401.</translation>
+        <translation type="vanished">) son claves distintas. Así, Apple las rechazará con un 401.</translation>
     </message>
     <message>
         <source>직접 입력 / 자동 감지</source>
@@ -3370,6 +3627,10 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.</source>
         <translation>No se ha podido leer el equipo. %1 Elige el equipo en «Editar».</translation>
     </message>
+    <message>
+        <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -3385,13 +3646,13 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 </source>
-        <translation>
+        <translation type="vanished">
 
 Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt;Key ID&gt;.p8) </translation>
     </message>
     <message>
         <source>② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation>② que el Issuer ID es el de la página Claves de equipo de esa clave ③ que es una clave de equipo, no individual ④ que la clave no está revocada</translation>
+        <translation type="vanished">② que el Issuer ID es el de la página Claves de equipo de esa clave ③ que es una clave de equipo, no individual ④ que la clave no está revocada</translation>
     </message>
     <message>
         <source>API 토큰을 만들지 못했습니다. </source>
@@ -3468,6 +3729,12 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
         <translation>No se ha podido establecer una conexión segura con el servidor de Apple. Revisa la fecha · hora de este ordenador y los ajustes de proxy · software de seguridad.</translation>
+    </message>
+    <message>
+        <source>
+
+확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3627,11 +3894,11 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <name>ArtifactCheckController</name>
     <message>
         <source> 산출물 검사는 </source>
-        <translation>: la comprobación de artefactos solo admite archivos </translation>
+        <translation type="vanished">: la comprobación de artefactos solo admite archivos </translation>
     </message>
     <message>
         <source> 파일만 받습니다: </source>
-        <translation>: </translation>
+        <translation type="vanished">: </translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
@@ -3644,6 +3911,10 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>다운로드 크기를 계산할 수 없습니다</source>
         <translation>No se puede calcular el tamaño de descarga</translation>
+    </message>
+    <message>
+        <source>%1 산출물 검사는 %2 파일만 받습니다: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3662,15 +3933,15 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
-        <translation>: arrastra aquí el archivo</translation>
+        <translation type="vanished">: arrastra aquí el archivo</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(</source>
-        <translation>Los archivos solo se leen. No se escribe ningún archivo de resultados (</translation>
+        <translation type="vanished">Los archivos solo se leen. No se escribe ningún archivo de resultados (</translation>
     </message>
     <message>
         <source>)을 옆에 쓰지 않습니다.</source>
-        <translation>) junto a ellos.</translation>
+        <translation type="vanished">) junto a ellos.</translation>
     </message>
     <message>
         <source>만든 파일 열기</source>
@@ -3678,11 +3949,11 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>앱 빌드로 만든 </source>
-        <translation>Comprueba un archivo </translation>
+        <translation type="vanished">Comprueba un archivo </translation>
     </message>
     <message>
         <source> 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation> generado en Compilación de apps (compilaciones correctas del historial)</translation>
+        <translation type="vanished"> generado en Compilación de apps (compilaciones correctas del historial)</translation>
     </message>
     <message>
         <source>파일 선택…</source>
@@ -3690,15 +3961,15 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>검사할 </source>
-        <translation>Selecciona el archivo </translation>
+        <translation type="vanished">Selecciona el archivo </translation>
     </message>
     <message>
         <source> 파일을 고릅니다 (</source>
-        <translation> que quieres comprobar (</translation>
+        <translation type="vanished"> que quieres comprobar (</translation>
     </message>
     <message>
         <source> 파일을 선택하세요</source>
-        <translation> que quieres comprobar</translation>
+        <translation type="vanished"> que quieres comprobar</translation>
     </message>
     <message>
         <source>검사</source>
@@ -3706,11 +3977,11 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>남아 있는 </source>
-        <translation>No hay artefactos </translation>
+        <translation type="vanished">No hay artefactos </translation>
     </message>
     <message>
         <source> 산출물이 없습니다</source>
-        <translation> disponibles</translation>
+        <translation type="vanished"> disponibles</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
@@ -3722,11 +3993,11 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>검사 도구 원문 (</source>
-        <translation>Copia la salida original de las herramientas (</translation>
+        <translation type="vanished">Copia la salida original de las herramientas (</translation>
     </message>
     <message>
         <source>) 을 복사합니다</source>
-        <translation>)</translation>
+        <translation type="vanished">)</translation>
     </message>
     <message>
         <source>다시 검사</source>
@@ -3751,6 +4022,34 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>검사 실패 · </source>
         <translation>Error de comprobación · </translation>
+    </message>
+    <message>
+        <source>%1 파일을 여기에 끌어다 놓으세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사할 %1 파일을 고릅니다 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사할 %1 파일을 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>남아 있는 %1 산출물이 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사 도구 원문 (%1) 을 복사합니다</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3842,23 +4141,23 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source> 실패 · </source>
-        <translation>: error · </translation>
+        <translation type="vanished">: error · </translation>
     </message>
     <message>
         <source> (기대 </source>
-        <translation> (esperado </translation>
+        <translation type="vanished"> (esperado </translation>
     </message>
     <message>
         <source> 불일치: 기대 </source>
-        <translation> no coincide: esperado </translation>
+        <translation type="vanished"> no coincide: esperado </translation>
     </message>
     <message>
         <source> · 실제 </source>
-        <translation> · real </translation>
+        <translation type="vanished"> · real </translation>
     </message>
     <message>
         <source> 없음: 기대 </source>
-        <translation> no encontrado: esperado </translation>
+        <translation type="vanished"> no encontrado: esperado </translation>
     </message>
     <message>
         <source>앱 이름</source>
@@ -3870,19 +4169,19 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source> (Play 기준 </source>
-        <translation> (mínimo de Play: </translation>
+        <translation type="vanished"> (mínimo de Play: </translation>
     </message>
     <message>
         <source> 미만)</source>
-        <translation>, no cumplido)</translation>
+        <translation type="vanished">, no cumplido)</translation>
     </message>
     <message>
         <source> · Google Play 는 새 앱 · 업데이트에 targetSdk </source>
-        <translation> · Google Play exige targetSdk </translation>
+        <translation type="vanished"> · Google Play exige targetSdk </translation>
     </message>
     <message>
         <source> 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation> o posterior para apps nuevas y actualizaciones (Wear OS · TV · Automotive · XR tienen otros requisitos)</translation>
+        <translation type="vanished"> o posterior para apps nuevas y actualizaciones (Wear OS · TV · Automotive · XR tienen otros requisitos)</translation>
     </message>
     <message>
         <source>JAR 서명</source>
@@ -3894,7 +4193,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>JAR 서명 손상 · </source>
-        <translation>Firma JAR dañada · </translation>
+        <translation type="vanished">Firma JAR dañada · </translation>
     </message>
     <message>
         <source>확인 불가</source>
@@ -3930,7 +4229,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source> 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation> error de verificación/no es un APK · no se ha podido comprobar la firma</translation>
+        <translation type="vanished"> error de verificación/no es un APK · no se ha podido comprobar la firma</translation>
     </message>
     <message>
         <source>없음</source>
@@ -3966,19 +4265,19 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>만료됨 (</source>
-        <translation>Caducado (</translation>
+        <translation type="vanished">Caducado (</translation>
     </message>
     <message>
         <source>서명 인증서가 </source>
-        <translation>Caducidad del certificado de firma: </translation>
+        <translation type="vanished">Caducidad del certificado de firma: </translation>
     </message>
     <message>
         <source> 에 만료됐습니다</source>
-        <translation> (caducado)</translation>
+        <translation type="vanished"> (caducado)</translation>
     </message>
     <message>
         <source>년 남음)</source>
-        <translation> año(s) restantes)</translation>
+        <translation type="vanished"> año(s) restantes)</translation>
     </message>
     <message>
         <source>예</source>
@@ -4018,27 +4317,27 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>미지원 </source>
-        <translation>No compatibles: </translation>
+        <translation type="vanished">No compatibles: </translation>
     </message>
     <message>
         <source>개</source>
-        <translation> en total</translation>
+        <translation type="vanished"> en total</translation>
     </message>
     <message>
         <source>16KB 페이지 크기 미지원 라이브러리 </source>
-        <translation>Bibliotecas no compatibles con páginas de 16 KB: </translation>
+        <translation type="vanished">Bibliotecas no compatibles con páginas de 16 KB: </translation>
     </message>
     <message>
         <source>개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation> · Google Play exige compatibilidad con 16 KB a las apps orientadas a Android 15 (targetSdk 35) o posterior</translation>
+        <translation type="vanished"> · Google Play exige compatibilidad con 16 KB a las apps orientadas a Android 15 (targetSdk 35) o posterior</translation>
     </message>
     <message>
         <source>지원 (라이브러리 </source>
-        <translation>Compatible (bibliotecas: </translation>
+        <translation type="vanished">Compatible (bibliotecas: </translation>
     </message>
     <message>
         <source>개)</source>
-        <translation>)</translation>
+        <translation type="vanished">)</translation>
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
@@ -4074,11 +4373,11 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>개 (권한 없음 </source>
-        <translation> (sin permiso: </translation>
+        <translation type="vanished"> (sin permiso: </translation>
     </message>
     <message>
         <source>) / 전체 </source>
-        <translation>) / total: </translation>
+        <translation type="vanished">) / total: </translation>
     </message>
     <message>
         <source>지원 언어</source>
@@ -4114,15 +4413,15 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>권한 </source>
-        <translation>Permisos: </translation>
+        <translation type="vanished">Permisos: </translation>
     </message>
     <message>
         <source>문제 </source>
-        <translation>Problemas (</translation>
+        <translation type="vanished">Problemas (</translation>
     </message>
     <message>
         <source>건</source>
-        <translation>)</translation>
+        <translation type="vanished">)</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다: </source>
@@ -4234,7 +4533,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>팀 ID 불일치: 기대 </source>
-        <translation>El ID de equipo no coincide: esperado </translation>
+        <translation type="vanished">El ID de equipo no coincide: esperado </translation>
     </message>
     <message>
         <source>켜짐</source>
@@ -4258,19 +4557,19 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source> (Export </source>
-        <translation> (exportación </translation>
+        <translation type="vanished"> (exportación </translation>
     </message>
     <message>
         <source>프로파일 종류(</source>
-        <translation>El tipo de perfil (</translation>
+        <translation type="vanished">El tipo de perfil (</translation>
     </message>
     <message>
         <source>)가 Export 방식(</source>
-        <translation>) no coincide con el método de exportación (</translation>
+        <translation type="vanished">) no coincide con el método de exportación (</translation>
     </message>
     <message>
         <source>)과 맞지 않습니다</source>
-        <translation>)</translation>
+        <translation type="vanished">)</translation>
     </message>
     <message>
         <source>프로파일 만료</source>
@@ -4278,19 +4577,19 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>만료됨 </source>
-        <translation>Caducado </translation>
+        <translation type="vanished">Caducado </translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (</source>
-        <translation>El perfil de aprovisionamiento ha caducado (</translation>
+        <translation type="vanished">El perfil de aprovisionamiento ha caducado (</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 만료가 </source>
-        <translation>Días hasta que caduque el perfil de aprovisionamiento: </translation>
+        <translation type="vanished">Días hasta que caduque el perfil de aprovisionamiento: </translation>
     </message>
     <message>
         <source>일 남았습니다 (</source>
-        <translation> (</translation>
+        <translation type="vanished"> (</translation>
     </message>
     <message>
         <source>프로비저닝 기기</source>
@@ -4302,7 +4601,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>대</source>
-        <translation> dispositivo(s)</translation>
+        <translation type="vanished"> dispositivo(s)</translation>
     </message>
     <message>
         <source>프로파일 App ID</source>
@@ -4370,7 +4669,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>만료 D-</source>
-        <translation>Días para caducar: </translation>
+        <translation type="vanished">Días para caducar: </translation>
     </message>
     <message>
         <source>광고 추적 권한 요청</source>
@@ -4409,7 +4708,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>%1 오류와 함께 끝났습니다 · </source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation>%1 ha terminado con un error · </translation>
+        <translation type="vanished">%1 ha terminado con un error · </translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
@@ -4424,12 +4723,215 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
         <source>코드 서명은 macOS 의 codesign 으로 확인합니다. %1</source>
         <translation>La firma de código se comprueba con codesign de macOS. %1</translation>
     </message>
+    <message>
+        <source>%1 오류와 함께 끝났습니다 · %2</source>
+        <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 실패 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (기대 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 불일치: 기대 %2 · 실제 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 없음: 기대 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Play 기준 %2 미만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAR 서명 손상 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서가 %1 에 만료됐습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n년 남음</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>미지원 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>지원 (라이브러리 %n개)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 (권한 없음 %1) / 전체 %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>권한 %1</source>
+        <translation>Permisos: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>문제 %n건</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>스토어 이름</source>
+        <translation>Nombre en la tienda</translation>
+    </message>
+    <message>
+        <source>제공자</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>설치 후 크기</source>
+        <translation>Tamaño instalada</translation>
+    </message>
+    <message>
+        <source>카테고리</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>호환성</source>
+        <translation>Compatibilidad</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저작권</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>필요 기기 기능</source>
+        <translation>Capacidades del dispositivo necesarias</translation>
+    </message>
+    <message>
+        <source>다운로드 크기</source>
+        <translation>Tamaño de descarga</translation>
+    </message>
+    <message>
+        <source>필요한 Android 버전</source>
+        <translation>Versión de Android necesaria</translation>
+    </message>
+    <message>
+        <source>앱 권한</source>
+        <translation>Permisos de la app</translation>
+    </message>
+    <message>
+        <source>인앱 구매</source>
+        <translation>Compras en la app</translation>
+    </message>
+    <message>
+        <source>광고 ID</source>
+        <translation>ID de publicidad</translation>
+    </message>
+    <message>
+        <source>지원 기기</source>
+        <translation>Dispositivos compatibles</translation>
+    </message>
+    <message>
+        <source>팀 ID 불일치: 기대 %1 · 실제 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Export %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 종류(%1)가 Export 방식(%2)과 맞지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료됨 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일이 만료되었습니다 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the profile expires</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>프로비저닝 프로파일 만료가 %n일 남았습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n대</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료 D-%n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BuildHistoryStore</name>
     <message>
         <source>로그 폴더를 만들지 못했습니다: </source>
-        <translation>No se ha podido crear la carpeta de registros: </translation>
+        <translation type="vanished">No se ha podido crear la carpeta de registros: </translation>
     </message>
     <message>
         <source>일반 파일이 아닙니다</source>
@@ -4442,6 +4944,10 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>히스토리 파일(%1)을 저장하지 못했습니다. 파일은 그 전 내용 그대로입니다: %2</source>
         <translation>No se ha podido guardar el archivo del historial (%1). Conserva su contenido anterior: %2</translation>
+    </message>
+    <message>
+        <source>로그 폴더를 만들지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4583,11 +5089,11 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation>: las compilaciones se registran aquí al terminar.</translation>
+        <translation type="vanished">: las compilaciones se registran aquí al terminar.</translation>
     </message>
     <message>
         <source>%1건 · 최근 %2</source>
-        <translation>Entradas: %1 · última %2</translation>
+        <translation type="vanished">Entradas: %1 · última %2</translation>
     </message>
     <message>
         <source>새 기록 %1</source>
@@ -4603,15 +5109,15 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> 기록만 보기</source>
-        <translation>: ver solo este proyecto</translation>
+        <translation type="vanished">: ver solo este proyecto</translation>
     </message>
     <message>
         <source> 빌드 기록</source>
-        <translation>: historial de compilaciones</translation>
+        <translation type="vanished">: historial de compilaciones</translation>
     </message>
     <message>
         <source> 트랙</source>
-        <translation> (canal)</translation>
+        <translation type="vanished"> (canal)</translation>
     </message>
     <message>
         <source>초안</source>
@@ -4628,6 +5134,46 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>중단</source>
         <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>성공</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>실패</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <comment>the builds that were cancelled</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 빌드가 끝나면 여기에 기록됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n건 · 최근 %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 기록만 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 빌드 기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>Canal %1</translation>
     </message>
 </context>
 <context>
@@ -4808,11 +5354,18 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>총 %1건</source>
-        <translation>Total: %1</translation>
+        <translation type="vanished">Total: %1</translation>
     </message>
     <message>
         <source>| 결과 | 프로젝트 · 대상 | 변형/방식 | 버전 (빌드) | 시작 시각 | 소요 | 크기 | 산출물 파일명 |</source>
         <translation>| Resultado | Proyecto · destino | Variante/método | Versión (compilación) | Inicio | Duración | Tamaño | Nombre del artefacto |</translation>
+    </message>
+    <message numerus="yes">
+        <source>총 %n건</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4843,11 +5396,11 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>%1분 안에 다 받지 못했습니다</source>
-        <translation>No se ha descargado entero en %1 min</translation>
+        <translation type="vanished">No se ha descargado entero en %1 min</translation>
     </message>
     <message>
         <source>%1초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation>Detenido: no se ha recibido nada en %1 s</translation>
+        <translation type="vanished">Detenido: no se ha recibido nada en %1 s</translation>
     </message>
     <message>
         <source>도구 폴더를 만들지 못했습니다: %1</source>
@@ -4864,6 +5417,20 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>출력: </source>
         <translation>Salida: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n분 안에 다 받지 못했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n초 동안 받은 것이 없어 멈췄습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5022,7 +5589,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
-        <translation>%1 es un enlace a un archivo fuera del proyecto</translation>
+        <translation type="vanished">%1 es un enlace a un archivo fuera del proyecto</translation>
     </message>
 </context>
 <context>
@@ -5611,7 +6178,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation>No se ha recibido la lista de dispositivos en %1 s. Revisa Xcode · la conexión del dispositivo y vuelve a intentarlo</translation>
+        <translation type="vanished">No se ha recibido la lista de dispositivos en %1 s. Revisa Xcode · la conexión del dispositivo y vuelve a intentarlo</translation>
     </message>
     <message>
         <source>xcrun devicectl (Xcode 15 이상 필요)</source>
@@ -5631,7 +6198,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation>adb devices no ha respondido en %1 s y se ha detenido. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</translation>
+        <translation type="vanished">adb devices no ha respondido en %1 s y se ha detenido. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</translation>
     </message>
     <message>
         <source>adb devices 실패 (exit %1)</source>
@@ -5861,7 +6428,7 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>%1 %2초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation>%1 no ha respondido en %2 s y se ha detenido</translation>
+        <translation type="vanished">%1 no ha respondido en %2 s y se ha detenido</translation>
     </message>
     <message>
         <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
@@ -5882,7 +6449,36 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation>No se han podido leer todos los dispositivos conectados en %1 s. Revisa la conexión del dispositivo y vuelve a intentarlo.</translation>
+        <translation type="vanished">No se han podido leer todos los dispositivos conectados en %1 s. Revisa la conexión del dispositivo y vuelve a intentarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n초 동안 응답하지 않아 중단했습니다</source>
+        <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>연결된 기기를 %n초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6282,11 +6878,11 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation>Compilaciones en curso: %1</translation>
+        <translation type="vanished">Compilaciones en curso: %1</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation>En espera: %1</translation>
+        <translation type="vanished">En espera: %1</translation>
     </message>
     <message>
         <source>확인 필요</source>
@@ -6350,7 +6946,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>전체 스킴 보기 (%1개 숨김)</source>
-        <translation>Ver todos los esquemas (%1 ocultos)</translation>
+        <translation type="vanished">Ver todos los esquemas (%1 ocultos)</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
@@ -6414,7 +7010,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source> 프로파일</source>
-        <translation> (perfil)</translation>
+        <translation type="vanished"> (perfil)</translation>
     </message>
     <message>
         <source>서명 방식</source>
@@ -6434,7 +7030,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source> · (목록에 없음)</source>
-        <translation> · (no está en la lista)</translation>
+        <translation type="vanished"> · (no está en la lista)</translation>
     </message>
     <message>
         <source>인증서 없음</source>
@@ -6546,7 +7142,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation>URL de iconos 57·512</translation>
+        <translation type="vanished">URL de iconos 57·512</translation>
     </message>
     <message>
         <source>설치 파일</source>
@@ -6620,7 +7216,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation>Trabajos con error: %1</translation>
+        <translation type="vanished">Trabajos con error: %1</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
@@ -6637,6 +7233,42 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>Mac 필요</source>
         <translation>Requiere un Mac</translation>
+    </message>
+    <message numerus="yes">
+        <source>전체 스킴 보기 (%n개 숨김)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 프로파일</source>
+        <translation>Perfil %1</translation>
+    </message>
+    <message>
+        <source>%1 · (목록에 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>대기 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>작업 %n개 실패</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6983,6 +7615,28 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
 </context>
 <context>
+    <name>GradleFailure</name>
+    <message>
+        <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
+        <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
+        <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
+        <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GradleRunPanel</name>
     <message>
         <source>선언된 의존성 (build.gradle)</source>
@@ -7109,7 +7763,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>로그 열기 · </source>
-        <translation>Abrir registro · </translation>
+        <translation type="vanished">Abrir registro · </translation>
     </message>
     <message>
         <source>저장된 로그 파일이 없습니다</source>
@@ -7145,7 +7799,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source> (지웠거나 옮김)</source>
-        <translation> (eliminado o movido)</translation>
+        <translation type="vanished"> (eliminado o movido)</translation>
     </message>
     <message>
         <source>아카이브 보기</source>
@@ -7169,11 +7823,27 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 </source>
-        <translation>Media de las compilaciones correctas de este destino: </translation>
+        <translation type="vanished">Media de las compilaciones correctas de este destino: </translation>
     </message>
     <message>
         <source> (크기가 있는 직전 빌드 대비)</source>
-        <translation> (frente a la compilación anterior con tamaño)</translation>
+        <translation type="vanished"> (frente a la compilación anterior con tamaño)</translation>
+    </message>
+    <message>
+        <source>로그 열기 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (지웠거나 옮김)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 대상의 성공 빌드 평균 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (크기가 있는 직전 빌드 대비)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7184,7 +7854,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>권한 요청 %1개</source>
-        <translation>Solicitudes de permiso: %1</translation>
+        <translation type="vanished">Solicitudes de permiso: %1</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
@@ -7192,7 +7862,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
@@ -7200,7 +7870,28 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
-        <translation>Modos en segundo plano: %1</translation>
+        <translation type="vanished">Modos en segundo plano: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>권한 요청 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>백그라운드 모드 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7235,7 +7926,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>만들 때</source>
-        <translation>al crear los archivos</translation>
+        <translation type="vanished">al crear los archivos</translation>
     </message>
 </context>
 <context>
@@ -7376,6 +8067,10 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
         <extracomment>%2 and %3 are values with their particles: &quot;1.2 를&quot;, &quot;1.3 과&quot;.</extracomment>
         <translation>⚠️ Manifest OTA %1: se usa el valor del archive %2 (distinto del pedido, %3)</translation>
     </message>
+    <message>
+        <source>복사: %1</source>
+        <translation>Copiado: %1</translation>
+    </message>
 </context>
 <context>
     <name>IPABuildError</name>
@@ -7467,7 +8162,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>IPA/APK %1개와 동반 파일 %2개 (%3).</source>
-        <translation>%1 archivos IPA/APK y %2 archivos asociados (%3).</translation>
+        <translation type="vanished">%1 archivos IPA/APK y %2 archivos asociados (%3).</translation>
     </message>
     <message>
         <source>
@@ -7519,7 +8214,7 @@ También se eliminan las carpetas app_versión que queden vacías.</translation>
     </message>
     <message>
         <source>%1개 · %2. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation>%1 elementos · %2. Se vuelven a crear en la próxima compilación·instalación (node_modules · Pods se tienen que volver a descargar).</translation>
+        <translation type="vanished">%1 elementos · %2. Se vuelven a crear en la próxima compilación·instalación (node_modules · Pods se tienen que volver a descargar).</translation>
     </message>
     <message>
         <source>
@@ -7538,7 +8233,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation>%1 elementos · %2. Desaparecen del Organizer y sus dSYM también.
+        <translation type="vanished">%1 elementos · %2. Desaparecen del Organizer y sus dSYM también.
 </translation>
     </message>
     <message>
@@ -7569,7 +8264,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>마지막 정리: %1일 전</source>
-        <translation>Última limpieza: hace %1 días</translation>
+        <translation type="vanished">Última limpieza: hace %1 días</translation>
     </message>
     <message>
         <source>정리한 기록이 없습니다 · Xcode 폴더 %1</source>
@@ -7577,11 +8272,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>정리한 지 %1일 지났습니다 · Xcode 폴더 %2</source>
-        <translation>Han pasado %1 días desde la última limpieza · carpetas de Xcode %2</translation>
+        <translation type="vanished">Han pasado %1 días desde la última limpieza · carpetas de Xcode %2</translation>
     </message>
     <message>
         <source>%1개 · %2</source>
-        <translation>%1 elementos · %2</translation>
+        <translation type="vanished">%1 elementos · %2</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.</source>
@@ -7617,27 +8312,27 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
-        <translation>✅ %1 artefactos y %2 archivos asociados: %3</translation>
+        <translation type="vanished">✅ %1 artefactos y %2 archivos asociados: %3</translation>
     </message>
     <message>
         <source>· 빈 폴더 %1개 정리</source>
-        <translation>· %1 carpetas vacías eliminadas</translation>
+        <translation type="vanished">· %1 carpetas vacías eliminadas</translation>
     </message>
     <message>
         <source>✅ 빌드 폴더 %1개를 %2 (%3)</source>
-        <translation>✅ %1 carpetas de compilación: %2 (%3)</translation>
+        <translation type="vanished">✅ %1 carpetas de compilación: %2 (%3)</translation>
     </message>
     <message>
         <source>✅ 프로젝트 캐시 %1개를 %2 (%3)</source>
-        <translation>✅ %1 cachés de proyecto: %2 (%3)</translation>
+        <translation type="vanished">✅ %1 cachés de proyecto: %2 (%3)</translation>
     </message>
     <message>
         <source>✅ 아카이브 %1개를 %2 (%3)</source>
-        <translation>✅ %1 archives: %2 (%3)</translation>
+        <translation type="vanished">✅ %1 archives: %2 (%3)</translation>
     </message>
     <message>
         <source>✅ Xcode 폴더 %1개를 %2 (%3): </source>
-        <translation>✅ %1 carpetas de Xcode: %2 (%3): </translation>
+        <translation type="vanished">✅ %1 carpetas de Xcode: %2 (%3): </translation>
     </message>
     <message>
         <source>❌ 시뮬레이터 삭제 실패: </source>
@@ -7766,7 +8461,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다</source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation>Tiempo agotado (%1 s) — se ha detenido %2</translation>
+        <translation type="vanished">Tiempo agotado (%1 s) — se ha detenido %2</translation>
     </message>
     <message>
         <source>삭제 중…</source>
@@ -7778,7 +8473,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
-        <translation>Datos de %1 dispositivos simulados</translation>
+        <translation type="vanished">Datos de %1 dispositivos simulados</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터</source>
@@ -7800,7 +8495,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation>%1 elementos · %2. También desaparecen los dSYM de los archives.
+        <translation type="vanished">%1 elementos · %2. También desaparecen los dSYM de los archives.
 </translation>
     </message>
     <message>
@@ -7810,6 +8505,157 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
         <translation>Índices·cachés de Android Studio (%1, la última versión).</translation>
+    </message>
+    <message numerus="yes">
+        <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>시뮬레이터 기기 데이터 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>마지막 정리: %n일 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>정리한 지 %n일 지났습니다 · Xcode 폴더 %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>시간 초과 (%n초) — %1 종료했습니다</source>
+        <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>동반 파일 %n개</source>
+        <extracomment>%1 is the companion files with their particle: &quot;동반 파일 2개를&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 산출물 %n개와 %1 휴지통으로 옮겼습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 산출물 %n개와 %1 정리했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>· 빈 폴더 %n개 정리</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 빌드 폴더 %n개를 휴지통으로 옮겼습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 빌드 폴더 %n개를 정리했습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 프로젝트 캐시 %n개를 휴지통으로 옮겼습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 프로젝트 캐시 %n개를 정리했습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 아카이브 %n개를 휴지통으로 옮겼습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 아카이브 %n개를 정리했습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ Xcode 폴더 %n개를 휴지통으로 옮겼습니다 (%1): %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7852,7 +8698,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>선택 %1개 · %2</source>
-        <translation>%1 seleccionados · %2</translation>
+        <translation type="vanished">%1 seleccionados · %2</translation>
     </message>
     <message>
         <source>선택 항목 휴지통으로</source>
@@ -7968,7 +8814,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
-        <translation> · %1 seleccionadas %2</translation>
+        <translation type="vanished"> · %1 seleccionadas %2</translation>
     </message>
     <message>
         <source>선택한 폴더의 프로젝트를 빌드 중이라 정리할 수 없습니다</source>
@@ -8036,7 +8882,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>%1개 항목</source>
-        <translation>Elementos: %1</translation>
+        <translation type="vanished">Elementos: %1</translation>
     </message>
     <message>
         <source>없음</source>
@@ -8072,7 +8918,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>사용 불가 %1개</source>
-        <translation>No disponibles: %1</translation>
+        <translation type="vanished">No disponibles: %1</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 없음</source>
@@ -8158,6 +9004,34 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
         <translation>Carpetas que Xcode·los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación·conexión, pero Archives contiene tus archives compilados: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>선택 %n개 · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · 선택 %n개 %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 항목</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>사용 불가 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8287,7 +9161,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>만료 %1일 남음</source>
-        <translation>caduca en %1 d</translation>
+        <translation type="vanished">caduca en %1 d</translation>
     </message>
     <message>
         <source>%1 %2 (%3). 미리 갱신하세요.</source>
@@ -8377,6 +9251,13 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
         <translation>Los IPA solo se generan en un Mac con Xcode instalado. Al compilar en ese Mac, el .xcarchive queda en su carpeta Xcode Archives (por fecha).</translation>
+    </message>
+    <message numerus="yes">
+        <source>만료 %n일 남음</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8724,6 +9605,3349 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
 </context>
 <context>
+    <name>InspectionExplanation</name>
+    <message>
+        <source>Google Play 는 기본 SMS 앱 등 허용된 용도가 아니면 SMS 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언하면 카메라가 필수 기기 기능으로 자동 지정되어 카메라 없는 기기가 설치 대상에서 빠질 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크로 소리를 녹음하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정확한 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS 로 정확한 위치를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터 사용자가 대략적인 위치만 허용할 수 있어 ACCESS_COARSE_LOCATION 도 함께 선언해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대략적인 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 쓰지 않을 때도 위치를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 따로 받아야 하며, Android 11 부터는 설정 화면에서 &apos;항상 허용&apos; 을 직접 골라야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>먼저 포그라운드 위치 권한을 받은 뒤에 요청해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 연락처를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 하나만 고르게 할 때는 연락처 선택 인텐트로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>계정 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기에 등록된 계정 목록을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 8.0 부터는 이 권한만으로 다른 앱의 계정을 볼 수 없고 계정 선택 화면을 써야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 6.0 ~ 7.1 에서는 연락처 권한 그룹에 속한 위험 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 일정을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>일정 추가만 할 때는 캘린더 인텐트로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화 상태 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화번호 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 전화번호를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화번호 인증은 전화번호 힌트 API 로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화 걸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자 확인 없이 바로 전화를 거는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다이얼 화면만 열 때(ACTION_DIAL)는 권한이 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통화 기록 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통화 기록을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 9 부터 전화 권한과 따로 통화 기록 권한 그룹으로 묶였습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 기본 전화 앱 등 허용된 용도가 아니면 통화 기록 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS 보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자 확인 없이 문자 메시지를 보내는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문자 앱을 열어 사용자가 직접 보내게 할 때(ACTION_SENDTO)는 권한이 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>받은 문자 메시지를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS 수신</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>들어오는 문자 메시지를 받는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증번호 자동 입력은 SMS Retriever API 로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신체 활동</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그 이전 기기에서는 Google Play 서비스의 ACTIVITY_RECOGNITION 권한을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신체 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심박수 같은 신체 센서 값을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 읽으려면 Android 13 부터 BODY_SENSORS_BACKGROUND 도 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알림 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알림을 표시하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 (targetSdk 33) 부터 실행 중에 사용자에게 허용을 받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그 이전 기기에서는 선언하지 않아도 알림이 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>생체 인증</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지문 인증 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 지문 인증 API(FingerprintManager)를 쓰는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 9 부터는 USE_BIOMETRIC 으로 바뀌었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장소 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공유 저장소의 파일을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 (targetSdk 33) 부터는 효과가 없고 READ_MEDIA_IMAGES 같은 미디어별 권한을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장소 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공유 저장소에 파일을 쓰는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 범위 지정 저장소가 적용되어 targetSdk 30 이상에서는 거의 효과가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 파일 접근</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 저장소의 모든 파일에 접근하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 설정 화면에서 직접 켜야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 사진을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 부터 READ_EXTERNAL_STORAGE 대신 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>동영상 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 동영상을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 파일 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 사진 · 동영상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터넷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터넷에 연결하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 상태 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 상태 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 연결 정보를 확인하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 Wi-Fi 이름(SSID)을 읽으려면 Android 8.1 부터 위치 권한도 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 상태 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 연결을 바꾸는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 앱이 Wi-Fi 를 직접 켜고 끌 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>근처 Wi-Fi 기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>주변 Wi-Fi 기기를 찾고 연결하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 부터 이 용도에 위치 권한 대신 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 블루투스 연결 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터는 BLUETOOTH_CONNECT 로 바뀌었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 관리 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 블루투스 검색 · 설정 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>주변 블루투스 기기를 검색하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치를 알아내는 데 쓰지 않으면 neverForLocation 을 붙여 위치 권한 없이 쓸 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>페어링된 블루투스 기기와 연결하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 광고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 블루투스 기기가 이 기기를 찾을 수 있게 신호를 내보내는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 태그를 읽고 쓰는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 가 없는 기기에도 설치되게 하려면 android.hardware.nfc 기능을 required=false 로 두세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>절전 모드 방지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화면이 꺼져도 CPU 가 잠들지 않게 붙잡는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>진동</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기를 진동시키는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알림 채널에 정한 진동은 이 권한 없이도 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>부팅 완료 수신</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 부팅이 끝났다는 알림을 받는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>포그라운드 서비스</source>
+        <translation>Servicios en primer plano</translation>
+    </message>
+    <message>
+        <source>알림을 띄운 채 계속 실행되는 포그라운드 서비스를 시작하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 부터는 서비스 종류별 권한(FOREGROUND_SERVICE_…)도 함께 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 앱 위에 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 앱 위에 창을 띄우는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 설정 화면에서 직접 켜야 하는 특별 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 설치 요청</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 APK 를 설치하도록 요청하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 &apos;출처를 알 수 없는 앱 설치&apos; 를 이 앱에 허용해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 APK 설치가 앱의 핵심 기능이 아니면 이 권한을 쓸 수 없게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 앱 목록 조회</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기에 설치된 모든 앱 목록을 조회하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 11 부터는 필요한 앱만 매니페스트의 &lt;queries&gt; 에 적으면 권한 없이 조회할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정확한 알람 예약</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정해진 시각에 정확히 울리는 알람을 예약하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 부터 새로 설치한 앱에는 기본으로 허용되지 않아 사용자가 설정에서 켜야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정확한 시각이 꼭 필요하지 않으면 WorkManager 같은 부정확한 예약으로 충분합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정확한 알람 (자동 허용)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 화면 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배터리 최적화 제외 요청</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배터리 최적화(잠자기) 대상에서 이 앱을 빼 달라고 요청하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 시스템 확인 창을 띄웁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 배터리 최적화 때문에 핵심 기능이 동작하지 않는 앱에만 이 요청을 허용합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 ID</source>
+        <translation>ID de publicidad</translation>
+    </message>
+    <message>
+        <source>Google 광고 ID(GAID) 를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 수신 (FCM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Cloud Messaging(FCM) 으로 푸시 메시지를 받는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Messaging 라이브러리가 자동으로 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 결제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 라이선스 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 라이선스 확인(LVL)으로 정식 구매 여부를 확인하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유료 앱의 불법 복제를 막는 데 쓰며, 요즘은 Play Integrity API 로 대신하는 추세입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 경로 (Install Referrer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>후면 카메라입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAMERA 권한을 선언하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 (아무 방향)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전면 · 후면 중 어떤 카메라든 있으면 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전면 카메라</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전면 카메라입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 자동 초점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자동 초점을 지원하는 카메라입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 플래시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 플래시입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본 터치 입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>터치스크린</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>멀티터치 가능한 터치스크린입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>세로 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>세로 방향 화면입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>액티비티를 세로 고정(screenOrientation=portrait)하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV 처럼 가로 전용 기기는 설치 대상에서 빠질 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가로 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가로 방향 화면입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>액티비티를 가로 고정하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>위치를 알아내는 기능입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 권한을 선언하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS 수신기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACCESS_FINE_LOCATION 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기지국 · Wi-Fi 기반 위치입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECORD_AUDIO 권한을 선언하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화 기능</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 모듈입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 상태 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 모듈입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저전력 블루투스 (BLE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Low Energy 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 모듈입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가속도 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가속도 센서입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자이로 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자이로스코프입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>걸음 수 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>걸음 수 센서입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지문 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지문 센서입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB 호스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기에 USB 장치를 연결해 제어하는 기능입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트 전용 APK 라는 표시입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android Studio 의 Run 으로 만든 APK 에 붙습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adb install -t 로만 설치할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>testOnly 앱은 Google Play 에 올릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지정하지 않으면 기본값은 true 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>평문 HTTP</source>
+        <translation>HTTP sin cifrar</translation>
+    </message>
+    <message>
+        <source>암호화하지 않은 http:// 통신을 허용하는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 28 (Android 9) 이상은 기본으로 차단됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>networkSecurityConfig 가 있으면 그 파일의 도메인별 설정이 우선합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개발 서버 때문에 열어 둔 설정이 운영 빌드에 남지 않았는지 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>평문 통신은 같은 네트워크의 공격자가 내용을 보거나 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 에서 범위 지정 저장소(scoped storage) 적용을 미루는 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 29 앱이 Android 10 기기에서만 예전 저장소 방식을 쓰게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 30 이상이면 Android 11 이상 기기에서 무시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치할 때 네이티브 라이브러리(.so)를 APK 밖으로 풀어 둘지 정하는 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>false 이면 .so 를 압축하지 않고 APK 안에 두고 바로 읽어 설치 공간이 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대신 APK 파일 크기는 커질 수 있습니다 (Play 는 다운로드 시 따로 압축합니다).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>false 일 때 .so 는 zip 안에서 페이지 경계(16KB)에 정렬되어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>딥링크 스킴</source>
+        <translation>Esquemas de enlaces profundos</translation>
+    </message>
+    <message>
+        <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 공개 컴포넌트</source>
+        <translation>Componentes exportados</translation>
+    </message>
+    <message>
+        <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 (targetSdk 31) 부터 intent-filter 가 있으면 exported 를 반드시 명시해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한(android:permission)이 걸려 있으면 그 권한을 가진 앱만 부를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리소스</source>
+        <translation>Recursos</translation>
+    </message>
+    <message>
+        <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>큰 PNG 는 WebP 로 바꾸면 크기가 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>에셋</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>위 분류에 들지 않는 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>매니페스트</source>
+        <translation>Manifiesto</translation>
+    </message>
+    <message>
+        <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>바이너리 XML 로 저장되어 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAR 서명 파일과 라이브러리 버전 정보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kotlin 메타데이터</source>
+        <translation>Metadatos de Kotlin</translation>
+    </message>
+    <message>
+        <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번들 메타데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치할 때 자동으로 허용되는 일반 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 보관함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 저장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미디어 보관함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>음성 인식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>음성을 Apple 서버로 보내 글자로 바꿀 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크로 녹음하려면 NSMicrophoneUsageDescription 도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face ID 로 인증할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch ID 기기에서는 문구가 없어도 동작하지만, Face ID 기기에서는 없으면 인증이 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>동작 및 피트니스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 데이터 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 앱의 데이터를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HealthKit entitlement 도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 데이터 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 앱에 데이터를 기록할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SensorKit 으로 연구용 센서 데이터를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 이 승인한 연구 앱에만 SensorKit entitlement 가 주어집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 (사용 중)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 쓰는 동안 위치를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 14 부터 사용자가 정확한 위치 대신 대략적인 위치만 허용할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 (항상)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 쓰지 않을 때도 위치를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NSLocationWhenInUseUsageDescription 도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 위치를 쓰려면 UIBackgroundModes 의 location 도 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 위치가 꼭 필요한 이유가 드러나지 않으면 App Review 에서 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 (항상 · 구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 11 부터는 NSLocationAlwaysAndWhenInUseUsageDescription 을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아주 오래된 iOS 에서 위치를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 iOS 에서는 쓰이지 않아 지워도 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>연락처를 읽거나 바꿀 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 18 부터 사용자가 일부 연락처만 허용할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 16 이하에서 캘린더에 접근할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 17 부터는 NSCalendarsFullAccessUsageDescription 또는 NSCalendarsWriteOnlyAccessUsageDescription 을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 (전체 접근)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 일정을 읽고 쓸 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 (추가만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더에 일정을 추가만 할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리 알림 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 16 이하에서 미리 알림에 접근할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 17 부터는 NSRemindersFullAccessUsageDescription 을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리 알림 (전체 접근)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리 알림을 읽고 쓸 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 기기를 찾고 연결할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 13 부터 필요하며, 백그라운드에서 쓰려면 UIBackgroundModes 도 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 12 이하에서 블루투스를 쓸 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추적 허용 (ATT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 앱 개인정보에서도 추적 여부를 맞게 선언해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로컬 네트워크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 태그를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 태그 읽기 entitlement 도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HomeKit 으로 집의 액세서리 데이터에 접근할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siri 로 앱에 요청을 보낼 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>근처 상호작용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>집중 모드 상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자의 집중 모드 상태를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀 ID 와 번들 ID 를 합친 앱 식별자입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일의 App ID 와 맞아야 설치됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀 ID</source>
+        <translation>ID de equipo</translation>
+    </message>
+    <message>
+        <source>앱을 서명한 Apple 개발자 팀의 식별자입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버거가 앱에 붙을 수 있게 허용합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Development 서명에서는 true, 배포 서명에서는 false 가 정상입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포 빌드에 true 가 있으면 App Store 업로드가 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 알림(APNs)을 받을 수 있게 하고 서버 환경을 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>development 는 sandbox, production 은 운영 APNs 서버를 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키체인 공유</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그인 정보를 앱과 확장이 함께 쓸 때 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>webcredentials: 저장된 웹 암호를 앱 로그인에 자동 완성합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 소셜 로그인을 제공하는 앱은 App Review 지침상 비슷한 개인정보 보호 로그인을 함께 제공해야 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud 컨테이너</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloudKit 으로 데이터를 저장하는 iCloud 컨테이너 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud 서비스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Drive 컨테이너</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Drive 에 문서를 저장하는 컨테이너 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud 키-값 저장소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설정 같은 작은 값을 기기 사이에 동기화하는 iCloud 키-값 저장소입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HealthKit 추가 접근</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>임상 기록 같은 추가 건강 데이터에 접근할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HomeKit 액세서리를 제어할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 정보 접근</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 Wi-Fi 의 이름(SSID)을 읽을 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 13 부터는 위치 권한도 함께 받아야 값을 읽을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 태그 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>긴급 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>집중 모드 중에도 바로 표시되는 긴급 알림을 보낼 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 설정에서 앱마다 긴급 알림을 끌 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>커뮤니케이션 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 베타 리포트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 배포용 서명에 붙는 항목입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 배포 프로파일로 서명하면 자동으로 들어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Clip 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱과 함께 배포되는 App Clip 의 식별자입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 파일의 기본 암호화 수준입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NSFileProtectionComplete 이면 기기가 잠긴 동안 파일을 읽을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린 타임 API 로 자녀 보호 기능을 만들 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포하려면 Apple 에 따로 신청해 승인받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메모리 한도 증가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지원하는 기기에서 앱이 더 많은 메모리를 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>암호 자동 완성 제공</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 앱의 로그인 화면에 저장된 암호를 채워 주는 암호 관리자 역할을 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 메모</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처의 메모 항목까지 읽을 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 에 따로 신청해 승인받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>무전기 방식 음성 통신(Push to Talk) 기능을 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 · AirPlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템이 정한 시점에 앱을 잠깐 깨워 새 데이터를 받게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원격 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 알림(content-available)을 받아 백그라운드에서 데이터를 준비합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 처리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BGProcessingTask 로 충전 중 등 여유 있을 때 긴 작업을 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 LE 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 블루투스 LE 기기와 통신합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 LE 액세서리 역할</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 이 기기가 블루투스 LE 신호를 내보냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 액세서리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MFi 외부 액세서리와 백그라운드에서 통신합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 근처 기기와의 거리 측정을 이어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 무전기 방식 음성 통신을 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newsstand (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 Newsstand 잡지 앱용이며 지금은 쓰이지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>이메일 주소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화번호</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>실제 주소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 연락처 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>피트니스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>결제 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신용 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 금융 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>민감한 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이메일 또는 문자 메시지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 또는 동영상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>게임 플레이 콘텐츠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고객 지원</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 사용자 콘텐츠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방문 기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검색 기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>구입 내역</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제품 상호작용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 사용 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>충돌 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>성능 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 진단 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>환경 스캔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>손</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>머리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 데이터 유형</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 타임스탬프</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 부팅 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디스크 공간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>활성 키보드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>홈 화면 아이콘 아래에 보이는 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CFBundleDisplayName 이 없으면 CFBundleName 을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지의 앱 이름은 App Store Connect 에서 따로 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InfoPlist.strings 로 언어마다 다르게 보일 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 구분하는 고유 식별자입니다 (예: com.company.app).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 PRODUCT_BUNDLE_IDENTIFIER 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 등록한 앱의 번들 ID 와 같아야 업로드됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시한 뒤에는 바꿀 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 보이는 마케팅 버전입니다 (예: 1.2.0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 MARKETING_VERSION 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 에 새 버전을 낼 때마다 이전 버전보다 커야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 버전 안에서 빌드를 구분하는 번호입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 CURRENT_PROJECT_VERSION 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 버전으로 App Store Connect 에 다시 올리려면 빌드 번호를 올려야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱을 설치할 수 있는 가장 낮은 iOS 버전입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 iOS Deployment Target 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이보다 낮은 iOS 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 지원하는 기기 종류입니다 (1 = iPhone, 2 = iPad).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 TARGETED_DEVICE_FAMILY 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone 전용 앱도 iPad 에서 호환 모드로 실행될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시 후 지원 기기를 빼는 업데이트는 App Store Connect 에서 막힐 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>실행 파일에 들어 있는 CPU 아키텍처입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 기기용 앱은 arm64 가 정상입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시뮬레이터용 x86_64 조각이 섞여 있으면 App Store 업로드가 거절됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱을 빌드한 Xcode 버전과 iOS SDK 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>많을수록 앱 시작이 느려지고 크기가 커집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확장의 번들 ID 는 앱의 번들 ID 로 시작해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들과 안의 모든 코드가 서명 이후 바뀌지 않았는지 확인한 결과입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 뒤에 파일을 고치거나 추가하면 검증이 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 검증에 실패한 앱은 기기에 설치되지 않고 App Store 업로드도 거절됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 서명한 인증서 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Development 는 개발용, Apple Distribution (또는 iPhone Distribution) 은 배포용 인증서입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키체인에 인증서와 개인 키가 함께 있어야 이 ID 로 서명할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 개발자 계정(팀)을 나타내는 10자리 식별자입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Developer 웹사이트의 Membership 에서 확인할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 앱은 시스템이 보호하므로 꺼져 있어도 괜찮습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명된 실행 파일의 코드 디렉터리 해시입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명된 코드가 조금이라도 바뀌면 값이 달라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>두 빌드가 같은지 비교할 때 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어떤 인증서로 서명한 앱을 어떤 기기에 설치할 수 있는지 Apple 이 허가한 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들 안의 embedded.mobileprovision 에 들어 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일마다 붙는 고유 번호입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 이름의 프로파일을 다시 만들면 UUID 가 바뀝니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac 에 설치된 프로파일 파일을 이 UUID 로 찾을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로파일로 할 수 있는 배포 방식입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 로 배포된 앱은 프로파일 만료와 상관없이 계속 실행됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로파일로 설치할 수 있게 등록된 기기 수입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱의 번들 ID 가 이 App ID 에 맞아야 설치됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>와일드카드(*) App ID 는 여러 앱에 쓸 수 있지만 푸시 같은 기능은 쓸 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버거(Xcode)가 앱 프로세스에 붙을 수 있게 허용하는 entitlement 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Development 프로파일로 서명하면 자동으로 true 가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포용 빌드에 true 가 들어가면 App Store 업로드가 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 알림(APNs)이 어느 서버 환경을 쓰는지 나타냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>development 는 APNs sandbox 서버, production 은 운영 서버를 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포 프로파일로 서명하면 production 이 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포용 빌드가 development 이면 실제 사용자 기기에 푸시 알림이 가지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 Signing &amp; Capabilities 에서 켠 기능이 들어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entitlements 카드에서 항목마다 설명을 볼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 는 앱과 SDK 의 매니페스트를 모아 개인정보 보고서를 만듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들 최상위에 PrivacyInfo.xcprivacy 가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 사유 API 를 쓰는데 선언이 없으면 App Store 제출 시 거절 메일을 받을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>런처(홈 화면)에 보이는 앱 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>매니페스트 application 의 android:label 에서 읽습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strings.xml 로 언어마다 다르게 보일 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어의 앱 이름은 Play Console 에서 따로 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름</source>
+        <translation>Nombre de paquete</translation>
+    </message>
+    <message>
+        <source>build.gradle 의 applicationId 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 한 번 올린 뒤에는 바꿀 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 패키지 이름의 앱은 같은 서명 키로만 업데이트됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 보이는 버전 문자열입니다 (예: 1.2.0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build.gradle 의 versionName 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 올릴 때마다 이전 빌드보다 커야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기에 설치된 것보다 작은 versionCode 는 설치(다운그레이드)되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최댓값은 2100000000 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱을 설치할 수 있는 가장 낮은 Android API 레벨입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build.gradle 의 minSdk 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이보다 낮은 Android 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리가 요구하는 minSdk 보다 낮으면 빌드가 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 어느 Android 버전의 동작 방식에 맞춰 만들어졌는지 나타냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드에만 쓰이며 어느 기기에 설치되는지와는 관계없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 라이브러리는 더 높은 compileSdk 를 요구하기도 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네이티브 라이브러리(.so)가 들어 있는 CPU 종류입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>armeabi-v7a: 오래된 32비트 ARM 기기.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R8 축소를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리소스에 번역이 들어 있는 언어 수입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intent-filter 에 MAIN 액션과 LAUNCHER 카테고리가 있는 액티비티입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없으면 홈 화면에 아이콘이 생기지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 서명이 올바르고 서명 이후 파일이 바뀌지 않았는지 확인한 결과입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 스킴마다 서명과 파일 무결성을 확인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명한 뒤에 zipalign 을 하거나 파일을 고치면 검증이 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 검증에 실패한 APK 는 기기에 설치되지 않고 Google Play 에 올릴 수도 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 에 들어 있는 서명 방식입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v1 (JAR 서명): Android 7.0 미만 기기에서 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB (또는 APK v1) 에 들어 있는 JAR 방식 서명 상태입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 는 JAR 방식으로만 서명되며, Google Play 가 받은 뒤 기기용 APK 를 다시 서명합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JDK 의 jarsigner 로 JAR 서명을 다시 확인한 결과입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 이후 파일이 바뀌지 않았는지 한 번 더 확인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서의 소유자 정보입니다 (CN=이름, O=조직 …).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명에 쓴 키가 디버그 키인지, 알고리즘과 길이는 무엇인지 나타냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버그 키는 Android Studio 가 PC 마다 자동으로 만든 키입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSA 2048비트 이상이 일반적입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버그 키로 서명한 앱은 Google Play 에 올릴 수 없습니다. 릴리스 키스토어로 다시 서명하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서의 유효 기간 끝 날짜입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 는 설치할 때 인증서 만료일을 확인하지 않지만, 같은 키로 계속 업데이트해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버거 연결과 run-as 로 앱 내부 데이터 접근을 허용하는 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>debug 빌드 타입은 자동으로 켜집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>릴리스 빌드에는 없어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>debuggable 앱은 Google Play 에 올릴 수 없고, 기기에서 앱 데이터가 쉽게 드러납니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>testOnly 앱은 Google Play 에 올릴 수 없습니다. Build › Generate Signed Bundle/APK 로 다시 만드세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>난독화를 쓰지 않는 앱이면 없어도 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네이티브(.so) 크래시 스택을 함수 이름으로 풀기 위한 심볼 파일이 들어 있는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네이티브 코드가 없는 앱이면 없어도 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 에 들어 있는 이름은 홈 화면 아이콘 아래에 보이는 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 에 보이는 앱 이름은 App Store Connect 에서 따로 정하며 30자까지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인 계정은 본인 이름, 조직 계정은 등록한 법인 이름이 보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 IPA 파일의 크기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect › TestFlight 빌드의 &apos;App Store 파일 크기&apos; 에서 기기별 크기를 볼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 를 풀었을 때 앱 번들(.app) 전체 크기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 시닝 때문에 기기에서 실제로 차지하는 공간은 이보다 작을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱의 분류입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 의 카테고리는 App Store Connect 의 앱 정보에서 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 App Category 설정이 이 값이 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지의 &apos;언어&apos; 는 앱 번들의 .lproj 폴더를 기준으로 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base.lproj 는 언어가 아니라 기본 리소스라 목록에서 뺍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서드파티 SDK 의 번역 폴더가 섞여 실제보다 많게 표시될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info.plist 에 적힌 저작권 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지의 저작권은 App Store Connect 의 &apos;저작권&apos; 항목에서 따로 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱을 설치하려면 기기에 반드시 있어야 하는 기능입니다 (예: arm64, nfc, arkit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해당 기능이 없는 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대부분의 앱은 arm64 정도만 있으면 충분합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미 출시한 앱의 업데이트에서 항목을 추가하면 기존 사용자 기기가 업데이트 대상에서 빠질 수 있어 App Store Connect 에서 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프라이버시 매니페스트에서 앱이 사용자를 &apos;추적&apos; 한다고 선언했는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예이면 App Tracking Transparency 허용을 받은 뒤에만 추적해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 앱 개인정보 &apos;추적&apos; 답변과 맞아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추적에 쓰는 인터넷 도메인 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 추적을 허용하지 않으면 iOS 가 이 도메인으로 가는 연결을 막습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추적에 쓰지 않는 도메인은 넣지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱과 포함된 SDK 의 프라이버시 매니페스트에 선언된 수집 데이터 유형입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지의 &apos;앱 개인정보 보호&apos; 는 App Store Connect 에서 답한 내용으로 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDK 가 수집하는 데이터도 App Store Connect 에 함께 신고해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 이유를 반드시 선언해야 하는 API(Required Reason API) 사용 선언입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해당 API 를 쓰는데 사유 선언이 없으면 App Store 제출 시 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Tracking Transparency 로 &apos;앱이 다른 회사의 앱 및 웹사이트에 걸친 활동을 추적하도록 허용&apos; 을 묻는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 허용하지 않으면 광고 식별자(IDFA)가 0 으로 채워집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 앱 개인정보에서 추적 여부를 맞게 답해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서의 이름은 사용자에게 보이지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 파일의 크기 또는 기기별 예상 다운로드 크기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 는 파일 크기가 거의 그대로 다운로드 크기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 는 Google Play 가 기기에 맞는 분할 APK 만 내려보내 파일 크기보다 작습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › App Bundle 탐색기에서 기기별 다운로드 크기를 볼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어 앱 정보에 &apos;필요한 Android 버전&apos; 으로 표시되는 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minSdk 의 API 레벨을 Android 버전 이름으로 바꾼 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이보다 낮은 기기에서는 Play 스토어에 앱이 보이지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>매니페스트에 선언된 권한 수입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어 앱 정보의 &apos;앱 권한&apos; 에 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리가 선언한 권한도 병합되어 함께 들어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 결제 라이브러리 권한이 있는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play Billing 라이브러리를 넣으면 자동으로 추가됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어에 &apos;인앱 구매 포함&apos; 으로 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 ID(GAID) 를 읽는 권한이 있는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 이 권한이 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어의 번역된 스토어 등록정보 언어와는 따로입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리의 번역까지 합쳐져 실제보다 많게 보일 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uses-feature 를 required=false 로 두면 더 많은 기기에 설치됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>포그라운드 서비스 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>특정 종류(%1)의 포그라운드 서비스를 실행하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 (targetSdk 34) 부터 포그라운드 서비스마다 종류를 선언하고 종류별 권한을 받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 내부 리시버 보호 권한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AndroidX Core 라이브러리가 자동으로 추가하는 앱 전용 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코드로 등록한 브로드캐스트 리시버를 다른 앱이 부르지 못하게 막는 데 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 보이지 않고 신경 쓸 필요가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>런처 아이콘 배지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제조사 런처(홈 화면)의 앱 아이콘에 읽지 않은 개수 숫자를 표시하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ShortcutBadger 같은 배지 라이브러리가 제조사별 권한을 한꺼번에 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 시 자동으로 허용되며 사용자에게 묻지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 8.0 부터는 알림 채널의 기본 배지(점)로 대신할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 정책상 사용 목적 신고가 필요할 수 있는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신고 없이 올리거나 목적이 정책에 맞지 않으면 업데이트가 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 거부해도 앱이 동작하도록 만들어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인정보 위험이 낮은 일반 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치할 때 자동으로 허용되고 사용자에게 묻지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리가 선언한 권한이 병합되어 들어왔을 수도 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이나 포함된 라이브러리가 직접 정의한 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한 이름의 앞부분(패키지)을 보면 어느 라이브러리가 추가했는지 짐작할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택 기능이라 없는 기기에도 설치됩니다. 앱이 기능 유무를 확인하고 동작해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화면 하나를 나타내는 컴포넌트입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개되어 있으면 다른 앱이 이 화면을 직접 열 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 액티비티를 가리키는 별칭입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개 여부는 별칭마다 따로 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화면 없이 백그라운드에서 동작하는 컴포넌트입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한이 걸려 있으면 그 권한을 가진 쪽만 보낼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>armeabi-v7a: 오래된 32비트 ARM 기기용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256 지문</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서를 SHA-256 으로 해시한 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서가 같으면 항상 같은 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-1 지문</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서를 SHA-1 로 해시한 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MD5 지문</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서를 MD5 로 해시한 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 해시</source>
+        <translation>Hash de clave</translation>
+    </message>
+    <message>
+        <source>인증서 SHA-1 값을 Base64 로 바꾼 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16KB 페이지 크기</source>
+        <translation>Tamaño de página de 16 KB</translation>
+    </message>
+    <message>
+        <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, AGP 8.5.1 이상은 zip 정렬을 맞춰 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해당 기능을 쓰는데 키가 없으면 앱이 그 순간 강제 종료됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구가 비었거나 사용 목적이 모호하면 App Review 에서 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info.plist 의 UIBackgroundModes 에 선언됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Review 는 선언한 백그라운드 모드를 실제로 쓰는지 확인하며, 쓰지 않는 모드가 있으면 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InspectionExplanationView</name>
     <message>
         <source>이 산출물</source>
@@ -8766,7 +12990,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>Idiomas: %1</translation>
+        <translation type="vanished">Idiomas: %1</translation>
     </message>
     <message>
         <source>%1 이상</source>
@@ -8782,7 +13006,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>디버그</source>
-        <translation>depuración</translation>
+        <translation type="vanished">depuración</translation>
     </message>
     <message>
         <source>디버그 키</source>
@@ -8806,7 +13030,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>수집 데이터 %1종</source>
-        <translation>Tipos de datos recopilados: %1</translation>
+        <translation type="vanished">Tipos de datos recopilados: %1</translation>
     </message>
     <message>
         <source>권한 %1</source>
@@ -8826,7 +13050,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>지원</source>
-        <translation>Compatible</translation>
+        <translation type="vanished">Compatible</translation>
     </message>
     <message>
         <source>16KB 지원</source>
@@ -8859,6 +13083,20 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>기타</source>
         <translation>Otros</translation>
+    </message>
+    <message numerus="yes">
+        <source>언어 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>수집 데이터 %n종</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8993,7 +13231,14 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation>No se ha recibido la lista de dispositivos en %1 s. Comprueba la conexión y vuelve a intentarlo.</translation>
+        <translation type="vanished">No se ha recibido la lista de dispositivos en %1 s. Comprueba la conexión y vuelve a intentarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>기기 목록을 %n초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9015,7 +13260,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>산출물 검사가 %1초 안에 끝나지 않아 중단했습니다</source>
-        <translation>La comprobación de artefactos no ha terminado en %1 s y se ha detenido</translation>
+        <translation type="vanished">La comprobación de artefactos no ha terminado en %1 s y se ha detenido</translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
@@ -9027,11 +13272,18 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>검사</source>
-        <translation>Comprobación</translation>
+        <translation type="vanished">Comprobación</translation>
     </message>
     <message>
         <source>⚠️ 검사 실패: %1</source>
         <translation>⚠️ Error de comprobación: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>산출물 검사가 %n초 안에 끝나지 않아 중단했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9050,7 +13302,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>설치</source>
-        <translation>Instalación</translation>
+        <translation type="vanished">Instalación</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
@@ -9114,7 +13366,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>❌ %1하지 않았습니다: %2</source>
-        <translation>❌ %1 no realizada: %2</translation>
+        <translation type="vanished">❌ %1 no realizada: %2</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 실패</source>
@@ -9233,6 +13485,18 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
         <translation>Empieza cuando termine la comprobación · instalación · subida del mismo artefacto</translation>
+    </message>
+    <message>
+        <source>❌ 검사하지 않았습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 업로드하지 않았습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 설치하지 않았습니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9560,7 +13824,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>빌드 성공 · 파일 %1개</source>
-        <translation>Compilación correcta · archivos: %1</translation>
+        <translation type="vanished">Compilación correcta · archivos: %1</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
@@ -9621,6 +13885,13 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>산출물과 함께 남긴 파일을 모두 %1에서 선택합니다</source>
         <translation>Selecciona en %1 todos los archivos guardados con el artefacto</translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 성공 · 파일 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9768,7 +14039,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>아카이브로 다시 서명 · 프로파일 %1개</source>
-        <translation>Nueva firma desde el archive · %1 perfiles</translation>
+        <translation type="vanished">Nueva firma desde el archive · %1 perfiles</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다</source>
@@ -9802,12 +14073,19 @@ al generar un IPA / APK.</translation>
         <source>⏹ 다시 서명을 취소했습니다.</source>
         <translation>⏹ Nueva firma cancelada.</translation>
     </message>
+    <message numerus="yes">
+        <source>아카이브로 다시 서명 · 프로파일 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
-        <translation>Subida</translation>
+        <translation type="vanished">Subida</translation>
     </message>
 </context>
 <context>
@@ -9969,7 +14247,14 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation>%2 de %1 pasos comprobados</translation>
+        <translation type="vanished">%2 de %1 pasos comprobados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10124,11 +14409,25 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>찾은 키 %1개</source>
-        <translation>Claves encontradas: %1</translation>
+        <translation type="vanished">Claves encontradas: %1</translation>
     </message>
     <message>
         <source>중복 %1개</source>
-        <translation>Duplicadas: %1</translation>
+        <translation type="vanished">Duplicadas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>찾은 키 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>중복 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10383,7 +14682,14 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation>%1 días</translation>
+        <translation type="vanished">%1 días</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n일</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10869,7 +15175,12 @@ al generar un IPA / APK.</translation>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation>Crea %1 en Xcode › Ajustes › Cuentas › Gestionar certificados y luego usa «Actualizar certificados».</translation>
+        <translation type="vanished">Crea %1 en Xcode › Ajustes › Cuentas › Gestionar certificados y luego usa «Actualizar certificados».</translation>
+    </message>
+    <message>
+        <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
+        <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10884,7 +15195,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>소식 서버가 %1초 안에 답하지 않았습니다.</source>
-        <translation>El servidor de novedades no ha respondido en %1 s.</translation>
+        <translation type="vanished">El servidor de novedades no ha respondido en %1 s.</translation>
     </message>
     <message>
         <source>소식 서버의 응답이 올바르지 않습니다 (HTTP %1).</source>
@@ -10893,6 +15204,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>소식 문서가 너무 큽니다.</source>
         <translation>El documento de novedades es demasiado grande.</translation>
+    </message>
+    <message numerus="yes">
+        <source>소식 서버가 %n초 안에 답하지 않았습니다.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10946,7 +15264,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1건</source>
-        <translation>Elementos: %1</translation>
+        <translation type="vanished">Elementos: %1</translation>
     </message>
     <message>
         <source>새 소식을 받아 오지 못해 마지막으로 받은 목록을 보여 줍니다.</source>
@@ -10987,6 +15305,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다.</source>
         <translation>Esta versión no tiene dirección de la que obtener novedades. No hay novedades que descargar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n건</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11029,11 +15354,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation>URL de iconos 57·512</translation>
+        <translation type="vanished">URL de iconos 57·512</translation>
     </message>
     <message>
         <source>빌드마다</source>
-        <translation>en cada compilación</translation>
+        <translation type="vanished">en cada compilación</translation>
     </message>
     <message>
         <source>변경 사항</source>
@@ -11138,6 +15463,14 @@ al generar un IPA / APK.</translation>
     <message>
         <source>같은 이름의 폴더가 있습니다</source>
         <translation>Ya hay una carpeta con el mismo nombre</translation>
+    </message>
+    <message>
+        <source>manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11407,6 +15740,10 @@ al generar un IPA / APK.</translation>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
         <translation>Carpeta para %1…</translation>
     </message>
+    <message>
+        <source>작업명_버전_versionCode</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutsideFile</name>
@@ -11525,11 +15862,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>brew install gradle 로 설치하세요</source>
-        <translation>instálalo con brew install gradle</translation>
+        <translation type="vanished">instálalo con brew install gradle</translation>
     </message>
     <message>
         <source>gradle.org 에서 내려받아 PATH 에 두세요</source>
-        <translation>descárgalo de gradle.org y ponlo en el PATH</translation>
+        <translation type="vanished">descárgalo de gradle.org y ponlo en el PATH</translation>
     </message>
     <message>
         <source>이 Mac 에</source>
@@ -11566,6 +15903,38 @@ al generar un IPA / APK.</translation>
     <message>
         <source>Xcode 가 설치된 Mac 이 필요합니다.</source>
         <translation>Se necesita un Mac con Xcode instalado.</translation>
+    </message>
+    <message>
+        <source>Xcode › 설정 › 계정 › 인증서 관리에서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Developer 웹사이트의 인증서 페이지에서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 gradle.org 에서 내려받아 PATH 에 두세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 brew install gradle 로 설치하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⌘클릭 · ⇧클릭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+클릭 · Shift+클릭</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11632,7 +16001,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>: Google Play no ha aceptado esta imagen. Revisa la especificación de su tipo (tamaño · proporción · formato · peso).</translation>
+        <translation type="vanished">: Google Play no ha aceptado esta imagen. Revisa la especificación de su tipo (tamaño · proporción · formato · peso).</translation>
     </message>
     <message>
         <source>Google Play 작업을 마치지 못했습니다.</source>
@@ -11640,7 +16009,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation>No se ha podido aplicar en %1.</translation>
+        <translation type="vanished">No se ha podido aplicar en %1.</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
@@ -11753,6 +16122,22 @@ al generar un IPA / APK.</translation>
     <message>
         <source>데이터 보안 정보를 다른 작업이 바꾸는 중입니다. 잠시 뒤 다시 올리세요.</source>
         <translation>Otra tarea está cambiando la información de Seguridad de los datos. Vuelve a subirla dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 적용하지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11930,7 +16315,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source> · 만료까지 약 %1분</source>
-        <translation> · caduca en unos %1 min</translation>
+        <translation type="vanished"> · caduca en unos %1 min</translation>
     </message>
     <message>
         <source>네트워크 오류 (%1)</source>
@@ -12167,6 +16552,13 @@ al generar un IPA / APK.</translation>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
         <translation>No se ha encontrado el canal %1.</translation>
     </message>
+    <message numerus="yes">
+        <source> · 만료까지 약 %n분</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlayServiceAccountKeyGuide</name>
@@ -12288,11 +16680,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
-        <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., </translation>
+        <translation type="vanished">El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., </translation>
     </message>
     <message>
         <source>). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>). Después, selecciona debajo el archivo .json descargado.</translation>
+        <translation type="vanished">). Después, selecciona debajo el archivo .json descargado.</translation>
     </message>
     <message>
         <source>공식 안내 보기</source>
@@ -12324,11 +16716,22 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>단계 중 </source>
-        <translation> pasos, </translation>
+        <translation type="vanished"> pasos, </translation>
     </message>
     <message>
         <source>단계 확인됨</source>
-        <translation> comprobados</translation>
+        <translation type="vanished"> comprobados</translation>
+    </message>
+    <message>
+        <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12347,7 +16750,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation>Conservar mi valor</translation>
+        <translation type="vanished">Conservar mi valor</translation>
     </message>
 </context>
 <context>
@@ -12358,7 +16761,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장</source>
-        <translation>Importado de Google Play · idiomas: %1 · imágenes: %2</translation>
+        <translation type="vanished">Importado de Google Play · idiomas: %1 · imágenes: %2</translation>
     </message>
     <message>
         <source>Google Play 에 저장</source>
@@ -12398,23 +16801,23 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>Idiomas: %1</translation>
+        <translation type="vanished">Idiomas: %1</translation>
     </message>
     <message>
         <source>트랙 %1개</source>
-        <translation>Canales: %1</translation>
+        <translation type="vanished">Canales: %1</translation>
     </message>
     <message>
         <source>이미지 %1장</source>
-        <translation>Imágenes: %1</translation>
+        <translation type="vanished">Imágenes: %1</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>Textos: %1</translation>
+        <translation type="vanished">Textos: %1</translation>
     </message>
     <message>
         <source>이미지 %1개</source>
-        <translation>Imágenes: %1</translation>
+        <translation type="vanished">Imágenes: %1</translation>
     </message>
     <message>
         <source>Play 가 자동 검토를 막아 저장만 함</source>
@@ -12423,6 +16826,48 @@ al generar un IPA / APK.</translation>
     <message>
         <source>검토에 보내지 않음</source>
         <translation>No enviado a revisión</translation>
+    </message>
+    <message numerus="yes">
+        <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>언어 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>트랙 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 %n장</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12535,7 +16980,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>Imágenes PNG · JPEG (*.png *.jpg *.jpeg)</translation>
+        <translation type="vanished">Imágenes PNG · JPEG (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -12567,19 +17012,19 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>격자</source>
-        <translation>Cuadrícula</translation>
+        <translation type="vanished">Cuadrícula</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation>Galería</translation>
+        <translation type="vanished">Galería</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation>Tamaño de miniatura</translation>
+        <translation type="vanished">Tamaño de miniatura</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation>Arrastra para reordenar</translation>
+        <translation type="vanished">Arrastra para reordenar</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
@@ -12674,11 +17119,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %1장</source>
-        <translation>PNG o JPEG de 24 bits · lado corto de 320 px o más · lado largo de 3840 px o menos · lado largo hasta el doble del corto · máximo %1</translation>
+        <translation type="vanished">PNG o JPEG de 24 bits · lado corto de 320 px o más · lado largo de 3840 px o menos · lado largo hasta el doble del corto · máximo %1</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %1장</source>
-        <translation>PNG o JPEG · cuadrada, 384×384 o más · máximo %1</translation>
+        <translation type="vanished">PNG o JPEG · cuadrada, 384×384 o más · máximo %1</translation>
     </message>
     <message>
         <source>PNG 512×512 · 투명 가능 · 1MB 까지 · 한 장</source>
@@ -12723,6 +17168,20 @@ al generar un IPA / APK.</translation>
     <message>
         <source>웹사이트는 https:// 로 시작하는 주소로 적어 주세요.</source>
         <translation>Escribe el sitio web como dirección que empiece por https://.</translation>
+    </message>
+    <message numerus="yes">
+        <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %n장</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %n장</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12829,6 +17288,228 @@ al generar un IPA / APK.</translation>
     <message>
         <source>프로덕션 배포</source>
         <translation>Versión de producción</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReadiness</name>
+    <message>
+        <source>기본 언어 설정</source>
+        <translation>Idioma predeterminado</translation>
+    </message>
+    <message>
+        <source>스토어 설명이 없음</source>
+        <translation>Sin ficha de Play Store</translation>
+    </message>
+    <message>
+        <source>모든 언어에 %1</source>
+        <translation>%1 en todos los idiomas</translation>
+    </message>
+    <message>
+        <source>언어 없음</source>
+        <translation>Sin idiomas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 언어</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>아이콘</source>
+        <translation>Icono</translation>
+    </message>
+    <message>
+        <source>특징 그래픽</source>
+        <translation>Gráfico de funciones</translation>
+    </message>
+    <message>
+        <source>휴대전화 스크린샷</source>
+        <translation>Capturas de pantalla de teléfono</translation>
+    </message>
+    <message>
+        <source>모든 언어</source>
+        <translation>Todos los idiomas</translation>
+    </message>
+    <message>
+        <source>테스트 트랙 배포</source>
+        <translation>Versión en canal de prueba</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 트랙</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로덕션 배포</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시 %1</source>
+        <translation>Lanzamiento por fases %1</translation>
+    </message>
+    <message>
+        <source>출시 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용 적용</source>
+        <translation>Aplicar cambios</translation>
+    </message>
+    <message numerus="yes">
+        <source>적용하지 않은 변경 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>남은 변경 없음</source>
+        <translation>No quedan cambios</translation>
+    </message>
+    <message>
+        <source>답하지 않은 리뷰</source>
+        <translation>Reseñas sin responder</translation>
+    </message>
+    <message>
+        <source>아직 읽지 않음</source>
+        <translation>Aún no cargado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>올릴 버전을 고르세요.</source>
+        <translation>Selecciona la versión que quieres publicar.</translation>
+    </message>
+    <message>
+        <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
+        <translation>Este paquete aún no se ha subido a esta app. Sube primero el AAB.</translation>
+    </message>
+    <message>
+        <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
+        <translation>La fracción del lanzamiento por fases debe ser mayor que 0 y menor que 1.</translation>
+    </message>
+    <message>
+        <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
+        <translation>No hay ninguna versión en lanzamiento; no hay nada que detener.</translation>
+    </message>
+    <message>
+        <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
+        <translation>Solo se puede detener el versionCode %1, que está en lanzamiento.</translation>
+    </message>
+    <message>
+        <source>고친 내용 %1개를 적용하세요</source>
+        <translation>Aplicar cambios (%1)</translation>
+    </message>
+    <message>
+        <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
+        <translation>Al aplicar, Google Play se actualiza al momento; al confirmar, se envía a revisión.</translation>
+    </message>
+    <message>
+        <source>적용할 변경 보기</source>
+        <translation>Ver cambios que aplicar</translation>
+    </message>
+    <message>
+        <source>스토어 설명이 없습니다</source>
+        <translation>Sin ficha de Play Store</translation>
+    </message>
+    <message>
+        <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
+        <translation>Play guarda un nombre y una descripción de la app por idioma.</translation>
+    </message>
+    <message>
+        <source>문구 쓰기</source>
+        <translation>Escribir texto</translation>
+    </message>
+    <message>
+        <source>아이콘이 없는 언어가 있습니다</source>
+        <translation>Hay idiomas sin icono</translation>
+    </message>
+    <message>
+        <source>아이콘은 언어마다 따로 올립니다.</source>
+        <translation>El icono se sube por idioma.</translation>
+    </message>
+    <message>
+        <source>이미지 보기</source>
+        <translation>Ver imágenes</translation>
+    </message>
+    <message>
+        <source>스크린샷이 없는 언어가 있습니다</source>
+        <translation>Hay idiomas sin capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
+        <translation>Play recibe las capturas de teléfono por idioma.</translation>
+    </message>
+    <message>
+        <source>긴 설명을 채우세요</source>
+        <translation>Completa la descripción completa</translation>
+    </message>
+    <message>
+        <source>비어 있는 언어가 있습니다.</source>
+        <translation>Hay idiomas vacíos.</translation>
+    </message>
+    <message>
+        <source>테스트 트랙에 배포된 것이 없습니다</source>
+        <translation>No hay nada publicado en canales de prueba</translation>
+    </message>
+    <message>
+        <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
+        <translation>Publica primero en el canal de pruebas internas para probarla.</translation>
+    </message>
+    <message>
+        <source>트랙 보기</source>
+        <translation>Ver canales</translation>
+    </message>
+    <message>
+        <source>프로덕션에 배포된 것이 없습니다</source>
+        <translation>No hay nada publicado en producción</translation>
+    </message>
+    <message>
+        <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
+        <translation>Pasa a producción una versión ya probada.</translation>
+    </message>
+    <message>
+        <source>단계적 출시 %1 입니다</source>
+        <translation>Lanzamiento por fases al %1</translation>
+    </message>
+    <message>
+        <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
+        <translation>Si todo va bien, sube el porcentaje o termina al 100%.</translation>
+    </message>
+    <message numerus="yes">
+        <source>답하지 않은 리뷰 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
+        <translation>Al responder a una reseña, el usuario recibe un aviso.</translation>
+    </message>
+    <message>
+        <source>리뷰 보기</source>
+        <translation>Ver reseñas</translation>
+    </message>
+    <message>
+        <source>배포된 상태입니다</source>
+        <translation>Publicada</translation>
+    </message>
+    <message>
+        <source>고친 것이 없으면 이렇게 유지됩니다.</source>
+        <translation>Sigue así mientras no cambies nada.</translation>
     </message>
 </context>
 <context>
@@ -13010,11 +17691,11 @@ al generar un IPA / APK.</translation>
     <name>PlayStoreReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation>Elige una reseña a la izquierda.</translation>
+        <translation type="vanished">Elige una reseña a la izquierda.</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation>Respuesta del desarrollador</translation>
+        <translation type="vanished">Respuesta del desarrollador</translation>
     </message>
     <message>
         <source>답변함</source>
@@ -13026,7 +17707,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation>Editar respuesta</translation>
+        <translation type="vanished">Editar respuesta</translation>
     </message>
     <message>
         <source>답변은 사용자에게 보입니다. Google Play 는 350자 안팍만 받습니다.</source>
@@ -13034,19 +17715,19 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation>El borrador de la respuesta se guarda automáticamente.</translation>
+        <translation type="vanished">El borrador de la respuesta se guarda automáticamente.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation>Publicar respuesta</translation>
+        <translation type="vanished">Publicar respuesta</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation>Reseña nueva</translation>
+        <translation type="vanished">Reseña nueva</translation>
     </message>
     <message>
         <source>좋아요 %1 · 별로 %2</source>
@@ -13054,15 +17735,15 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation>Aún sin responder</translation>
+        <translation type="vanished">Aún sin responder</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation>Publicar respuesta editada</translation>
+        <translation type="vanished">Publicar respuesta editada</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation>%1 / %2 caracteres</translation>
+        <translation type="vanished">%1 / %2 caracteres</translation>
     </message>
 </context>
 <context>
@@ -13108,11 +17789,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation>Volver a leer</translation>
+        <translation type="vanished">Volver a leer</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation>Leyendo reseñas…</translation>
+        <translation type="vanished">Leyendo reseñas…</translation>
     </message>
     <message>
         <source>최근 1주 동안 글이 달린 리뷰가 없습니다.</source>
@@ -13124,19 +17805,19 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation>Valoración media</translation>
+        <translation type="vanished">Valoración media</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation>Valoración</translation>
+        <translation type="vanished">Valoración</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation>Todas</translation>
+        <translation type="vanished">Todas</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation>Respuesta</translation>
+        <translation type="vanished">Respuesta</translation>
     </message>
     <message>
         <source>언어</source>
@@ -13144,7 +17825,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>정렬</source>
-        <translation>Ordenar</translation>
+        <translation type="vanished">Ordenar</translation>
     </message>
     <message>
         <source>Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.</source>
@@ -13164,11 +17845,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation>Ninguna reseña coincide.</translation>
+        <translation type="vanished">Ninguna reseña coincide.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>Reseñas con texto: %1</translation>
+        <translation type="vanished">Reseñas con texto: %1</translation>
     </message>
     <message>
         <source>모든 언어 (%1)</source>
@@ -13176,11 +17857,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation>Reseñas %1</translation>
+        <translation type="vanished">Reseñas %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation>Reseñas nuevas %1</translation>
+        <translation type="vanished">Reseñas nuevas %1</translation>
     </message>
 </context>
 <context>
@@ -14229,6 +18910,77 @@ al generar un IPA / APK.</translation>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
         <translation>El archivo de clave es como una contraseña. No lo compartas ni lo subas a un repositorio — esta app guarda el contenido de la clave solo en %1.</translation>
     </message>
+    <message>
+        <source>시작하기 전</source>
+        <translation>Antes de empezar</translation>
+    </message>
+    <message>
+        <source>앱 콘텐츠 — 선언</source>
+        <translation>Contenido de la aplicación — declaraciones</translation>
+    </message>
+    <message>
+        <source>스토어에 보이는 정보</source>
+        <translation>Lo que se ve en la tienda</translation>
+    </message>
+    <message>
+        <source>테스트와 출시</source>
+        <translation>Pruebas y lanzamiento</translation>
+    </message>
+    <message>
+        <source>기본 언어 등록정보</source>
+        <translation>Ficha principal de Play Store</translation>
+    </message>
+    <message>
+        <source>아이콘</source>
+        <translation>Icono</translation>
+    </message>
+    <message>
+        <source>특징 그래픽</source>
+        <translation>Gráfico de funciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>스크린샷 %n장 더</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>앱 번들 %1개가 올라가 있습니다.</source>
+        <translation>App bundles subidos: %1.</translation>
+    </message>
+    <message>
+        <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
+        <translation>Esta app ha leído sus datos de Google Play: la conexión funciona.</translation>
+    </message>
+    <message>
+        <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
+        <translation>Hay un correo de contacto. La categoría y las etiquetas no se pueden leer con la API: consúltalas en Play Console.</translation>
+    </message>
+    <message>
+        <source>남은 것: %1</source>
+        <translation>Falta: %1</translation>
+    </message>
+    <message>
+        <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
+        <translation>El idioma predeterminado tiene nombre, descripciones, icono, gráficos y capturas.</translation>
+    </message>
+    <message>
+        <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
+        <translation>El canal de pruebas internas tiene una versión.</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
+        <translation>Un canal de pruebas cerradas (%1) tiene una versión.</translation>
+    </message>
+    <message>
+        <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
+        <translation>Hay una versión en lanzamiento en el canal de producción.</translation>
+    </message>
+    <message>
+        <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
+        <translation>No es un archivo CSV. Usa el archivo exportado desde «Seguridad de los datos» en Play Console.</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreSetupDetail</name>
@@ -14419,7 +19171,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2: 최대 %3장까지입니다 (지금 %4장).</source>
-        <translation>%1 · %2: máximo %3 imágenes (ahora %4).</translation>
+        <translation type="vanished">%1 · %2: máximo %3 imágenes (ahora %4).</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
@@ -14429,6 +19181,13 @@ al generar un IPA / APK.</translation>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
         <extracomment>%2 is the missing fields with their particle: &quot;제목 · 간단한 설명을&quot;.</extracomment>
         <translation>Idioma nuevo %1: rellena %2 para poder añadirlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2: 최대 %n장까지입니다 (지금 %3장).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14841,6 +19600,10 @@ al generar un IPA / APK.</translation>
         <source>프로파일 다시 만들기</source>
         <translation>Regenerar perfil</translation>
     </message>
+    <message>
+        <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortalProfileDetail</name>
@@ -15035,7 +19798,15 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     <message>
         <source>%1 %2초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation>%1 no ha terminado en %2 s y se ha detenido</translation>
+        <translation type="vanished">%1 no ha terminado en %2 s y se ha detenido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n초 안에 끝나지 않아 중단했습니다</source>
+        <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15097,7 +19868,7 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     </message>
     <message>
         <source>양쪽 동일 · %1개</source>
-        <translation>Igual en los dos · %1</translation>
+        <translation type="vanished">Igual en los dos · %1</translation>
     </message>
     <message>
         <source>A 에만</source>
@@ -15135,6 +19906,13 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
         <source>동일</source>
         <translation>Igual</translation>
     </message>
+    <message numerus="yes">
+        <source>양쪽 동일 · %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileDetailPane</name>
@@ -15148,7 +19926,7 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>Caducado</translation>
+        <translation type="vanished">Caducado</translation>
     </message>
     <message>
         <source>유효</source>
@@ -15228,7 +20006,7 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     </message>
     <message>
         <source>%1일</source>
-        <translation>%1 días</translation>
+        <translation type="vanished">%1 días</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
@@ -15299,6 +20077,13 @@ Número de serie </translation>
     <message>
         <source>엔타이틀먼트가 없습니다.</source>
         <translation>No hay entitlements.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n일</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15383,7 +20168,7 @@ Número de serie </translation>
     <name>ProfileLibraryController</name>
     <message>
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %2개</source>
-        <translation>Detalles leídos: %1 · archivos no leídos: %2</translation>
+        <translation type="vanished">Detalles leídos: %1 · archivos no leídos: %2</translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
@@ -15403,15 +20188,15 @@ Número de serie </translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
-        <translation>Añadidos · %1 perfiles</translation>
+        <translation type="vanished">Añadidos · %1 perfiles</translation>
     </message>
     <message>
         <source>삭제됨 · 1개 프로파일 (%1개 파일)</source>
-        <translation>Eliminado · 1 perfil (archivos: %1)</translation>
+        <translation type="vanished">Eliminado · 1 perfil (archivos: %1)</translation>
     </message>
     <message>
         <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
-        <translation>Eliminados · %1 perfiles (archivos: %2)</translation>
+        <translation type="vanished">Eliminados · %1 perfiles (archivos: %2)</translation>
     </message>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
@@ -15419,11 +20204,46 @@ Número de serie </translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation> y %1 más</translation>
+        <translation type="vanished"> y %1 más</translation>
     </message>
     <message>
         <source>파일 %1개를 추가하지 못했습니다: %2</source>
         <translation>No se han podido añadir %1 archivos: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>추가됨 · %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> 외 %n개</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>삭제됨 · 1개 프로파일 (%n개 파일)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15435,7 +20255,7 @@ Número de serie </translation>
     <message>
         <source>신규: 최근 %1일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation>Nuevos: perfiles creados en los últimos %1 días (por fecha de creación)
+        <translation type="vanished">Nuevos: perfiles creados en los últimos %1 días (por fecha de creación)
 Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</translation>
     </message>
     <message>
@@ -15520,11 +20340,11 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation>Se quitan de los archivos instalados los %1 perfiles seleccionados. No se puede deshacer.</translation>
+        <translation type="vanished">Se quitan de los archivos instalados los %1 perfiles seleccionados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation>Se quitan los %1 archivos de perfil seleccionados. No se puede deshacer.</translation>
+        <translation type="vanished">Se quitan los %1 archivos de perfil seleccionados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>프로파일 삭제</source>
@@ -15537,6 +20357,28 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <message>
         <source>삭제</source>
         <translation>Eliminar</translation>
+    </message>
+    <message numerus="yes">
+        <source>신규: 최근 %n일 안에 만든 프로파일 (생성일 기준)
+중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>선택한 %n개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15581,7 +20423,7 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1개 패키지 선택됨</source>
-        <translation>Paquetes seleccionados: %1</translation>
+        <translation type="vanished">Paquetes seleccionados: %1</translation>
     </message>
     <message>
         <source>선택한 패키지 삭제</source>
@@ -15597,7 +20439,7 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>종류</source>
@@ -15690,12 +20532,34 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <message>
         <source>프로파일 %1개 · %2 여러 개를 고를 수 있습니다.</source>
         <extracomment>%2 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation>%1 perfiles · selecciona varios con %2.</translation>
+        <translation type="vanished">%1 perfiles · selecciona varios con %2.</translation>
     </message>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
         <translation>Leyendo %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 패키지 선택됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
+        <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15761,7 +20625,7 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요.</source>
-        <translation>Crea un certificado nuevo en Xcode › Ajustes › Cuentas › Gestionar certificados y vuelve a intentarlo.</translation>
+        <translation type="vanished">Crea un certificado nuevo en Xcode › Ajustes › Cuentas › Gestionar certificados y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
@@ -15810,6 +20674,11 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <message>
         <source>예전 파일이 남아 있습니다: %1</source>
         <translation>Quedan archivos antiguos: %1</translation>
+    </message>
+    <message>
+        <source>%1 새 인증서를 만든 뒤 다시 시도하세요.</source>
+        <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16042,6 +20911,21 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <message>
         <source>업데이트를 지원하지 않는 종류입니다</source>
         <translation>Este tipo no admite actualizaciones</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
+        <translation>%1 es un enlace a un archivo fuera del proyecto</translation>
+    </message>
+    <message>
+        <source>프로젝트 폴더가 없습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로젝트 폴더 밖에 있습니다</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16288,6 +21172,22 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>취소</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어에 보내던 것은 일부만 보내집니다:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어에 보내는 중입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RS256</name>
@@ -16531,6 +21431,107 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
 </context>
 <context>
+    <name>ReviewDesk</name>
+    <message>
+        <source>쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDetail</name>
+    <message>
+        <source>개발자 답변</source>
+        <translation>Respuesta del desarrollador</translation>
+    </message>
+    <message>
+        <source>답변 수정</source>
+        <translation>Editar respuesta</translation>
+    </message>
+    <message>
+        <source>쓰던 답변은 자동으로 저장됩니다.</source>
+        <translation>El borrador de la respuesta se guarda automáticamente.</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 게시</source>
+        <translation>Publicar respuesta</translation>
+    </message>
+    <message>
+        <source>새 리뷰</source>
+        <translation>Reseña nueva</translation>
+    </message>
+    <message>
+        <source>아직 답변하지 않았습니다</source>
+        <translation>Aún sin responder</translation>
+    </message>
+    <message>
+        <source>수정한 답변 게시</source>
+        <translation>Publicar respuesta editada</translation>
+    </message>
+    <message>
+        <source>%1 / %2자</source>
+        <translation>%1 / %2 caracteres</translation>
+    </message>
+    <message>
+        <source>왼쪽에서 리뷰를 고르세요.</source>
+        <translation>Elige una reseña a la izquierda.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewsSection</name>
+    <message>
+        <source>다시 읽기</source>
+        <translation>Volver a leer</translation>
+    </message>
+    <message>
+        <source>리뷰를 읽는 중…</source>
+        <translation>Leyendo reseñas…</translation>
+    </message>
+    <message>
+        <source>리뷰 %1</source>
+        <translation>Reseñas %1</translation>
+    </message>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>Reseñas nuevas %1</translation>
+    </message>
+    <message>
+        <source>평균 별점</source>
+        <translation>Valoración media</translation>
+    </message>
+    <message>
+        <source>별점</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>정렬</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>조건에 맞는 리뷰가 없습니다.</source>
+        <translation>Ninguna reseña coincide.</translation>
+    </message>
+    <message>
+        <source>글이 있는 리뷰 %1개 기준</source>
+        <translation>Reseñas con texto: %1</translation>
+    </message>
+</context>
+<context>
     <name>RootView</name>
     <message>
         <source>앱 빌드</source>
@@ -16730,6 +21731,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>Google Play 최소 targetSdk: %1</source>
         <translation>targetSdk mínimo de Google Play: %1</translation>
     </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoftwareUpdater</name>
@@ -16824,7 +21829,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <name>StoreConnectAPI</name>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation>No se ha podido aplicar en %1.</translation>
+        <translation type="vanished">No se ha podido aplicar en %1.</translation>
     </message>
     <message>
         <source>파일을 내려받지 못했습니다.</source>
@@ -16868,7 +21873,15 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 에서 멈췄습니다.</source>
-        <translation>Se ha aplicado %1 y se ha detenido en %2.</translation>
+        <translation type="vanished">Se ha aplicado %1 y se ha detenido en %2.</translation>
+    </message>
+    <message>
+        <source>%1 적용하지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 적용했고, %2 멈췄습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16906,11 +21919,11 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <name>StoreCustomerReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation>Elige una reseña a la izquierda.</translation>
+        <translation type="vanished">Elige una reseña a la izquierda.</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation>Respuesta del desarrollador</translation>
+        <translation type="vanished">Respuesta del desarrollador</translation>
     </message>
     <message>
         <source>고치면 다시 Apple 검토를 거쳐 게시됩니다.</source>
@@ -16922,7 +21935,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation>Editar respuesta</translation>
+        <translation type="vanished">Editar respuesta</translation>
     </message>
     <message>
         <source>이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.</source>
@@ -16930,23 +21943,23 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation>El borrador de la respuesta se guarda automáticamente.</translation>
+        <translation type="vanished">El borrador de la respuesta se guarda automáticamente.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation>Publicar respuesta</translation>
+        <translation type="vanished">Publicar respuesta</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation>Reseña nueva</translation>
+        <translation type="vanished">Reseña nueva</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation>Aún sin responder</translation>
+        <translation type="vanished">Aún sin responder</translation>
     </message>
     <message>
         <source>게시됨</source>
@@ -16958,11 +21971,11 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation>Publicar respuesta editada</translation>
+        <translation type="vanished">Publicar respuesta editada</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation>%1 / %2 caracteres</translation>
+        <translation type="vanished">%1 / %2 caracteres</translation>
     </message>
     <message>
         <source>이 답변을 지울까요?</source>
@@ -17000,7 +22013,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation>Conservar mi valor</translation>
+        <translation type="vanished">Conservar mi valor</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
@@ -17036,6 +22049,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
         <translation>Se han ajustado %1 imágenes a la especificación. La marca «Ajustada» de las miniaturas tiene los detalles.</translation>
+    </message>
+    <message>
+        <source>앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -17238,6 +22255,17 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
 </context>
 <context>
+    <name>StoreImageStaging</name>
+    <message>
+        <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
+        <translation>Solo se pueden subir PNG o JPEG.</translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
+        <translation>Solo se pueden añadir PNG o JPEG: %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreImageTemplate</name>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
@@ -17361,11 +22389,11 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>%1종</source>
-        <translation>Tipos: %1</translation>
+        <translation type="vanished">Tipos: %1</translation>
     </message>
     <message>
         <source> (사유 없음)</source>
-        <translation> (sin motivo)</translation>
+        <translation type="vanished"> (sin motivo)</translation>
     </message>
     <message>
         <source>%1 ~ %2 (기기별)</source>
@@ -17389,7 +22417,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>인앱 구매</source>
@@ -17514,7 +22542,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>%1개
 </source>
-        <translation>Idiomas: %1
+        <translation type="vanished">Idiomas: %1
 </translation>
     </message>
     <message>
@@ -17604,6 +22632,32 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>처리 완료</source>
         <translation>Procesado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n종</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (사유 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -18076,7 +23130,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation>Solo se pueden añadir PNG o JPEG: %1</translation>
+        <translation type="vanished">Solo se pueden añadir PNG o JPEG: %1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
@@ -18084,7 +23138,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation>Solo se pueden subir PNG o JPEG.</translation>
+        <translation type="vanished">Solo se pueden subir PNG o JPEG.</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.</source>
@@ -18129,6 +23183,30 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
         <translation>No se han podido guardar tus cambios en el disco. Comprueba el espacio libre. Se volverán a guardar en la próxima edición.</translation>
+    </message>
+    <message>
+        <source>스크린샷을 맞추는 중입니다. 끝나면 적용합니다…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 일부 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용이 끝나기 전에 멈췄습니다. 보낸 것: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -18279,11 +23357,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation>Volver a leer</translation>
+        <translation type="vanished">Volver a leer</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation>Leyendo reseñas…</translation>
+        <translation type="vanished">Leyendo reseñas…</translation>
     </message>
     <message>
         <source>아직 글이 있는 리뷰가 없습니다.</source>
@@ -18291,19 +23369,19 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>평균 별점</source>
-        <translation>Valoración media</translation>
+        <translation type="vanished">Valoración media</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation>Valoración</translation>
+        <translation type="vanished">Valoración</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation>Todas</translation>
+        <translation type="vanished">Todas</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation>Respuesta</translation>
+        <translation type="vanished">Respuesta</translation>
     </message>
     <message>
         <source>국가</source>
@@ -18311,7 +23389,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>정렬</source>
-        <translation>Ordenar</translation>
+        <translation type="vanished">Ordenar</translation>
     </message>
     <message>
         <source>모두 읽음</source>
@@ -18327,11 +23405,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation>Ninguna reseña coincide.</translation>
+        <translation type="vanished">Ninguna reseña coincide.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>Reseñas con texto: %1</translation>
+        <translation type="vanished">Reseñas con texto: %1</translation>
     </message>
     <message>
         <source>모든 국가 (%1)</source>
@@ -18339,11 +23417,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation>Reseñas %1</translation>
+        <translation type="vanished">Reseñas %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation>Reseñas nuevas %1</translation>
+        <translation type="vanished">Reseñas nuevas %1</translation>
     </message>
 </context>
 <context>
@@ -18599,7 +23677,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>Imágenes PNG · JPEG (*.png *.jpg *.jpeg)</translation>
+        <translation type="vanished">Imágenes PNG · JPEG (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
@@ -18639,19 +23717,19 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>격자</source>
-        <translation>Cuadrícula</translation>
+        <translation type="vanished">Cuadrícula</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation>Galería</translation>
+        <translation type="vanished">Galería</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation>Tamaño de miniatura</translation>
+        <translation type="vanished">Tamaño de miniatura</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation>Arrastra para reordenar</translation>
+        <translation type="vanished">Arrastra para reordenar</translation>
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
@@ -18761,6 +23839,20 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
 </context>
 <context>
+    <name>StoreShotControls</name>
+    <message>
+        <source>전체 삭제</source>
+        <translation>Eliminar todas</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotDropArea</name>
+    <message>
+        <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
+        <translation>Imágenes PNG · JPEG (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotGallery</name>
     <message>
         <source>전체 화면</source>
@@ -18821,6 +23913,25 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>다음</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotListBar</name>
+    <message>
+        <source>격자</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation>Galería</translation>
+    </message>
+    <message>
+        <source>썸네일 크기</source>
+        <translation>Tamaño de miniatura</translation>
+    </message>
+    <message>
+        <source>끌어서 순서 바꾸기</source>
+        <translation>Arrastra para reordenar</translation>
     </message>
 </context>
 <context>
@@ -19009,6 +24120,155 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>외부</source>
         <translation>Externo</translation>
+    </message>
+    <message>
+        <source>작년</source>
+        <translation>El año pasado</translation>
+    </message>
+    <message>
+        <source>내년</source>
+        <translation>El año que viene</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n년 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n년 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>지난달</source>
+        <translation>El mes pasado</translation>
+    </message>
+    <message>
+        <source>다음 달</source>
+        <translation>El mes que viene</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개월 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개월 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>지난주</source>
+        <translation>La semana pasada</translation>
+    </message>
+    <message>
+        <source>다음 주</source>
+        <translation>La semana que viene</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n주 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n주 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>어제</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>내일</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>그저께</source>
+        <translation>Anteayer</translation>
+    </message>
+    <message>
+        <source>모레</source>
+        <translation>Pasado mañana</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n일 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n일 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n시간 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n시간 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n분 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n분 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n초 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n초 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>Ahora</translation>
+    </message>
+</context>
+<context>
+    <name>StoreTextParts</name>
+    <message>
+        <source>내가 고친 값 유지</source>
+        <translation>Conservar mi valor</translation>
     </message>
 </context>
 <context>
@@ -19461,6 +24721,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>App Store Connect 에서도 사라집니다.</source>
         <translation>También desaparece de App Store Connect.</translation>
+    </message>
+    <message>
+        <source>충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -20102,6 +25366,38 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <extracomment>%1 is the address with its particle: &quot;kim@example.com 은&quot;.</extracomment>
         <translation>%1 ya está en este grupo.</translation>
     </message>
+    <message>
+        <source>그룹 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자동 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트할 내용</source>
+        <translation>Qué probar</translation>
+    </message>
+    <message>
+        <source>TestFlight 변경 일부 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
+        <translation>No se han podido guardar tus cambios en el disco. Comprueba el espacio libre. Se volverán a guardar en la próxima edición.</translation>
+    </message>
+    <message>
+        <source>읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끝나기 전에 멈춘 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
@@ -20219,48 +25515,52 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>휴지통으로 옮기지 못했습니다: %1 (%2)</source>
         <translation>No se ha podido mover a la Papelera: %1 (%2)</translation>
     </message>
+    <message>
+        <source>바로 삭제하지 못했습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VendorNote</name>
     <message>
         <source>업체</source>
-        <translation>Proveedor</translation>
+        <translation type="vanished">Proveedor</translation>
     </message>
     <message>
         <source>Framework정보</source>
-        <translation>Información del framework</translation>
+        <translation type="vanished">Información del framework</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation>Descripción</translation>
+        <translation type="vanished">Descripción</translation>
     </message>
     <message>
         <source>용도</source>
-        <translation>Propósito</translation>
+        <translation type="vanished">Propósito</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation>Cambio</translation>
+        <translation type="vanished">Cambio</translation>
     </message>
     <message>
         <source>히스토리</source>
-        <translation>Historial</translation>
+        <translation type="vanished">Historial</translation>
     </message>
     <message>
         <source>yyyy년 MM월 dd일</source>
-        <translation>yyyy-MM-dd</translation>
+        <translation type="vanished">yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation>Información del framework</translation>
+        <translation type="vanished">Información del framework</translation>
     </message>
     <message>
         <source>사용 Framework</source>
-        <translation>Frameworks usados</translation>
+        <translation type="vanished">Frameworks usados</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation>Historial de cambios</translation>
+        <translation type="vanished">Historial de cambios</translation>
     </message>
 </context>
 <context>

@@ -5,251 +5,251 @@
     <name></name>
     <message>
         <source>기본 언어 설정</source>
-        <translation>默认语言</translation>
+        <translation type="vanished">默认语言</translation>
     </message>
     <message>
         <source>스토어 설명이 없음</source>
-        <translation>没有商品详情</translation>
+        <translation type="vanished">没有商品详情</translation>
     </message>
     <message>
         <source>모든 언어에 %1</source>
-        <translation>所有语言均有%1</translation>
+        <translation type="vanished">所有语言均有%1</translation>
     </message>
     <message>
         <source>언어 없음</source>
-        <translation>没有语言</translation>
+        <translation type="vanished">没有语言</translation>
     </message>
     <message>
         <source>%1개 언어</source>
-        <translation>%1 种语言</translation>
+        <translation type="vanished">%1 种语言</translation>
     </message>
     <message>
         <source>아이콘</source>
-        <translation>图标</translation>
+        <translation type="vanished">图标</translation>
     </message>
     <message>
         <source>특징 그래픽</source>
-        <translation>置顶大图</translation>
+        <translation type="vanished">置顶大图</translation>
     </message>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation>手机屏幕截图</translation>
+        <translation type="vanished">手机屏幕截图</translation>
     </message>
     <message>
         <source>모든 언어</source>
-        <translation>所有语言</translation>
+        <translation type="vanished">所有语言</translation>
     </message>
     <message>
         <source>테스트 트랙 배포</source>
-        <translation>测试轨道发布</translation>
+        <translation type="vanished">测试轨道发布</translation>
     </message>
     <message>
         <source>%1개 트랙</source>
-        <translation>%1 个轨道</translation>
+        <translation type="vanished">%1 个轨道</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation>无</translation>
+        <translation type="vanished">无</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation>正式版发布</translation>
+        <translation type="vanished">正式版发布</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation>发布完成</translation>
+        <translation type="vanished">发布完成</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
-        <translation>应用更改</translation>
+        <translation type="vanished">应用更改</translation>
     </message>
     <message>
         <source>적용하지 않은 변경 %1개</source>
-        <translation>未应用的更改：%1 项</translation>
+        <translation type="vanished">未应用的更改：%1 项</translation>
     </message>
     <message>
         <source>남은 변경 없음</source>
-        <translation>没有待处理的更改</translation>
+        <translation type="vanished">没有待处理的更改</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰</source>
-        <translation>未回复的评论</translation>
+        <translation type="vanished">未回复的评论</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1 个</translation>
+        <translation type="vanished">%1 个</translation>
     </message>
     <message>
         <source>올릴 버전을 고르세요.</source>
-        <translation>请选择要发布的版本。</translation>
+        <translation type="vanished">请选择要发布的版本。</translation>
     </message>
     <message>
         <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
-        <translation>此 App Bundle 尚未上传到此应用。请先上传 AAB。</translation>
+        <translation type="vanished">此 App Bundle 尚未上传到此应用。请先上传 AAB。</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
-        <translation>分阶段发布比例必须大于 0 且小于 1。</translation>
+        <translation type="vanished">分阶段发布比例必须大于 0 且小于 1。</translation>
     </message>
     <message>
         <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
-        <translation>没有正在发布的版本，无需暂停。</translation>
+        <translation type="vanished">没有正在发布的版本，无需暂停。</translation>
     </message>
     <message>
         <source>고친 내용 %1개를 적용하세요</source>
-        <translation>请应用 %1 项更改</translation>
+        <translation type="vanished">请应用 %1 项更改</translation>
     </message>
     <message>
         <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
-        <translation>应用后会立即更新到 Google Play；提交后会发送以供审核。</translation>
+        <translation type="vanished">应用后会立即更新到 Google Play；提交后会发送以供审核。</translation>
     </message>
     <message>
         <source>적용할 변경 보기</source>
-        <translation>查看待应用的更改</translation>
+        <translation type="vanished">查看待应用的更改</translation>
     </message>
     <message>
         <source>스토어 설명이 없습니다</source>
-        <translation>没有商品详情</translation>
+        <translation type="vanished">没有商品详情</translation>
     </message>
     <message>
         <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
-        <translation>Play 为每种语言分别保存一个应用名称和说明。</translation>
+        <translation type="vanished">Play 为每种语言分别保存一个应用名称和说明。</translation>
     </message>
     <message>
         <source>문구 쓰기</source>
-        <translation>撰写文字</translation>
+        <translation type="vanished">撰写文字</translation>
     </message>
     <message>
         <source>아이콘이 없는 언어가 있습니다</source>
-        <translation>部分语言没有图标</translation>
+        <translation type="vanished">部分语言没有图标</translation>
     </message>
     <message>
         <source>아이콘은 언어마다 따로 올립니다.</source>
-        <translation>图标需按语言分别上传。</translation>
+        <translation type="vanished">图标需按语言分别上传。</translation>
     </message>
     <message>
         <source>이미지 보기</source>
-        <translation>查看图片</translation>
+        <translation type="vanished">查看图片</translation>
     </message>
     <message>
         <source>스크린샷이 없는 언어가 있습니다</source>
-        <translation>部分语言没有屏幕截图</translation>
+        <translation type="vanished">部分语言没有屏幕截图</translation>
     </message>
     <message>
         <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
-        <translation>Play 按语言分别接收手机屏幕截图。</translation>
+        <translation type="vanished">Play 按语言分别接收手机屏幕截图。</translation>
     </message>
     <message>
         <source>긴 설명을 채우세요</source>
-        <translation>请填写完整说明</translation>
+        <translation type="vanished">请填写完整说明</translation>
     </message>
     <message>
         <source>비어 있는 언어가 있습니다.</source>
-        <translation>部分语言为空。</translation>
+        <translation type="vanished">部分语言为空。</translation>
     </message>
     <message>
         <source>테스트 트랙에 배포된 것이 없습니다</source>
-        <translation>尚未在测试轨道上发布任何内容</translation>
+        <translation type="vanished">尚未在测试轨道上发布任何内容</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
-        <translation>请先发布到内部测试轨道试用。</translation>
+        <translation type="vanished">请先发布到内部测试轨道试用。</translation>
     </message>
     <message>
         <source>트랙 보기</source>
-        <translation>查看轨道</translation>
+        <translation type="vanished">查看轨道</translation>
     </message>
     <message>
         <source>프로덕션에 배포된 것이 없습니다</source>
-        <translation>尚未发布任何内容到正式版</translation>
+        <translation type="vanished">尚未发布任何内容到正式版</translation>
     </message>
     <message>
         <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
-        <translation>请将测试过的版本发布到正式版。</translation>
+        <translation type="vanished">请将测试过的版本发布到正式版。</translation>
     </message>
     <message>
         <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
-        <translation>如果没有问题，请提高比例或以 100% 完成发布。</translation>
+        <translation type="vanished">如果没有问题，请提高比例或以 100% 完成发布。</translation>
     </message>
     <message>
         <source>답하지 않은 리뷰 %1개</source>
-        <translation>未回复的评论：%1 条</translation>
+        <translation type="vanished">未回复的评论：%1 条</translation>
     </message>
     <message>
         <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
-        <translation>回复评论后，用户会收到通知。</translation>
+        <translation type="vanished">回复评论后，用户会收到通知。</translation>
     </message>
     <message>
         <source>리뷰 보기</source>
-        <translation>查看评论</translation>
+        <translation type="vanished">查看评论</translation>
     </message>
     <message>
         <source>배포된 상태입니다</source>
-        <translation>已发布</translation>
+        <translation type="vanished">已发布</translation>
     </message>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
-        <translation>如不更改，将保持此状态。</translation>
+        <translation type="vanished">如不更改，将保持此状态。</translation>
     </message>
     <message>
         <source>시작하기 전</source>
-        <translation>开始之前</translation>
+        <translation type="vanished">开始之前</translation>
     </message>
     <message>
         <source>앱 콘텐츠 — 선언</source>
-        <translation>应用内容 — 声明</translation>
+        <translation type="vanished">应用内容 — 声明</translation>
     </message>
     <message>
         <source>스토어에 보이는 정보</source>
-        <translation>商店中显示的信息</translation>
+        <translation type="vanished">商店中显示的信息</translation>
     </message>
     <message>
         <source>테스트와 출시</source>
-        <translation>测试和发布</translation>
+        <translation type="vanished">测试和发布</translation>
     </message>
     <message>
         <source>기본 언어 등록정보</source>
-        <translation>主要商品详情</translation>
+        <translation type="vanished">主要商品详情</translation>
     </message>
     <message>
         <source>스크린샷 %1장 더</source>
-        <translation>还需 %1 张屏幕截图</translation>
+        <translation type="vanished">还需 %1 张屏幕截图</translation>
     </message>
     <message>
         <source>앱 번들 %1개가 올라가 있습니다.</source>
-        <translation>已上传 %1 个 App Bundle。</translation>
+        <translation type="vanished">已上传 %1 个 App Bundle。</translation>
     </message>
     <message>
         <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
-        <translation>已从 Google Play 读取应用详情 — 连接正常。</translation>
+        <translation type="vanished">已从 Google Play 读取应用详情 — 连接正常。</translation>
     </message>
     <message>
         <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
-        <translation>已设置联系电子邮件地址。类别和标签无法通过 API 读取，请在 Play 管理中心中检查。</translation>
+        <translation type="vanished">已设置联系电子邮件地址。类别和标签无法通过 API 读取，请在 Play 管理中心中检查。</translation>
     </message>
     <message>
         <source>남은 것: %1</source>
-        <translation>缺少：%1</translation>
+        <translation type="vanished">缺少：%1</translation>
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation>默认语言的应用名称、说明、图标、图片和屏幕截图均已齐全。</translation>
+        <translation type="vanished">默认语言的应用名称、说明、图标、图片和屏幕截图均已齐全。</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
-        <translation>内部测试轨道中有版本。</translation>
+        <translation type="vanished">内部测试轨道中有版本。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
-        <translation>封闭式测试轨道（%1）中有版本。</translation>
+        <translation type="vanished">封闭式测试轨道（%1）中有版本。</translation>
     </message>
     <message>
         <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
-        <translation>正式版轨道中有正在发布的版本。</translation>
+        <translation type="vanished">正式版轨道中有正在发布的版本。</translation>
     </message>
     <message>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
-        <translation>不是 CSV 格式。请使用从 Play 管理中心“数据安全”导出的文件。</translation>
+        <translation type="vanished">不是 CSV 格式。请使用从 Play 管理中心“数据安全”导出的文件。</translation>
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
@@ -409,11 +409,11 @@
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation>只能上传 PNG 或 JPEG。</translation>
+        <translation type="vanished">只能上传 PNG 或 JPEG。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation>只能添加 PNG 或 JPEG：%1</translation>
+        <translation type="vanished">只能添加 PNG 或 JPEG：%1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
@@ -465,115 +465,115 @@
     </message>
     <message>
         <source>작년</source>
-        <translation>去年</translation>
+        <translation type="vanished">去年</translation>
     </message>
     <message>
         <source>내년</source>
-        <translation>明年</translation>
+        <translation type="vanished">明年</translation>
     </message>
     <message>
         <source>%1년 전</source>
-        <translation>%1 年前</translation>
+        <translation type="vanished">%1 年前</translation>
     </message>
     <message>
         <source>%1년 후</source>
-        <translation>%1 年后</translation>
+        <translation type="vanished">%1 年后</translation>
     </message>
     <message>
         <source>지난달</source>
-        <translation>上个月</translation>
+        <translation type="vanished">上个月</translation>
     </message>
     <message>
         <source>다음 달</source>
-        <translation>下个月</translation>
+        <translation type="vanished">下个月</translation>
     </message>
     <message>
         <source>%1개월 전</source>
-        <translation>%1 个月前</translation>
+        <translation type="vanished">%1 个月前</translation>
     </message>
     <message>
         <source>%1개월 후</source>
-        <translation>%1 个月后</translation>
+        <translation type="vanished">%1 个月后</translation>
     </message>
     <message>
         <source>지난주</source>
-        <translation>上周</translation>
+        <translation type="vanished">上周</translation>
     </message>
     <message>
         <source>다음 주</source>
-        <translation>下周</translation>
+        <translation type="vanished">下周</translation>
     </message>
     <message>
         <source>%1주 전</source>
-        <translation>%1 周前</translation>
+        <translation type="vanished">%1 周前</translation>
     </message>
     <message>
         <source>%1주 후</source>
-        <translation>%1 周后</translation>
+        <translation type="vanished">%1 周后</translation>
     </message>
     <message>
         <source>어제</source>
-        <translation>昨天</translation>
+        <translation type="vanished">昨天</translation>
     </message>
     <message>
         <source>내일</source>
-        <translation>明天</translation>
+        <translation type="vanished">明天</translation>
     </message>
     <message>
         <source>그저께</source>
-        <translation>前天</translation>
+        <translation type="vanished">前天</translation>
     </message>
     <message>
         <source>모레</source>
-        <translation>后天</translation>
+        <translation type="vanished">后天</translation>
     </message>
     <message>
         <source>%1일 전</source>
-        <translation>%1 天前</translation>
+        <translation type="vanished">%1 天前</translation>
     </message>
     <message>
         <source>%1일 후</source>
-        <translation>%1 天后</translation>
+        <translation type="vanished">%1 天后</translation>
     </message>
     <message>
         <source>%1시간 전</source>
-        <translation>%1 小时前</translation>
+        <translation type="vanished">%1 小时前</translation>
     </message>
     <message>
         <source>%1시간 후</source>
-        <translation>%1 小时后</translation>
+        <translation type="vanished">%1 小时后</translation>
     </message>
     <message>
         <source>%1분 전</source>
-        <translation>%1 分钟前</translation>
+        <translation type="vanished">%1 分钟前</translation>
     </message>
     <message>
         <source>%1분 후</source>
-        <translation>%1 分钟后</translation>
+        <translation type="vanished">%1 分钟后</translation>
     </message>
     <message>
         <source>%1초 전</source>
-        <translation>%1 秒前</translation>
+        <translation type="vanished">%1 秒前</translation>
     </message>
     <message>
         <source>%1초 후</source>
-        <translation>%1 秒后</translation>
+        <translation type="vanished">%1 秒后</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation>刚刚</translation>
+        <translation type="vanished">刚刚</translation>
     </message>
     <message>
         <source>단계적 출시 %1</source>
-        <translation>分阶段发布 %1</translation>
+        <translation type="vanished">分阶段发布 %1</translation>
     </message>
     <message>
         <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
-        <translation>只能暂停当前正在发布的 versionCode %1。</translation>
+        <translation type="vanished">只能暂停当前正在发布的 versionCode %1。</translation>
     </message>
     <message>
         <source>단계적 출시 %1 입니다</source>
-        <translation>分阶段发布：%1</translation>
+        <translation type="vanished">分阶段发布：%1</translation>
     </message>
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
@@ -582,7 +582,21 @@
     </message>
     <message>
         <source>아직 읽지 않음</source>
-        <translation>尚未读取</translation>
+        <translation type="vanished">尚未读取</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -625,11 +639,11 @@
     </message>
     <message>
         <source>⚠️ 분할 APK %1개 중 %2 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation>⚠️ %1 个拆分 APK 中只复制了 %2 · 无法安装到其他 ABI 的设备上（请开启 splits 的 universalApk）</translation>
+        <translation type="vanished">⚠️ %1 个拆分 APK 中只复制了 %2 · 无法安装到其他 ABI 的设备上（请开启 splits 的 universalApk）</translation>
     </message>
     <message>
         <source>⚠️ 변형 폴더에 산출물이 %1개 있어 %2 만 복사했습니다</source>
-        <translation>⚠️ 变体文件夹中有 %1 个产物，只复制了 %2</translation>
+        <translation type="vanished">⚠️ 变体文件夹中有 %1 个产物，只复制了 %2</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
@@ -722,6 +736,18 @@
         <extracomment>%1 is the file with its particle: &quot;native-debug-symbols.zip 을&quot;.</extracomment>
         <translation>※ 已删除旧构建的 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 변형 폴더에 산출물이 %n개 있어 %1 만 복사했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKBuildError</name>
@@ -745,12 +771,16 @@
         <source>사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 Android Studio 또는 Temurin 을 설치하세요.</source>
         <translation>请选择要使用的 JDK。如果没有安装 JDK，请安装 Android Studio 或 Temurin。</translation>
     </message>
+    <message>
+        <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKEnvironmentCard</name>
     <message>
         <source>… 외 %1개</source>
-        <translation>… 另有 %1 个</translation>
+        <translation type="vanished">… 另有 %1 个</translation>
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
@@ -885,6 +915,12 @@
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
         <translation>成功后在文件管理器中选中并显示%1（应用在前台且没有等待中的任务时）</translation>
     </message>
+    <message numerus="yes">
+        <source>… 외 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKExportFormView</name>
@@ -978,7 +1014,7 @@
     </message>
     <message>
         <source>데몬 %1개</source>
-        <translation>守护进程：%1 个</translation>
+        <translation type="vanished">守护进程：%1 个</translation>
     </message>
     <message>
         <source>캐시 %1</source>
@@ -1002,7 +1038,7 @@
     </message>
     <message>
         <source>%1 %2개 생성</source>
-        <translation>构建 %2 个 %1</translation>
+        <translation type="vanished">构建 %2 个 %1</translation>
     </message>
     <message>
         <source>변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)</source>
@@ -1036,11 +1072,11 @@
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation>正在进行的构建：%1 个</translation>
+        <translation type="vanished">正在进行的构建：%1 个</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation>等待中：%1 个</translation>
+        <translation type="vanished">等待中：%1 个</translation>
     </message>
     <message>
         <source>준비됨</source>
@@ -1056,7 +1092,7 @@
     </message>
     <message>
         <source>%1개 변형 · </source>
-        <translation>%1 个变体 · </translation>
+        <translation type="vanished">%1 个变体 · </translation>
     </message>
     <message>
         <source>모듈 목록을 읽고 있습니다</source>
@@ -1088,15 +1124,15 @@
     </message>
     <message>
         <source>%1개 변형 선택됨</source>
-        <translation>已选择 %1 个变体</translation>
+        <translation type="vanished">已选择 %1 个变体</translation>
     </message>
     <message>
         <source>%1개 변형 선택됨 · </source>
-        <translation>已选择 %1 个变体 · </translation>
+        <translation type="vanished">已选择 %1 个变体 · </translation>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation> 等 %1 个</translation>
+        <translation type="vanished"> 等 %1 个</translation>
     </message>
     <message>
         <source>불러온 트랙: %1</source>
@@ -1156,7 +1192,7 @@
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation>%1 个任务失败</translation>
+        <translation type="vanished">%1 个任务失败</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
@@ -1171,6 +1207,60 @@
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
         <translation>可通过%1导出</translation>
+    </message>
+    <message numerus="yes">
+        <source>데몬 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n개 생성</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>대기 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>작업 %n개 실패</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 변형 · </source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 변형 선택됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 변형 선택됨 · </source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> 외 %n개</source>
+        <translation>
+            <numerusform> 等另外 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1189,7 +1279,7 @@
     </message>
     <message>
         <source>… 외 %1개</source>
-        <translation>… 另有 %1 个</translation>
+        <translation type="vanished">… 另有 %1 个</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
@@ -1201,7 +1291,7 @@
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation>%1 个变体 · 文件名末尾会加上 _&lt;变体&gt;。</translation>
+        <translation type="vanished">%1 个变体 · 文件名末尾会加上 _&lt;变体&gt;。</translation>
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
@@ -1345,7 +1435,7 @@
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
-        <translation>此项目没有 gradlew，也找不到已安装的 Gradle。请将 Gradle wrapper 加入项目，或%1。</translation>
+        <translation type="vanished">此项目没有 gradlew，也找不到已安装的 Gradle。请将 Gradle wrapper 加入项目，或%1。</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
@@ -1388,6 +1478,18 @@
     <message>
         <source>컴파일 target 이 JDK %1 입니다. 선택한 JDK %2 에서는 빌드가 실패할 수 있습니다.</source>
         <translation>编译 target 为 JDK %1。使用所选的 JDK %2 构建可能会失败。</translation>
+    </message>
+    <message numerus="yes">
+        <source>… 외 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1644,18 @@
         <source>되돌리기</source>
         <translation>还原</translation>
     </message>
+    <message>
+        <source>Build Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Code</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKReleaseStatusColumn</name>
@@ -1679,11 +1793,11 @@
     </message>
     <message>
         <source>지원 언어 %1개</source>
-        <translation>支持的语言：%1 种</translation>
+        <translation type="vanished">支持的语言：%1 种</translation>
     </message>
     <message>
         <source>화면 밀도 </source>
-        <translation>屏幕密度 </translation>
+        <translation type="vanished">屏幕密度 </translation>
     </message>
     <message>
         <source>networkSecurityConfig 로 결정</source>
@@ -1775,7 +1889,7 @@
     </message>
     <message>
         <source>권한 %1개</source>
-        <translation>权限：%1 个</translation>
+        <translation type="vanished">权限：%1 个</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -1873,6 +1987,22 @@
         <source>다운로드 크기 계산 실패 · </source>
         <translation>计算下载大小失败 · </translation>
     </message>
+    <message numerus="yes">
+        <source>지원 언어 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>화면 밀도 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>권한 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AndroidNativeOverview</name>
@@ -1910,7 +2040,7 @@
     </message>
     <message>
         <source>%1개 (확인한 aar/jar %2개 중)</source>
-        <translation>%1 个（已检查的 %2 个 aar/jar 中）</translation>
+        <translation type="vanished">%1 个（已检查的 %2 个 aar/jar 中）</translation>
     </message>
     <message>
         <source>16KB 지원</source>
@@ -1918,7 +2048,7 @@
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1 个</translation>
+        <translation type="vanished">%1 个</translation>
     </message>
     <message>
         <source>16KB 미지원</source>
@@ -1934,7 +2064,7 @@
     </message>
     <message>
         <source>%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation>%1 个 · Gradle 缓存中没有 aar/jar（请先构建一次或使用“用 Gradle 解析传递依赖项”，然后重新检查）</translation>
+        <translation type="vanished">%1 个 · Gradle 缓存中没有 aar/jar（请先构建一次或使用“用 Gradle 解析传递依赖项”，然后重新检查）</translation>
     </message>
     <message>
         <source>알 수 없음</source>
@@ -1962,7 +2092,31 @@
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
-        <translation>原生库：%1 个</translation>
+        <translation type="vanished">原生库：%1 个</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 (확인한 aar/jar %1개 중)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>네이티브 라이브러리 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2276,19 +2430,19 @@
     </message>
     <message>
         <source>휴지통으로 옮겼습니다</source>
-        <translation>移到废纸篓</translation>
+        <translation type="vanished">移到废纸篓</translation>
     </message>
     <message>
         <source>정리했습니다</source>
-        <translation>清理</translation>
+        <translation type="vanished">清理</translation>
     </message>
     <message>
         <source>외 %1개</source>
-        <translation>另有 %1 个</translation>
+        <translation type="vanished">另有 %1 个</translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 바로 삭제했습니다 (복구 불가): </source>
-        <translation>⚠️ 该卷无法使用废纸篓，已直接删除 %1 项（无法恢复）： </translation>
+        <translation type="vanished">⚠️ 该卷无法使用废纸篓，已直接删除 %1 项（无法恢复）： </translation>
     </message>
     <message>
         <source>Debian 패키지 (/usr/lib/android-sdk)</source>
@@ -2298,8 +2452,28 @@
         <source>시간 초과 (%1초) — %2 종료했습니다
 </source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation>超时（%1 秒）— 已终止 %2
+        <translation type="vanished">超时（%1 秒）— 已终止 %2
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>시간 초과 (%n초) — %1 종료했습니다
+</source>
+        <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>외 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 바로 삭제했습니다 (복구 불가): %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2326,7 +2500,7 @@
     </message>
     <message>
         <source>✅ Gradle 캐시를 %1: %2</source>
-        <translation>✅ Gradle 缓存已%1：%2</translation>
+        <translation type="vanished">✅ Gradle 缓存已%1：%2</translation>
     </message>
     <message>
         <source>⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요</source>
@@ -2346,7 +2520,7 @@
     </message>
     <message>
         <source>✅ 프로젝트 빌드 폴더 %1개를 %2</source>
-        <translation>✅ %1 个项目构建文件夹已%2</translation>
+        <translation type="vanished">✅ %1 个项目构建文件夹已%2</translation>
     </message>
     <message>
         <source>Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요</source>
@@ -2416,6 +2590,26 @@
         <source>작업 중…</source>
         <translation>正在处理…</translation>
     </message>
+    <message>
+        <source>✅ Gradle 캐시를 휴지통으로 옮겼습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ Gradle 캐시를 정리했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 프로젝트 빌드 폴더 %n개를 휴지통으로 옮겼습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 프로젝트 빌드 폴더 %n개를 정리했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AndroidToolsView</name>
@@ -2469,7 +2663,7 @@
     </message>
     <message>
         <source>실행 중 %1개</source>
-        <translation>%1 个正在运行</translation>
+        <translation type="vanished">%1 个正在运行</translation>
     </message>
     <message>
         <source>실행 중인 데몬 없음</source>
@@ -2505,7 +2699,7 @@
     </message>
     <message>
         <source> 외 </source>
-        <translation> 另有 </translation>
+        <translation type="vanished"> 另有 </translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 확인합니다.</source>
@@ -2565,11 +2759,11 @@
     </message>
     <message>
         <source> · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation> · 下载后用 java -jar … version 检查，然后替换。</translation>
+        <translation type="vanished"> · 下载后用 java -jar … version 检查，然后替换。</translation>
     </message>
     <message>
         <source> 받음</source>
-        <translation> 已下载</translation>
+        <translation type="vanished"> 已下载</translation>
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
@@ -2577,7 +2771,7 @@
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation> · 改用默认位置的 jar。</translation>
+        <translation type="vanished"> · 改用默认位置的 jar。</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
@@ -2749,7 +2943,7 @@
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.</source>
-        <translation>没有找到 Gradle。请使用项目的 gradlew，或%1。</translation>
+        <translation type="vanished">没有找到 Gradle。请使用项目的 gradlew，或%1。</translation>
     </message>
     <message>
         <source>gradlew 없음</source>
@@ -2784,6 +2978,28 @@
         <source>GitHub google/bundletool %1 릴리스의 %2 %3 에 받습니다</source>
         <extracomment>%2 is the file&apos;s name with its particle: &quot;bundletool-all.jar 를&quot;.</extracomment>
         <translation>将 GitHub google/bundletool %1 版本的 %2 下载到 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>실행 중 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> 외 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 받음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2892,7 +3108,7 @@
     </message>
     <message>
         <source> · 원인을 알 수 없습니다</source>
-        <translation> · 原因不明</translation>
+        <translation type="vanished"> · 原因不明</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
@@ -2951,6 +3167,10 @@
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
         <translation>找不到 %1（%2）。上传到 App Store 需要装有 Xcode 的 Mac。</translation>
     </message>
+    <message>
+        <source>%1 · 원인을 알 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppearanceMenu</name>
@@ -2987,7 +3207,7 @@
     </message>
     <message>
         <source> → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation> → 使用“账户持有人”或“管理”角色的账户登录</translation>
+        <translation type="vanished"> → 使用“账户持有人”或“管理”角色的账户登录</translation>
     </message>
     <message>
         <source>Account Holder 또는 Admin 역할의 계정이 필요합니다. 아래 「App Store Connect 열기」 로 키 화면에 바로 갈 수 있습니다.</source>
@@ -3091,7 +3311,17 @@
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation>%1 个步骤中已确认 %2 个</translation>
+        <translation type="vanished">%1 个步骤中已确认 %2 个</translation>
+    </message>
+    <message>
+        <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3326,15 +3556,15 @@
     </message>
     <message>
         <source>Key ID(</source>
-        <translation>密钥 ID（</translation>
+        <translation type="vanished">密钥 ID（</translation>
     </message>
     <message>
         <source>)와 .p8 파일(</source>
-        <translation>）与 .p8 文件（</translation>
+        <translation type="vanished">）与 .p8 文件（</translation>
     </message>
     <message>
         <source>)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation>）不是同一个密钥。照此使用，Apple 会以 401 拒绝。</translation>
+        <translation type="vanished">）不是同一个密钥。照此使用，Apple 会以 401 拒绝。</translation>
     </message>
     <message>
         <source>직접 입력 / 자동 감지</source>
@@ -3370,6 +3600,10 @@
         <source>팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.</source>
         <translation>无法读取团队。%1 请在“编辑”中选择团队。</translation>
     </message>
+    <message>
+        <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -3385,13 +3619,13 @@
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 </source>
-        <translation>
+        <translation type="vanished">
 
 请检查：① 密钥 ID 是否与 .p8 文件名（AuthKey_&lt;Key ID&gt;.p8）一致 </translation>
     </message>
     <message>
         <source>② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation>② Issuer ID 是否来自该密钥所在的团队密钥页面 ③ 是否为团队密钥而非个人密钥 ④ 密钥是否未被撤销</translation>
+        <translation type="vanished">② Issuer ID 是否来自该密钥所在的团队密钥页面 ③ 是否为团队密钥而非个人密钥 ④ 密钥是否未被撤销</translation>
     </message>
     <message>
         <source>API 토큰을 만들지 못했습니다. </source>
@@ -3468,6 +3702,12 @@
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
         <translation>无法与 Apple 服务器建立安全连接。请检查这台电脑的日期 · 时间以及代理 · 安全软件设置。</translation>
+    </message>
+    <message>
+        <source>
+
+확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3625,11 +3865,11 @@
     <name>ArtifactCheckController</name>
     <message>
         <source> 산출물 검사는 </source>
-        <translation> 产物检查只接受 </translation>
+        <translation type="vanished"> 产物检查只接受 </translation>
     </message>
     <message>
         <source> 파일만 받습니다: </source>
-        <translation> 文件： </translation>
+        <translation type="vanished"> 文件： </translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
@@ -3642,6 +3882,10 @@
     <message>
         <source>다운로드 크기를 계산할 수 없습니다</source>
         <translation>无法计算下载大小</translation>
+    </message>
+    <message>
+        <source>%1 산출물 검사는 %2 파일만 받습니다: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3660,15 +3904,15 @@
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
-        <translation> 文件：请拖放到此处</translation>
+        <translation type="vanished"> 文件：请拖放到此处</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(</source>
-        <translation>文件只会被读取，不会在旁边写入检查结果文件（</translation>
+        <translation type="vanished">文件只会被读取，不会在旁边写入检查结果文件（</translation>
     </message>
     <message>
         <source>)을 옆에 쓰지 않습니다.</source>
-        <translation>）。</translation>
+        <translation type="vanished">）。</translation>
     </message>
     <message>
         <source>만든 파일 열기</source>
@@ -3676,11 +3920,11 @@
     </message>
     <message>
         <source>앱 빌드로 만든 </source>
-        <translation>选择用“应用构建”生成的 </translation>
+        <translation type="vanished">选择用“应用构建”生成的 </translation>
     </message>
     <message>
         <source> 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation> 文件进行检查（历史记录中成功的构建）</translation>
+        <translation type="vanished"> 文件进行检查（历史记录中成功的构建）</translation>
     </message>
     <message>
         <source>파일 선택…</source>
@@ -3688,15 +3932,15 @@
     </message>
     <message>
         <source>검사할 </source>
-        <translation>选择要检查的 </translation>
+        <translation type="vanished">选择要检查的 </translation>
     </message>
     <message>
         <source> 파일을 고릅니다 (</source>
-        <translation> 文件（</translation>
+        <translation type="vanished"> 文件（</translation>
     </message>
     <message>
         <source> 파일을 선택하세요</source>
-        <translation> 文件</translation>
+        <translation type="vanished"> 文件</translation>
     </message>
     <message>
         <source>검사</source>
@@ -3704,11 +3948,11 @@
     </message>
     <message>
         <source>남아 있는 </source>
-        <translation>没有剩余的 </translation>
+        <translation type="vanished">没有剩余的 </translation>
     </message>
     <message>
         <source> 산출물이 없습니다</source>
-        <translation> 产物</translation>
+        <translation type="vanished"> 产物</translation>
     </message>
     <message>
         <source>원본 출력 복사</source>
@@ -3720,11 +3964,11 @@
     </message>
     <message>
         <source>검사 도구 원문 (</source>
-        <translation>复制检查工具的原始输出（</translation>
+        <translation type="vanished">复制检查工具的原始输出（</translation>
     </message>
     <message>
         <source>) 을 복사합니다</source>
-        <translation>）</translation>
+        <translation type="vanished">）</translation>
     </message>
     <message>
         <source>다시 검사</source>
@@ -3749,6 +3993,34 @@
     <message>
         <source>검사 실패 · </source>
         <translation>检查失败 · </translation>
+    </message>
+    <message>
+        <source>%1 파일을 여기에 끌어다 놓으세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사할 %1 파일을 고릅니다 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사할 %1 파일을 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>남아 있는 %1 산출물이 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사 도구 원문 (%1) 을 복사합니다</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3840,23 +4112,23 @@
     </message>
     <message>
         <source> 실패 · </source>
-        <translation> 失败 · </translation>
+        <translation type="vanished"> 失败 · </translation>
     </message>
     <message>
         <source> (기대 </source>
-        <translation> (预期 </translation>
+        <translation type="vanished"> (预期 </translation>
     </message>
     <message>
         <source> 불일치: 기대 </source>
-        <translation> 不一致：预期 </translation>
+        <translation type="vanished"> 不一致：预期 </translation>
     </message>
     <message>
         <source> · 실제 </source>
-        <translation> · 实际 </translation>
+        <translation type="vanished"> · 实际 </translation>
     </message>
     <message>
         <source> 없음: 기대 </source>
-        <translation> 缺失：预期 </translation>
+        <translation type="vanished"> 缺失：预期 </translation>
     </message>
     <message>
         <source>앱 이름</source>
@@ -3868,19 +4140,19 @@
     </message>
     <message>
         <source> (Play 기준 </source>
-        <translation> (低于 Play 要求的 </translation>
+        <translation type="vanished"> (低于 Play 要求的 </translation>
     </message>
     <message>
         <source> 미만)</source>
-        <translation> )</translation>
+        <translation type="vanished"> )</translation>
     </message>
     <message>
         <source> · Google Play 는 새 앱 · 업데이트에 targetSdk </source>
-        <translation> · Google Play 要求新应用和更新的 targetSdk 为 </translation>
+        <translation type="vanished"> · Google Play 要求新应用和更新的 targetSdk 为 </translation>
     </message>
     <message>
         <source> 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation> 或更高（Wear OS · TV · Automotive · XR 的要求不同）</translation>
+        <translation type="vanished"> 或更高（Wear OS · TV · Automotive · XR 的要求不同）</translation>
     </message>
     <message>
         <source>JAR 서명</source>
@@ -3892,7 +4164,7 @@
     </message>
     <message>
         <source>JAR 서명 손상 · </source>
-        <translation>JAR 签名已损坏 · </translation>
+        <translation type="vanished">JAR 签名已损坏 · </translation>
     </message>
     <message>
         <source>확인 불가</source>
@@ -3928,7 +4200,7 @@
     </message>
     <message>
         <source> 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation> 验证失败/不是 APK · 无法检查签名</translation>
+        <translation type="vanished"> 验证失败/不是 APK · 无法检查签名</translation>
     </message>
     <message>
         <source>없음</source>
@@ -3964,19 +4236,19 @@
     </message>
     <message>
         <source>만료됨 (</source>
-        <translation>已过期 (</translation>
+        <translation type="vanished">已过期 (</translation>
     </message>
     <message>
         <source>서명 인증서가 </source>
-        <translation>签名证书已于 </translation>
+        <translation type="vanished">签名证书已于 </translation>
     </message>
     <message>
         <source> 에 만료됐습니다</source>
-        <translation> 过期</translation>
+        <translation type="vanished"> 过期</translation>
     </message>
     <message>
         <source>년 남음)</source>
-        <translation>年后过期)</translation>
+        <translation type="vanished">年后过期)</translation>
     </message>
     <message>
         <source>예</source>
@@ -4016,27 +4288,27 @@
     </message>
     <message>
         <source>미지원 </source>
-        <translation>不支持 </translation>
+        <translation type="vanished">不支持 </translation>
     </message>
     <message>
         <source>개</source>
-        <translation>个</translation>
+        <translation type="vanished">个</translation>
     </message>
     <message>
         <source>16KB 페이지 크기 미지원 라이브러리 </source>
-        <translation>不支持 16KB 页面大小的库 </translation>
+        <translation type="vanished">不支持 16KB 页面大小的库 </translation>
     </message>
     <message>
         <source>개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation>个 · Google Play 要求以 Android 15（targetSdk 35）或更高版本为目标的应用支持 16KB</translation>
+        <translation type="vanished">个 · Google Play 要求以 Android 15（targetSdk 35）或更高版本为目标的应用支持 16KB</translation>
     </message>
     <message>
         <source>지원 (라이브러리 </source>
-        <translation>支持 (库 </translation>
+        <translation type="vanished">支持 (库 </translation>
     </message>
     <message>
         <source>개)</source>
-        <translation>个)</translation>
+        <translation type="vanished">个)</translation>
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
@@ -4072,11 +4344,11 @@
     </message>
     <message>
         <source>개 (권한 없음 </source>
-        <translation>个 (无权限 </translation>
+        <translation type="vanished">个 (无权限 </translation>
     </message>
     <message>
         <source>) / 전체 </source>
-        <translation>) / 共 </translation>
+        <translation type="vanished">) / 共 </translation>
     </message>
     <message>
         <source>지원 언어</source>
@@ -4112,15 +4384,15 @@
     </message>
     <message>
         <source>권한 </source>
-        <translation>权限 </translation>
+        <translation type="vanished">权限 </translation>
     </message>
     <message>
         <source>문제 </source>
-        <translation>问题 </translation>
+        <translation type="vanished">问题 </translation>
     </message>
     <message>
         <source>건</source>
-        <translation>项</translation>
+        <translation type="vanished">项</translation>
     </message>
     <message>
         <source>산출물 파일이 없습니다: </source>
@@ -4232,7 +4504,7 @@
     </message>
     <message>
         <source>팀 ID 불일치: 기대 </source>
-        <translation>团队 ID 不一致：预期 </translation>
+        <translation type="vanished">团队 ID 不一致：预期 </translation>
     </message>
     <message>
         <source>켜짐</source>
@@ -4256,19 +4528,19 @@
     </message>
     <message>
         <source> (Export </source>
-        <translation> (导出方式 </translation>
+        <translation type="vanished"> (导出方式 </translation>
     </message>
     <message>
         <source>프로파일 종류(</source>
-        <translation>描述文件类型（</translation>
+        <translation type="vanished">描述文件类型（</translation>
     </message>
     <message>
         <source>)가 Export 방식(</source>
-        <translation>）与导出方式（</translation>
+        <translation type="vanished">）与导出方式（</translation>
     </message>
     <message>
         <source>)과 맞지 않습니다</source>
-        <translation>）不符</translation>
+        <translation type="vanished">）不符</translation>
     </message>
     <message>
         <source>프로파일 만료</source>
@@ -4276,19 +4548,19 @@
     </message>
     <message>
         <source>만료됨 </source>
-        <translation>已过期 </translation>
+        <translation type="vanished">已过期 </translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (</source>
-        <translation>描述文件已过期 (</translation>
+        <translation type="vanished">描述文件已过期 (</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일 만료가 </source>
-        <translation>描述文件将在 </translation>
+        <translation type="vanished">描述文件将在 </translation>
     </message>
     <message>
         <source>일 남았습니다 (</source>
-        <translation>天后过期 (</translation>
+        <translation type="vanished">天后过期 (</translation>
     </message>
     <message>
         <source>프로비저닝 기기</source>
@@ -4300,7 +4572,7 @@
     </message>
     <message>
         <source>대</source>
-        <translation>台</translation>
+        <translation type="vanished">台</translation>
     </message>
     <message>
         <source>프로파일 App ID</source>
@@ -4368,7 +4640,7 @@
     </message>
     <message>
         <source>만료 D-</source>
-        <translation>剩余天数：</translation>
+        <translation type="vanished">剩余天数：</translation>
     </message>
     <message>
         <source>광고 추적 권한 요청</source>
@@ -4407,7 +4679,7 @@
     <message>
         <source>%1 오류와 함께 끝났습니다 · </source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation>%1 以错误结束 · </translation>
+        <translation type="vanished">%1 以错误结束 · </translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
@@ -4422,12 +4694,204 @@
         <source>코드 서명은 macOS 의 codesign 으로 확인합니다. %1</source>
         <translation>代码签名使用 macOS 的 codesign 检查。%1</translation>
     </message>
+    <message>
+        <source>%1 오류와 함께 끝났습니다 · %2</source>
+        <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 실패 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (기대 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 불일치: 기대 %2 · 실제 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 없음: 기대 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Play 기준 %2 미만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAR 서명 손상 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서가 %1 에 만료됐습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n년 남음</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>미지원 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>지원 (라이브러리 %n개)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 (권한 없음 %1) / 전체 %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>권한 %1</source>
+        <translation>权限 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>문제 %n건</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>스토어 이름</source>
+        <translation>商店名称</translation>
+    </message>
+    <message>
+        <source>제공자</source>
+        <translation>提供者</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 후 크기</source>
+        <translation>安装后大小</translation>
+    </message>
+    <message>
+        <source>카테고리</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>호환성</source>
+        <translation>兼容性</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>저작권</source>
+        <translation>版权</translation>
+    </message>
+    <message>
+        <source>필요 기기 기능</source>
+        <translation>所需的设备功能</translation>
+    </message>
+    <message>
+        <source>다운로드 크기</source>
+        <translation>下载大小</translation>
+    </message>
+    <message>
+        <source>필요한 Android 버전</source>
+        <translation>所需的 Android 版本</translation>
+    </message>
+    <message>
+        <source>앱 권한</source>
+        <translation>应用权限</translation>
+    </message>
+    <message>
+        <source>인앱 구매</source>
+        <translation>应用内购买</translation>
+    </message>
+    <message>
+        <source>광고 ID</source>
+        <translation>广告 ID</translation>
+    </message>
+    <message>
+        <source>지원 기기</source>
+        <translation>支持的设备</translation>
+    </message>
+    <message>
+        <source>팀 ID 불일치: 기대 %1 · 실제 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Export %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 종류(%1)가 Export 방식(%2)과 맞지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료됨 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일이 만료되었습니다 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the profile expires</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>프로비저닝 프로파일 만료가 %n일 남았습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n대</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료 D-%n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BuildHistoryStore</name>
     <message>
         <source>로그 폴더를 만들지 못했습니다: </source>
-        <translation>无法创建日志文件夹： </translation>
+        <translation type="vanished">无法创建日志文件夹： </translation>
     </message>
     <message>
         <source>일반 파일이 아닙니다</source>
@@ -4440,6 +4904,10 @@
     <message>
         <source>히스토리 파일(%1)을 저장하지 못했습니다. 파일은 그 전 내용 그대로입니다: %2</source>
         <translation>无法保存历史记录文件（%1）。文件保持之前的内容：%2</translation>
+    </message>
+    <message>
+        <source>로그 폴더를 만들지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4581,11 +5049,11 @@
     </message>
     <message>
         <source> 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation> 构建完成后会记录在这里。</translation>
+        <translation type="vanished"> 构建完成后会记录在这里。</translation>
     </message>
     <message>
         <source>%1건 · 최근 %2</source>
-        <translation>%1 条 · 最近 %2</translation>
+        <translation type="vanished">%1 条 · 最近 %2</translation>
     </message>
     <message>
         <source>새 기록 %1</source>
@@ -4601,15 +5069,15 @@
     </message>
     <message>
         <source> 기록만 보기</source>
-        <translation> — 只显示此项目的记录</translation>
+        <translation type="vanished"> — 只显示此项目的记录</translation>
     </message>
     <message>
         <source> 빌드 기록</source>
-        <translation> 构建记录</translation>
+        <translation type="vanished"> 构建记录</translation>
     </message>
     <message>
         <source> 트랙</source>
-        <translation> 轨道</translation>
+        <translation type="vanished"> 轨道</translation>
     </message>
     <message>
         <source>초안</source>
@@ -4626,6 +5094,45 @@
     <message>
         <source>중단</source>
         <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>성공</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>실패</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <comment>the builds that were cancelled</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 빌드가 끝나면 여기에 기록됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n건 · 최근 %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 기록만 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 빌드 기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>%1 轨道</translation>
     </message>
 </context>
 <context>
@@ -4806,11 +5313,17 @@
     </message>
     <message>
         <source>총 %1건</source>
-        <translation>共 %1 条</translation>
+        <translation type="vanished">共 %1 条</translation>
     </message>
     <message>
         <source>| 결과 | 프로젝트 · 대상 | 변형/방식 | 버전 (빌드) | 시작 시각 | 소요 | 크기 | 산출물 파일명 |</source>
         <translation>| 结果 | 项目 · 目标 | 变体/方式 | 版本（构建版本） | 开始时间 | 耗时 | 大小 | 产物文件名 |</translation>
+    </message>
+    <message numerus="yes">
+        <source>총 %n건</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4841,11 +5354,11 @@
     </message>
     <message>
         <source>%1분 안에 다 받지 못했습니다</source>
-        <translation>未能在 %1 分钟内下载完成</translation>
+        <translation type="vanished">未能在 %1 分钟内下载完成</translation>
     </message>
     <message>
         <source>%1초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation>%1 秒内没有收到任何数据，已停止</translation>
+        <translation type="vanished">%1 秒内没有收到任何数据，已停止</translation>
     </message>
     <message>
         <source>도구 폴더를 만들지 못했습니다: %1</source>
@@ -4862,6 +5375,18 @@
     <message>
         <source>출력: </source>
         <translation>输出： </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n분 안에 다 받지 못했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n초 동안 받은 것이 없어 멈췄습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5020,7 +5545,7 @@
     </message>
     <message>
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
-        <translation>%1 是指向项目外部文件的链接</translation>
+        <translation type="vanished">%1 是指向项目外部文件的链接</translation>
     </message>
 </context>
 <context>
@@ -5608,7 +6133,7 @@
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation>未能在 %1 秒内获取设备列表。请检查 Xcode · 设备连接后重试</translation>
+        <translation type="vanished">未能在 %1 秒内获取设备列表。请检查 Xcode · 设备连接后重试</translation>
     </message>
     <message>
         <source>xcrun devicectl (Xcode 15 이상 필요)</source>
@@ -5628,7 +6153,7 @@
     </message>
     <message>
         <source>adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation>adb devices 在 %1 秒内没有响应，已中止。请检查 USB 连接，或运行 `adb kill-server` 后重试</translation>
+        <translation type="vanished">adb devices 在 %1 秒内没有响应，已中止。请检查 USB 连接，或运行 `adb kill-server` 后重试</translation>
     </message>
     <message>
         <source>adb devices 실패 (exit %1)</source>
@@ -5858,7 +6383,7 @@
     <message>
         <source>%1 %2초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation>%1 在 %2 秒内没有响应，已中止</translation>
+        <translation type="vanished">%1 在 %2 秒内没有响应，已中止</translation>
     </message>
     <message>
         <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
@@ -5879,7 +6404,32 @@
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation>未能在 %1 秒内读取所有已连接的设备。请检查设备连接后重试。</translation>
+        <translation type="vanished">未能在 %1 秒内读取所有已连接的设备。请检查设备连接后重试。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n초 동안 응답하지 않아 중단했습니다</source>
+        <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>연결된 기기를 %n초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6274,11 +6824,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>빌드 %1개 진행 중</source>
-        <translation>正在进行的构建：%1 个</translation>
+        <translation type="vanished">正在进行的构建：%1 个</translation>
     </message>
     <message>
         <source>대기 %1개</source>
-        <translation>等待中：%1 个</translation>
+        <translation type="vanished">等待中：%1 个</translation>
     </message>
     <message>
         <source>확인 필요</source>
@@ -6342,7 +6892,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>전체 스킴 보기 (%1개 숨김)</source>
-        <translation>显示全部 Scheme（已隐藏 %1 个）</translation>
+        <translation type="vanished">显示全部 Scheme（已隐藏 %1 个）</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
@@ -6406,7 +6956,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> 프로파일</source>
-        <translation> 描述文件</translation>
+        <translation type="vanished"> 描述文件</translation>
     </message>
     <message>
         <source>서명 방식</source>
@@ -6426,7 +6976,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> · (목록에 없음)</source>
-        <translation> ·（不在列表中）</translation>
+        <translation type="vanished"> ·（不在列表中）</translation>
     </message>
     <message>
         <source>인증서 없음</source>
@@ -6538,7 +7088,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation>图标 57·512 URL</translation>
+        <translation type="vanished">图标 57·512 URL</translation>
     </message>
     <message>
         <source>설치 파일</source>
@@ -6612,7 +7162,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>작업 %1개 실패</source>
-        <translation>%1 个任务失败</translation>
+        <translation type="vanished">%1 个任务失败</translation>
     </message>
     <message>
         <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
@@ -6629,6 +7179,38 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Mac 필요</source>
         <translation>需要 Mac</translation>
+    </message>
+    <message numerus="yes">
+        <source>전체 스킴 보기 (%n개 숨김)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 프로파일</source>
+        <translation>%1 描述文件</translation>
+    </message>
+    <message>
+        <source>%1 · (목록에 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>대기 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>작업 %n개 실패</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6975,6 +7557,28 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>GradleFailure</name>
+    <message>
+        <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
+        <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
+        <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
+        <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GradleRunPanel</name>
     <message>
         <source>선언된 의존성 (build.gradle)</source>
@@ -7101,7 +7705,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>로그 열기 · </source>
-        <translation>打开日志 · </translation>
+        <translation type="vanished">打开日志 · </translation>
     </message>
     <message>
         <source>저장된 로그 파일이 없습니다</source>
@@ -7137,7 +7741,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> (지웠거나 옮김)</source>
-        <translation> （已删除或已移动）</translation>
+        <translation type="vanished"> （已删除或已移动）</translation>
     </message>
     <message>
         <source>아카이브 보기</source>
@@ -7161,11 +7765,27 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 </source>
-        <translation>此目标成功构建的平均值 </translation>
+        <translation type="vanished">此目标成功构建的平均值 </translation>
     </message>
     <message>
         <source> (크기가 있는 직전 빌드 대비)</source>
-        <translation> （与上一个有大小记录的构建相比）</translation>
+        <translation type="vanished"> （与上一个有大小记录的构建相比）</translation>
+    </message>
+    <message>
+        <source>로그 열기 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (지웠거나 옮김)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 대상의 성공 빌드 평균 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (크기가 있는 직전 빌드 대비)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7176,7 +7796,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>권한 요청 %1개</source>
-        <translation>权限请求：%1 个</translation>
+        <translation type="vanished">权限请求：%1 个</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
@@ -7184,7 +7804,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1 个</translation>
+        <translation type="vanished">%1 个</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
@@ -7192,7 +7812,25 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
-        <translation>后台模式：%1 个</translation>
+        <translation type="vanished">后台模式：%1 个</translation>
+    </message>
+    <message numerus="yes">
+        <source>권한 요청 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>백그라운드 모드 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7227,7 +7865,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만들 때</source>
-        <translation>生成时</translation>
+        <translation type="vanished">生成时</translation>
     </message>
 </context>
 <context>
@@ -7368,6 +8006,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%2 and %3 are values with their particles: &quot;1.2 를&quot;, &quot;1.3 과&quot;.</extracomment>
         <translation>⚠️ OTA manifest %1：使用归档中的值 %2（与请求的值 %3 不同）</translation>
     </message>
+    <message>
+        <source>복사: %1</source>
+        <translation>已复制：%1</translation>
+    </message>
 </context>
 <context>
     <name>IPABuildError</name>
@@ -7459,7 +8101,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>IPA/APK %1개와 동반 파일 %2개 (%3).</source>
-        <translation>IPA/APK %1 个及附属文件 %2 个（%3）。</translation>
+        <translation type="vanished">IPA/APK %1 个及附属文件 %2 个（%3）。</translation>
     </message>
     <message>
         <source>
@@ -7511,7 +8153,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개 · %2. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation>%1 项 · %2。下次构建·安装时会重新生成（node_modules · Pods 需要重新下载）。</translation>
+        <translation type="vanished">%1 项 · %2。下次构建·安装时会重新生成（node_modules · Pods 需要重新下载）。</translation>
     </message>
     <message>
         <source>
@@ -7530,7 +8172,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation>%1 项 · %2。它们会从 Organizer 中消失，dSYM 也会一并删除。
+        <translation type="vanished">%1 项 · %2。它们会从 Organizer 中消失，dSYM 也会一并删除。
 </translation>
     </message>
     <message>
@@ -7561,7 +8203,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>마지막 정리: %1일 전</source>
-        <translation>上次清理：%1 天前</translation>
+        <translation type="vanished">上次清理：%1 天前</translation>
     </message>
     <message>
         <source>정리한 기록이 없습니다 · Xcode 폴더 %1</source>
@@ -7569,11 +8211,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>정리한 지 %1일 지났습니다 · Xcode 폴더 %2</source>
-        <translation>距上次清理已过 %1 天 · Xcode 文件夹 %2</translation>
+        <translation type="vanished">距上次清理已过 %1 天 · Xcode 文件夹 %2</translation>
     </message>
     <message>
         <source>%1개 · %2</source>
-        <translation>%1 项 · %2</translation>
+        <translation type="vanished">%1 项 · %2</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.</source>
@@ -7609,27 +8251,27 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
-        <translation>✅ 产物 %1 个和附属文件 %2 个已%3</translation>
+        <translation type="vanished">✅ 产物 %1 个和附属文件 %2 个已%3</translation>
     </message>
     <message>
         <source>· 빈 폴더 %1개 정리</source>
-        <translation>· 已清理 %1 个空文件夹</translation>
+        <translation type="vanished">· 已清理 %1 个空文件夹</translation>
     </message>
     <message>
         <source>✅ 빌드 폴더 %1개를 %2 (%3)</source>
-        <translation>✅ 构建文件夹 %1 个已%2（%3）</translation>
+        <translation type="vanished">✅ 构建文件夹 %1 个已%2（%3）</translation>
     </message>
     <message>
         <source>✅ 프로젝트 캐시 %1개를 %2 (%3)</source>
-        <translation>✅ 项目缓存 %1 个已%2（%3）</translation>
+        <translation type="vanished">✅ 项目缓存 %1 个已%2（%3）</translation>
     </message>
     <message>
         <source>✅ 아카이브 %1개를 %2 (%3)</source>
-        <translation>✅ 归档 %1 个已%2（%3）</translation>
+        <translation type="vanished">✅ 归档 %1 个已%2（%3）</translation>
     </message>
     <message>
         <source>✅ Xcode 폴더 %1개를 %2 (%3): </source>
-        <translation>✅ Xcode 文件夹 %1 个已%2（%3）： </translation>
+        <translation type="vanished">✅ Xcode 文件夹 %1 个已%2（%3）： </translation>
     </message>
     <message>
         <source>❌ 시뮬레이터 삭제 실패: </source>
@@ -7758,7 +8400,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>시간 초과 (%1초) — %2 종료했습니다</source>
         <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation>超时（%1 秒）— 已终止 %2</translation>
+        <translation type="vanished">超时（%1 秒）— 已终止 %2</translation>
     </message>
     <message>
         <source>삭제 중…</source>
@@ -7770,7 +8412,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
-        <translation>模拟器设备数据 %1 个</translation>
+        <translation type="vanished">模拟器设备数据 %1 个</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터</source>
@@ -7792,7 +8434,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation>%1 项 · %2。归档中的 dSYM 也会一并删除。
+        <translation type="vanished">%1 项 · %2。归档中的 dSYM 也会一并删除。
 </translation>
     </message>
     <message>
@@ -7802,6 +8444,136 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
         <translation>Android Studio 索引·缓存（%1，最新版本）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
+</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>시뮬레이터 기기 데이터 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>마지막 정리: %n일 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>정리한 지 %n일 지났습니다 · Xcode 폴더 %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>시간 초과 (%n초) — %1 종료했습니다</source>
+        <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>동반 파일 %n개</source>
+        <extracomment>%1 is the companion files with their particle: &quot;동반 파일 2개를&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 산출물 %n개와 %1 휴지통으로 옮겼습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 산출물 %n개와 %1 정리했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>· 빈 폴더 %n개 정리</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 빌드 폴더 %n개를 휴지통으로 옮겼습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 빌드 폴더 %n개를 정리했습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 프로젝트 캐시 %n개를 휴지통으로 옮겼습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 프로젝트 캐시 %n개를 정리했습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 아카이브 %n개를 휴지통으로 옮겼습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ 아카이브 %n개를 정리했습니다 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ Xcode 폴더 %n개를 휴지통으로 옮겼습니다 (%1): %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7844,7 +8616,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>선택 %1개 · %2</source>
-        <translation>已选择 %1 个 · %2</translation>
+        <translation type="vanished">已选择 %1 个 · %2</translation>
     </message>
     <message>
         <source>선택 항목 휴지통으로</source>
@@ -7960,7 +8732,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
-        <translation> · 已选择 %1 个 %2</translation>
+        <translation type="vanished"> · 已选择 %1 个 %2</translation>
     </message>
     <message>
         <source>선택한 폴더의 프로젝트를 빌드 중이라 정리할 수 없습니다</source>
@@ -8028,7 +8800,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개 항목</source>
-        <translation>%1 个项目</translation>
+        <translation type="vanished">%1 个项目</translation>
     </message>
     <message>
         <source>없음</source>
@@ -8064,7 +8836,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>사용 불가 %1개</source>
-        <translation>%1 个不可用</translation>
+        <translation type="vanished">%1 个不可用</translation>
     </message>
     <message>
         <source>사용 불가 시뮬레이터 없음</source>
@@ -8150,6 +8922,30 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
         <translation>这些是 Xcode·软件包管理器自动生成的文件夹。删除后会在下次构建·连接时重新生成，但 Archives 中有构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
+    </message>
+    <message numerus="yes">
+        <source>선택 %n개 · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · 선택 %n개 %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 항목</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>사용 불가 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8279,7 +9075,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만료 %1일 남음</source>
-        <translation>还有 %1 天过期</translation>
+        <translation type="vanished">还有 %1 天过期</translation>
     </message>
     <message>
         <source>%1 %2 (%3). 미리 갱신하세요.</source>
@@ -8369,6 +9165,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
         <translation>IPA 只能在装有 Xcode 的 Mac 上生成。在该 Mac 上构建时，.xcarchive 会保留在该 Mac 的 Xcode Archives 文件夹（按日期）中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>만료 %n일 남음</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8716,6 +9518,3349 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>InspectionExplanation</name>
+    <message>
+        <source>Google Play 는 기본 SMS 앱 등 허용된 용도가 아니면 SMS 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언하면 카메라가 필수 기기 기능으로 자동 지정되어 카메라 없는 기기가 설치 대상에서 빠질 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크로 소리를 녹음하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정확한 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS 로 정확한 위치를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터 사용자가 대략적인 위치만 허용할 수 있어 ACCESS_COARSE_LOCATION 도 함께 선언해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대략적인 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 쓰지 않을 때도 위치를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 따로 받아야 하며, Android 11 부터는 설정 화면에서 &apos;항상 허용&apos; 을 직접 골라야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>먼저 포그라운드 위치 권한을 받은 뒤에 요청해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 연락처를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 하나만 고르게 할 때는 연락처 선택 인텐트로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>계정 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기에 등록된 계정 목록을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 8.0 부터는 이 권한만으로 다른 앱의 계정을 볼 수 없고 계정 선택 화면을 써야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 6.0 ~ 7.1 에서는 연락처 권한 그룹에 속한 위험 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 일정을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>일정 추가만 할 때는 캘린더 인텐트로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화 상태 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화번호 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 전화번호를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화번호 인증은 전화번호 힌트 API 로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화 걸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자 확인 없이 바로 전화를 거는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다이얼 화면만 열 때(ACTION_DIAL)는 권한이 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통화 기록 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통화 기록을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 9 부터 전화 권한과 따로 통화 기록 권한 그룹으로 묶였습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 기본 전화 앱 등 허용된 용도가 아니면 통화 기록 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS 보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자 확인 없이 문자 메시지를 보내는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문자 앱을 열어 사용자가 직접 보내게 할 때(ACTION_SENDTO)는 권한이 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>받은 문자 메시지를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS 수신</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>들어오는 문자 메시지를 받는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증번호 자동 입력은 SMS Retriever API 로 권한 없이 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신체 활동</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그 이전 기기에서는 Google Play 서비스의 ACTIVITY_RECOGNITION 권한을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신체 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심박수 같은 신체 센서 값을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 읽으려면 Android 13 부터 BODY_SENSORS_BACKGROUND 도 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알림 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알림을 표시하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 (targetSdk 33) 부터 실행 중에 사용자에게 허용을 받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그 이전 기기에서는 선언하지 않아도 알림이 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>생체 인증</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지문 인증 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 지문 인증 API(FingerprintManager)를 쓰는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 9 부터는 USE_BIOMETRIC 으로 바뀌었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장소 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공유 저장소의 파일을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 (targetSdk 33) 부터는 효과가 없고 READ_MEDIA_IMAGES 같은 미디어별 권한을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장소 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공유 저장소에 파일을 쓰는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 범위 지정 저장소가 적용되어 targetSdk 30 이상에서는 거의 효과가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 파일 접근</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 저장소의 모든 파일에 접근하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 설정 화면에서 직접 켜야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 사진을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 부터 READ_EXTERNAL_STORAGE 대신 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>동영상 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 동영상을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 파일 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 사진 · 동영상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터넷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터넷에 연결하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 상태 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 상태 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 연결 정보를 확인하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 Wi-Fi 이름(SSID)을 읽으려면 Android 8.1 부터 위치 권한도 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 상태 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 연결을 바꾸는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 부터 앱이 Wi-Fi 를 직접 켜고 끌 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>근처 Wi-Fi 기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>주변 Wi-Fi 기기를 찾고 연결하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 부터 이 용도에 위치 권한 대신 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 블루투스 연결 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터는 BLUETOOTH_CONNECT 로 바뀌었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 관리 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 블루투스 검색 · 설정 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>주변 블루투스 기기를 검색하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치를 알아내는 데 쓰지 않으면 neverForLocation 을 붙여 위치 권한 없이 쓸 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>페어링된 블루투스 기기와 연결하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 광고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 블루투스 기기가 이 기기를 찾을 수 있게 신호를 내보내는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 태그를 읽고 쓰는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 가 없는 기기에도 설치되게 하려면 android.hardware.nfc 기능을 required=false 로 두세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>절전 모드 방지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화면이 꺼져도 CPU 가 잠들지 않게 붙잡는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>진동</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기를 진동시키는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알림 채널에 정한 진동은 이 권한 없이도 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>부팅 완료 수신</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 부팅이 끝났다는 알림을 받는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>포그라운드 서비스</source>
+        <translation>前台服务</translation>
+    </message>
+    <message>
+        <source>알림을 띄운 채 계속 실행되는 포그라운드 서비스를 시작하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 부터는 서비스 종류별 권한(FOREGROUND_SERVICE_…)도 함께 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 앱 위에 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 앱 위에 창을 띄우는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 설정 화면에서 직접 켜야 하는 특별 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 설치 요청</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 APK 를 설치하도록 요청하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 &apos;출처를 알 수 없는 앱 설치&apos; 를 이 앱에 허용해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 APK 설치가 앱의 핵심 기능이 아니면 이 권한을 쓸 수 없게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 앱 목록 조회</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기에 설치된 모든 앱 목록을 조회하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 11 부터는 필요한 앱만 매니페스트의 &lt;queries&gt; 에 적으면 권한 없이 조회할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정확한 알람 예약</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정해진 시각에 정확히 울리는 알람을 예약하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 부터 새로 설치한 앱에는 기본으로 허용되지 않아 사용자가 설정에서 켜야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정확한 시각이 꼭 필요하지 않으면 WorkManager 같은 부정확한 예약으로 충분합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정확한 알람 (자동 허용)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 화면 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배터리 최적화 제외 요청</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배터리 최적화(잠자기) 대상에서 이 앱을 빼 달라고 요청하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 시스템 확인 창을 띄웁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 배터리 최적화 때문에 핵심 기능이 동작하지 않는 앱에만 이 요청을 허용합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 ID</source>
+        <translation>广告 ID</translation>
+    </message>
+    <message>
+        <source>Google 광고 ID(GAID) 를 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 수신 (FCM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Cloud Messaging(FCM) 으로 푸시 메시지를 받는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase Messaging 라이브러리가 자동으로 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 결제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 라이선스 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 라이선스 확인(LVL)으로 정식 구매 여부를 확인하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유료 앱의 불법 복제를 막는 데 쓰며, 요즘은 Play Integrity API 로 대신하는 추세입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 경로 (Install Referrer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>후면 카메라입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAMERA 권한을 선언하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 (아무 방향)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전면 · 후면 중 어떤 카메라든 있으면 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전면 카메라</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전면 카메라입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 자동 초점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자동 초점을 지원하는 카메라입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 플래시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 플래시입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본 터치 입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>터치스크린</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>멀티터치 가능한 터치스크린입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>세로 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>세로 방향 화면입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>액티비티를 세로 고정(screenOrientation=portrait)하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV 처럼 가로 전용 기기는 설치 대상에서 빠질 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가로 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가로 방향 화면입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>액티비티를 가로 고정하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>위치를 알아내는 기능입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 권한을 선언하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS 수신기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACCESS_FINE_LOCATION 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기지국 · Wi-Fi 기반 위치입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECORD_AUDIO 권한을 선언하면 자동으로 필수가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화 기능</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 모듈입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 상태 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 모듈입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저전력 블루투스 (BLE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Low Energy 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 모듈입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가속도 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가속도 센서입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자이로 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자이로스코프입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>걸음 수 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>걸음 수 센서입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지문 센서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지문 센서입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB 호스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기에 USB 장치를 연결해 제어하는 기능입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트 전용 APK 라는 표시입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android Studio 의 Run 으로 만든 APK 에 붙습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adb install -t 로만 설치할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>testOnly 앱은 Google Play 에 올릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지정하지 않으면 기본값은 true 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>평문 HTTP</source>
+        <translation>明文 HTTP</translation>
+    </message>
+    <message>
+        <source>암호화하지 않은 http:// 통신을 허용하는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 28 (Android 9) 이상은 기본으로 차단됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>networkSecurityConfig 가 있으면 그 파일의 도메인별 설정이 우선합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개발 서버 때문에 열어 둔 설정이 운영 빌드에 남지 않았는지 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>평문 통신은 같은 네트워크의 공격자가 내용을 보거나 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 10 에서 범위 지정 저장소(scoped storage) 적용을 미루는 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 29 앱이 Android 10 기기에서만 예전 저장소 방식을 쓰게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 30 이상이면 Android 11 이상 기기에서 무시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치할 때 네이티브 라이브러리(.so)를 APK 밖으로 풀어 둘지 정하는 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>false 이면 .so 를 압축하지 않고 APK 안에 두고 바로 읽어 설치 공간이 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대신 APK 파일 크기는 커질 수 있습니다 (Play 는 다운로드 시 따로 압축합니다).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>false 일 때 .so 는 zip 안에서 페이지 경계(16KB)에 정렬되어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>딥링크 스킴</source>
+        <translation>深层链接 scheme</translation>
+    </message>
+    <message>
+        <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 공개 컴포넌트</source>
+        <translation>导出的组件</translation>
+    </message>
+    <message>
+        <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 12 (targetSdk 31) 부터 intent-filter 가 있으면 exported 를 반드시 명시해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한(android:permission)이 걸려 있으면 그 권한을 가진 앱만 부를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리소스</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>큰 PNG 는 WebP 로 바꾸면 크기가 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>에셋</source>
+        <translation>素材资源</translation>
+    </message>
+    <message>
+        <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>위 분류에 들지 않는 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>매니페스트</source>
+        <translation>清单</translation>
+    </message>
+    <message>
+        <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>바이너리 XML 로 저장되어 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JAR 서명 파일과 라이브러리 버전 정보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kotlin 메타데이터</source>
+        <translation>Kotlin 元数据</translation>
+    </message>
+    <message>
+        <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번들 메타데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치할 때 자동으로 허용되는 일반 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 보관함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 저장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미디어 보관함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>음성 인식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>음성을 Apple 서버로 보내 글자로 바꿀 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마이크로 녹음하려면 NSMicrophoneUsageDescription 도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face ID 로 인증할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch ID 기기에서는 문구가 없어도 동작하지만, Face ID 기기에서는 없으면 인증이 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>동작 및 피트니스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 데이터 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 앱의 데이터를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HealthKit entitlement 도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 데이터 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 앱에 데이터를 기록할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SensorKit 으로 연구용 센서 데이터를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 이 승인한 연구 앱에만 SensorKit entitlement 가 주어집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 (사용 중)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 쓰는 동안 위치를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 14 부터 사용자가 정확한 위치 대신 대략적인 위치만 허용할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 (항상)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 쓰지 않을 때도 위치를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NSLocationWhenInUseUsageDescription 도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 위치를 쓰려면 UIBackgroundModes 의 location 도 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 위치가 꼭 필요한 이유가 드러나지 않으면 App Review 에서 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 (항상 · 구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 11 부터는 NSLocationAlwaysAndWhenInUseUsageDescription 을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아주 오래된 iOS 에서 위치를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 iOS 에서는 쓰이지 않아 지워도 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation>联系方式</translation>
+    </message>
+    <message>
+        <source>연락처를 읽거나 바꿀 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 18 부터 사용자가 일부 연락처만 허용할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 16 이하에서 캘린더에 접근할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 17 부터는 NSCalendarsFullAccessUsageDescription 또는 NSCalendarsWriteOnlyAccessUsageDescription 을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 (전체 접근)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 일정을 읽고 쓸 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더 (추가만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캘린더에 일정을 추가만 할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리 알림 (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 16 이하에서 미리 알림에 접근할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 17 부터는 NSRemindersFullAccessUsageDescription 을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리 알림 (전체 접근)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리 알림을 읽고 쓸 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 기기를 찾고 연결할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 13 부터 필요하며, 백그라운드에서 쓰려면 UIBackgroundModes 도 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 12 이하에서 블루투스를 쓸 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추적 허용 (ATT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 앱 개인정보에서도 추적 여부를 맞게 선언해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로컬 네트워크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 태그를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 태그 읽기 entitlement 도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HomeKit 으로 집의 액세서리 데이터에 접근할 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siri 로 앱에 요청을 보낼 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>근처 상호작용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>집중 모드 상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자의 집중 모드 상태를 읽을 때 필요한 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀 ID 와 번들 ID 를 합친 앱 식별자입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일의 App ID 와 맞아야 설치됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀 ID</source>
+        <translation>团队 ID</translation>
+    </message>
+    <message>
+        <source>앱을 서명한 Apple 개발자 팀의 식별자입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버거가 앱에 붙을 수 있게 허용합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Development 서명에서는 true, 배포 서명에서는 false 가 정상입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포 빌드에 true 가 있으면 App Store 업로드가 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 알림(APNs)을 받을 수 있게 하고 서버 환경을 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>development 는 sandbox, production 은 운영 APNs 서버를 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키체인 공유</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그인 정보를 앱과 확장이 함께 쓸 때 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>webcredentials: 저장된 웹 암호를 앱 로그인에 자동 완성합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 소셜 로그인을 제공하는 앱은 App Review 지침상 비슷한 개인정보 보호 로그인을 함께 제공해야 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud 컨테이너</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloudKit 으로 데이터를 저장하는 iCloud 컨테이너 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud 서비스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Drive 컨테이너</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud Drive 에 문서를 저장하는 컨테이너 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCloud 키-값 저장소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설정 같은 작은 값을 기기 사이에 동기화하는 iCloud 키-값 저장소입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HealthKit 추가 접근</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>임상 기록 같은 추가 건강 데이터에 접근할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HomeKit 액세서리를 제어할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi-Fi 정보 접근</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 Wi-Fi 의 이름(SSID)을 읽을 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 13 부터는 위치 권한도 함께 받아야 값을 읽을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NFC 태그 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>긴급 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>집중 모드 중에도 바로 표시되는 긴급 알림을 보낼 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 설정에서 앱마다 긴급 알림을 끌 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>커뮤니케이션 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 베타 리포트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 배포용 서명에 붙는 항목입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 배포 프로파일로 서명하면 자동으로 들어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Clip 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱과 함께 배포되는 App Clip 의 식별자입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 파일의 기본 암호화 수준입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NSFileProtectionComplete 이면 기기가 잠긴 동안 파일을 읽을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린 타임 API 로 자녀 보호 기능을 만들 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포하려면 Apple 에 따로 신청해 승인받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메모리 한도 증가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지원하는 기기에서 앱이 더 많은 메모리를 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>암호 자동 완성 제공</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 앱의 로그인 화면에 저장된 암호를 채워 주는 암호 관리자 역할을 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 메모</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처의 메모 항목까지 읽을 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 에 따로 신청해 승인받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>무전기 방식 음성 통신(Push to Talk) 기능을 쓸 수 있게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 · AirPlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템이 정한 시점에 앱을 잠깐 깨워 새 데이터를 받게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원격 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 알림(content-available)을 받아 백그라운드에서 데이터를 준비합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드 처리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BGProcessingTask 로 충전 중 등 여유 있을 때 긴 작업을 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 LE 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 블루투스 LE 기기와 통신합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>블루투스 LE 액세서리 역할</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 이 기기가 블루투스 LE 신호를 내보냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 액세서리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MFi 외부 액세서리와 백그라운드에서 통신합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 근처 기기와의 거리 측정을 이어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>백그라운드에서 무전기 방식 음성 통신을 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newsstand (구형)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 Newsstand 잡지 앱용이며 지금은 쓰이지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이메일 주소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화번호</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>실제 주소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 연락처 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>피트니스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>결제 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신용 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 금융 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>민감한 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이메일 또는 문자 메시지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 또는 동영상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>게임 플레이 콘텐츠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고객 지원</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 사용자 콘텐츠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방문 기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검색 기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>구입 내역</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제품 상호작용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 사용 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>충돌 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>성능 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 진단 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>환경 스캔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>손</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>머리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 데이터 유형</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 타임스탬프</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 부팅 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디스크 공간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>활성 키보드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>홈 화면 아이콘 아래에 보이는 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CFBundleDisplayName 이 없으면 CFBundleName 을 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지의 앱 이름은 App Store Connect 에서 따로 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InfoPlist.strings 로 언어마다 다르게 보일 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 구분하는 고유 식별자입니다 (예: com.company.app).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 PRODUCT_BUNDLE_IDENTIFIER 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 등록한 앱의 번들 ID 와 같아야 업로드됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시한 뒤에는 바꿀 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 보이는 마케팅 버전입니다 (예: 1.2.0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 MARKETING_VERSION 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 에 새 버전을 낼 때마다 이전 버전보다 커야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 버전 안에서 빌드를 구분하는 번호입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 CURRENT_PROJECT_VERSION 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 버전으로 App Store Connect 에 다시 올리려면 빌드 번호를 올려야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱을 설치할 수 있는 가장 낮은 iOS 버전입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 iOS Deployment Target 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이보다 낮은 iOS 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 지원하는 기기 종류입니다 (1 = iPhone, 2 = iPad).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 TARGETED_DEVICE_FAMILY 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone 전용 앱도 iPad 에서 호환 모드로 실행될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시 후 지원 기기를 빼는 업데이트는 App Store Connect 에서 막힐 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>실행 파일에 들어 있는 CPU 아키텍처입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 기기용 앱은 arm64 가 정상입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시뮬레이터용 x86_64 조각이 섞여 있으면 App Store 업로드가 거절됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱을 빌드한 Xcode 버전과 iOS SDK 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>많을수록 앱 시작이 느려지고 크기가 커집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확장의 번들 ID 는 앱의 번들 ID 로 시작해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들과 안의 모든 코드가 서명 이후 바뀌지 않았는지 확인한 결과입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 뒤에 파일을 고치거나 추가하면 검증이 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 검증에 실패한 앱은 기기에 설치되지 않고 App Store 업로드도 거절됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 서명한 인증서 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Development 는 개발용, Apple Distribution (또는 iPhone Distribution) 은 배포용 인증서입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키체인에 인증서와 개인 키가 함께 있어야 이 ID 로 서명할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 개발자 계정(팀)을 나타내는 10자리 식별자입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Developer 웹사이트의 Membership 에서 확인할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 앱은 시스템이 보호하므로 꺼져 있어도 괜찮습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명된 실행 파일의 코드 디렉터리 해시입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명된 코드가 조금이라도 바뀌면 값이 달라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>두 빌드가 같은지 비교할 때 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어떤 인증서로 서명한 앱을 어떤 기기에 설치할 수 있는지 Apple 이 허가한 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들 안의 embedded.mobileprovision 에 들어 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일마다 붙는 고유 번호입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 이름의 프로파일을 다시 만들면 UUID 가 바뀝니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac 에 설치된 프로파일 파일을 이 UUID 로 찾을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로파일로 할 수 있는 배포 방식입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 로 배포된 앱은 프로파일 만료와 상관없이 계속 실행됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로파일로 설치할 수 있게 등록된 기기 수입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱의 번들 ID 가 이 App ID 에 맞아야 설치됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>와일드카드(*) App ID 는 여러 앱에 쓸 수 있지만 푸시 같은 기능은 쓸 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버거(Xcode)가 앱 프로세스에 붙을 수 있게 허용하는 entitlement 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Development 프로파일로 서명하면 자동으로 true 가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포용 빌드에 true 가 들어가면 App Store 업로드가 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>푸시 알림(APNs)이 어느 서버 환경을 쓰는지 나타냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>development 는 APNs sandbox 서버, production 은 운영 서버를 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포 프로파일로 서명하면 production 이 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포용 빌드가 development 이면 실제 사용자 기기에 푸시 알림이 가지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 Signing &amp; Capabilities 에서 켠 기능이 들어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entitlements 카드에서 항목마다 설명을 볼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 는 앱과 SDK 의 매니페스트를 모아 개인정보 보고서를 만듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들 최상위에 PrivacyInfo.xcprivacy 가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 사유 API 를 쓰는데 선언이 없으면 App Store 제출 시 거절 메일을 받을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>런처(홈 화면)에 보이는 앱 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>매니페스트 application 의 android:label 에서 읽습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strings.xml 로 언어마다 다르게 보일 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어의 앱 이름은 Play Console 에서 따로 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름</source>
+        <translation>软件包名称</translation>
+    </message>
+    <message>
+        <source>build.gradle 의 applicationId 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 한 번 올린 뒤에는 바꿀 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 패키지 이름의 앱은 같은 서명 키로만 업데이트됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 보이는 버전 문자열입니다 (예: 1.2.0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build.gradle 의 versionName 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 올릴 때마다 이전 빌드보다 커야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기에 설치된 것보다 작은 versionCode 는 설치(다운그레이드)되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최댓값은 2100000000 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱을 설치할 수 있는 가장 낮은 Android API 레벨입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build.gradle 의 minSdk 에서 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이보다 낮은 Android 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리가 요구하는 minSdk 보다 낮으면 빌드가 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 어느 Android 버전의 동작 방식에 맞춰 만들어졌는지 나타냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드에만 쓰이며 어느 기기에 설치되는지와는 관계없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 라이브러리는 더 높은 compileSdk 를 요구하기도 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네이티브 라이브러리(.so)가 들어 있는 CPU 종류입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>armeabi-v7a: 오래된 32비트 ARM 기기.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R8 축소를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리소스에 번역이 들어 있는 언어 수입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intent-filter 에 MAIN 액션과 LAUNCHER 카테고리가 있는 액티비티입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없으면 홈 화면에 아이콘이 생기지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 서명이 올바르고 서명 이후 파일이 바뀌지 않았는지 확인한 결과입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 스킴마다 서명과 파일 무결성을 확인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명한 뒤에 zipalign 을 하거나 파일을 고치면 검증이 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 검증에 실패한 APK 는 기기에 설치되지 않고 Google Play 에 올릴 수도 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 에 들어 있는 서명 방식입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v1 (JAR 서명): Android 7.0 미만 기기에서 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB (또는 APK v1) 에 들어 있는 JAR 방식 서명 상태입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 는 JAR 방식으로만 서명되며, Google Play 가 받은 뒤 기기용 APK 를 다시 서명합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JDK 의 jarsigner 로 JAR 서명을 다시 확인한 결과입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 이후 파일이 바뀌지 않았는지 한 번 더 확인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서의 소유자 정보입니다 (CN=이름, O=조직 …).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명에 쓴 키가 디버그 키인지, 알고리즘과 길이는 무엇인지 나타냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버그 키는 Android Studio 가 PC 마다 자동으로 만든 키입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSA 2048비트 이상이 일반적입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버그 키로 서명한 앱은 Google Play 에 올릴 수 없습니다. 릴리스 키스토어로 다시 서명하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서의 유효 기간 끝 날짜입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 는 설치할 때 인증서 만료일을 확인하지 않지만, 같은 키로 계속 업데이트해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버거 연결과 run-as 로 앱 내부 데이터 접근을 허용하는 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>debug 빌드 타입은 자동으로 켜집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>릴리스 빌드에는 없어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>debuggable 앱은 Google Play 에 올릴 수 없고, 기기에서 앱 데이터가 쉽게 드러납니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>testOnly 앱은 Google Play 에 올릴 수 없습니다. Build › Generate Signed Bundle/APK 로 다시 만드세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>난독화를 쓰지 않는 앱이면 없어도 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네이티브(.so) 크래시 스택을 함수 이름으로 풀기 위한 심볼 파일이 들어 있는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네이티브 코드가 없는 앱이면 없어도 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 에 들어 있는 이름은 홈 화면 아이콘 아래에 보이는 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 에 보이는 앱 이름은 App Store Connect 에서 따로 정하며 30자까지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인 계정은 본인 이름, 조직 계정은 등록한 법인 이름이 보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 IPA 파일의 크기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect › TestFlight 빌드의 &apos;App Store 파일 크기&apos; 에서 기기별 크기를 볼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 를 풀었을 때 앱 번들(.app) 전체 크기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 시닝 때문에 기기에서 실제로 차지하는 공간은 이보다 작을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱의 분류입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 의 카테고리는 App Store Connect 의 앱 정보에서 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 의 App Category 설정이 이 값이 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지의 &apos;언어&apos; 는 앱 번들의 .lproj 폴더를 기준으로 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base.lproj 는 언어가 아니라 기본 리소스라 목록에서 뺍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서드파티 SDK 의 번역 폴더가 섞여 실제보다 많게 표시될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info.plist 에 적힌 저작권 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지의 저작권은 App Store Connect 의 &apos;저작권&apos; 항목에서 따로 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱을 설치하려면 기기에 반드시 있어야 하는 기능입니다 (예: arm64, nfc, arkit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해당 기능이 없는 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대부분의 앱은 arm64 정도만 있으면 충분합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미 출시한 앱의 업데이트에서 항목을 추가하면 기존 사용자 기기가 업데이트 대상에서 빠질 수 있어 App Store Connect 에서 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프라이버시 매니페스트에서 앱이 사용자를 &apos;추적&apos; 한다고 선언했는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예이면 App Tracking Transparency 허용을 받은 뒤에만 추적해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 앱 개인정보 &apos;추적&apos; 답변과 맞아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추적에 쓰는 인터넷 도메인 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 추적을 허용하지 않으면 iOS 가 이 도메인으로 가는 연결을 막습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추적에 쓰지 않는 도메인은 넣지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱과 포함된 SDK 의 프라이버시 매니페스트에 선언된 수집 데이터 유형입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 제품 페이지의 &apos;앱 개인정보 보호&apos; 는 App Store Connect 에서 답한 내용으로 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDK 가 수집하는 데이터도 App Store Connect 에 함께 신고해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 이유를 반드시 선언해야 하는 API(Required Reason API) 사용 선언입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해당 API 를 쓰는데 사유 선언이 없으면 App Store 제출 시 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Tracking Transparency 로 &apos;앱이 다른 회사의 앱 및 웹사이트에 걸친 활동을 추적하도록 허용&apos; 을 묻는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 허용하지 않으면 광고 식별자(IDFA)가 0 으로 채워집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 앱 개인정보에서 추적 여부를 맞게 답해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서의 이름은 사용자에게 보이지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 파일의 크기 또는 기기별 예상 다운로드 크기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 는 파일 크기가 거의 그대로 다운로드 크기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 는 Google Play 가 기기에 맞는 분할 APK 만 내려보내 파일 크기보다 작습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › App Bundle 탐색기에서 기기별 다운로드 크기를 볼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어 앱 정보에 &apos;필요한 Android 버전&apos; 으로 표시되는 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minSdk 의 API 레벨을 Android 버전 이름으로 바꾼 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이보다 낮은 기기에서는 Play 스토어에 앱이 보이지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>매니페스트에 선언된 권한 수입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어 앱 정보의 &apos;앱 권한&apos; 에 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리가 선언한 권한도 병합되어 함께 들어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 결제 라이브러리 권한이 있는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play Billing 라이브러리를 넣으면 자동으로 추가됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어에 &apos;인앱 구매 포함&apos; 으로 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 ID(GAID) 를 읽는 권한이 있는지입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 이 권한이 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 스토어의 번역된 스토어 등록정보 언어와는 따로입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리의 번역까지 합쳐져 실제보다 많게 보일 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uses-feature 를 required=false 로 두면 더 많은 기기에 설치됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>포그라운드 서비스 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>특정 종류(%1)의 포그라운드 서비스를 실행하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 14 (targetSdk 34) 부터 포그라운드 서비스마다 종류를 선언하고 종류별 권한을 받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 내부 리시버 보호 권한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AndroidX Core 라이브러리가 자동으로 추가하는 앱 전용 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코드로 등록한 브로드캐스트 리시버를 다른 앱이 부르지 못하게 막는 데 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 보이지 않고 신경 쓸 필요가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>런처 아이콘 배지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제조사 런처(홈 화면)의 앱 아이콘에 읽지 않은 개수 숫자를 표시하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ShortcutBadger 같은 배지 라이브러리가 제조사별 권한을 한꺼번에 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 시 자동으로 허용되며 사용자에게 묻지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 8.0 부터는 알림 채널의 기본 배지(점)로 대신할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 정책상 사용 목적 신고가 필요할 수 있는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신고 없이 올리거나 목적이 정책에 맞지 않으면 업데이트가 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자가 거부해도 앱이 동작하도록 만들어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인정보 위험이 낮은 일반 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치할 때 자동으로 허용되고 사용자에게 묻지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리가 선언한 권한이 병합되어 들어왔을 수도 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이나 포함된 라이브러리가 직접 정의한 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한 이름의 앞부분(패키지)을 보면 어느 라이브러리가 추가했는지 짐작할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택 기능이라 없는 기기에도 설치됩니다. 앱이 기능 유무를 확인하고 동작해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화면 하나를 나타내는 컴포넌트입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개되어 있으면 다른 앱이 이 화면을 직접 열 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 액티비티를 가리키는 별칭입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개 여부는 별칭마다 따로 정해집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화면 없이 백그라운드에서 동작하는 컴포넌트입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한이 걸려 있으면 그 권한을 가진 쪽만 보낼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>armeabi-v7a: 오래된 32비트 ARM 기기용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256 지문</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서를 SHA-256 으로 해시한 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서가 같으면 항상 같은 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-1 지문</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서를 SHA-1 로 해시한 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MD5 지문</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 인증서를 MD5 로 해시한 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 해시</source>
+        <translation>密钥哈希</translation>
+    </message>
+    <message>
+        <source>인증서 SHA-1 값을 Base64 로 바꾼 값입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16KB 페이지 크기</source>
+        <translation>16KB 页面大小</translation>
+    </message>
+    <message>
+        <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, AGP 8.5.1 이상은 zip 정렬을 맞춰 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해당 기능을 쓰는데 키가 없으면 앱이 그 순간 강제 종료됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구가 비었거나 사용 목적이 모호하면 App Review 에서 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info.plist 의 UIBackgroundModes 에 선언됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Review 는 선언한 백그라운드 모드를 실제로 쓰는지 확인하며, 쓰지 않는 모드가 있으면 거절될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InspectionExplanationView</name>
     <message>
         <source>이 산출물</source>
@@ -8758,7 +12903,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>语言 %1 种</translation>
+        <translation type="vanished">语言 %1 种</translation>
     </message>
     <message>
         <source>%1 이상</source>
@@ -8774,7 +12919,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>디버그</source>
-        <translation>调试</translation>
+        <translation type="vanished">调试</translation>
     </message>
     <message>
         <source>디버그 키</source>
@@ -8798,7 +12943,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>수집 데이터 %1종</source>
-        <translation>收集的数据 %1 类</translation>
+        <translation type="vanished">收集的数据 %1 类</translation>
     </message>
     <message>
         <source>권한 %1</source>
@@ -8818,7 +12963,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>지원</source>
-        <translation>支持</translation>
+        <translation type="vanished">支持</translation>
     </message>
     <message>
         <source>16KB 지원</source>
@@ -8851,6 +12996,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>기타</source>
         <translation>其他</translation>
+    </message>
+    <message numerus="yes">
+        <source>언어 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>수집 데이터 %n종</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8985,7 +13142,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation>未能在 %1 秒内获取设备列表。请检查连接后重试。</translation>
+        <translation type="vanished">未能在 %1 秒内获取设备列表。请检查连接后重试。</translation>
+    </message>
+    <message numerus="yes">
+        <source>기기 목록을 %n초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9007,7 +13170,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>산출물 검사가 %1초 안에 끝나지 않아 중단했습니다</source>
-        <translation>产物检查未在 %1 秒内完成，已中止</translation>
+        <translation type="vanished">产物检查未在 %1 秒内完成，已中止</translation>
     </message>
     <message>
         <source>산출물 검사 도구를 쓸 수 없습니다</source>
@@ -9019,11 +13182,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>검사</source>
-        <translation>检查</translation>
+        <translation type="vanished">检查</translation>
     </message>
     <message>
         <source>⚠️ 검사 실패: %1</source>
         <translation>⚠️ 检查失败：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>산출물 검사가 %n초 안에 끝나지 않아 중단했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9042,7 +13211,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치</source>
-        <translation>安装</translation>
+        <translation type="vanished">安装</translation>
     </message>
     <message>
         <source>%1 찾지 못했습니다. 설치 경로를 확인하세요.</source>
@@ -9106,7 +13275,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>❌ %1하지 않았습니다: %2</source>
-        <translation>❌ 未%1：%2</translation>
+        <translation type="vanished">❌ 未%1：%2</translation>
     </message>
     <message>
         <source>⚠️ %1 업로드 실패</source>
@@ -9225,6 +13394,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
         <translation>在同一产物的检查 · 安装 · 上传结束后开始</translation>
+    </message>
+    <message>
+        <source>❌ 검사하지 않았습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 업로드하지 않았습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 설치하지 않았습니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9552,7 +13733,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>빌드 성공 · 파일 %1개</source>
-        <translation>构建成功 · 文件 %1 个</translation>
+        <translation type="vanished">构建成功 · 文件 %1 个</translation>
     </message>
     <message>
         <source>검사 탭에서 열기</source>
@@ -9613,6 +13794,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>산출물과 함께 남긴 파일을 모두 %1에서 선택합니다</source>
         <translation>在%1中选中与产物一起保留的所有文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 성공 · 파일 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9760,7 +13947,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브로 다시 서명 · 프로파일 %1개</source>
-        <translation>从归档重新签名 · 描述文件 %1 个</translation>
+        <translation type="vanished">从归档重新签名 · 描述文件 %1 个</translation>
     </message>
     <message>
         <source>임시 폴더를 만들지 못했습니다</source>
@@ -9794,12 +13981,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>⏹ 다시 서명을 취소했습니다.</source>
         <translation>⏹ 已取消重新签名。</translation>
     </message>
+    <message numerus="yes">
+        <source>아카이브로 다시 서명 · 프로파일 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
-        <translation>上传</translation>
+        <translation type="vanished">上传</translation>
     </message>
 </context>
 <context>
@@ -9961,7 +14154,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1단계 중 %2단계 확인됨</source>
-        <translation>%1 个步骤中已确认 %2 个</translation>
+        <translation type="vanished">%1 个步骤中已确认 %2 个</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10116,11 +14315,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>찾은 키 %1개</source>
-        <translation>找到的密钥：%1 个</translation>
+        <translation type="vanished">找到的密钥：%1 个</translation>
     </message>
     <message>
         <source>중복 %1개</source>
-        <translation>重复：%1 个</translation>
+        <translation type="vanished">重复：%1 个</translation>
+    </message>
+    <message numerus="yes">
+        <source>찾은 키 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>중복 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10375,7 +14586,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1일</source>
-        <translation>%1 天</translation>
+        <translation type="vanished">%1 天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n일</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10861,7 +15078,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation>请在 Xcode › Settings › Accounts › Manage Certificates 中新建%1，然后点击“刷新证书”。</translation>
+        <translation type="vanished">请在 Xcode › Settings › Accounts › Manage Certificates 中新建%1，然后点击“刷新证书”。</translation>
+    </message>
+    <message>
+        <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
+        <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10876,7 +15098,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>소식 서버가 %1초 안에 답하지 않았습니다.</source>
-        <translation>资讯服务器未在 %1 秒内响应。</translation>
+        <translation type="vanished">资讯服务器未在 %1 秒内响应。</translation>
     </message>
     <message>
         <source>소식 서버의 응답이 올바르지 않습니다 (HTTP %1).</source>
@@ -10885,6 +15107,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>소식 문서가 너무 큽니다.</source>
         <translation>资讯文档过大。</translation>
+    </message>
+    <message numerus="yes">
+        <source>소식 서버가 %n초 안에 답하지 않았습니다.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10938,7 +15166,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1건</source>
-        <translation>%1 条</translation>
+        <translation type="vanished">%1 条</translation>
     </message>
     <message>
         <source>새 소식을 받아 오지 못해 마지막으로 받은 목록을 보여 줍니다.</source>
@@ -10979,6 +15207,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다.</source>
         <translation>此构建未设置获取资讯的地址。没有可获取的资讯。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n건</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11021,11 +15255,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
-        <translation>图标 57·512 URL</translation>
+        <translation type="vanished">图标 57·512 URL</translation>
     </message>
     <message>
         <source>빌드마다</source>
-        <translation>每次构建时</translation>
+        <translation type="vanished">每次构建时</translation>
     </message>
     <message>
         <source>변경 사항</source>
@@ -11130,6 +15364,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>같은 이름의 폴더가 있습니다</source>
         <translation>已存在同名文件夹</translation>
+    </message>
+    <message>
+        <source>manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11399,6 +15641,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%1 is the kind of file with its particle: &quot;APK 를&quot;.</extracomment>
         <translation>存放%1的文件夹…</translation>
     </message>
+    <message>
+        <source>작업명_버전_versionCode</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutsideFile</name>
@@ -11517,11 +15763,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>brew install gradle 로 설치하세요</source>
-        <translation>用 brew install gradle 安装</translation>
+        <translation type="vanished">用 brew install gradle 安装</translation>
     </message>
     <message>
         <source>gradle.org 에서 내려받아 PATH 에 두세요</source>
-        <translation>从 gradle.org 下载并放入 PATH</translation>
+        <translation type="vanished">从 gradle.org 下载并放入 PATH</translation>
     </message>
     <message>
         <source>이 Mac 에</source>
@@ -11558,6 +15804,38 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Xcode 가 설치된 Mac 이 필요합니다.</source>
         <translation>需要装有 Xcode 的 Mac。</translation>
+    </message>
+    <message>
+        <source>Xcode › 설정 › 계정 › 인증서 관리에서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Developer 웹사이트의 인증서 페이지에서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 gradle.org 에서 내려받아 PATH 에 두세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 brew install gradle 로 설치하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⌘클릭 · ⇧클릭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+클릭 · Shift+클릭</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11624,7 +15902,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>：Google Play 未接受此图片。请检查该类型的规格（尺寸 · 比例 · 格式 · 文件大小）。</translation>
+        <translation type="vanished">：Google Play 未接受此图片。请检查该类型的规格（尺寸 · 比例 · 格式 · 文件大小）。</translation>
     </message>
     <message>
         <source>Google Play 작업을 마치지 못했습니다.</source>
@@ -11632,7 +15910,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation>未能在“%1”这一步应用。</translation>
+        <translation type="vanished">未能在“%1”这一步应用。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
@@ -11745,6 +16023,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>데이터 보안 정보를 다른 작업이 바꾸는 중입니다. 잠시 뒤 다시 올리세요.</source>
         <translation>另一项任务正在更改数据安全信息。请稍后重新上传。</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 적용하지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11922,7 +16216,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> · 만료까지 약 %1분</source>
-        <translation> · 约 %1 分钟后过期</translation>
+        <translation type="vanished"> · 约 %1 分钟后过期</translation>
     </message>
     <message>
         <source>네트워크 오류 (%1)</source>
@@ -12159,6 +16453,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%1 is the track in quotes with its particle: &quot;‘beta’ 를&quot;.</extracomment>
         <translation>找不到轨道 %1。</translation>
     </message>
+    <message numerus="yes">
+        <source> · 만료까지 약 %n분</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlayServiceAccountKeyGuide</name>
@@ -12280,11 +16580,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
-        <translation>软件包名称必须与“应用构建”中的 applicationId 相同（例如： </translation>
+        <translation type="vanished">软件包名称必须与“应用构建”中的 applicationId 相同（例如： </translation>
     </message>
     <message>
         <source>). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>）。然后在其下方选择下载的 .json 文件即可。</translation>
+        <translation type="vanished">）。然后在其下方选择下载的 .json 文件即可。</translation>
     </message>
     <message>
         <source>공식 안내 보기</source>
@@ -12316,11 +16616,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>단계 중 </source>
-        <translation>个步骤中已确认 </translation>
+        <translation type="vanished">个步骤中已确认 </translation>
     </message>
     <message>
         <source>단계 확인됨</source>
-        <translation>个</translation>
+        <translation type="vanished">个</translation>
+    </message>
+    <message>
+        <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12339,7 +16649,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation>保留我修改的值</translation>
+        <translation type="vanished">保留我修改的值</translation>
     </message>
 </context>
 <context>
@@ -12350,7 +16660,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장</source>
-        <translation>已从 Google Play 导入 · %1 种语言 · 图片 %2 张</translation>
+        <translation type="vanished">已从 Google Play 导入 · %1 种语言 · 图片 %2 张</translation>
     </message>
     <message>
         <source>Google Play 에 저장</source>
@@ -12390,23 +16700,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>语言：%1 种</translation>
+        <translation type="vanished">语言：%1 种</translation>
     </message>
     <message>
         <source>트랙 %1개</source>
-        <translation>轨道：%1 个</translation>
+        <translation type="vanished">轨道：%1 个</translation>
     </message>
     <message>
         <source>이미지 %1장</source>
-        <translation>图片：%1 张</translation>
+        <translation type="vanished">图片：%1 张</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>文字：%1 项</translation>
+        <translation type="vanished">文字：%1 项</translation>
     </message>
     <message>
         <source>이미지 %1개</source>
-        <translation>图片：%1 张</translation>
+        <translation type="vanished">图片：%1 张</translation>
     </message>
     <message>
         <source>Play 가 자동 검토를 막아 저장만 함</source>
@@ -12415,6 +16725,42 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>검토에 보내지 않음</source>
         <translation>未发送以供审核</translation>
+    </message>
+    <message numerus="yes">
+        <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>언어 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>트랙 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 %n장</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12527,7 +16873,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>PNG · JPEG 图片 (*.png *.jpg *.jpeg)</translation>
+        <translation type="vanished">PNG · JPEG 图片 (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -12559,19 +16905,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>격자</source>
-        <translation>网格</translation>
+        <translation type="vanished">网格</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation>图库</translation>
+        <translation type="vanished">图库</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation>缩略图大小</translation>
+        <translation type="vanished">缩略图大小</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation>拖动以调整顺序</translation>
+        <translation type="vanished">拖动以调整顺序</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
@@ -12666,11 +17012,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %1장</source>
-        <translation>24 位 PNG 或 JPEG · 短边 320px 或以上 · 长边 3840px 或以下 · 长边最多为短边的 2 倍 · 最多 %1 张</translation>
+        <translation type="vanished">24 位 PNG 或 JPEG · 短边 320px 或以上 · 长边 3840px 或以下 · 长边最多为短边的 2 倍 · 最多 %1 张</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %1장</source>
-        <translation>PNG 或 JPEG · 正方形 384×384 或以上 · 最多 %1 张</translation>
+        <translation type="vanished">PNG 或 JPEG · 正方形 384×384 或以上 · 最多 %1 张</translation>
     </message>
     <message>
         <source>PNG 512×512 · 투명 가능 · 1MB 까지 · 한 장</source>
@@ -12715,6 +17061,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>웹사이트는 https:// 로 시작하는 주소로 적어 주세요.</source>
         <translation>网站请填写以 https:// 开头的地址。</translation>
+    </message>
+    <message numerus="yes">
+        <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %n장</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %n장</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12821,6 +17179,223 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>프로덕션 배포</source>
         <translation>正式版发布</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReadiness</name>
+    <message>
+        <source>기본 언어 설정</source>
+        <translation>默认语言</translation>
+    </message>
+    <message>
+        <source>스토어 설명이 없음</source>
+        <translation>没有商品详情</translation>
+    </message>
+    <message>
+        <source>모든 언어에 %1</source>
+        <translation>所有语言均有%1</translation>
+    </message>
+    <message>
+        <source>언어 없음</source>
+        <translation>没有语言</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 언어</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>아이콘</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>특징 그래픽</source>
+        <translation>置顶大图</translation>
+    </message>
+    <message>
+        <source>휴대전화 스크린샷</source>
+        <translation>手机屏幕截图</translation>
+    </message>
+    <message>
+        <source>모든 언어</source>
+        <translation>所有语言</translation>
+    </message>
+    <message>
+        <source>테스트 트랙 배포</source>
+        <translation>测试轨道发布</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 트랙</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>프로덕션 배포</source>
+        <translation>正式版发布</translation>
+    </message>
+    <message>
+        <source>단계적 출시 %1</source>
+        <translation>分阶段发布 %1</translation>
+    </message>
+    <message>
+        <source>출시 완료</source>
+        <translation>发布完成</translation>
+    </message>
+    <message>
+        <source>고친 내용 적용</source>
+        <translation>应用更改</translation>
+    </message>
+    <message numerus="yes">
+        <source>적용하지 않은 변경 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>남은 변경 없음</source>
+        <translation>没有待处理的更改</translation>
+    </message>
+    <message>
+        <source>답하지 않은 리뷰</source>
+        <translation>未回复的评论</translation>
+    </message>
+    <message>
+        <source>아직 읽지 않음</source>
+        <translation>尚未读取</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>올릴 버전을 고르세요.</source>
+        <translation>请选择要发布的版本。</translation>
+    </message>
+    <message>
+        <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
+        <translation>此 App Bundle 尚未上传到此应用。请先上传 AAB。</translation>
+    </message>
+    <message>
+        <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
+        <translation>分阶段发布比例必须大于 0 且小于 1。</translation>
+    </message>
+    <message>
+        <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
+        <translation>没有正在发布的版本，无需暂停。</translation>
+    </message>
+    <message>
+        <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
+        <translation>只能暂停当前正在发布的 versionCode %1。</translation>
+    </message>
+    <message>
+        <source>고친 내용 %1개를 적용하세요</source>
+        <translation>请应用 %1 项更改</translation>
+    </message>
+    <message>
+        <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
+        <translation>应用后会立即更新到 Google Play；提交后会发送以供审核。</translation>
+    </message>
+    <message>
+        <source>적용할 변경 보기</source>
+        <translation>查看待应用的更改</translation>
+    </message>
+    <message>
+        <source>스토어 설명이 없습니다</source>
+        <translation>没有商品详情</translation>
+    </message>
+    <message>
+        <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
+        <translation>Play 为每种语言分别保存一个应用名称和说明。</translation>
+    </message>
+    <message>
+        <source>문구 쓰기</source>
+        <translation>撰写文字</translation>
+    </message>
+    <message>
+        <source>아이콘이 없는 언어가 있습니다</source>
+        <translation>部分语言没有图标</translation>
+    </message>
+    <message>
+        <source>아이콘은 언어마다 따로 올립니다.</source>
+        <translation>图标需按语言分别上传。</translation>
+    </message>
+    <message>
+        <source>이미지 보기</source>
+        <translation>查看图片</translation>
+    </message>
+    <message>
+        <source>스크린샷이 없는 언어가 있습니다</source>
+        <translation>部分语言没有屏幕截图</translation>
+    </message>
+    <message>
+        <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
+        <translation>Play 按语言分别接收手机屏幕截图。</translation>
+    </message>
+    <message>
+        <source>긴 설명을 채우세요</source>
+        <translation>请填写完整说明</translation>
+    </message>
+    <message>
+        <source>비어 있는 언어가 있습니다.</source>
+        <translation>部分语言为空。</translation>
+    </message>
+    <message>
+        <source>테스트 트랙에 배포된 것이 없습니다</source>
+        <translation>尚未在测试轨道上发布任何内容</translation>
+    </message>
+    <message>
+        <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
+        <translation>请先发布到内部测试轨道试用。</translation>
+    </message>
+    <message>
+        <source>트랙 보기</source>
+        <translation>查看轨道</translation>
+    </message>
+    <message>
+        <source>프로덕션에 배포된 것이 없습니다</source>
+        <translation>尚未发布任何内容到正式版</translation>
+    </message>
+    <message>
+        <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
+        <translation>请将测试过的版本发布到正式版。</translation>
+    </message>
+    <message>
+        <source>단계적 출시 %1 입니다</source>
+        <translation>分阶段发布：%1</translation>
+    </message>
+    <message>
+        <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
+        <translation>如果没有问题，请提高比例或以 100% 完成发布。</translation>
+    </message>
+    <message numerus="yes">
+        <source>답하지 않은 리뷰 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
+        <translation>回复评论后，用户会收到通知。</translation>
+    </message>
+    <message>
+        <source>리뷰 보기</source>
+        <translation>查看评论</translation>
+    </message>
+    <message>
+        <source>배포된 상태입니다</source>
+        <translation>已发布</translation>
+    </message>
+    <message>
+        <source>고친 것이 없으면 이렇게 유지됩니다.</source>
+        <translation>如不更改，将保持此状态。</translation>
     </message>
 </context>
 <context>
@@ -13002,11 +17577,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>PlayStoreReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation>请在左侧选择评论。</translation>
+        <translation type="vanished">请在左侧选择评论。</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation>开发者回复</translation>
+        <translation type="vanished">开发者回复</translation>
     </message>
     <message>
         <source>답변함</source>
@@ -13018,7 +17593,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation>修改回复</translation>
+        <translation type="vanished">修改回复</translation>
     </message>
     <message>
         <source>답변은 사용자에게 보입니다. Google Play 는 350자 안팍만 받습니다.</source>
@@ -13026,19 +17601,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation>正在写的回复会自动保存。</translation>
+        <translation type="vanished">正在写的回复会自动保存。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation>发布回复</translation>
+        <translation type="vanished">发布回复</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation>新评论</translation>
+        <translation type="vanished">新评论</translation>
     </message>
     <message>
         <source>좋아요 %1 · 별로 %2</source>
@@ -13046,15 +17621,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation>尚未回复</translation>
+        <translation type="vanished">尚未回复</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation>发布修改后的回复</translation>
+        <translation type="vanished">发布修改后的回复</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation>%1 / %2 个字符</translation>
+        <translation type="vanished">%1 / %2 个字符</translation>
     </message>
 </context>
 <context>
@@ -13100,11 +17675,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation>重新读取</translation>
+        <translation type="vanished">重新读取</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation>正在读取评论…</translation>
+        <translation type="vanished">正在读取评论…</translation>
     </message>
     <message>
         <source>최근 1주 동안 글이 달린 리뷰가 없습니다.</source>
@@ -13116,19 +17691,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation>平均评分</translation>
+        <translation type="vanished">平均评分</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation>评分</translation>
+        <translation type="vanished">评分</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation>全部</translation>
+        <translation type="vanished">全部</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation>回复</translation>
+        <translation type="vanished">回复</translation>
     </message>
     <message>
         <source>언어</source>
@@ -13136,7 +17711,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>정렬</source>
-        <translation>排序</translation>
+        <translation type="vanished">排序</translation>
     </message>
     <message>
         <source>Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.</source>
@@ -13156,11 +17731,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation>没有符合条件的评论。</translation>
+        <translation type="vanished">没有符合条件的评论。</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>基于 %1 条带文字的评论</translation>
+        <translation type="vanished">基于 %1 条带文字的评论</translation>
     </message>
     <message>
         <source>모든 언어 (%1)</source>
@@ -13168,11 +17743,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation>评论 %1</translation>
+        <translation type="vanished">评论 %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation>新评论 %1</translation>
+        <translation type="vanished">新评论 %1</translation>
     </message>
 </context>
 <context>
@@ -14221,6 +18796,76 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
         <translation>密钥文件就像密码。请勿与他人共享或提交到仓库 — 此应用只将密钥内容保存在%1中。</translation>
     </message>
+    <message>
+        <source>시작하기 전</source>
+        <translation>开始之前</translation>
+    </message>
+    <message>
+        <source>앱 콘텐츠 — 선언</source>
+        <translation>应用内容 — 声明</translation>
+    </message>
+    <message>
+        <source>스토어에 보이는 정보</source>
+        <translation>商店中显示的信息</translation>
+    </message>
+    <message>
+        <source>테스트와 출시</source>
+        <translation>测试和发布</translation>
+    </message>
+    <message>
+        <source>기본 언어 등록정보</source>
+        <translation>主要商品详情</translation>
+    </message>
+    <message>
+        <source>아이콘</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>특징 그래픽</source>
+        <translation>置顶大图</translation>
+    </message>
+    <message numerus="yes">
+        <source>스크린샷 %n장 더</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>앱 번들 %1개가 올라가 있습니다.</source>
+        <translation>已上传 %1 个 App Bundle。</translation>
+    </message>
+    <message>
+        <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
+        <translation>已从 Google Play 读取应用详情 — 连接正常。</translation>
+    </message>
+    <message>
+        <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
+        <translation>已设置联系电子邮件地址。类别和标签无法通过 API 读取，请在 Play 管理中心中检查。</translation>
+    </message>
+    <message>
+        <source>남은 것: %1</source>
+        <translation>缺少：%1</translation>
+    </message>
+    <message>
+        <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
+        <translation>默认语言的应用名称、说明、图标、图片和屏幕截图均已齐全。</translation>
+    </message>
+    <message>
+        <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
+        <translation>内部测试轨道中有版本。</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
+        <translation>封闭式测试轨道（%1）中有版本。</translation>
+    </message>
+    <message>
+        <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
+        <translation>正式版轨道中有正在发布的版本。</translation>
+    </message>
+    <message>
+        <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
+        <translation>不是 CSV 格式。请使用从 Play 管理中心“数据安全”导出的文件。</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreSetupDetail</name>
@@ -14411,7 +19056,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · %2: 최대 %3장까지입니다 (지금 %4장).</source>
-        <translation>%1 · %2：最多 %3 张（当前 %4 张）。</translation>
+        <translation type="vanished">%1 · %2：最多 %3 张（当前 %4 张）。</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
@@ -14421,6 +19066,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
         <extracomment>%2 is the missing fields with their particle: &quot;제목 · 간단한 설명을&quot;.</extracomment>
         <translation>新语言 %1：需要填写%2才能添加。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2: 최대 %n장까지입니다 (지금 %3장).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14827,6 +19478,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>프로파일 다시 만들기</source>
         <translation>重新生成描述文件</translation>
     </message>
+    <message>
+        <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortalProfileDetail</name>
@@ -15021,7 +19676,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 %2초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation>%1 未在 %2 秒内完成，已中止</translation>
+        <translation type="vanished">%1 未在 %2 秒内完成，已中止</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n초 안에 끝나지 않아 중단했습니다</source>
+        <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15083,7 +19745,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>양쪽 동일 · %1개</source>
-        <translation>两边相同 · %1 个</translation>
+        <translation type="vanished">两边相同 · %1 个</translation>
     </message>
     <message>
         <source>A 에만</source>
@@ -15121,6 +19783,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>동일</source>
         <translation>相同</translation>
     </message>
+    <message numerus="yes">
+        <source>양쪽 동일 · %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileDetailPane</name>
@@ -15134,7 +19802,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>已过期</translation>
+        <translation type="vanished">已过期</translation>
     </message>
     <message>
         <source>유효</source>
@@ -15214,7 +19882,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1일</source>
-        <translation>%1 天</translation>
+        <translation type="vanished">%1 天</translation>
     </message>
     <message>
         <source>Xcode 관리</source>
@@ -15285,6 +19953,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>엔타이틀먼트가 없습니다.</source>
         <translation>没有权利。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n일</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15369,7 +20043,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>ProfileLibraryController</name>
     <message>
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %2개</source>
-        <translation>已读取 %1 个详细信息 · %2 个文件无法读取</translation>
+        <translation type="vanished">已读取 %1 个详细信息 · %2 个文件无法读取</translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
@@ -15389,15 +20063,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>추가됨 · %1개</source>
-        <translation>已添加 · %1 个</translation>
+        <translation type="vanished">已添加 · %1 个</translation>
     </message>
     <message>
         <source>삭제됨 · 1개 프로파일 (%1개 파일)</source>
-        <translation>已删除 · 1 个描述文件（%1 个文件）</translation>
+        <translation type="vanished">已删除 · 1 个描述文件（%1 个文件）</translation>
     </message>
     <message>
         <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
-        <translation>已删除 · %1 个描述文件（%2 个文件）</translation>
+        <translation type="vanished">已删除 · %1 个描述文件（%2 个文件）</translation>
     </message>
     <message>
         <source>프로파일 파일을 읽지 못했습니다: %1</source>
@@ -15405,11 +20079,41 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> 외 %1개</source>
-        <translation> 等另外 %1 个</translation>
+        <translation type="vanished"> 等另外 %1 个</translation>
     </message>
     <message>
         <source>파일 %1개를 추가하지 못했습니다: %2</source>
         <translation>无法添加 %1 个文件：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>추가됨 · %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> 외 %n개</source>
+        <translation>
+            <numerusform> 等另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>삭제됨 · 1개 프로파일 (%n개 파일)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15421,7 +20125,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>신규: 최근 %1일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation>新增：最近 %1 天内创建的描述文件（按创建日期）
+        <translation type="vanished">新增：最近 %1 天内创建的描述文件（按创建日期）
 重复：同一团队 · 同一 App ID · 同一类型的描述文件有 2 个或以上</translation>
     </message>
     <message>
@@ -15506,11 +20210,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation>将从已安装的文件中移除所选的 %1 个描述文件。此操作无法撤销。</translation>
+        <translation type="vanished">将从已安装的文件中移除所选的 %1 个描述文件。此操作无法撤销。</translation>
     </message>
     <message>
         <source>선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation>将移除所选的 %1 个描述文件。此操作无法撤销。</translation>
+        <translation type="vanished">将移除所选的 %1 个描述文件。此操作无法撤销。</translation>
     </message>
     <message>
         <source>프로파일 삭제</source>
@@ -15523,6 +20227,25 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>삭제</source>
         <translation>删除</translation>
+    </message>
+    <message numerus="yes">
+        <source>신규: 최근 %n일 안에 만든 프로파일 (생성일 기준)
+중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>선택한 %n개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15567,7 +20290,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개 패키지 선택됨</source>
-        <translation>已选择 %1 个软件包</translation>
+        <translation type="vanished">已选择 %1 个软件包</translation>
     </message>
     <message>
         <source>선택한 패키지 삭제</source>
@@ -15583,7 +20306,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1 个</translation>
+        <translation type="vanished">%1 个</translation>
     </message>
     <message>
         <source>종류</source>
@@ -15676,12 +20399,31 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>프로파일 %1개 · %2 여러 개를 고를 수 있습니다.</source>
         <extracomment>%2 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation>%1 个描述文件 · 可用%2选择多个。</translation>
+        <translation type="vanished">%1 个描述文件 · 可用%2选择多个。</translation>
     </message>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
         <translation>正在读取%1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 패키지 선택됨</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
+        <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15747,7 +20489,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요.</source>
-        <translation>请在 Xcode › Settings › Accounts › Manage Certificates 中创建新证书后重试。</translation>
+        <translation type="vanished">请在 Xcode › Settings › Accounts › Manage Certificates 中创建新证书后重试。</translation>
     </message>
     <message>
         <source>인증서를 하나 이상 고르세요.</source>
@@ -15795,6 +20537,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>예전 파일이 남아 있습니다: %1</source>
         <translation>旧文件仍然存在：%1</translation>
+    </message>
+    <message>
+        <source>%1 새 인증서를 만든 뒤 다시 시도하세요.</source>
+        <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16027,6 +20774,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>업데이트를 지원하지 않는 종류입니다</source>
         <translation>此类型不支持更新</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
+        <translation>%1 是指向项目外部文件的链接</translation>
+    </message>
+    <message>
+        <source>프로젝트 폴더가 없습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로젝트 폴더 밖에 있습니다</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16273,6 +21035,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>취소</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어에 보내던 것은 일부만 보내집니다:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어에 보내는 중입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RS256</name>
@@ -16516,6 +21294,107 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>ReviewDesk</name>
+    <message>
+        <source>쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDetail</name>
+    <message>
+        <source>개발자 답변</source>
+        <translation>开发者回复</translation>
+    </message>
+    <message>
+        <source>답변 수정</source>
+        <translation>修改回复</translation>
+    </message>
+    <message>
+        <source>쓰던 답변은 자동으로 저장됩니다.</source>
+        <translation>正在写的回复会自动保存。</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 게시</source>
+        <translation>发布回复</translation>
+    </message>
+    <message>
+        <source>새 리뷰</source>
+        <translation>新评论</translation>
+    </message>
+    <message>
+        <source>아직 답변하지 않았습니다</source>
+        <translation>尚未回复</translation>
+    </message>
+    <message>
+        <source>수정한 답변 게시</source>
+        <translation>发布修改后的回复</translation>
+    </message>
+    <message>
+        <source>%1 / %2자</source>
+        <translation>%1 / %2 个字符</translation>
+    </message>
+    <message>
+        <source>왼쪽에서 리뷰를 고르세요.</source>
+        <translation>请在左侧选择评论。</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewsSection</name>
+    <message>
+        <source>다시 읽기</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>리뷰를 읽는 중…</source>
+        <translation>正在读取评论…</translation>
+    </message>
+    <message>
+        <source>리뷰 %1</source>
+        <translation>评论 %1</translation>
+    </message>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>新评论 %1</translation>
+    </message>
+    <message>
+        <source>평균 별점</source>
+        <translation>平均评分</translation>
+    </message>
+    <message>
+        <source>별점</source>
+        <translation>评分</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>답변</source>
+        <translation>回复</translation>
+    </message>
+    <message>
+        <source>정렬</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>조건에 맞는 리뷰가 없습니다.</source>
+        <translation>没有符合条件的评论。</translation>
+    </message>
+    <message>
+        <source>글이 있는 리뷰 %1개 기준</source>
+        <translation>基于 %1 条带文字的评论</translation>
+    </message>
+</context>
+<context>
     <name>RootView</name>
     <message>
         <source>앱 빌드</source>
@@ -16715,6 +21594,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>Google Play 최소 targetSdk: %1</source>
         <translation>Google Play 最低 targetSdk：%1</translation>
     </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoftwareUpdater</name>
@@ -16809,7 +21692,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>StoreConnectAPI</name>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation>未能在“%1”这一步应用。</translation>
+        <translation type="vanished">未能在“%1”这一步应用。</translation>
     </message>
     <message>
         <source>파일을 내려받지 못했습니다.</source>
@@ -16853,7 +21736,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 적용했고, %2 에서 멈췄습니다.</source>
-        <translation>已应用%1，在“%2”这一步停止。</translation>
+        <translation type="vanished">已应用%1，在“%2”这一步停止。</translation>
+    </message>
+    <message>
+        <source>%1 적용하지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 적용했고, %2 멈췄습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16891,11 +21782,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>StoreCustomerReviewDetail</name>
     <message>
         <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation>请在左侧选择评论。</translation>
+        <translation type="vanished">请在左侧选择评论。</translation>
     </message>
     <message>
         <source>개발자 답변</source>
-        <translation>开发者回复</translation>
+        <translation type="vanished">开发者回复</translation>
     </message>
     <message>
         <source>고치면 다시 Apple 검토를 거쳐 게시됩니다.</source>
@@ -16907,7 +21798,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation>修改回复</translation>
+        <translation type="vanished">修改回复</translation>
     </message>
     <message>
         <source>이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.</source>
@@ -16915,23 +21806,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation>正在写的回复会自动保存。</translation>
+        <translation type="vanished">正在写的回复会自动保存。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation>发布回复</translation>
+        <translation type="vanished">发布回复</translation>
     </message>
     <message>
         <source>새 리뷰</source>
-        <translation>新评论</translation>
+        <translation type="vanished">新评论</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation>尚未回复</translation>
+        <translation type="vanished">尚未回复</translation>
     </message>
     <message>
         <source>게시됨</source>
@@ -16943,11 +21834,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation>发布修改后的回复</translation>
+        <translation type="vanished">发布修改后的回复</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
-        <translation>%1 / %2 个字符</translation>
+        <translation type="vanished">%1 / %2 个字符</translation>
     </message>
     <message>
         <source>이 답변을 지울까요?</source>
@@ -16985,7 +21876,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>내가 고친 값 유지</source>
-        <translation>保留我修改的值</translation>
+        <translation type="vanished">保留我修改的值</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
@@ -17021,6 +21912,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
         <translation>已将 %1 张图片按规格调整后添加。缩略图上的“已调整”标记中有详细信息。</translation>
+    </message>
+    <message>
+        <source>앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -17223,6 +22118,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>StoreImageStaging</name>
+    <message>
+        <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
+        <translation>只能上传 PNG 或 JPEG。</translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
+        <translation>只能添加 PNG 或 JPEG：%1</translation>
+    </message>
+</context>
+<context>
     <name>StoreImageTemplate</name>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
@@ -17346,11 +22252,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1종</source>
-        <translation>%1 类</translation>
+        <translation type="vanished">%1 类</translation>
     </message>
     <message>
         <source> (사유 없음)</source>
-        <translation> （无理由）</translation>
+        <translation type="vanished"> （无理由）</translation>
     </message>
     <message>
         <source>%1 ~ %2 (기기별)</source>
@@ -17374,7 +22280,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1 个</translation>
+        <translation type="vanished">%1 个</translation>
     </message>
     <message>
         <source>인앱 구매</source>
@@ -17499,7 +22405,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1개
 </source>
-        <translation>%1 种
+        <translation type="vanished">%1 种
 </translation>
     </message>
     <message>
@@ -17589,6 +22495,29 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>처리 완료</source>
         <translation>已处理</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n종</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (사유 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -18061,7 +22990,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation>只能添加 PNG 或 JPEG：%1</translation>
+        <translation type="vanished">只能添加 PNG 或 JPEG：%1</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
@@ -18069,7 +22998,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation>只能上传 PNG 或 JPEG。</translation>
+        <translation type="vanished">只能上传 PNG 或 JPEG。</translation>
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.</source>
@@ -18114,6 +23043,30 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
         <translation>无法将更改保存到磁盘。请检查可用空间。下次修改时会再次保存。</translation>
+    </message>
+    <message>
+        <source>스크린샷을 맞추는 중입니다. 끝나면 적용합니다…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 일부 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용이 끝나기 전에 멈췄습니다. 보낸 것: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -18264,11 +23217,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다시 읽기</source>
-        <translation>重新读取</translation>
+        <translation type="vanished">重新读取</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
-        <translation>正在读取评论…</translation>
+        <translation type="vanished">正在读取评论…</translation>
     </message>
     <message>
         <source>아직 글이 있는 리뷰가 없습니다.</source>
@@ -18276,19 +23229,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>평균 별점</source>
-        <translation>平均评分</translation>
+        <translation type="vanished">平均评分</translation>
     </message>
     <message>
         <source>별점</source>
-        <translation>评分</translation>
+        <translation type="vanished">评分</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation>全部</translation>
+        <translation type="vanished">全部</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation>回复</translation>
+        <translation type="vanished">回复</translation>
     </message>
     <message>
         <source>국가</source>
@@ -18296,7 +23249,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>정렬</source>
-        <translation>排序</translation>
+        <translation type="vanished">排序</translation>
     </message>
     <message>
         <source>모두 읽음</source>
@@ -18312,11 +23265,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation>没有符合条件的评论。</translation>
+        <translation type="vanished">没有符合条件的评论。</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>基于 %1 条带文字的评论</translation>
+        <translation type="vanished">基于 %1 条带文字的评论</translation>
     </message>
     <message>
         <source>모든 국가 (%1)</source>
@@ -18324,11 +23277,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>리뷰 %1</source>
-        <translation>评论 %1</translation>
+        <translation type="vanished">评论 %1</translation>
     </message>
     <message>
         <source>새 리뷰 %1</source>
-        <translation>新评论 %1</translation>
+        <translation type="vanished">新评论 %1</translation>
     </message>
 </context>
 <context>
@@ -18584,7 +23537,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>PNG · JPEG 图片 (*.png *.jpg *.jpeg)</translation>
+        <translation type="vanished">PNG · JPEG 图片 (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
@@ -18624,19 +23577,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>격자</source>
-        <translation>网格</translation>
+        <translation type="vanished">网格</translation>
     </message>
     <message>
         <source>갤러리</source>
-        <translation>图库</translation>
+        <translation type="vanished">图库</translation>
     </message>
     <message>
         <source>썸네일 크기</source>
-        <translation>缩略图大小</translation>
+        <translation type="vanished">缩略图大小</translation>
     </message>
     <message>
         <source>끌어서 순서 바꾸기</source>
-        <translation>拖动以调整顺序</translation>
+        <translation type="vanished">拖动以调整顺序</translation>
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
@@ -18746,6 +23699,20 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>StoreShotControls</name>
+    <message>
+        <source>전체 삭제</source>
+        <translation>全部删除</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotDropArea</name>
+    <message>
+        <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
+        <translation>PNG · JPEG 图片 (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotGallery</name>
     <message>
         <source>전체 화면</source>
@@ -18806,6 +23773,25 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>다음</source>
         <translation>下一张</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotListBar</name>
+    <message>
+        <source>격자</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>썸네일 크기</source>
+        <translation>缩略图大小</translation>
+    </message>
+    <message>
+        <source>끌어서 순서 바꾸기</source>
+        <translation>拖动以调整顺序</translation>
     </message>
 </context>
 <context>
@@ -18994,6 +23980,141 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>외부</source>
         <translation>外部</translation>
+    </message>
+    <message>
+        <source>작년</source>
+        <translation>去年</translation>
+    </message>
+    <message>
+        <source>내년</source>
+        <translation>明年</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n년 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n년 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>지난달</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>다음 달</source>
+        <translation>下个月</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개월 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개월 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>지난주</source>
+        <translation>上周</translation>
+    </message>
+    <message>
+        <source>다음 주</source>
+        <translation>下周</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n주 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n주 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>어제</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>내일</source>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>그저께</source>
+        <translation>前天</translation>
+    </message>
+    <message>
+        <source>모레</source>
+        <translation>后天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n일 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n일 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n시간 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n시간 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n분 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n분 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n초 전</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n초 후</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>刚刚</translation>
+    </message>
+</context>
+<context>
+    <name>StoreTextParts</name>
+    <message>
+        <source>내가 고친 값 유지</source>
+        <translation>保留我修改的值</translation>
     </message>
 </context>
 <context>
@@ -19446,6 +24567,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>App Store Connect 에서도 사라집니다.</source>
         <translation>也会从 App Store Connect 中删除。</translation>
+    </message>
+    <message>
+        <source>충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -20087,6 +25212,38 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%1 is the address with its particle: &quot;kim@example.com 은&quot;.</extracomment>
         <translation>%1已在此群组中。</translation>
     </message>
+    <message>
+        <source>그룹 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자동 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트할 내용</source>
+        <translation>测试内容</translation>
+    </message>
+    <message>
+        <source>TestFlight 변경 일부 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
+        <translation>无法将更改保存到磁盘。请检查可用空间。下次修改时会再次保存。</translation>
+    </message>
+    <message>
+        <source>읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끝나기 전에 멈춘 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
@@ -20204,48 +25361,52 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>휴지통으로 옮기지 못했습니다: %1 (%2)</source>
         <translation>无法移到废纸篓：%1（%2）</translation>
     </message>
+    <message>
+        <source>바로 삭제하지 못했습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VendorNote</name>
     <message>
         <source>업체</source>
-        <translation>供应商</translation>
+        <translation type="vanished">供应商</translation>
     </message>
     <message>
         <source>Framework정보</source>
-        <translation>Framework信息</translation>
+        <translation type="vanished">Framework信息</translation>
     </message>
     <message>
         <source>설명</source>
-        <translation>说明</translation>
+        <translation type="vanished">说明</translation>
     </message>
     <message>
         <source>용도</source>
-        <translation>用途</translation>
+        <translation type="vanished">用途</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation>更改</translation>
+        <translation type="vanished">更改</translation>
     </message>
     <message>
         <source>히스토리</source>
-        <translation>历史</translation>
+        <translation type="vanished">历史</translation>
     </message>
     <message>
         <source>yyyy년 MM월 dd일</source>
-        <translation>yyyy-MM-dd</translation>
+        <translation type="vanished">yyyy-MM-dd</translation>
     </message>
     <message>
         <source>Framework 정보</source>
-        <translation>Framework 信息</translation>
+        <translation type="vanished">Framework 信息</translation>
     </message>
     <message>
         <source>사용 Framework</source>
-        <translation>使用的 Framework</translation>
+        <translation type="vanished">使用的 Framework</translation>
     </message>
     <message>
         <source>변경 내역</source>
-        <translation>更改记录</translation>
+        <translation type="vanished">更改记录</translation>
     </message>
 </context>
 <context>
