@@ -587,16 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En «%1»: %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Los idiomas quitados durante el guardado (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
+%2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los idiomas quitados durante el guardado (%1) también se han eliminado de Google Play.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +739,16 @@
     </message>
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ Solo se ha copiado %1 de %n APK dividido · no se instalará en dispositivos con otras ABI (activa universalApk en splits)</numerusform>
+            <numerusform>⚠️ Solo se ha copiado %1 de %n APK divididos · no se instalará en dispositivos con otras ABI (activa universalApk en splits)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 변형 폴더에 산출물이 %n개 있어 %1 만 복사했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ La carpeta de la variante tiene %n artefacto; solo se ha copiado %1</numerusform>
+            <numerusform>⚠️ La carpeta de la variante tiene %n artefactos; solo se ha copiado %1</numerusform>
         </translation>
     </message>
 </context>
@@ -775,7 +776,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de compilación de Gradle (exit %1): %2 · Revisa el registro.</translation>
     </message>
 </context>
 <context>
@@ -919,9 +920,9 @@
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
         </translation>
     </message>
 </context>
@@ -1213,58 +1214,58 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daemon</numerusform>
+            <numerusform>%n daemons</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n개 생성</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Generar %n %1</numerusform>
+            <numerusform>Generar %n %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n compilación en curso</numerusform>
+            <numerusform>%n compilaciones en curso</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en espera</numerusform>
+            <numerusform>%n en espera</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n trabajo con error</numerusform>
+            <numerusform>%n trabajos con error</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n variante · </numerusform>
+            <numerusform>%n variantes · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n variante seleccionada</numerusform>
+            <numerusform>%n variantes seleccionadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n variante seleccionada · </numerusform>
+            <numerusform>%n variantes seleccionadas · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1493,16 +1494,16 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n variante · el nombre de archivo termina en _&lt;variante&gt;.</numerusform>
+            <numerusform>%n variantes · los nombres de archivo terminan en _&lt;variante&gt;.</numerusform>
         </translation>
     </message>
 </context>
@@ -1660,15 +1661,15 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>Build Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Build Type</translation>
     </message>
     <message>
         <source>Version Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Name</translation>
     </message>
     <message>
         <source>Version Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Code</translation>
     </message>
 </context>
 <context>
@@ -2003,20 +2004,20 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message numerus="yes">
         <source>지원 언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n idioma admitido</numerusform>
+            <numerusform>%n idiomas admitidos</numerusform>
         </translation>
     </message>
     <message>
         <source>화면 밀도 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidades de pantalla: %1</translation>
     </message>
     <message numerus="yes">
         <source>권한 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n permiso</numerusform>
+            <numerusform>%n permisos</numerusform>
         </translation>
     </message>
 </context>
@@ -2112,30 +2113,30 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message numerus="yes">
         <source>%n개 (확인한 aar/jar %1개 중)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n (de %1 aar/jar comprobados)</numerusform>
+            <numerusform>%n (de %1 aar/jar comprobados)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n · no hay aar/jar en la caché de Gradle (compila una vez o usa «Resolver dependencias con Gradle» y vuelve a comprobar)</numerusform>
+            <numerusform>%n · no hay aar/jar en la caché de Gradle (compila una vez o usa «Resolver dependencias con Gradle» y vuelve a comprobar)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>네이티브 라이브러리 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n biblioteca nativa</numerusform>
+            <numerusform>%n bibliotecas nativas</numerusform>
         </translation>
     </message>
 </context>
@@ -2479,23 +2480,25 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>시간 초과 (%n초) — %1 종료했습니다
 </source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tiempo agotado (%n s) — se ha detenido %1
+</numerusform>
+            <numerusform>Tiempo agotado (%n s) — se ha detenido %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 바로 삭제했습니다 (복구 불가): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ El volumen no admite la Papelera: %n elemento se ha eliminado directamente (no se puede recuperar): %1</numerusform>
+            <numerusform>⚠️ El volumen no admite la Papelera: %n elementos se han eliminado directamente (no se pueden recuperar): %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2615,24 +2618,24 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 휴지통으로 옮겼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ La caché de Gradle se ha movido a la Papelera: %1</translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 정리했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ La caché de Gradle se ha limpiado: %1</translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha movido a la Papelera %n carpeta de compilación del proyecto</numerusform>
+            <numerusform>✅ Se han movido a la Papelera %n carpetas de compilación del proyecto</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha limpiado %n carpeta de compilación del proyecto</numerusform>
+            <numerusform>✅ Se han limpiado %n carpetas de compilación del proyecto</numerusform>
         </translation>
     </message>
 </context>
@@ -3006,26 +3009,26 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message numerus="yes">
         <source>실행 중 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en ejecución</numerusform>
+            <numerusform>%n en ejecución</numerusform>
         </translation>
     </message>
     <message>
         <source> 외 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> y %1 más</translation>
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · tras descargarlo se comprueba con java -jar … version y se sustituye.</translation>
     </message>
     <message>
         <source>%1 받음</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado: %1</translation>
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · se usa en su lugar el jar de la ubicación predeterminada.</translation>
     </message>
 </context>
 <context>
@@ -3195,7 +3198,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1 · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · causa desconocida</translation>
     </message>
 </context>
 <context>
@@ -3341,13 +3344,13 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → inicia sesión con una cuenta Account Holder o Admin</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n paso comprobado</numerusform>
+            <numerusform>%1 de %n pasos comprobados</numerusform>
         </translation>
     </message>
 </context>
@@ -3629,7 +3632,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Key ID (%1) y el archivo .p8 (%2) son de claves distintas. Así, Apple lo rechazará con un 401.</translation>
     </message>
 </context>
 <context>
@@ -3734,7 +3737,9 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt;Key ID&gt;.p8) ② que el Issuer ID es el de la pantalla de claves de equipo donde está la clave ③ que es una clave de equipo, no una clave individual ④ que la clave no se ha revocado</translation>
     </message>
 </context>
 <context>
@@ -3914,7 +3919,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>%1 산출물 검사는 %2 파일만 받습니다: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación de artefactos %1 solo admite archivos %2: %3</translation>
     </message>
 </context>
 <context>
@@ -4025,31 +4030,31 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra aquí un archivo %1</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos solo se leen. No se escribe al lado ningún archivo de resultados (%1).</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba un archivo %1 creado en Compilación de apps (compilaciones correctas del historial)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el archivo %1 que comprobar (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el archivo %1 que quieres comprobar</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda ningún artefacto %1</translation>
     </message>
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la salida original de la herramienta de comprobación (%1)</translation>
     </message>
 </context>
 <context>
@@ -4726,84 +4731,84 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha terminado con errores · %2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de %1 · %2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (esperado: %2)</translation>
     </message>
     <message>
         <source>%1 불일치: 기대 %2 · 실제 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no coincide: esperado %2 · real %3</translation>
     </message>
     <message>
         <source>%1 없음: 기대 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta %1: esperado %2</translation>
     </message>
     <message>
         <source>%1 (Play 기준 %2 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (menos de %2, el mínimo de Play)</translation>
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk %1 · Google Play requiere targetSdk %2 o superior para apps nuevas y actualizaciones (Wear OS · TV · Automotive · XR tienen otros requisitos)</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma JAR dañada · %1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: verificación fallida o no es un APK · no se ha podido comprobar la firma</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado de firma caducó el %1</translation>
     </message>
     <message numerus="yes">
         <source>%n년 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n año</numerusform>
+            <numerusform>Quedan %n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>미지원 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n no compatible</numerusform>
+            <numerusform>%n no compatibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n biblioteca no compatible con el tamaño de página de 16 KB · Google Play requiere compatibilidad con 16 KB en las apps para Android 15 (targetSdk 35) o superior</numerusform>
+            <numerusform>%n bibliotecas no compatibles con el tamaño de página de 16 KB · Google Play requiere compatibilidad con 16 KB en las apps para Android 15 (targetSdk 35) o superior</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>지원 (라이브러리 %n개)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Compatible (%n biblioteca)</numerusform>
+            <numerusform>Compatible (%n bibliotecas)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 (권한 없음 %1) / 전체 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n (sin permiso: %1) / total %2</numerusform>
+            <numerusform>%n (sin permiso: %1) / total %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message>
@@ -4812,9 +4817,9 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message numerus="yes">
         <source>문제 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
         </translation>
     </message>
     <message>
@@ -4843,7 +4848,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>저작권</source>
@@ -4879,51 +4884,51 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>팀 ID 불일치: 기대 %1 · 실제 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de equipo no coincide: esperado %1 · real %2</translation>
     </message>
     <message>
         <source>%1 (Export %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Export %2)</translation>
     </message>
     <message>
         <source>프로파일 종류(%1)가 Export 방식(%2)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de perfil (%1) no coincide con el método de Export (%2)</translation>
     </message>
     <message>
         <source>만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducado el %1</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de aprovisionamiento ha caducado (%1)</translation>
     </message>
     <message numerus="yes">
         <source>D-%n</source>
         <comment>days left until the profile expires</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Caduca en %n d</numerusform>
+            <numerusform>Caduca en %n d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로비저닝 프로파일 만료가 %n일 남았습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falta %n día para que caduque el perfil de aprovisionamiento (%1)</numerusform>
+            <numerusform>Faltan %n días para que caduque el perfil de aprovisionamiento (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dispositivo</numerusform>
+            <numerusform>%n dispositivos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>만료 D-%n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Caduca en %n d</numerusform>
+            <numerusform>Caduca en %n d</numerusform>
         </translation>
     </message>
 </context>
@@ -4947,7 +4952,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>로그 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de registros: %1</translation>
     </message>
 </context>
 <context>
@@ -5137,11 +5142,11 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>성공</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctas</translation>
     </message>
     <message>
         <source>실패</source>
@@ -5150,26 +5155,26 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>취소</source>
         <comment>the builds that were cancelled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Canceladas</translation>
     </message>
     <message>
         <source>%1 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las compilaciones de %1 se registran aquí cuando terminan.</translation>
     </message>
     <message numerus="yes">
         <source>%n건 · 최근 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada · última %1</numerusform>
+            <numerusform>%n entradas · última %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver solo entradas de %1</translation>
     </message>
     <message>
         <source>%1 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de compilaciones de %1</translation>
     </message>
     <message>
         <source>%1 트랙</source>
@@ -5362,9 +5367,9 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message numerus="yes">
         <source>총 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Total: %n</numerusform>
+            <numerusform>Total: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -5420,16 +5425,16 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message numerus="yes">
         <source>%n분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se ha descargado entero en %n min</numerusform>
+            <numerusform>No se ha descargado entero en %n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Detenido: no se ha recibido nada en %n s</numerusform>
+            <numerusform>Detenido: no se ha recibido nada en %n s</numerusform>
         </translation>
     </message>
 </context>
@@ -6454,30 +6459,30 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>%1 %n초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 no ha respondido en %n s y se ha detenido</numerusform>
+            <numerusform>%1 no ha respondido en %n s y se ha detenido</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se ha recibido la lista de dispositivos en %n s. Revisa Xcode · la conexión del dispositivo y vuelve a intentarlo</numerusform>
+            <numerusform>No se ha recibido la lista de dispositivos en %n s. Revisa Xcode · la conexión del dispositivo y vuelve a intentarlo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>연결된 기기를 %n초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se han podido leer todos los dispositivos conectados en %n s. Revisa la conexión del dispositivo y vuelve a intentarlo.</numerusform>
+            <numerusform>No se han podido leer todos los dispositivos conectados en %n s. Revisa la conexión del dispositivo y vuelve a intentarlo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>adb devices no ha respondido en %n s y se ha detenido. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
+            <numerusform>adb devices no ha respondido en %n s y se ha detenido. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
         </translation>
     </message>
 </context>
@@ -7236,9 +7241,9 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message numerus="yes">
         <source>전체 스킴 보기 (%n개 숨김)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ver todos los esquemas (%n oculto)</numerusform>
+            <numerusform>Ver todos los esquemas (%n ocultos)</numerusform>
         </translation>
     </message>
     <message>
@@ -7247,27 +7252,27 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>%1 · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · (no está en la lista)</translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n compilación en curso</numerusform>
+            <numerusform>%n compilaciones en curso</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en espera</numerusform>
+            <numerusform>%n en espera</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n trabajo con error</numerusform>
+            <numerusform>%n trabajos con error</numerusform>
         </translation>
     </message>
 </context>
@@ -7619,21 +7624,21 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 es anterior a Gradle %2, la versión que requiere el plugin de Android para Gradle del proyecto. Sube distributionUrl en gradle/wrapper/gradle-wrapper.properties a Gradle %2 o posterior.</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 es anterior a Gradle %2, la versión que requiere el proyecto (gradle-wrapper.properties). Ejecuta el gradlew del proyecto o instala Gradle %2 o posterior.</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 no ha podido leer el script de compilación del proyecto. Puede que sea más antiguo de lo que requiere el proyecto: ejecuta el Gradle wrapper del proyecto (gradlew).</translation>
     </message>
     <message>
         <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Gradle instalado no ha podido leer el script de compilación del proyecto. Puede que sea más antiguo de lo que requiere el proyecto: ejecuta el Gradle wrapper del proyecto (gradlew).</translation>
     </message>
 </context>
 <context>
@@ -7831,19 +7836,19 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>로그 열기 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir registro · %1</translation>
     </message>
     <message>
         <source>%1 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (eliminado o movido)</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de las compilaciones correctas de este destino: %1</translation>
     </message>
     <message>
         <source>%1 (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (respecto a la compilación anterior con tamaño)</translation>
     </message>
 </context>
 <context>
@@ -7874,23 +7879,23 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message numerus="yes">
         <source>권한 요청 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n solicitud de permiso</numerusform>
+            <numerusform>%n solicitudes de permiso</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>백그라운드 모드 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modo en segundo plano</numerusform>
+            <numerusform>%n modos en segundo plano</numerusform>
         </translation>
     </message>
 </context>
@@ -8508,153 +8513,157 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message numerus="yes">
         <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 IPA/APK y %n archivo asociado (%2).</numerusform>
+            <numerusform>%1 IPA/APK y %n archivos asociados (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento · %1. Se vuelve a crear en la próxima compilación·instalación (node_modules · Pods se tienen que volver a descargar).</numerusform>
+            <numerusform>%n elementos · %1. Se vuelven a crear en la próxima compilación·instalación (node_modules · Pods se tienen que volver a descargar).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento · %1. Desaparece del Organizer y sus dSYM también.
+</numerusform>
+            <numerusform>%n elementos · %1. Desaparecen del Organizer y sus dSYM también.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento · %1. También desaparecen los dSYM del archive.
+</numerusform>
+            <numerusform>%n elementos · %1. También desaparecen los dSYM de los archives.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시뮬레이터 기기 데이터 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Datos de %n dispositivo simulado</numerusform>
+            <numerusform>Datos de %n dispositivos simulados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>마지막 정리: %n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Última limpieza: hace %n día</numerusform>
+            <numerusform>Última limpieza: hace %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>정리한 지 %n일 지났습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ha pasado %n día desde la última limpieza · carpetas de Xcode %1</numerusform>
+            <numerusform>Han pasado %n días desde la última limpieza · carpetas de Xcode %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento · %1</numerusform>
+            <numerusform>%n elementos · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시간 초과 (%n초) — %1 종료했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tiempo agotado (%n s) — se ha detenido %1</numerusform>
+            <numerusform>Tiempo agotado (%n s) — se ha detenido %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>동반 파일 %n개</source>
         <extracomment>%1 is the companion files with their particle: &quot;동반 파일 2개를&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo asociado</numerusform>
+            <numerusform>%n archivos asociados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se han movido a la Papelera %n artefacto y %1</numerusform>
+            <numerusform>✅ Se han movido a la Papelera %n artefactos y %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se han limpiado %n artefacto y %1</numerusform>
+            <numerusform>✅ Se han limpiado %n artefactos y %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>· 빈 폴더 %n개 정리</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>· %n carpeta vacía eliminada</numerusform>
+            <numerusform>· %n carpetas vacías eliminadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha movido a la Papelera %n carpeta de compilación (%1)</numerusform>
+            <numerusform>✅ Se han movido a la Papelera %n carpetas de compilación (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha limpiado %n carpeta de compilación (%1)</numerusform>
+            <numerusform>✅ Se han limpiado %n carpetas de compilación (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha movido a la Papelera %n caché del proyecto (%1)</numerusform>
+            <numerusform>✅ Se han movido a la Papelera %n cachés del proyecto (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha limpiado %n caché del proyecto (%1)</numerusform>
+            <numerusform>✅ Se han limpiado %n cachés del proyecto (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha movido a la Papelera %n archive (%1)</numerusform>
+            <numerusform>✅ Se han movido a la Papelera %n archives (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha limpiado %n archive (%1)</numerusform>
+            <numerusform>✅ Se han limpiado %n archives (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 휴지통으로 옮겼습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha movido a la Papelera %n carpeta de Xcode (%1): %2</numerusform>
+            <numerusform>✅ Se han movido a la Papelera %n carpetas de Xcode (%1): %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Se ha limpiado %n carpeta de Xcode (%1): %2</numerusform>
+            <numerusform>✅ Se han limpiado %n carpetas de Xcode (%1): %2</numerusform>
         </translation>
     </message>
 </context>
@@ -9007,30 +9016,30 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seleccionado · %1</numerusform>
+            <numerusform>%n seleccionados · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> · 선택 %n개 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · %n seleccionada %1</numerusform>
+            <numerusform> · %n seleccionadas %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 항목</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>사용 불가 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n no disponible</numerusform>
+            <numerusform>%n no disponibles</numerusform>
         </translation>
     </message>
 </context>
@@ -9254,9 +9263,9 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message numerus="yes">
         <source>만료 %n일 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>caduca en %n d</numerusform>
+            <numerusform>caduca en %n d</numerusform>
         </translation>
     </message>
 </context>
@@ -9608,543 +9617,543 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <name>InspectionExplanation</name>
     <message>
         <source>Google Play 는 기본 SMS 앱 등 허용된 용도가 아니면 SMS 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play no permite usar los permisos de SMS salvo para usos autorizados, como la app de SMS predeterminada, y exige el formulario de declaración de permisos.</translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play exige que las apps que no gestionan fotos · vídeos con frecuencia usen el selector de fotos (Photo Picker) en lugar de este permiso.</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para hacer fotos · grabar vídeos con la cámara.</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hace falta si solo se abre la app de cámara del sistema con un intent.</translation>
     </message>
     <message>
         <source>선언하면 카메라가 필수 기기 기능으로 자동 지정되어 카메라 없는 기기가 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se declara, la cámara pasa a ser una función obligatoria del dispositivo y los dispositivos sin cámara pueden quedar excluidos de la instalación.</translation>
     </message>
     <message>
         <source>마이크</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para grabar sonido con el micrófono.</translation>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A veces lo añaden SDK de llamadas de voz · grabación · reconocimiento de voz.</translation>
     </message>
     <message>
         <source>정확한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación precisa</translation>
     </message>
     <message>
         <source>GPS 로 정확한 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer la ubicación precisa por GPS.</translation>
     </message>
     <message>
         <source>Android 12 부터 사용자가 대략적인 위치만 허용할 수 있어 ACCESS_COARSE_LOCATION 도 함께 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 12 el usuario puede conceder solo la ubicación aproximada, así que también hay que declarar ACCESS_COARSE_LOCATION.</translation>
     </message>
     <message>
         <source>대략적인 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación aproximada</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer la ubicación aproximada por antenas de telefonía · Wi-Fi.</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa en funciones a las que les basta una precisión de nivel de ciudad.</translation>
     </message>
     <message>
         <source>백그라운드 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación en segundo plano</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer la ubicación también cuando no se usa la app.</translation>
     </message>
     <message>
         <source>Android 10 부터 따로 받아야 하며, Android 11 부터는 설정 화면에서 &apos;항상 허용&apos; 을 직접 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 10 se solicita por separado, y desde Android 11 el usuario tiene que elegir «Permitir siempre» en la pantalla de ajustes.</translation>
     </message>
     <message>
         <source>먼저 포그라운드 위치 권한을 받은 뒤에 요청해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que solicitarlo después de obtener el permiso de ubicación en primer plano.</translation>
     </message>
     <message>
         <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play exige declarar el propósito del uso de la ubicación en segundo plano y revisarlo. Si no es una función principal, se puede rechazar.</translation>
     </message>
     <message>
         <source>연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer contactos</translation>
     </message>
     <message>
         <source>기기의 연락처를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer los contactos del dispositivo.</translation>
     </message>
     <message>
         <source>연락처 하나만 고르게 할 때는 연락처 선택 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para elegir un solo contacto basta con el intent de selección de contactos, sin permiso.</translation>
     </message>
     <message>
         <source>연락처 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir contactos</translation>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para añadir · modificar contactos del dispositivo.</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el intent de añadir contacto, el usuario puede guardarlo él mismo sin permiso.</translation>
     </message>
     <message>
         <source>계정 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de cuentas</translation>
     </message>
     <message>
         <source>기기에 등록된 계정 목록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer la lista de cuentas registradas en el dispositivo.</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 이 권한만으로 다른 앱의 계정을 볼 수 없고 계정 선택 화면을 써야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 8.0 este permiso ya no basta para ver las cuentas de otras apps: hay que usar la pantalla de selección de cuenta.</translation>
     </message>
     <message>
         <source>Android 6.0 ~ 7.1 에서는 연락처 권한 그룹에 속한 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Android 6.0 ~ 7.1 es un permiso peligroso del grupo de permisos de contactos.</translation>
     </message>
     <message>
         <source>캘린더 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer calendario</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer los eventos del calendario.</translation>
     </message>
     <message>
         <source>일정 추가만 할 때는 캘린더 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para solo añadir eventos basta con el intent de calendario, sin permiso.</translation>
     </message>
     <message>
         <source>캘린더 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir calendario</translation>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para añadir · modificar · eliminar eventos del calendario.</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer estado del teléfono</translation>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer el estado del teléfono, como el operador · si hay una llamada en curso.</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 10 los identificadores únicos del dispositivo, como el IMEI, no se pueden leer ni con este permiso.</translation>
     </message>
     <message>
         <source>전화번호 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer números de teléfono</translation>
     </message>
     <message>
         <source>기기의 전화번호를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer el número de teléfono del dispositivo.</translation>
     </message>
     <message>
         <source>전화번호 인증은 전화번호 힌트 API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verificación del número de teléfono se puede hacer sin permiso con la API Phone Number Hint.</translation>
     </message>
     <message>
         <source>전화 걸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer llamadas</translation>
     </message>
     <message>
         <source>사용자 확인 없이 바로 전화를 거는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para hacer llamadas directamente, sin confirmación del usuario.</translation>
     </message>
     <message>
         <source>다이얼 화면만 열 때(ACTION_DIAL)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para solo abrir el marcador (ACTION_DIAL) no hace falta permiso.</translation>
     </message>
     <message>
         <source>통화 기록 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer registro de llamadas</translation>
     </message>
     <message>
         <source>통화 기록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer el registro de llamadas.</translation>
     </message>
     <message>
         <source>Android 9 부터 전화 권한과 따로 통화 기록 권한 그룹으로 묶였습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 9 está en el grupo de permisos del registro de llamadas, separado del de teléfono.</translation>
     </message>
     <message>
         <source>Google Play 는 기본 전화 앱 등 허용된 용도가 아니면 통화 기록 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play no permite usar los permisos del registro de llamadas salvo para usos autorizados, como la app de teléfono predeterminada, y exige el formulario de declaración de permisos.</translation>
     </message>
     <message>
         <source>SMS 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar SMS</translation>
     </message>
     <message>
         <source>사용자 확인 없이 문자 메시지를 보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para enviar mensajes de texto sin confirmación del usuario.</translation>
     </message>
     <message>
         <source>문자 앱을 열어 사용자가 직접 보내게 할 때(ACTION_SENDTO)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se abre la app de mensajes para que el usuario los envíe él mismo (ACTION_SENDTO), no hace falta permiso.</translation>
     </message>
     <message>
         <source>SMS 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer SMS</translation>
     </message>
     <message>
         <source>받은 문자 메시지를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer los mensajes de texto recibidos.</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rellenado automático de códigos de verificación se puede hacer sin permiso con las API SMS Retriever · SMS User Consent.</translation>
     </message>
     <message>
         <source>SMS 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibir SMS</translation>
     </message>
     <message>
         <source>들어오는 문자 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para recibir los mensajes de texto entrantes.</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rellenado automático de códigos de verificación se puede hacer sin permiso con la API SMS Retriever.</translation>
     </message>
     <message>
         <source>신체 활동</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad física</translation>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para reconocer actividad física, como caminar · correr, y contar pasos.</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 10 es un permiso peligroso que el usuario tiene que conceder durante la ejecución.</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 Google Play 서비스의 ACTIVITY_RECOGNITION 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En dispositivos anteriores se usa el permiso ACTIVITY_RECOGNITION de los servicios de Google Play.</translation>
     </message>
     <message>
         <source>신체 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensores corporales</translation>
     </message>
     <message>
         <source>심박수 같은 신체 센서 값을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer valores de sensores corporales, como la frecuencia cardiaca.</translation>
     </message>
     <message>
         <source>백그라운드에서 읽으려면 Android 13 부터 BODY_SENSORS_BACKGROUND 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para leerlos en segundo plano, desde Android 13 también hace falta BODY_SENSORS_BACKGROUND.</translation>
     </message>
     <message>
         <source>알림 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar notificaciones</translation>
     </message>
     <message>
         <source>알림을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para mostrar notificaciones.</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 13 (targetSdk 33) el usuario tiene que concederlo durante la ejecución.</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 선언하지 않아도 알림이 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En dispositivos anteriores las notificaciones se muestran sin declararlo.</translation>
     </message>
     <message>
         <source>생체 인증</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación biométrica</translation>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para usar autenticación biométrica, como huella digital · rostro.</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo añade la biblioteca AndroidX Biometric (BiometricPrompt).</translation>
     </message>
     <message>
         <source>지문 인증 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación con huella digital (antiguo)</translation>
     </message>
     <message>
         <source>예전 지문 인증 API(FingerprintManager)를 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para usar la antigua API de huella digital (FingerprintManager).</translation>
     </message>
     <message>
         <source>Android 9 부터는 USE_BIOMETRIC 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 9 se sustituye por USE_BIOMETRIC.</translation>
     </message>
     <message>
         <source>저장소 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer almacenamiento</translation>
     </message>
     <message>
         <source>공유 저장소의 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer archivos del almacenamiento compartido.</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터는 효과가 없고 READ_MEDIA_IMAGES 같은 미디어별 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 13 (targetSdk 33) no tiene efecto: se usan permisos por tipo de contenido multimedia, como READ_MEDIA_IMAGES.</translation>
     </message>
     <message>
         <source>저장소 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en el almacenamiento</translation>
     </message>
     <message>
         <source>공유 저장소에 파일을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para escribir archivos en el almacenamiento compartido.</translation>
     </message>
     <message>
         <source>Android 10 부터 범위 지정 저장소가 적용되어 targetSdk 30 이상에서는 거의 효과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 10 se aplica el almacenamiento específico y con targetSdk 30 o superior casi no tiene efecto.</translation>
     </message>
     <message>
         <source>모든 파일 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso a todos los archivos</translation>
     </message>
     <message>
         <source>기기 저장소의 모든 파일에 접근하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para acceder a todos los archivos del almacenamiento del dispositivo.</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario tiene que activarlo él mismo en la pantalla de ajustes.</translation>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo en gestores de archivos · apps de copia de seguridad, basta con el Storage Access Framework (SAF).</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play no permite usar este permiso salvo para usos autorizados y exige el formulario de declaración de permisos.</translation>
     </message>
     <message>
         <source>사진 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer fotos</translation>
     </message>
     <message>
         <source>기기의 사진을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer las fotos del dispositivo.</translation>
     </message>
     <message>
         <source>Android 13 부터 READ_EXTERNAL_STORAGE 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 13 se usa en lugar de READ_EXTERNAL_STORAGE.</translation>
     </message>
     <message>
         <source>동영상 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer vídeos</translation>
     </message>
     <message>
         <source>기기의 동영상을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer los vídeos del dispositivo.</translation>
     </message>
     <message>
         <source>오디오 파일 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer archivos de audio</translation>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer la música · los archivos de audio del dispositivo.</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos · vídeos seleccionados</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer solo las fotos · vídeos que elige el usuario.</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 14, si el usuario concede acceso solo a una parte, con este permiso solo se ven los elementos elegidos.</translation>
     </message>
     <message>
         <source>인터넷</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>인터넷에 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para conectarse a Internet.</translation>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo declaran casi todas las apps y también lo necesitan las bibliotecas de publicidad · análisis.</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver estado de la red</translation>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para comprobar si hay conexión de red y de qué tipo (Wi-Fi · datos móviles).</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchas veces lo añaden automáticamente bibliotecas de publicidad · análisis · red.</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver estado de la Wi-Fi</translation>
     </message>
     <message>
         <source>Wi-Fi 연결 정보를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para consultar la información de la conexión Wi-Fi.</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 이름(SSID)을 읽으려면 Android 8.1 부터 위치 권한도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para leer el nombre de la Wi-Fi conectada (SSID), desde Android 8.1 también hace falta el permiso de ubicación.</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar estado de la Wi-Fi</translation>
     </message>
     <message>
         <source>Wi-Fi 연결을 바꾸는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para cambiar la conexión Wi-Fi.</translation>
     </message>
     <message>
         <source>Android 10 부터 앱이 Wi-Fi 를 직접 켜고 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 10 las apps no pueden activar ni desactivar la Wi-Fi directamente.</translation>
     </message>
     <message>
         <source>근처 Wi-Fi 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos Wi-Fi cercanos</translation>
     </message>
     <message>
         <source>주변 Wi-Fi 기기를 찾고 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para buscar dispositivos Wi-Fi cercanos y conectarse a ellos.</translation>
     </message>
     <message>
         <source>Android 13 부터 이 용도에 위치 권한 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 13 se usa para esto en lugar del permiso de ubicación.</translation>
     </message>
     <message>
         <source>블루투스 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth (antiguo)</translation>
     </message>
     <message>
         <source>예전 블루투스 연결 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo permiso de conexión Bluetooth.</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_CONNECT 로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 12 se sustituye por BLUETOOTH_CONNECT.</translation>
     </message>
     <message>
         <source>블루투스 관리 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar Bluetooth (antiguo)</translation>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antiguo permiso de búsqueda · configuración de Bluetooth.</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 12 se sustituye por BLUETOOTH_SCAN.</translation>
     </message>
     <message>
         <source>블루투스 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar dispositivos Bluetooth</translation>
     </message>
     <message>
         <source>주변 블루투스 기기를 검색하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para buscar dispositivos Bluetooth cercanos.</translation>
     </message>
     <message>
         <source>위치를 알아내는 데 쓰지 않으면 neverForLocation 을 붙여 위치 권한 없이 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se usa para averiguar la ubicación, se puede usar sin permiso de ubicación añadiendo neverForLocation.</translation>
     </message>
     <message>
         <source>블루투스 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión Bluetooth</translation>
     </message>
     <message>
         <source>페어링된 블루투스 기기와 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para conectarse a dispositivos Bluetooth vinculados.</translation>
     </message>
     <message>
         <source>Android 12 부터 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario desde Android 12.</translation>
     </message>
     <message>
         <source>블루투스 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncios Bluetooth</translation>
     </message>
     <message>
         <source>다른 블루투스 기기가 이 기기를 찾을 수 있게 신호를 내보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para emitir una señal con la que otros dispositivos Bluetooth pueden encontrar este.</translation>
     </message>
     <message>
         <source>NFC 태그를 읽고 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer y escribir etiquetas NFC.</translation>
     </message>
     <message>
         <source>NFC 가 없는 기기에도 설치되게 하려면 android.hardware.nfc 기능을 required=false 로 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que se instale también en dispositivos sin NFC, pon la función android.hardware.nfc con required=false.</translation>
     </message>
     <message>
         <source>절전 모드 방지</source>
-        <translation type="unfinished"></translation>
+        <translation>Impedir el modo de suspensión</translation>
     </message>
     <message>
         <source>화면이 꺼져도 CPU 가 잠들지 않게 붙잡는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para mantener la CPU activa aunque se apague la pantalla.</translation>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchas veces lo añaden automáticamente WorkManager · bibliotecas de notificaciones push.</translation>
     </message>
     <message>
         <source>진동</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibración</translation>
     </message>
     <message>
         <source>기기를 진동시키는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para hacer vibrar el dispositivo.</translation>
     </message>
     <message>
         <source>알림 채널에 정한 진동은 이 권한 없이도 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vibración definida en un canal de notificaciones funciona sin este permiso.</translation>
     </message>
     <message>
         <source>부팅 완료 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibir arranque completado</translation>
     </message>
     <message>
         <source>기기 부팅이 끝났다는 알림을 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para recibir el aviso de que el dispositivo ha terminado de arrancar.</translation>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa para volver a registrar alarmas · tareas programadas tras el arranque.</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10152,119 +10161,119 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>알림을 띄운 채 계속 실행되는 포그라운드 서비스를 시작하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para iniciar un servicio en primer plano que sigue en ejecución mostrando una notificación.</translation>
     </message>
     <message>
         <source>Android 14 부터는 서비스 종류별 권한(FOREGROUND_SERVICE_…)도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 14 también hacen falta los permisos por tipo de servicio (FOREGROUND_SERVICE_…).</translation>
     </message>
     <message>
         <source>다른 앱 위에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sobre otras apps</translation>
     </message>
     <message>
         <source>다른 앱 위에 창을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para mostrar ventanas sobre otras apps.</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 하는 특별 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un permiso especial que el usuario tiene que activar él mismo en la pantalla de ajustes.</translation>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa para funciones como burbujas de chat · herramientas de grabación de pantalla.</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar instalación de apps</translation>
     </message>
     <message>
         <source>다른 APK 를 설치하도록 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para solicitar la instalación de otros APK.</translation>
     </message>
     <message>
         <source>사용자가 &apos;출처를 알 수 없는 앱 설치&apos; 를 이 앱에 허용해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario tiene que permitir a esta app «Instalar aplicaciones desconocidas».</translation>
     </message>
     <message>
         <source>Google Play 는 APK 설치가 앱의 핵심 기능이 아니면 이 권한을 쓸 수 없게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play no permite usar este permiso si instalar APK no es una función principal de la app.</translation>
     </message>
     <message>
         <source>모든 앱 목록 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar todas las apps</translation>
     </message>
     <message>
         <source>기기에 설치된 모든 앱 목록을 조회하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para consultar la lista de todas las apps instaladas en el dispositivo.</translation>
     </message>
     <message>
         <source>Android 11 부터는 필요한 앱만 매니페스트의 &lt;queries&gt; 에 적으면 권한 없이 조회할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 11, si se indican solo las apps necesarias en &lt;queries&gt; del manifiesto, se pueden consultar sin permiso.</translation>
     </message>
     <message>
         <source>정확한 알람 예약</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar alarmas exactas</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para programar alarmas que suenan exactamente a una hora fijada.</translation>
     </message>
     <message>
         <source>Android 14 부터 새로 설치한 앱에는 기본으로 허용되지 않아 사용자가 설정에서 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 14 no se concede de forma predeterminada a las apps recién instaladas: el usuario tiene que activarlo en los ajustes.</translation>
     </message>
     <message>
         <source>정확한 시각이 꼭 필요하지 않으면 WorkManager 같은 부정확한 예약으로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no hace falta una hora exacta, basta con una programación inexacta como WorkManager.</translation>
     </message>
     <message>
         <source>정확한 알람 (자동 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas exactas (concedido automáticamente)</translation>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para que las apps de alarma · calendario programen alarmas exactas.</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe desde Android 13 y, a diferencia de SCHEDULE_EXACT_ALARM, el usuario no puede desactivarlo.</translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play solo permite este permiso a apps cuya función principal son las alarmas exactas, como apps de alarma · temporizador · calendario.</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones a pantalla completa</translation>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para mostrar notificaciones a pantalla completa en la pantalla de bloqueo (llamadas entrantes · alarmas).</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 14 no se concede de forma predeterminada salvo a apps de llamadas · alarmas.</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play solo permite este permiso a apps cuya función principal son las llamadas · alarmas y exige declararlo en Play Console.</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar exclusión de la optimización de batería</translation>
     </message>
     <message>
         <source>배터리 최적화(잠자기) 대상에서 이 앱을 빼 달라고 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para pedir que esta app se excluya de la optimización de batería (Doze).</translation>
     </message>
     <message>
         <source>사용자에게 시스템 확인 창을 띄웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra al usuario un diálogo de confirmación del sistema.</translation>
     </message>
     <message>
         <source>Google Play 는 배터리 최적화 때문에 핵심 기능이 동작하지 않는 앱에만 이 요청을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play solo permite esta solicitud a apps cuya función principal no funciona por la optimización de batería.</translation>
     </message>
     <message>
         <source>광고 ID</source>
@@ -10272,159 +10281,159 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google 광고 ID(GAID) 를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer el ID de publicidad de Google (GAID).</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para leer el ID de publicidad con targetSdk 33 o superior.</translation>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A veces lo añaden automáticamente SDK como AdMob · Firebase Analytics.</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La declaración de Play Console › Contenido de la aplicación › ID de publicidad debe coincidir con el uso de este permiso.</translation>
     </message>
     <message>
         <source>푸시 수신 (FCM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibir notificaciones push (FCM)</translation>
     </message>
     <message>
         <source>Firebase Cloud Messaging(FCM) 으로 푸시 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para recibir mensajes push con Firebase Cloud Messaging (FCM).</translation>
     </message>
     <message>
         <source>Firebase Messaging 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo añade automáticamente la biblioteca Firebase Messaging.</translation>
     </message>
     <message>
         <source>Google Play 결제</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturación de Google Play</translation>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para vender productos integrados en la aplicación · suscripciones con la facturación de Google Play.</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo añade automáticamente la biblioteca Google Play Billing.</translation>
     </message>
     <message>
         <source>Play 라이선스 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de licencia de Play</translation>
     </message>
     <message>
         <source>Google Play 라이선스 확인(LVL)으로 정식 구매 여부를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para comprobar si la compra es legítima con la comprobación de licencias de Google Play (LVL).</translation>
     </message>
     <message>
         <source>유료 앱의 불법 복제를 막는 데 쓰며, 요즘은 Play Integrity API 로 대신하는 추세입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa contra las copias ilegales de apps de pago; hoy se tiende a sustituir por la API Play Integrity.</translation>
     </message>
     <message>
         <source>설치 경로 (Install Referrer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de instalación (Install Referrer)</translation>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para leer por qué vía (anuncio · enlace) se instaló la app desde Play Store.</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo añaden automáticamente la biblioteca Install Referrer · SDK de análisis de publicidad.</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara trasera.</translation>
     </message>
     <message>
         <source>CAMERA 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a ser obligatoria automáticamente si se declara el permiso CAMERA.</translation>
     </message>
     <message>
         <source>카메라 (아무 방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara (cualquier orientación)</translation>
     </message>
     <message>
         <source>전면 · 후면 중 어떤 카메라든 있으면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basta con cualquier cámara, frontal o trasera.</translation>
     </message>
     <message>
         <source>전면 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara frontal</translation>
     </message>
     <message>
         <source>전면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara frontal.</translation>
     </message>
     <message>
         <source>카메라 자동 초점</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque automático de la cámara</translation>
     </message>
     <message>
         <source>자동 초점을 지원하는 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara con enfoque automático.</translation>
     </message>
     <message>
         <source>카메라 플래시</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash de la cámara</translation>
     </message>
     <message>
         <source>카메라 플래시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash de la cámara.</translation>
     </message>
     <message>
         <source>기본 터치 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada táctil básica</translation>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada táctil básica, como tocar · arrastrar (o un dispositivo de entrada que la imita).</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>aapt la añade de forma predeterminada a todas las apps, así que casi todos los dispositivos la cumplen.</translation>
     </message>
     <message>
         <source>터치스크린</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla táctil</translation>
     </message>
     <message>
         <source>멀티터치 가능한 터치스크린입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla táctil multitáctil.</translation>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las TV · algunos Chromebook no tienen pantalla táctil.</translation>
     </message>
     <message>
         <source>세로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla vertical</translation>
     </message>
     <message>
         <source>세로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla en orientación vertical.</translation>
     </message>
     <message>
         <source>액티비티를 세로 고정(screenOrientation=portrait)하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a ser obligatoria automáticamente si una actividad se fija en vertical (screenOrientation=portrait).</translation>
     </message>
     <message>
         <source>TV 처럼 가로 전용 기기는 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dispositivos solo horizontales, como las TV, pueden quedar excluidos de la instalación.</translation>
     </message>
     <message>
         <source>가로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla horizontal</translation>
     </message>
     <message>
         <source>가로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla en orientación horizontal.</translation>
     </message>
     <message>
         <source>액티비티를 가로 고정하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a ser obligatoria automáticamente si una actividad se fija en horizontal.</translation>
     </message>
     <message>
         <source>위치</source>
@@ -10432,159 +10441,159 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>위치를 알아내는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Función para averiguar la ubicación.</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a ser obligatoria automáticamente si se declara un permiso de ubicación.</translation>
     </message>
     <message>
         <source>GPS 수신기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptor GPS.</translation>
     </message>
     <message>
         <source>ACCESS_FINE_LOCATION 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede pasar a ser obligatoria automáticamente si se declara el permiso ACCESS_FINE_LOCATION.</translation>
     </message>
     <message>
         <source>네트워크 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación por red</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación basada en antenas de telefonía · Wi-Fi.</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede pasar a ser obligatoria automáticamente si se declara un permiso de ubicación.</translation>
     </message>
     <message>
         <source>마이크입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono.</translation>
     </message>
     <message>
         <source>RECORD_AUDIO 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a ser obligatoria automáticamente si se declara el permiso RECORD_AUDIO.</translation>
     </message>
     <message>
         <source>전화 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonía</translation>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de comunicaciones que permite llamadas · mensajes de texto.</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a ser obligatoria automáticamente si se declaran permisos de teléfono · SMS, y las tablets solo Wi-Fi pueden quedar excluidas.</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo Wi-Fi.</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede pasar a ser obligatoria automáticamente si se declara un permiso de estado de la Wi-Fi.</translation>
     </message>
     <message>
         <source>블루투스</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>블루투스 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo Bluetooth.</translation>
     </message>
     <message>
         <source>블루투스 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede pasar a ser obligatoria automáticamente si se declara un permiso de Bluetooth.</translation>
     </message>
     <message>
         <source>저전력 블루투스 (BLE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth de bajo consumo (BLE)</translation>
     </message>
     <message>
         <source>Bluetooth Low Energy 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy.</translation>
     </message>
     <message>
         <source>NFC 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo NFC.</translation>
     </message>
     <message>
         <source>가속도 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerómetro</translation>
     </message>
     <message>
         <source>가속도 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de aceleración.</translation>
     </message>
     <message>
         <source>자이로 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Giroscopio</translation>
     </message>
     <message>
         <source>자이로스코프입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giroscopio.</translation>
     </message>
     <message>
         <source>걸음 수 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Podómetro</translation>
     </message>
     <message>
         <source>걸음 수 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de pasos.</translation>
     </message>
     <message>
         <source>지문 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de huellas digitales</translation>
     </message>
     <message>
         <source>지문 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor de huellas digitales.</translation>
     </message>
     <message>
         <source>USB 호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Host USB</translation>
     </message>
     <message>
         <source>기기에 USB 장치를 연결해 제어하는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Función para conectar y controlar dispositivos USB desde el dispositivo.</translation>
     </message>
     <message>
         <source>테스트 전용 APK 라는 표시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica que es un APK solo para pruebas.</translation>
     </message>
     <message>
         <source>Android Studio 의 Run 으로 만든 APK 에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añade a los APK creados con Run de Android Studio.</translation>
     </message>
     <message>
         <source>adb install -t 로만 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede instalar con adb install -t.</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps testOnly no se pueden subir a Google Play.</translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste que permite copiar los datos de la app a la copia de seguridad en la nube de Google · en la transferencia entre dispositivos.</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se indica, el valor predeterminado es true.</translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 12 se puede elegir por separado qué entra en la copia en la nube · la transferencia entre dispositivos con dataExtractionRules.</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 12, adb backup solo funciona con apps debuggable.</translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si los tokens de inicio de sesión · claves de cifrado entran en la copia y se restauran en otro dispositivo, pueden causar errores o problemas de seguridad. Excluye los archivos sensibles en las reglas de copia de seguridad.</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10592,51 +10601,51 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>암호화하지 않은 http:// 통신을 허용하는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si se permiten comunicaciones http:// sin cifrar.</translation>
     </message>
     <message>
         <source>targetSdk 28 (Android 9) 이상은 기본으로 차단됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con targetSdk 28 (Android 9) o superior se bloquean de forma predeterminada.</translation>
     </message>
     <message>
         <source>networkSecurityConfig 가 있으면 그 파일의 도메인별 설정이 우선합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si hay networkSecurityConfig, tienen prioridad los ajustes por dominio de ese archivo.</translation>
     </message>
     <message>
         <source>개발 서버 때문에 열어 둔 설정이 운영 빌드에 남지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba que no ha quedado en la compilación de producción un ajuste abierto para el servidor de desarrollo.</translation>
     </message>
     <message>
         <source>평문 통신은 같은 네트워크의 공격자가 내용을 보거나 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En las comunicaciones sin cifrar, un atacante de la misma red puede ver o cambiar el contenido.</translation>
     </message>
     <message>
         <source>Android 10 에서 범위 지정 저장소(scoped storage) 적용을 미루는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste que aplaza el almacenamiento específico (scoped storage) en Android 10.</translation>
     </message>
     <message>
         <source>targetSdk 29 앱이 Android 10 기기에서만 예전 저장소 방식을 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace que una app con targetSdk 29 use el almacenamiento antiguo solo en dispositivos Android 10.</translation>
     </message>
     <message>
         <source>targetSdk 30 이상이면 Android 11 이상 기기에서 무시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con targetSdk 30 o superior se ignora en dispositivos Android 11 o posteriores.</translation>
     </message>
     <message>
         <source>설치할 때 네이티브 라이브러리(.so)를 APK 밖으로 풀어 둘지 정하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste que decide si las bibliotecas nativas (.so) se extraen fuera del APK al instalar.</translation>
     </message>
     <message>
         <source>false 이면 .so 를 압축하지 않고 APK 안에 두고 바로 읽어 설치 공간이 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con false, los .so se dejan sin comprimir dentro del APK y se leen directamente, lo que reduce el espacio de instalación.</translation>
     </message>
     <message>
         <source>대신 APK 파일 크기는 커질 수 있습니다 (Play 는 다운로드 시 따로 압축합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>A cambio, el archivo APK puede ser más grande (Play lo comprime aparte al descargar).</translation>
     </message>
     <message>
         <source>false 일 때 .so 는 zip 안에서 페이지 경계(16KB)에 정렬되어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con false, los .so tienen que estar alineados en el zip a los límites de página (16 KB).</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
@@ -10644,23 +10653,23 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de esquemas de URL con los que otras apps · la web pueden abrir esta app.</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>https se usa para abrir esta app directamente con App Links (verificación de propiedad del sitio web).</translation>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los esquemas como kakao&lt;clave de la app&gt; · naver… los usan los SDK de inicio de sesión social para devolver el resultado del inicio de sesión a la app.</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras apps pueden registrar el mismo esquema propio (myapp://).</translation>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los códigos de autorización · tokens recibidos con un esquema personalizado se pueden interceptar: valida en la app los valores recibidos.</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10668,39 +10677,39 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividades · servicios · receptores · proveedores que otras apps pueden iniciar · llamar directamente.</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son los componentes con exported=true o con un intent-filter.</translation>
     </message>
     <message>
         <source>Android 12 (targetSdk 31) 부터 intent-filter 가 있으면 exported 를 반드시 명시해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 12 (targetSdk 31), si hay un intent-filter hay que indicar exported de forma explícita.</translation>
     </message>
     <message>
         <source>권한(android:permission)이 걸려 있으면 그 권한을 가진 앱만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tiene un permiso (android:permission), solo pueden llamarlo las apps que tienen ese permiso.</translation>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También incluye componentes añadidos por bibliotecas (inicio de sesión de Kakao · Naver, Firebase, etc.).</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los componentes exportados sin permiso deben validar los valores de los intents que envían otras apps.</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos con el código Java · Kotlin convertido al formato ejecutable de Android.</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelen ocupar gran parte del tamaño de la app.</translation>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa la reducción · ofuscación de R8, se elimina el código no usado y ocupan menos.</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -10708,19 +10717,19 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos de la app, como imágenes · diseños · cadenas.</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa shrinkResources, se eliminan los recursos no usados.</translation>
     </message>
     <message>
         <source>큰 PNG 는 WebP 로 바꾸면 크기가 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los PNG grandes ocupan menos si se convierten a WebP.</translation>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un AAB solo envía los recursos que corresponden a la densidad de pantalla · el idioma del dispositivo.</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -10728,11 +10737,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que la app lee tal cual (fuentes · JSON · archivos web, etc.).</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A diferencia de los recursos, no se reducen ni se dividen por dispositivo.</translation>
     </message>
     <message>
         <source>기타</source>
@@ -10740,11 +10749,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>위 분류에 들지 않는 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que no entran en las categorías anteriores.</translation>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye archivos de propiedades · licencias añadidos por bibliotecas, etc.</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -10752,23 +10761,23 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de descripción de la app con el nombre de paquete · los permisos · las pantallas · los servicios declarados.</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guarda como XML binario.</translation>
     </message>
     <message>
         <source>JAR 서명 파일과 라이브러리 버전 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de firma JAR e información de versión de bibliotecas.</translation>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>*.SF · *.RSA · MANIFEST.MF son la firma v1 (JAR).</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos *.version registran las versiones de bibliotecas AndroidX · Kotlin.</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -10776,183 +10785,183 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de metadatos que usan la reflexión · la biblioteca estándar de Kotlin.</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se usa la reflexión, se pueden excluir con los ajustes de packaging.</translation>
     </message>
     <message>
         <source>번들 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos del bundle</translation>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos adicionales que solo tiene el AAB (mapeo de ofuscación · símbolos de depuración nativos, etc.).</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console los usa para descifrar las pilas de fallos; no se envían a los dispositivos de los usuarios.</translation>
     </message>
     <message>
         <source>실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso peligroso que el usuario tiene que conceder durante la ejecución.</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso normal que se concede automáticamente al instalar.</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para hacer fotos · grabar vídeos con la cámara o leer códigos QR.</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para grabar sonido con el micrófono.</translation>
     </message>
     <message>
         <source>사진 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>Fototeca</translation>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer fotos · vídeos de la fototeca.</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde iOS 14, si se usa PHPickerViewController para elegir, se pueden recibir fotos sin este permiso.</translation>
     </message>
     <message>
         <source>사진 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar fotos</translation>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para guardar fotos · vídeos en la fototeca.</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si solo se guarda, con esta clave se pide solo permiso para añadir en lugar del acceso completo.</translation>
     </message>
     <message>
         <source>미디어 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca multimedia</translation>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para acceder a Apple Music · la biblioteca multimedia del dispositivo.</translation>
     </message>
     <message>
         <source>음성 인식</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de voz</translation>
     </message>
     <message>
         <source>음성을 Apple 서버로 보내 글자로 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para enviar la voz a los servidores de Apple y convertirla en texto.</translation>
     </message>
     <message>
         <source>마이크로 녹음하려면 NSMicrophoneUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para grabar con el micrófono también hace falta NSMicrophoneUsageDescription.</translation>
     </message>
     <message>
         <source>Face ID 로 인증할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para autenticarse con Face ID.</translation>
     </message>
     <message>
         <source>Touch ID 기기에서는 문구가 없어도 동작하지만, Face ID 기기에서는 없으면 인증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En dispositivos con Touch ID funciona sin el texto, pero en dispositivos con Face ID la autenticación falla si falta.</translation>
     </message>
     <message>
         <source>동작 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento y forma física</translation>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer datos de movimiento, como pasos · desplazamientos.</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer datos de salud</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer datos de la app Salud.</translation>
     </message>
     <message>
         <source>HealthKit entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También hace falta el entitlement de HealthKit.</translation>
     </message>
     <message>
         <source>건강 데이터 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir datos de salud</translation>
     </message>
     <message>
         <source>건강 앱에 데이터를 기록할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para registrar datos en la app Salud.</translation>
     </message>
     <message>
         <source>SensorKit 으로 연구용 센서 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer datos de sensores para investigación con SensorKit.</translation>
     </message>
     <message>
         <source>Apple 이 승인한 연구 앱에만 SensorKit entitlement 가 주어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple solo concede el entitlement de SensorKit a apps de investigación aprobadas.</translation>
     </message>
     <message>
         <source>위치 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación (durante el uso)</translation>
     </message>
     <message>
         <source>앱을 쓰는 동안 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer la ubicación mientras se usa la app.</translation>
     </message>
     <message>
         <source>iOS 14 부터 사용자가 정확한 위치 대신 대략적인 위치만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde iOS 14 el usuario puede conceder solo la ubicación aproximada en lugar de la precisa.</translation>
     </message>
     <message>
         <source>위치 (항상)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación (siempre)</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer la ubicación también cuando no se usa la app.</translation>
     </message>
     <message>
         <source>NSLocationWhenInUseUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También hace falta NSLocationWhenInUseUsageDescription.</translation>
     </message>
     <message>
         <source>백그라운드 위치를 쓰려면 UIBackgroundModes 의 location 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para usar la ubicación en segundo plano también hace falta location en UIBackgroundModes.</translation>
     </message>
     <message>
         <source>백그라운드 위치가 꼭 필요한 이유가 드러나지 않으면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se ve por qué hace falta la ubicación en segundo plano, App Review puede rechazar la app.</translation>
     </message>
     <message>
         <source>위치 (항상 · 구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación (siempre · antiguo)</translation>
     </message>
     <message>
         <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer la ubicación siempre en iOS 10 o anterior.</translation>
     </message>
     <message>
         <source>iOS 11 부터는 NSLocationAlwaysAndWhenInUseUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde iOS 11 se usa NSLocationAlwaysAndWhenInUseUsageDescription.</translation>
     </message>
     <message>
         <source>위치 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación (antiguo)</translation>
     </message>
     <message>
         <source>아주 오래된 iOS 에서 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer la ubicación en versiones de iOS muy antiguas.</translation>
     </message>
     <message>
         <source>지금 iOS 에서는 쓰이지 않아 지워도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las versiones actuales de iOS no lo usan: se puede eliminar.</translation>
     </message>
     <message>
         <source>연락처</source>
@@ -10960,139 +10969,139 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>연락처를 읽거나 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer o cambiar contactos.</translation>
     </message>
     <message>
         <source>iOS 18 부터 사용자가 일부 연락처만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde iOS 18 el usuario puede conceder acceso solo a algunos contactos.</translation>
     </message>
     <message>
         <source>캘린더 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendarios (antiguo)</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 캘린더에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para acceder a los calendarios en iOS 16 o anterior.</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSCalendarsFullAccessUsageDescription 또는 NSCalendarsWriteOnlyAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde iOS 17 se usa NSCalendarsFullAccessUsageDescription o NSCalendarsWriteOnlyAccessUsageDescription.</translation>
     </message>
     <message>
         <source>캘린더 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendarios (acceso completo)</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer y escribir eventos del calendario.</translation>
     </message>
     <message>
         <source>캘린더 (추가만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendarios (solo añadir)</translation>
     </message>
     <message>
         <source>캘린더에 일정을 추가만 할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para solo añadir eventos al calendario.</translation>
     </message>
     <message>
         <source>미리 알림 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios (antiguo)</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 미리 알림에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para acceder a los recordatorios en iOS 16 o anterior.</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSRemindersFullAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde iOS 17 se usa NSRemindersFullAccessUsageDescription.</translation>
     </message>
     <message>
         <source>미리 알림 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios (acceso completo)</translation>
     </message>
     <message>
         <source>미리 알림을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer y escribir recordatorios.</translation>
     </message>
     <message>
         <source>블루투스 기기를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para buscar dispositivos Bluetooth y conectarse a ellos.</translation>
     </message>
     <message>
         <source>iOS 13 부터 필요하며, 백그라운드에서 쓰려면 UIBackgroundModes 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario desde iOS 13; para usarlo en segundo plano también hace falta UIBackgroundModes.</translation>
     </message>
     <message>
         <source>iOS 12 이하에서 블루투스를 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para usar Bluetooth en iOS 12 o anterior.</translation>
     </message>
     <message>
         <source>추적 허용 (ATT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el rastreo (ATT)</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para pedir permiso, con App Tracking Transparency, para rastrear a través de apps · sitios web de otras empresas.</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo con ese permiso se puede leer el identificador de publicidad (IDFA).</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서도 추적 여부를 맞게 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rastreo también se tiene que declarar correctamente en la privacidad de la app de App Store Connect.</translation>
     </message>
     <message>
         <source>로컬 네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>Red local</translation>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para buscar dispositivos de la misma red (impresoras · TV · servidores de desarrollo) y conectarse a ellos.</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los servicios que se buscan con Bonjour también se tienen que indicar en NSBonjourServices.</translation>
     </message>
     <message>
         <source>NFC 태그를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer etiquetas NFC.</translation>
     </message>
     <message>
         <source>NFC 태그 읽기 entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También hace falta el entitlement de lectura de etiquetas NFC.</translation>
     </message>
     <message>
         <source>HomeKit 으로 집의 액세서리 데이터에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para acceder a los datos de los accesorios de casa con HomeKit.</translation>
     </message>
     <message>
         <source>Siri 로 앱에 요청을 보낼 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para enviar solicitudes a la app con Siri.</translation>
     </message>
     <message>
         <source>근처 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacción cercana</translation>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para medir la distancia · dirección a dispositivos cercanos con UWB.</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de concentración</translation>
     </message>
     <message>
         <source>사용자의 집중 모드 상태를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto necesario para leer el estado de concentración del usuario.</translation>
     </message>
     <message>
         <source>팀 ID 와 번들 ID 를 합친 앱 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador de la app que une el ID de equipo y el ID de paquete.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일의 App ID 와 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se instala si coincide con el App ID del perfil de aprovisionamiento.</translation>
     </message>
     <message>
         <source>팀 ID</source>
@@ -11100,371 +11109,371 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱을 서명한 Apple 개발자 팀의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador del equipo de Apple Developer que firmó la app.</translation>
     </message>
     <message>
         <source>디버거가 앱에 붙을 수 있게 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que un depurador se conecte a la app.</translation>
     </message>
     <message>
         <source>Development 서명에서는 true, 배포 서명에서는 false 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo normal es true en firmas Development y false en firmas de distribución.</translation>
     </message>
     <message>
         <source>배포 빌드에 true 가 있으면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si una compilación de distribución tiene true, la subida a App Store se puede rechazar.</translation>
     </message>
     <message>
         <source>푸시 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones push</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)을 받을 수 있게 하고 서버 환경을 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite recibir notificaciones push (APNs) y fija el entorno del servidor.</translation>
     </message>
     <message>
         <source>development 는 sandbox, production 은 운영 APNs 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>development usa el servidor sandbox de APNs y production, el de producción.</translation>
     </message>
     <message>
         <source>키체인 공유</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir llavero</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo con el que las apps · extensiones del mismo equipo comparten elementos del llavero.</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del grupo lleva delante el ID de equipo.</translation>
     </message>
     <message>
         <source>로그인 정보를 앱과 확장이 함께 쓸 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario cuando la app y sus extensiones comparten los datos de inicio de sesión.</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenedor compartido con el que las apps · extensiones del mismo equipo comparten archivos · UserDefaults.</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario cuando widgets · extensiones de compartir intercambian datos con la app.</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta un sitio web con la app (enlaces universales · autorrelleno de contraseñas · App Clip).</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>applinks: enlaces universales — abren enlaces https directamente en la app.</translation>
     </message>
     <message>
         <source>webcredentials: 저장된 웹 암호를 앱 로그인에 자동 완성합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>webcredentials: autorrellena el inicio de sesión de la app con contraseñas web guardadas.</translation>
     </message>
     <message>
         <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo funciona si la app está registrada en el archivo /.well-known/apple-app-site-association del sitio web.</translation>
     </message>
     <message>
         <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite usar Iniciar sesión con Apple (Sign in with Apple).</translation>
     </message>
     <message>
         <source>다른 소셜 로그인을 제공하는 앱은 App Review 지침상 비슷한 개인정보 보호 로그인을 함께 제공해야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Según las directrices de App Review, las apps que ofrecen otros inicios de sesión sociales pueden tener que ofrecer también uno que proteja la privacidad de forma similar.</translation>
     </message>
     <message>
         <source>iCloud 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenedores de iCloud</translation>
     </message>
     <message>
         <source>CloudKit 으로 데이터를 저장하는 iCloud 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de contenedores de iCloud en los que se guardan datos con CloudKit.</translation>
     </message>
     <message>
         <source>iCloud 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios de iCloud</translation>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios de iCloud que usa la app (CloudKit · iCloud Documents).</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenedores de iCloud Drive</translation>
     </message>
     <message>
         <source>iCloud Drive 에 문서를 저장하는 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de contenedores en los que se guardan documentos en iCloud Drive.</translation>
     </message>
     <message>
         <source>iCloud 키-값 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacén clave-valor de iCloud</translation>
     </message>
     <message>
         <source>설정 같은 작은 값을 기기 사이에 동기화하는 iCloud 키-값 저장소입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacén clave-valor de iCloud que sincroniza valores pequeños, como ajustes, entre dispositivos.</translation>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de identificadores de comerciante para cobrar productos físicos · servicios con Apple Pay.</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es distinto de las compras dentro de la app (StoreKit), que se usan para vender productos digitales. Las compras dentro de la app no necesitan entitlement.</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite leer y escribir datos de la app Salud.</translation>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También hacen falta los textos NSHealthShareUsageDescription · NSHealthUpdateUsageDescription.</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Review comprueba que los datos de salud no se usan para publicidad · venta de datos.</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso adicional a HealthKit</translation>
     </message>
     <message>
         <source>임상 기록 같은 추가 건강 데이터에 접근할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite acceder a datos de salud adicionales, como los registros clínicos.</translation>
     </message>
     <message>
         <source>HomeKit 액세서리를 제어할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite controlar accesorios de HomeKit.</translation>
     </message>
     <message>
         <source>Wi-Fi 정보 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso a la información de la Wi-Fi</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 의 이름(SSID)을 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite leer el nombre (SSID) de la Wi-Fi conectada.</translation>
     </message>
     <message>
         <source>iOS 13 부터는 위치 권한도 함께 받아야 값을 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde iOS 13 también hace falta el permiso de ubicación para leer el valor.</translation>
     </message>
     <message>
         <source>NFC 태그 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de etiquetas NFC</translation>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de etiqueta que se pueden leer con Core NFC (NDEF · TAG).</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También hace falta el texto NFCReaderUsageDescription en Info.plist.</translation>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite usar funciones de la app desde Siri · Atajos.</translation>
     </message>
     <message>
         <source>긴급 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones urgentes</translation>
     </message>
     <message>
         <source>집중 모드 중에도 바로 표시되는 긴급 알림을 보낼 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite enviar notificaciones urgentes que se muestran enseguida incluso con un modo de concentración activo.</translation>
     </message>
     <message>
         <source>사용자가 설정에서 앱마다 긴급 알림을 끌 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario puede desactivar las notificaciones urgentes app por app en Ajustes.</translation>
     </message>
     <message>
         <source>커뮤니케이션 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones de comunicación</translation>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite mostrar la foto del remitente en las notificaciones de mensajes · llamadas.</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que el servidor compruebe con App Attest que las solicitudes vienen de la app auténtica.</translation>
     </message>
     <message>
         <source>TestFlight 베타 리포트</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes de beta de TestFlight</translation>
     </message>
     <message>
         <source>TestFlight 배포용 서명에 붙는 항목입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento que se añade a las firmas para distribución por TestFlight.</translation>
     </message>
     <message>
         <source>App Store 배포 프로파일로 서명하면 자동으로 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se incluye automáticamente al firmar con un perfil de distribución de App Store.</translation>
     </message>
     <message>
         <source>App Clip 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo con App Clip</translation>
     </message>
     <message>
         <source>이 앱과 함께 배포되는 App Clip 의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador del App Clip que se distribuye con esta app.</translation>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite crear extensiones de red, como VPN · filtros de contenido · proxies DNS.</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que la app configure conexiones VPN directamente.</translation>
     </message>
     <message>
         <source>데이터 보호</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección de datos</translation>
     </message>
     <message>
         <source>앱 파일의 기본 암호화 수준입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de cifrado predeterminado de los archivos de la app.</translation>
     </message>
     <message>
         <source>NSFileProtectionComplete 이면 기기가 잠긴 동안 파일을 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con NSFileProtectionComplete, los archivos no se pueden leer mientras el dispositivo está bloqueado.</translation>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite usar clasificaciones · logros de Game Center.</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite añadir pases (tarjetas de embarque · cupones · entradas) a Wallet.</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite recibir datos meteorológicos con WeatherKit.</translation>
     </message>
     <message>
         <source>스크린 타임 API 로 자녀 보호 기능을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite crear funciones de control parental con la API de Tiempo de uso.</translation>
     </message>
     <message>
         <source>배포하려면 Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para distribuirla hay que solicitarlo aparte a Apple y obtener su aprobación.</translation>
     </message>
     <message>
         <source>메모리 한도 증가</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento del límite de memoria</translation>
     </message>
     <message>
         <source>지원하는 기기에서 앱이 더 많은 메모리를 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que la app use más memoria en los dispositivos compatibles.</translation>
     </message>
     <message>
         <source>암호 자동 완성 제공</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor de autorrelleno de contraseñas</translation>
     </message>
     <message>
         <source>다른 앱의 로그인 화면에 저장된 암호를 채워 주는 암호 관리자 역할을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace de gestor de contraseñas que rellena contraseñas guardadas en las pantallas de inicio de sesión de otras apps.</translation>
     </message>
     <message>
         <source>연락처 메모</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de contactos</translation>
     </message>
     <message>
         <source>연락처의 메모 항목까지 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite leer también el campo de notas de los contactos.</translation>
     </message>
     <message>
         <source>Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que solicitarlo aparte a Apple y obtener su aprobación.</translation>
     </message>
     <message>
         <source>무전기 방식 음성 통신(Push to Talk) 기능을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite usar la comunicación de voz tipo walkie-talkie (Push to Talk).</translation>
     </message>
     <message>
         <source>오디오 · AirPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio · AirPlay</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation type="unfinished"></translation>
+        <translation>La app reproduce · graba sonido en segundo plano (música · pódcasts · llamadas).</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones de ubicación</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation type="unfinished"></translation>
+        <translation>La app sigue recibiendo la ubicación en segundo plano (navegación · registro de ejercicio).</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una app de telefonía por Internet recibe llamadas en segundo plano. Hoy se usa junto con PushKit · CallKit.</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtención en segundo plano</translation>
     </message>
     <message>
         <source>시스템이 정한 시점에 앱을 잠깐 깨워 새 데이터를 받게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Despierta la app un momento, cuando decide el sistema, para que reciba datos nuevos.</translation>
     </message>
     <message>
         <source>원격 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones remotas</translation>
     </message>
     <message>
         <source>푸시 알림(content-available)을 받아 백그라운드에서 데이터를 준비합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe notificaciones push (content-available) y prepara datos en segundo plano.</translation>
     </message>
     <message>
         <source>백그라운드 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento en segundo plano</translation>
     </message>
     <message>
         <source>BGProcessingTask 로 충전 중 등 여유 있을 때 긴 작업을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace tareas largas con BGProcessingTask cuando hay margen, por ejemplo mientras se carga.</translation>
     </message>
     <message>
         <source>블루투스 LE 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión Bluetooth LE</translation>
     </message>
     <message>
         <source>백그라운드에서 블루투스 LE 기기와 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comunica con dispositivos Bluetooth LE en segundo plano.</translation>
     </message>
     <message>
         <source>블루투스 LE 액세서리 역할</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de accesorio Bluetooth LE</translation>
     </message>
     <message>
         <source>백그라운드에서 이 기기가 블루투스 LE 신호를 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo emite señales Bluetooth LE en segundo plano.</translation>
     </message>
     <message>
         <source>외부 액세서리</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesorios externos</translation>
     </message>
     <message>
         <source>MFi 외부 액세서리와 백그라운드에서 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se comunica en segundo plano con accesorios externos MFi.</translation>
     </message>
     <message>
         <source>백그라운드에서 근처 기기와의 거리 측정을 이어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue midiendo la distancia a dispositivos cercanos en segundo plano.</translation>
     </message>
     <message>
         <source>백그라운드에서 무전기 방식 음성 통신을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe comunicaciones de voz tipo walkie-talkie en segundo plano.</translation>
     </message>
     <message>
         <source>Newsstand (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsstand (antiguo)</translation>
     </message>
     <message>
         <source>예전 Newsstand 잡지 앱용이며 지금은 쓰이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Era para las antiguas apps de revistas de Newsstand; ya no se usa.</translation>
     </message>
     <message>
         <source>이름</source>
@@ -11472,7 +11481,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>이메일 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>전화번호</source>
@@ -11480,523 +11489,523 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>실제 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección física</translation>
     </message>
     <message>
         <source>기타 연락처 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra información de contacto</translation>
     </message>
     <message>
         <source>건강</source>
-        <translation type="unfinished"></translation>
+        <translation>Salud</translation>
     </message>
     <message>
         <source>피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma física</translation>
     </message>
     <message>
         <source>결제 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de pago</translation>
     </message>
     <message>
         <source>신용 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Información crediticia</translation>
     </message>
     <message>
         <source>기타 금융 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra información financiera</translation>
     </message>
     <message>
         <source>민감한 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sensible</translation>
     </message>
     <message>
         <source>이메일 또는 문자 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>Correos electrónicos o mensajes de texto</translation>
     </message>
     <message>
         <source>사진 또는 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos o vídeos</translation>
     </message>
     <message>
         <source>오디오 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de audio</translation>
     </message>
     <message>
         <source>게임 플레이 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de juego</translation>
     </message>
     <message>
         <source>고객 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención al cliente</translation>
     </message>
     <message>
         <source>기타 사용자 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro contenido del usuario</translation>
     </message>
     <message>
         <source>방문 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de navegación</translation>
     </message>
     <message>
         <source>검색 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de búsqueda</translation>
     </message>
     <message>
         <source>사용자 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de usuario</translation>
     </message>
     <message>
         <source>기기 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de dispositivo</translation>
     </message>
     <message>
         <source>구입 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de compras</translation>
     </message>
     <message>
         <source>제품 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacción con el producto</translation>
     </message>
     <message>
         <source>광고 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de publicidad</translation>
     </message>
     <message>
         <source>기타 사용 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros datos de uso</translation>
     </message>
     <message>
         <source>충돌 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de fallos</translation>
     </message>
     <message>
         <source>성능 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de rendimiento</translation>
     </message>
     <message>
         <source>기타 진단 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros datos de diagnóstico</translation>
     </message>
     <message>
         <source>환경 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo del entorno</translation>
     </message>
     <message>
         <source>손</source>
-        <translation type="unfinished"></translation>
+        <translation>Manos</translation>
     </message>
     <message>
         <source>머리</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeza</translation>
     </message>
     <message>
         <source>기타 데이터 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros tipos de datos</translation>
     </message>
     <message>
         <source>파일 타임스탬프</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de tiempo de archivos</translation>
     </message>
     <message>
         <source>시스템 부팅 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de arranque del sistema</translation>
     </message>
     <message>
         <source>디스크 공간</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en disco</translation>
     </message>
     <message>
         <source>활성 키보드</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclados activos</translation>
     </message>
     <message>
         <source>홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre que se ve bajo el icono en la pantalla de inicio.</translation>
     </message>
     <message>
         <source>CFBundleDisplayName 이 없으면 CFBundleName 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no hay CFBundleDisplayName, se usa CFBundleName.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 앱 이름은 App Store Connect 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la app en la página de producto de App Store se fija aparte en App Store Connect.</translation>
     </message>
     <message>
         <source>InfoPlist.strings 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con InfoPlist.strings puede verse distinto en cada idioma.</translation>
     </message>
     <message>
         <source>앱을 구분하는 고유 식별자입니다 (예: com.company.app).</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador único de la app (p. ej., com.company.app).</translation>
     </message>
     <message>
         <source>Xcode 의 PRODUCT_BUNDLE_IDENTIFIER 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se fija en PRODUCT_BUNDLE_IDENTIFIER de Xcode.</translation>
     </message>
     <message>
         <source>App Store Connect 에 등록한 앱의 번들 ID 와 같아야 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se sube si coincide con el ID de paquete de la app registrada en App Store Connect.</translation>
     </message>
     <message>
         <source>출시한 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar después de publicar.</translation>
     </message>
     <message>
         <source>사용자에게 보이는 마케팅 버전입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de marketing que ve el usuario (p. ej., 1.2.0).</translation>
     </message>
     <message>
         <source>Xcode 의 MARKETING_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se fija en MARKETING_VERSION de Xcode.</translation>
     </message>
     <message>
         <source>App Store 에 새 버전을 낼 때마다 이전 버전보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada versión nueva en App Store tiene que ser mayor que la anterior.</translation>
     </message>
     <message>
         <source>같은 버전 안에서 빌드를 구분하는 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número que distingue las compilaciones dentro de una misma versión.</translation>
     </message>
     <message>
         <source>Xcode 의 CURRENT_PROJECT_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se fija en CURRENT_PROJECT_VERSION de Xcode.</translation>
     </message>
     <message>
         <source>같은 버전으로 App Store Connect 에 다시 올리려면 빌드 번호를 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para volver a subir la misma versión a App Store Connect hay que aumentar el número de compilación.</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 iOS 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión mínima de iOS en la que se puede instalar esta app.</translation>
     </message>
     <message>
         <source>Xcode 의 iOS Deployment Target 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se fija en iOS Deployment Target de Xcode.</translation>
     </message>
     <message>
         <source>이보다 낮은 iOS 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dispositivos con una versión de iOS inferior no pueden descargar la app de App Store.</translation>
     </message>
     <message>
         <source>앱이 지원하는 기기 종류입니다 (1 = iPhone, 2 = iPad).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de dispositivo que admite la app (1 = iPhone, 2 = iPad).</translation>
     </message>
     <message>
         <source>Xcode 의 TARGETED_DEVICE_FAMILY 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se fija en TARGETED_DEVICE_FAMILY de Xcode.</translation>
     </message>
     <message>
         <source>iPhone 전용 앱도 iPad 에서 호환 모드로 실행될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps solo para iPhone también pueden ejecutarse en iPad en modo de compatibilidad.</translation>
     </message>
     <message>
         <source>출시 후 지원 기기를 빼는 업데이트는 App Store Connect 에서 막힐 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect puede bloquear una actualización que quite dispositivos admitidos después de publicar.</translation>
     </message>
     <message>
         <source>실행 파일에 들어 있는 CPU 아키텍처입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitecturas de CPU incluidas en el ejecutable.</translation>
     </message>
     <message>
         <source>iOS 기기용 앱은 arm64 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo normal en apps para dispositivos iOS es arm64.</translation>
     </message>
     <message>
         <source>시뮬레이터용 x86_64 조각이 섞여 있으면 App Store 업로드가 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si hay partes x86_64 para el simulador, la subida a App Store se rechaza.</translation>
     </message>
     <message>
         <source>이 앱을 빌드한 Xcode 버전과 iOS SDK 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de Xcode y SDK de iOS con los que se compiló esta app.</translation>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se leen de los valores DTXcode · DTSDKName de Info.plist.</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir de una fecha fijada, App Store Connect solo acepta compilaciones hechas con el Xcode · SDK más reciente.</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de frameworks dinámicos · dylib incluidos en el bundle de la app.</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bibliotecas estáticas se integran en el ejecutable y no aparecen aquí.</translation>
     </message>
     <message>
         <source>많을수록 앱 시작이 느려지고 크기가 커집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuantos más hay, más tarda en arrancar la app y más ocupa.</translation>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones que se distribuyen con la app, como widgets · servicios de notificación · extensiones de compartir.</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada extensión necesita su propio ID de paquete y perfil de aprovisionamiento.</translation>
     </message>
     <message>
         <source>확장의 번들 ID 는 앱의 번들 ID 로 시작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de paquete de una extensión tiene que empezar por el ID de paquete de la app.</translation>
     </message>
     <message>
         <source>앱 번들과 안의 모든 코드가 서명 이후 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de comprobar que el bundle de la app y todo su código no han cambiado desde la firma.</translation>
     </message>
     <message>
         <source>서명 뒤에 파일을 고치거나 추가하면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se modifican o añaden archivos después de firmar, la verificación falla.</translation>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los frameworks · extensiones que contiene también tienen que estar firmados uno a uno.</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>«No se puede comprobar» no significa que la verificación haya fallado. codesign solo existe en macOS, así que no se puede comprobar en un ordenador que no sea un Mac.</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 앱은 기기에 설치되지 않고 App Store 업로드도 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una app que no pasa la verificación de la firma no se instala en los dispositivos y su subida a App Store se rechaza.</translation>
     </message>
     <message>
         <source>앱을 서명한 인증서 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del certificado con el que se firmó la app.</translation>
     </message>
     <message>
         <source>Apple Development 는 개발용, Apple Distribution (또는 iPhone Distribution) 은 배포용 인증서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Development es el certificado de desarrollo y Apple Distribution (o iPhone Distribution), el de distribución.</translation>
     </message>
     <message>
         <source>키체인에 인증서와 개인 키가 함께 있어야 이 ID 로 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para firmar con esta identidad, el certificado y la clave privada tienen que estar en el llavero.</translation>
     </message>
     <message>
         <source>Apple 개발자 계정(팀)을 나타내는 10자리 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador de 10 caracteres de la cuenta de desarrollador de Apple (equipo).</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 Membership 에서 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede consultar en Membership, en el sitio web de Apple Developer.</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado de firma · el perfil · el App ID tienen que ser todos del mismo equipo.</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción de protección en tiempo de ejecución contra la inyección de código · manipulación de memoria.</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción necesaria para la notarización (notarization) de apps de macOS.</translation>
     </message>
     <message>
         <source>iOS 앱은 시스템이 보호하므로 꺼져 있어도 괜찮습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps de iOS las protege el sistema, así que no pasa nada si está desactivada.</translation>
     </message>
     <message>
         <source>서명된 실행 파일의 코드 디렉터리 해시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash del directorio de código del ejecutable firmado.</translation>
     </message>
     <message>
         <source>서명된 코드가 조금이라도 바뀌면 값이 달라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia en cuanto el código firmado cambia lo más mínimo.</translation>
     </message>
     <message>
         <source>두 빌드가 같은지 비교할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa para comparar si dos compilaciones son iguales.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de aprovisionamiento</translation>
     </message>
     <message>
         <source>어떤 인증서로 서명한 앱을 어떤 기기에 설치할 수 있는지 Apple 이 허가한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo con el que Apple autoriza en qué dispositivos se puede instalar una app firmada con qué certificado.</translation>
     </message>
     <message>
         <source>앱 번들 안의 embedded.mobileprovision 에 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está en embedded.mobileprovision, dentro del bundle de la app.</translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene el equipo · App ID · certificados · entitlements y, en Development · Ad Hoc, la lista de dispositivos.</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo crea el sitio web de Apple Developer o la firma automática de Xcode.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일마다 붙는 고유 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número único de cada perfil de aprovisionamiento.</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일을 다시 만들면 UUID 가 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se regenera un perfil con el mismo nombre, el UUID cambia.</translation>
     </message>
     <message>
         <source>Mac 에 설치된 프로파일 파일을 이 UUID 로 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con este UUID se encuentra el archivo de perfil instalado en el Mac.</translation>
     </message>
     <message>
         <source>이 프로파일로 할 수 있는 배포 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de distribución que permite este perfil.</translation>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development: para desarrollo · depuración en dispositivos registrados.</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Hoc: para distribución directa · instalación OTA en dispositivos registrados (UDID).</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (In-House): para distribución en todos los dispositivos de la empresa desde una cuenta empresarial.</translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store: para subir a App Store Connect · TestFlight (no se puede instalar directamente en dispositivos).</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el método de Export y el tipo de perfil no coinciden, fallan la exportación · la instalación · la subida.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a partir de la cual el perfil de aprovisionamiento deja de ser válido.</translation>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al caducar, las apps Development · Ad Hoc · Enterprise firmadas con este perfil dejan de abrirse en los dispositivos.</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de que caduque hay que regenerar el perfil y volver a firmar.</translation>
     </message>
     <message>
         <source>App Store 로 배포된 앱은 프로파일 만료와 상관없이 계속 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps distribuidas por App Store siguen funcionando aunque caduque el perfil.</translation>
     </message>
     <message>
         <source>이 프로파일로 설치할 수 있게 등록된 기기 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de dispositivos registrados para instalar con este perfil.</translation>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles Development · Ad Hoc solo se instalan en los dispositivos (UDID) registrados aquí.</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se añade un dispositivo nuevo, hay que regenerar el perfil y volver a firmar la app.</translation>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los perfiles Enterprise · App Store no tienen lista de dispositivos.</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador de app que autoriza el perfil (ID de equipo.ID de paquete).</translation>
     </message>
     <message>
         <source>앱의 번들 ID 가 이 App ID 에 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se instala si el ID de paquete de la app coincide con este App ID.</translation>
     </message>
     <message>
         <source>와일드카드(*) App ID 는 여러 앱에 쓸 수 있지만 푸시 같은 기능은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un App ID comodín (*) sirve para varias apps, pero no permite capacidades como las notificaciones push.</translation>
     </message>
     <message>
         <source>디버거(Xcode)가 앱 프로세스에 붙을 수 있게 허용하는 entitlement 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entitlement que permite que un depurador (Xcode) se conecte al proceso de la app.</translation>
     </message>
     <message>
         <source>Development 프로파일로 서명하면 자동으로 true 가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al firmar con un perfil Development pasa a true automáticamente.</translation>
     </message>
     <message>
         <source>배포용 빌드에 true 가 들어가면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si una compilación de distribución lleva true, la subida a App Store se puede rechazar.</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)이 어느 서버 환경을 쓰는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica qué entorno de servidor usan las notificaciones push (APNs).</translation>
     </message>
     <message>
         <source>development 는 APNs sandbox 서버, production 은 운영 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>development usa el servidor sandbox de APNs y production, el de producción.</translation>
     </message>
     <message>
         <source>배포 프로파일로 서명하면 production 이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al firmar con un perfil de distribución pasa a production.</translation>
     </message>
     <message>
         <source>배포용 빌드가 development 이면 실제 사용자 기기에 푸시 알림이 가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si una compilación de distribución tiene development, las notificaciones push no llegan a los dispositivos de los usuarios.</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de funciones del sistema que la app tiene autorizadas (push · App Group · Associated Domains, etc.).</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Van en la firma de código, y solo se pueden usar las que autoriza el perfil de aprovisionamiento.</translation>
     </message>
     <message>
         <source>Xcode 의 Signing &amp; Capabilities 에서 켠 기능이 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluyen las capacidades activadas en Signing &amp; Capabilities de Xcode.</translation>
     </message>
     <message>
         <source>Entitlements 카드에서 항목마다 설명을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la tarjeta Entitlements se ve una explicación de cada elemento.</translation>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo que declara los datos que recopila la app · si rastrea · los motivos de uso de API con motivo obligatorio.</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el archivo PrivacyInfo.xcprivacy de la raíz del bundle de la app.</translation>
     </message>
     <message>
         <source>App Store Connect 는 앱과 SDK 의 매니페스트를 모아 개인정보 보고서를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect reúne los manifiestos de la app y de los SDK para crear el informe de privacidad.</translation>
     </message>
     <message>
         <source>앱 번들 최상위에 PrivacyInfo.xcprivacy 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay PrivacyInfo.xcprivacy en la raíz del bundle de la app.</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se usan API con motivo obligatorio, como UserDefaults · marcas de tiempo de archivos, hay que declarar el motivo de uso.</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este aviso también puede salir si el manifiesto solo está dentro de un framework.</translation>
     </message>
     <message>
         <source>필수 사유 API 를 쓰는데 선언이 없으면 App Store 제출 시 거절 메일을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se usan API con motivo obligatorio sin declararlas, se puede recibir un correo de rechazo al enviar a App Store.</translation>
     </message>
     <message>
         <source>런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la app que se ve en el launcher (pantalla de inicio).</translation>
     </message>
     <message>
         <source>매니페스트 application 의 android:label 에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lee de android:label en application del manifiesto.</translation>
     </message>
     <message>
         <source>strings.xml 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con strings.xml puede verse distinto en cada idioma.</translation>
     </message>
     <message>
         <source>Play 스토어의 앱 이름은 Play Console 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la app en Play Store se fija aparte en Play Console.</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -12004,859 +12013,859 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>build.gradle 의 applicationId 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se fija en applicationId de build.gradle.</translation>
     </message>
     <message>
         <source>Google Play 에 한 번 올린 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar después de subirlo una vez a Google Play.</translation>
     </message>
     <message>
         <source>같은 패키지 이름의 앱은 같은 서명 키로만 업데이트됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una app con el mismo nombre de paquete solo se actualiza con la misma clave de firma.</translation>
     </message>
     <message>
         <source>사용자에게 보이는 버전 문자열입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de versión que ve el usuario (p. ej., 1.2.0).</translation>
     </message>
     <message>
         <source>build.gradle 의 versionName 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se fija en versionName de build.gradle.</translation>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se muestra en pantalla; no se usa para decidir instalaciones · actualizaciones.</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión entera que decide el orden de las actualizaciones.</translation>
     </message>
     <message>
         <source>Google Play 에 올릴 때마다 이전 빌드보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada subida a Google Play tiene que ser mayor que la compilación anterior.</translation>
     </message>
     <message>
         <source>기기에 설치된 것보다 작은 versionCode 는 설치(다운그레이드)되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un versionCode menor que el instalado en el dispositivo no se instala (cambio a versión anterior).</translation>
     </message>
     <message>
         <source>최댓값은 2100000000 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor máximo es 2100000000.</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 Android API 레벨입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de API de Android mínimo en el que se puede instalar esta app.</translation>
     </message>
     <message>
         <source>build.gradle 의 minSdk 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se fija en minSdk de build.gradle.</translation>
     </message>
     <message>
         <source>이보다 낮은 Android 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dispositivos Android con un nivel inferior quedan excluidos de la instalación en Google Play.</translation>
     </message>
     <message>
         <source>라이브러리가 요구하는 minSdk 보다 낮으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es inferior al minSdk que requiere una biblioteca, la compilación falla.</translation>
     </message>
     <message>
         <source>앱이 어느 Android 버전의 동작 방식에 맞춰 만들어졌는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica para el comportamiento de qué versión de Android está hecha la app.</translation>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuanto más alto, más restricciones de seguridad · privacidad de las versiones nuevas de Android se aplican a la app.</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play exige para apps nuevas · actualizaciones un targetSdk igual o superior a un nivel de API reciente.</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del SDK de Android con la que se compiló la app.</translation>
     </message>
     <message>
         <source>빌드에만 쓰이며 어느 기기에 설치되는지와는 관계없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se usa al compilar; no influye en qué dispositivos se instala.</translation>
     </message>
     <message>
         <source>새 라이브러리는 더 높은 compileSdk 를 요구하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas bibliotecas nuevas requieren un compileSdk más alto.</translation>
     </message>
     <message>
         <source>네이티브 라이브러리(.so)가 들어 있는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de CPU para los que hay bibliotecas nativas (.so).</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM).</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a: la mayoría de los teléfonos Android actuales (ARM de 64 bits).</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a: dispositivos ARM antiguos de 32 bits.</translation>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86 · x86_64: emuladores · algunos Chromebook.</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no hay ninguno, la app solo tiene código Java · Kotlin y funciona en todos los dispositivos.</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play exige bibliotecas de 64 bits (arm64-v8a) a las apps con código nativo.</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de archivos con el código Java · Kotlin convertido al formato ejecutable de Android.</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
-        <translation type="unfinished"></translation>
+        <translation>Si hay más de 65.536 métodos, se dividen en classes2.dex … (multidex).</translation>
     </message>
     <message>
         <source>R8 축소를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa la reducción de R8, se elimina el código no usado y el número baja.</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de idiomas con traducciones en los recursos.</translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede salir más alto de lo real porque suma las traducciones de bibliotecas como AndroidX · los servicios de Google Play.</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con localeFilters (resourceConfigurations) de build.gradle se pueden dejar solo los idiomas necesarios.</translation>
     </message>
     <message>
         <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla que se abre primero al tocar el icono en la pantalla de inicio.</translation>
     </message>
     <message>
         <source>intent-filter 에 MAIN 액션과 LAUNCHER 카테고리가 있는 액티비티입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad con la acción MAIN y la categoría LAUNCHER en su intent-filter.</translation>
     </message>
     <message>
         <source>없으면 홈 화면에 아이콘이 생기지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no hay ninguna, no aparece ningún icono en la pantalla de inicio.</translation>
     </message>
     <message>
         <source>APK 서명이 올바르고 서명 이후 파일이 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de comprobar que la firma del APK es correcta y que los archivos no han cambiado desde la firma.</translation>
     </message>
     <message>
         <source>서명 스킴마다 서명과 파일 무결성을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada esquema de firma comprueba la firma y la integridad de los archivos.</translation>
     </message>
     <message>
         <source>서명한 뒤에 zipalign 을 하거나 파일을 고치면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se ejecuta zipalign o se modifican archivos después de firmar, la verificación falla.</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않고 Google Play 에 올릴 수도 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un APK que no pasa la verificación de la firma no se instala en los dispositivos ni se puede subir a Google Play.</translation>
     </message>
     <message>
         <source>APK 에 들어 있는 서명 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquemas de firma que contiene el APK.</translation>
     </message>
     <message>
         <source>v1 (JAR 서명): Android 7.0 미만 기기에서 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v1 (firma JAR): necesaria en dispositivos con versiones anteriores a Android 7.0.</translation>
     </message>
     <message>
         <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v2: Android 7.0+ · firma el archivo entero, así que es más rápida y segura.</translation>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v3: Android 9+ · contiene información del cambio de clave de firma (rotación de claves). v3.1 hace que se use la clave rotada en Android 13+.</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v4: Android 11+ · se crea aparte, como archivo .idsig, para la instalación incremental (adb install --incremental).</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si minSdk es inferior a 24 y no hay firma v1, no se instala en dispositivos antiguos.</translation>
     </message>
     <message>
         <source>AAB (또는 APK v1) 에 들어 있는 JAR 방식 서명 상태입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la firma de tipo JAR del AAB (o del APK v1).</translation>
     </message>
     <message>
         <source>AAB 는 JAR 방식으로만 서명되며, Google Play 가 받은 뒤 기기용 APK 를 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un AAB solo se firma con el método JAR; después de recibirlo, Google Play vuelve a firmar los APK para los dispositivos.</translation>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se compone de *.SF · *.RSA (o *.EC) · MANIFEST.MF en META-INF.</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un AAB sin firmar o con la firma dañada no se puede subir a Play Console.</translation>
     </message>
     <message>
         <source>JDK 의 jarsigner 로 JAR 서명을 다시 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de volver a comprobar la firma JAR con jarsigner del JDK.</translation>
     </message>
     <message>
         <source>서명 이후 파일이 바뀌지 않았는지 한 번 더 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba otra vez que los archivos no han cambiado desde la firma.</translation>
     </message>
     <message>
         <source>서명 인증서의 소유자 정보입니다 (CN=이름, O=조직 …).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del titular del certificado de firma (CN=nombre, O=organización …).</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene el nombre · organización · país introducidos al crear el almacén de claves.</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es CN=Android Debug, es una clave de depuración creada por Android Studio.</translation>
     </message>
     <message>
         <source>서명에 쓴 키가 디버그 키인지, 알고리즘과 길이는 무엇인지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si la clave de firma es una clave de depuración, y su algoritmo y longitud.</translation>
     </message>
     <message>
         <source>디버그 키는 Android Studio 가 PC 마다 자동으로 만든 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de depuración es una clave que Android Studio crea automáticamente en cada ordenador.</translation>
     </message>
     <message>
         <source>RSA 2048비트 이상이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo habitual es RSA de 2048 bits o más.</translation>
     </message>
     <message>
         <source>디버그 키로 서명한 앱은 Google Play 에 올릴 수 없습니다. 릴리스 키스토어로 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una app firmada con una clave de depuración no se puede subir a Google Play. Vuelve a firmarla con el almacén de claves de la versión de lanzamiento.</translation>
     </message>
     <message>
         <source>서명 인증서의 유효 기간 끝 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha en que termina la validez del certificado de firma.</translation>
     </message>
     <message>
         <source>Android 는 설치할 때 인증서 만료일을 확인하지 않지만, 같은 키로 계속 업데이트해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android no comprueba la caducidad del certificado al instalar, pero hay que seguir actualizando con la misma clave.</translation>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play exige que la clave de subida · la clave de firma de aplicaciones sean válidas hasta después del 22 de octubre de 2033.</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo habitual es darle una validez de 25 años o más al crear el almacén de claves.</translation>
     </message>
     <message>
         <source>디버거 연결과 run-as 로 앱 내부 데이터 접근을 허용하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste que permite conectar un depurador y acceder a los datos internos de la app con run-as.</translation>
     </message>
     <message>
         <source>debug 빌드 타입은 자동으로 켜집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se activa automáticamente en el tipo de compilación debug.</translation>
     </message>
     <message>
         <source>릴리스 빌드에는 없어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No debe estar en las compilaciones de lanzamiento.</translation>
     </message>
     <message>
         <source>debuggable 앱은 Google Play 에 올릴 수 없고, 기기에서 앱 데이터가 쉽게 드러납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps debuggable no se pueden subir a Google Play y sus datos quedan fácilmente expuestos en el dispositivo.</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다. Build › Generate Signed Bundle/APK 로 다시 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps testOnly no se pueden subir a Google Play. Vuelve a crearla con Build › Generate Signed Bundle/APK.</translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si el AAB contiene el archivo de mapeo que devuelve a su nombre original las clases · métodos renombrados por R8 · ProGuard.</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si lo contiene, Play Console muestra las pilas de fallos · ANR con los nombres originales.</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no, se puede subir mapping.txt a mano en Play Console › Explorador de app bundle.</translation>
     </message>
     <message>
         <source>난독화를 쓰지 않는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hace falta si la app no usa ofuscación.</translation>
     </message>
     <message>
         <source>네이티브(.so) 크래시 스택을 함수 이름으로 풀기 위한 심볼 파일이 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si contiene los archivos de símbolos para traducir las pilas de fallos nativos (.so) a nombres de función.</translation>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se incluyen en el AAB si se configura ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) en build.gradle.</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si los contiene, Play Console muestra las pilas de fallos nativos con nombres de función.</translation>
     </message>
     <message>
         <source>네이티브 코드가 없는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hacen falta si la app no tiene código nativo.</translation>
     </message>
     <message>
         <source>IPA 에 들어 있는 이름은 홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del IPA es el que se ve bajo el icono en la pantalla de inicio.</translation>
     </message>
     <message>
         <source>App Store 에 보이는 앱 이름은 App Store Connect 에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la app en App Store se fija aparte en App Store Connect y admite hasta 30 caracteres.</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del equipo (cuenta de desarrollador) que figura en el certificado de firma · perfil.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra como nombre del desarrollador en la página de producto de App Store.</translation>
     </message>
     <message>
         <source>개인 계정은 본인 이름, 조직 계정은 등록한 법인 이름이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una cuenta individual se ve el nombre de la persona; en una de organización, el nombre de la entidad registrada.</translation>
     </message>
     <message>
         <source>이 IPA 파일의 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de este archivo IPA.</translation>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store solo envía los recursos · arquitecturas que corresponden al dispositivo (App Thinning), así que la descarga real es menor.</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de la página de producto varía según el dispositivo.</translation>
     </message>
     <message>
         <source>App Store Connect › TestFlight 빌드의 &apos;App Store 파일 크기&apos; 에서 기기별 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño por dispositivo se ve en «Tamaño del archivo de App Store» de la compilación, en App Store Connect › TestFlight.</translation>
     </message>
     <message>
         <source>IPA 를 풀었을 때 앱 번들(.app) 전체 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño total del bundle de la app (.app) al descomprimir el IPA.</translation>
     </message>
     <message>
         <source>앱 시닝 때문에 기기에서 실제로 차지하는 공간은 이보다 작을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por App Thinning, el espacio que ocupa realmente en el dispositivo puede ser menor.</translation>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No incluye los datos · cachés que crea la app mientras se ejecuta.</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría de la app.</translation>
     </message>
     <message>
         <source>App Store 의 카테고리는 App Store Connect 의 앱 정보에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La categoría de App Store se fija en la información de la app de App Store Connect.</translation>
     </message>
     <message>
         <source>Xcode 의 App Category 설정이 이 값이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor sale del ajuste App Category de Xcode.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos · SO mínimo que se mostrarán en «Compatibilidad» de la página de producto de App Store.</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se determinan por UIDeviceFamily y MinimumOSVersion.</translation>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la app de iPad se puede usar en Mac con Apple Silicon · Vision Pro se decide en App Store Connect.</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de idiomas localizados incluidos en el bundle de la app.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;언어&apos; 는 앱 번들의 .lproj 폴더를 기준으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los «Idiomas» de la página de producto de App Store se muestran según las carpetas .lproj del bundle de la app.</translation>
     </message>
     <message>
         <source>Base.lproj 는 언어가 아니라 기본 리소스라 목록에서 뺍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base.lproj no es un idioma sino los recursos base, así que se quita de la lista.</translation>
     </message>
     <message>
         <source>서드파티 SDK 의 번역 폴더가 섞여 실제보다 많게 표시될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede mostrar más de lo real si se mezclan carpetas de traducción de SDK de terceros.</translation>
     </message>
     <message>
         <source>Info.plist 에 적힌 저작권 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de copyright escrito en Info.plist.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 저작권은 App Store Connect 의 &apos;저작권&apos; 항목에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El copyright de la página de producto de App Store se fija aparte en el campo «Copyright» de App Store Connect.</translation>
     </message>
     <message>
         <source>이 앱을 설치하려면 기기에 반드시 있어야 하는 기능입니다 (예: arm64, nfc, arkit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones que el dispositivo tiene que tener obligatoriamente para instalar esta app (p. ej., arm64, nfc, arkit).</translation>
     </message>
     <message>
         <source>해당 기능이 없는 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dispositivos sin esa función no pueden descargar la app de App Store.</translation>
     </message>
     <message>
         <source>대부분의 앱은 arm64 정도만 있으면 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A la mayoría de las apps les basta con arm64.</translation>
     </message>
     <message>
         <source>이미 출시한 앱의 업데이트에서 항목을 추가하면 기존 사용자 기기가 업데이트 대상에서 빠질 수 있어 App Store Connect 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se añaden elementos en una actualización de una app ya publicada, los dispositivos de los usuarios actuales pueden quedar fuera de la actualización, y App Store Connect puede rechazarla.</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트에서 앱이 사용자를 &apos;추적&apos; 한다고 선언했는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si el manifiesto de privacidad declara que la app «rastrea» a los usuarios.</translation>
     </message>
     <message>
         <source>예이면 App Tracking Transparency 허용을 받은 뒤에만 추적해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si es sí, solo se puede rastrear después de obtener el permiso de App Tracking Transparency.</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보 &apos;추적&apos; 답변과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene que coincidir con la respuesta sobre «rastreo» de la privacidad de la app en App Store Connect.</translation>
     </message>
     <message>
         <source>추적에 쓰는 인터넷 도메인 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de dominios de Internet que se usan para rastrear.</translation>
     </message>
     <message>
         <source>사용자가 추적을 허용하지 않으면 iOS 가 이 도메인으로 가는 연결을 막습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el usuario no permite el rastreo, iOS bloquea las conexiones a estos dominios.</translation>
     </message>
     <message>
         <source>추적에 쓰지 않는 도메인은 넣지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se incluyen los dominios que no se usan para rastrear.</translation>
     </message>
     <message>
         <source>앱과 포함된 SDK 의 프라이버시 매니페스트에 선언된 수집 데이터 유형입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de datos recopilados declarados en los manifiestos de privacidad de la app y de los SDK incluidos.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;앱 개인정보 보호&apos; 는 App Store Connect 에서 답한 내용으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La «Privacidad de la app» de la página de producto de App Store muestra lo respondido en App Store Connect.</translation>
     </message>
     <message>
         <source>SDK 가 수집하는 데이터도 App Store Connect 에 함께 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos que recopilan los SDK también se tienen que declarar en App Store Connect.</translation>
     </message>
     <message>
         <source>사용 이유를 반드시 선언해야 하는 API(Required Reason API) 사용 선언입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración de uso de API cuyo motivo de uso hay que declarar obligatoriamente (Required Reason API).</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son las API de UserDefaults · marcas de tiempo de archivos · hora de arranque del sistema · espacio en disco · teclados activos.</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que elegir, entre los códigos de motivo que fija Apple, el que corresponde al propósito real.</translation>
     </message>
     <message>
         <source>해당 API 를 쓰는데 사유 선언이 없으면 App Store 제출 시 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se usan esas API sin declarar el motivo, el envío a App Store se puede rechazar.</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 &apos;앱이 다른 회사의 앱 및 웹사이트에 걸친 활동을 추적하도록 허용&apos; 을 묻는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si se pregunta con App Tracking Transparency «Permitir que la app rastree tu actividad en apps y sitios web de otras empresas».</translation>
     </message>
     <message>
         <source>사용자가 허용하지 않으면 광고 식별자(IDFA)가 0 으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el usuario no lo permite, el identificador de publicidad (IDFA) se rellena con ceros.</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서 추적 여부를 맞게 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que responder correctamente sobre el rastreo en la privacidad de la app de App Store Connect.</translation>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del APK · AAB es el nombre de la app que se ve en el launcher (pantalla de inicio).</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la app en Play Store se fija aparte en la ficha principal de Play Store de Play Console y admite hasta 30 caracteres.</translation>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del titular (organización · nombre) que figuran en el certificado de firma.</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del desarrollador en Play Store se fija en los ajustes de la cuenta de desarrollador de Play Console.</translation>
     </message>
     <message>
         <source>인증서의 이름은 사용자에게 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del certificado no lo ven los usuarios.</translation>
     </message>
     <message>
         <source>이 파일의 크기 또는 기기별 예상 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de este archivo o tamaño de descarga estimado por dispositivo.</translation>
     </message>
     <message>
         <source>APK 는 파일 크기가 거의 그대로 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En un APK, el tamaño del archivo es casi el mismo que el de la descarga.</translation>
     </message>
     <message>
         <source>AAB 는 Google Play 가 기기에 맞는 분할 APK 만 내려보내 파일 크기보다 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En un AAB, Google Play solo envía los APK divididos que corresponden al dispositivo, así que es menor que el archivo.</translation>
     </message>
     <message>
         <source>Play Console › App Bundle 탐색기에서 기기별 다운로드 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de descarga por dispositivo se ve en Play Console › Explorador de app bundle.</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보에 &apos;필요한 Android 버전&apos; 으로 표시되는 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor que se muestra como «Requiere Android» en la información de la app de Play Store.</translation>
     </message>
     <message>
         <source>minSdk 의 API 레벨을 Android 버전 이름으로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el nivel de API de minSdk convertido al nombre de versión de Android.</translation>
     </message>
     <message>
         <source>이보다 낮은 기기에서는 Play 스토어에 앱이 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En dispositivos con una versión inferior la app no aparece en Play Store.</translation>
     </message>
     <message>
         <source>매니페스트에 선언된 권한 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de permisos declarados en el manifiesto.</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보의 &apos;앱 권한&apos; 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra en «Permisos de la aplicación» de la información de la app de Play Store.</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한도 병합되어 함께 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>También se fusionan los permisos que declaran las bibliotecas.</translation>
     </message>
     <message>
         <source>Google Play 결제 라이브러리 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si está el permiso de la biblioteca de facturación de Google Play.</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리를 넣으면 자동으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añade automáticamente al incluir la biblioteca Google Play Billing.</translation>
     </message>
     <message>
         <source>Play 스토어에 &apos;인앱 구매 포함&apos; 으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Play Store se muestra como «Compras en aplicaciones».</translation>
     </message>
     <message>
         <source>광고 ID(GAID) 를 읽는 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si está el permiso para leer el ID de publicidad (GAID).</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 이 권한이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con targetSdk 33 o superior, este permiso es necesario para leer el ID de publicidad.</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A veces lo añaden automáticamente SDK de publicidad · análisis (AdMob · Firebase Analytics, etc.).</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de idiomas con traducciones en los recursos.</translation>
     </message>
     <message>
         <source>Play 스토어의 번역된 스토어 등록정보 언어와는 따로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es independiente de los idiomas de las fichas de Play Store traducidas.</translation>
     </message>
     <message>
         <source>라이브러리의 번역까지 합쳐져 실제보다 많게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede parecer más de lo real porque suma las traducciones de las bibliotecas.</translation>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos de destino de la instalación, determinados por las funciones obligatorias del dispositivo · ABI · ajustes de pantalla.</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de dispositivos en los que se puede instalar se ve en Play Console › Catálogo de dispositivos.</translation>
     </message>
     <message>
         <source>uses-feature 를 required=false 로 두면 더 많은 기기에 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se pone uses-feature con required=false, se instala en más dispositivos.</translation>
     </message>
     <message>
         <source>포그라운드 서비스 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio en primer plano · %1</translation>
     </message>
     <message>
         <source>특정 종류(%1)의 포그라운드 서비스를 실행하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para ejecutar un servicio en primer plano de un tipo concreto (%1).</translation>
     </message>
     <message>
         <source>Android 14 (targetSdk 34) 부터 포그라운드 서비스마다 종류를 선언하고 종류별 권한을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 14 (targetSdk 34) hay que declarar el tipo de cada servicio en primer plano y obtener el permiso de ese tipo.</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se concede automáticamente al instalar, pero según el tipo también hacen falta permisos en tiempo de ejecución, como ubicación · cámara.</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play exige declarar en Play Console el propósito del uso de servicios en primer plano.</translation>
     </message>
     <message>
         <source>앱 내부 리시버 보호 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de protección de receptores internos de la app</translation>
     </message>
     <message>
         <source>AndroidX Core 라이브러리가 자동으로 추가하는 앱 전용 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso exclusivo de la app que añade automáticamente la biblioteca AndroidX Core.</translation>
     </message>
     <message>
         <source>코드로 등록한 브로드캐스트 리시버를 다른 앱이 부르지 못하게 막는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirve para impedir que otras apps llamen a los receptores de emisiones registrados por código.</translation>
     </message>
     <message>
         <source>사용자에게 보이지 않고 신경 쓸 필요가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario no lo ve y no hay que preocuparse por él.</translation>
     </message>
     <message>
         <source>런처 아이콘 배지</source>
-        <translation type="unfinished"></translation>
+        <translation>Insignia del icono del launcher</translation>
     </message>
     <message>
         <source>제조사 런처(홈 화면)의 앱 아이콘에 읽지 않은 개수 숫자를 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para mostrar el número de elementos no leídos en el icono de la app del launcher (pantalla de inicio) del fabricante.</translation>
     </message>
     <message>
         <source>ShortcutBadger 같은 배지 라이브러리가 제조사별 권한을 한꺼번에 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las bibliotecas de insignias como ShortcutBadger añaden de una vez los permisos de cada fabricante.</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되며 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se concede automáticamente al instalar y no se pregunta al usuario.</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 알림 채널의 기본 배지(점)로 대신할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 8.0 se puede sustituir por la insignia predeterminada (punto) de los canales de notificación.</translation>
     </message>
     <message>
         <source>Google Play 정책상 사용 목적 신고가 필요할 수 있는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso que, según las políticas de Google Play, puede requerir declarar su propósito.</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que haya que indicar el propósito en el formulario de declaración de permisos · la sección Seguridad de los datos de Play Console.</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conviene quitarlo si no es imprescindible para una función principal.</translation>
     </message>
     <message>
         <source>신고 없이 올리거나 목적이 정책에 맞지 않으면 업데이트가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se sube sin declararlo o el propósito no cumple las políticas, la actualización se puede rechazar.</translation>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso peligroso que accede a datos personales · funciones del dispositivo.</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 6.0, la app tiene que obtener el permiso del usuario durante la ejecución.</translation>
     </message>
     <message>
         <source>사용자가 거부해도 앱이 동작하도록 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La app tiene que funcionar aunque el usuario lo deniegue.</translation>
     </message>
     <message>
         <source>개인정보 위험이 낮은 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso normal con poco riesgo para la privacidad.</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되고 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se concede automáticamente al instalar y no se pregunta al usuario.</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한이 병합되어 들어왔을 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede venir de los permisos declarados por una biblioteca y fusionados.</translation>
     </message>
     <message>
         <source>앱이나 포함된 라이브러리가 직접 정의한 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso definido por la propia app o por una biblioteca incluida.</translation>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suele servir para proteger la comunicación entre apps · funciones internas de un SDK.</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de protección lo fija quien define el permiso (declaración &lt;permission&gt;).</translation>
     </message>
     <message>
         <source>권한 이름의 앞부분(패키지)을 보면 어느 라이브러리가 추가했는지 짐작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por la primera parte del nombre del permiso (el paquete) se puede adivinar qué biblioteca lo añadió.</translation>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones de hardware · software del dispositivo que usa la app.</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una función obligatoria, así que los dispositivos sin ella quedan excluidos de la instalación en Google Play.</translation>
     </message>
     <message>
         <source>선택 기능이라 없는 기기에도 설치됩니다. 앱이 기능 유무를 확인하고 동작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una función opcional, así que también se instala en dispositivos sin ella. La app tiene que comprobar si existe antes de usarla.</translation>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>«(auto)» significa que no se declaró directamente en el manifiesto, pero pasó a ser obligatoria automáticamente por un permiso o un ajuste · motivo: %1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que no sea obligatoria, declara &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt;.</translation>
     </message>
     <message>
         <source>화면 하나를 나타내는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente que representa una pantalla.</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 이 화면을 직접 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está exportada, otras apps pueden abrir esta pantalla directamente.</translation>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ejemplo típico son las pantallas de enlaces profundos · callbacks de inicio de sesión.</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias que apunta a otra actividad.</translation>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa para cambiar el icono del launcher · mantener compatibilidad con nombres antiguos.</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se exporta o no se decide por separado en cada alias.</translation>
     </message>
     <message>
         <source>화면 없이 백그라운드에서 동작하는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente que funciona en segundo plano, sin pantalla.</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está exportado, otras apps pueden vincularse a él · iniciarlo.</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un servicio protegido con un permiso de vinculación del sistema (BIND_…) solo lo puede llamar el sistema.</translation>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente que recibe emisiones que envían el sistema · otras apps.</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está exportado, otras apps le pueden enviar cualquier emisión.</translation>
     </message>
     <message>
         <source>권한이 걸려 있으면 그 권한을 가진 쪽만 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tiene un permiso, solo pueden enviarlas quienes tienen ese permiso.</translation>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente que intercambia datos · archivos con otras apps.</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo seguro es compartir temporalmente solo los archivos necesarios con grantUriPermissions, como FileProvider.</translation>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>En un proveedor exportado, comprueba siempre los permisos de lectura · escritura.</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a: para la mayoría de los teléfonos Android actuales (ARM de 64 bits).</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a: para dispositivos ARM antiguos de 32 bits.</translation>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86: para emuladores de 32 bits · algunos dispositivos Intel antiguos.</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86_64: para emuladores de 64 bits · algunos Chromebook.</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ABI es el tipo de CPU en el que funciona el código nativo.</translation>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotecas nativas (.so) hechas en C · C++.</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un APK incluye todas las ABI, pero si se sube un AAB, Play solo envía las ABI que corresponden al dispositivo.</translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los x86 · x86_64 para emuladores no los necesitan los usuarios de teléfonos reales.</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la firma de aplicaciones de Play, la app que reciben los usuarios se firma con la clave de firma de aplicaciones de Google, así que también hay que registrar la huella digital del «Certificado de clave de firma de aplicaciones» de Play Console › Integridad de la aplicación.</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella digital SHA-256</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-256 으로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA-256 del certificado de firma.</translation>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se registra en assetlinks.json de App Links · Firebase · Inicio de sesión con Google.</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el certificado es el mismo, el valor siempre es el mismo.</translation>
     </message>
     <message>
         <source>SHA-1 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella digital SHA-1</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-1 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash SHA-1 del certificado de firma.</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se registra en Firebase · en el cliente OAuth de Android de la consola de API de Google.</translation>
     </message>
     <message>
         <source>MD5 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>Huella digital MD5</translation>
     </message>
     <message>
         <source>서명 인증서를 MD5 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash MD5 del certificado de firma.</translation>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lo usan la antigua consola de API · algunos SDK antiguos.</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un hash débil en seguridad: usa SHA-256 en los sitios nuevos donde lo registres.</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -12864,15 +12873,15 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>인증서 SHA-1 값을 Base64 로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor SHA-1 del certificado convertido a Base64.</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se registra en los ajustes de la app de los SDK de Kakao · Facebook.</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que el inicio de sesión funcione en cada compilación hay que registrar los hashes de la clave de depuración · la clave de lanzamiento · la clave de firma de aplicaciones de Play.</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -12880,71 +12889,71 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Android 15 hay dispositivos con páginas de memoria de 16 KB en lugar de 4 KB, y las bibliotecas nativas (.so) tienen que estar alineadas para ellas.</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación ELF: los segmentos LOAD de los .so tienen que estar alineados a 16 KB o más. Un .so compilado con 4 KB no se carga en los dispositivos de 16 KB y la app se cierra.</translation>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación zip: los .so guardados sin comprimir tienen que estar en un límite de 16 KB dentro del APK (zipalign -P 16).</translation>
     </message>
     <message>
         <source>NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, AGP 8.5.1 이상은 zip 정렬을 맞춰 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDK r28 o posterior compila con alineación de 16 KB de forma predeterminada, y AGP 8.5.1 o posterior ajusta la alineación zip.</translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se comprueban las bibliotecas de 64 bits (arm64-v8a · x86_64). Los .so de SDK de terceros se resuelven actualizando a una versión nueva.</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play exige compatibilidad con el tamaño de página de 16 KB a las apps nuevas · actualizaciones para Android 15 (targetSdk 35) o superior.</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto aparece en la ventana emergente del sistema cuando se pide el permiso al usuario.</translation>
     </message>
     <message>
         <source>해당 기능을 쓰는데 키가 없으면 앱이 그 순간 강제 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se usa la función y falta la clave, la app se cierra en ese momento.</translation>
     </message>
     <message>
         <source>문구가 비었거나 사용 목적이 모호하면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el texto está vacío o el propósito es ambiguo, App Review puede rechazar la app.</translation>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto con el propósito de uso que se muestra al usuario cuando la app accede a datos personales · funciones del dispositivo.</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso para mostrar la app en la pantalla de CarPlay.</translation>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que solicitarlo a Apple y obtener su aprobación según el tipo de app, como audio · navegación · carga · aparcamiento.</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones del sistema (capabilities) que la app tiene autorizadas.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se instala · sube si el perfil de aprovisionamiento autoriza los mismos elementos.</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos declarados para que la app siga ejecutándose en segundo plano.</translation>
     </message>
     <message>
         <source>Info.plist 의 UIBackgroundModes 에 선언됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se declaran en UIBackgroundModes de Info.plist.</translation>
     </message>
     <message>
         <source>App Review 는 선언한 백그라운드 모드를 실제로 쓰는지 확인하며, 쓰지 않는 모드가 있으면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Review comprueba que se usan de verdad los modos en segundo plano declarados, y si alguno no se usa, la app se puede rechazar.</translation>
     </message>
 </context>
 <context>
@@ -13086,16 +13095,16 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n idioma</numerusform>
+            <numerusform>%n idiomas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>수집 데이터 %n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tipo de datos recopilados</numerusform>
+            <numerusform>%n tipos de datos recopilados</numerusform>
         </translation>
     </message>
 </context>
@@ -13235,9 +13244,9 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se ha recibido la lista de dispositivos en %n s. Comprueba la conexión y vuelve a intentarlo.</numerusform>
+            <numerusform>No se ha recibido la lista de dispositivos en %n s. Comprueba la conexión y vuelve a intentarlo.</numerusform>
         </translation>
     </message>
 </context>
@@ -13280,9 +13289,9 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message numerus="yes">
         <source>산출물 검사가 %n초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La comprobación de artefactos no ha terminado en %n s y se ha detenido</numerusform>
+            <numerusform>La comprobación de artefactos no ha terminado en %n s y se ha detenido</numerusform>
         </translation>
     </message>
 </context>
@@ -13488,15 +13497,15 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No se ha comprobado: %1</translation>
     </message>
     <message>
         <source>❌ 업로드하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No se ha subido: %1</translation>
     </message>
     <message>
         <source>❌ 설치하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ No se ha instalado: %1</translation>
     </message>
 </context>
 <context>
@@ -13888,9 +13897,9 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message numerus="yes">
         <source>빌드 성공 · 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Compilación correcta · %n archivo</numerusform>
+            <numerusform>Compilación correcta · %n archivos</numerusform>
         </translation>
     </message>
 </context>
@@ -14075,9 +14084,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>아카이브로 다시 서명 · 프로파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nueva firma desde el archive · %n perfil</numerusform>
+            <numerusform>Nueva firma desde el archive · %n perfiles</numerusform>
         </translation>
     </message>
 </context>
@@ -14251,9 +14260,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n paso comprobado</numerusform>
+            <numerusform>%1 de %n pasos comprobados</numerusform>
         </translation>
     </message>
 </context>
@@ -14417,16 +14426,16 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>찾은 키 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n clave encontrada</numerusform>
+            <numerusform>%n claves encontradas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>중복 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n duplicada</numerusform>
+            <numerusform>%n duplicadas</numerusform>
         </translation>
     </message>
 </context>
@@ -14686,9 +14695,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
 </context>
@@ -15180,7 +15189,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crea %2 %1 y luego usa «Actualizar certificados».</translation>
     </message>
 </context>
 <context>
@@ -15207,9 +15216,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>소식 서버가 %n초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El servidor de novedades no ha respondido en %n s.</numerusform>
+            <numerusform>El servidor de novedades no ha respondido en %n s.</numerusform>
         </translation>
     </message>
 </context>
@@ -15308,9 +15317,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
         </translation>
     </message>
 </context>
@@ -15466,11 +15475,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del manifest es una carpeta: al crear los archivos se le añade el nombre del archivo manifest (&lt;archivo&gt;.manifest.plist). Sube el manifest a esa carpeta.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del IPA es una carpeta: al crear los archivos se le añade el nombre del archivo IPA. Sube a esa carpeta el IPA·manifest·install.html de la carpeta de resultados.</translation>
     </message>
 </context>
 <context>
@@ -15742,7 +15751,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>작업명_버전_versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>trabajo_versión_versionCode</translation>
     </message>
 </context>
 <context>
@@ -15906,35 +15915,35 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서</source>
-        <translation type="unfinished"></translation>
+        <translation>en Xcode › Ajustes › Cuentas › Gestionar certificados</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 인증서 페이지에서</source>
-        <translation type="unfinished"></translation>
+        <translation>en la página Certificados del sitio web de Apple Developer</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado Gradle. Usa el gradlew del proyecto o instálalo con brew install gradle.</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado Gradle. Usa el gradlew del proyecto o descárgalo de gradle.org y añádelo al PATH.</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto no tiene gradlew y no se ha encontrado ningún Gradle instalado. Añade un Gradle wrapper al proyecto o instala Gradle con brew install gradle.</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto no tiene gradlew y no se ha encontrado ningún Gradle instalado. Añade un Gradle wrapper al proyecto o descarga Gradle de gradle.org y añádelo al PATH.</translation>
     </message>
     <message>
         <source>⌘클릭 · ⇧클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>⌘+clic · ⇧+clic</translation>
     </message>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+clic · Mayús+clic</translation>
     </message>
 </context>
 <context>
@@ -16125,19 +16134,19 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (tamaño · proporción · formato · peso).</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (tamaño · proporción · formato · peso).</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido aplicar: %1.</translation>
     </message>
     <message>
         <source>이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra esta reseña en Google Play. Puede que se haya eliminado entretanto: vuelve a leer las reseñas.</translation>
     </message>
 </context>
 <context>
@@ -16554,9 +16563,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source> · 만료까지 약 %n분</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · caduca en unos %n min</numerusform>
+            <numerusform> · caduca en unos %n min</numerusform>
         </translation>
     </message>
 </context>
@@ -16724,13 +16733,13 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., %1). Después, elige el archivo .json que descargues ahí.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n paso comprobado</numerusform>
+            <numerusform>%1 de %n pasos comprobados</numerusform>
         </translation>
     </message>
 </context>
@@ -16829,44 +16838,44 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importado de Google Play · %n idioma · imágenes: %1</numerusform>
+            <numerusform>Importado de Google Play · %n idiomas · imágenes: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n idioma</numerusform>
+            <numerusform>%n idiomas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>트랙 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>문구 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto</numerusform>
+            <numerusform>%n textos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
         </translation>
     </message>
 </context>
@@ -17171,16 +17180,16 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PNG o JPEG de 24 bits · lado corto de 320 px o más · lado largo de 3840 px o menos · lado largo hasta el doble del corto · máximo %n</numerusform>
+            <numerusform>PNG o JPEG de 24 bits · lado corto de 320 px o más · lado largo de 3840 px o menos · lado largo hasta el doble del corto · máximo %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PNG o JPEG · cuadrada, 384×384 o más · máximo %n</numerusform>
+            <numerusform>PNG o JPEG · cuadrada, 384×384 o más · máximo %n</numerusform>
         </translation>
     </message>
 </context>
@@ -17310,9 +17319,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개 언어</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n idioma</numerusform>
+            <numerusform>%n idiomas</numerusform>
         </translation>
     </message>
     <message>
@@ -17337,18 +17346,18 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개 트랙</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
         </translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión en producción</translation>
     </message>
     <message>
         <source>단계적 출시 %1</source>
@@ -17356,7 +17365,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzamiento completado</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
@@ -17364,9 +17373,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>적용하지 않은 변경 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cambio sin aplicar</numerusform>
+            <numerusform>%n cambios sin aplicar</numerusform>
         </translation>
     </message>
     <message>
@@ -17383,9 +17392,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message>
@@ -17490,9 +17499,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>답하지 않은 리뷰 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n reseña sin responder</numerusform>
+            <numerusform>%n reseñas sin responder</numerusform>
         </translation>
     </message>
     <message>
@@ -18940,9 +18949,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>스크린샷 %n장 더</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n captura más</numerusform>
+            <numerusform>%n capturas más</numerusform>
         </translation>
     </message>
     <message>
@@ -19184,9 +19193,9 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2: 최대 %n장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2: máximo %n imagen (ahora %3).</numerusform>
+            <numerusform>%1 · %2: máximo %n imágenes (ahora %3).</numerusform>
         </translation>
     </message>
 </context>
@@ -19602,7 +19611,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se acaba de instalar. Para volver a instalarlo, espera un momento.</translation>
     </message>
 </context>
 <context>
@@ -19803,9 +19812,9 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     <message numerus="yes">
         <source>%1 %n초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 no ha terminado en %n s y se ha detenido</numerusform>
+            <numerusform>%1 no ha terminado en %n s y se ha detenido</numerusform>
         </translation>
     </message>
 </context>
@@ -19908,9 +19917,9 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     </message>
     <message numerus="yes">
         <source>양쪽 동일 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Igual en los dos · %n</numerusform>
+            <numerusform>Igual en los dos · %n</numerusform>
         </translation>
     </message>
 </context>
@@ -20080,9 +20089,9 @@ Número de serie </translation>
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
 </context>
@@ -20212,16 +20221,16 @@ Número de serie </translation>
     </message>
     <message numerus="yes">
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Detalles leídos: %1 · %n archivo no leído</numerusform>
+            <numerusform>Detalles leídos: %1 · %n archivos no leídos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Añadido · %n perfil</numerusform>
+            <numerusform>Añadidos · %n perfiles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20233,16 +20242,16 @@ Número de serie </translation>
     </message>
     <message numerus="yes">
         <source>삭제됨 · 1개 프로파일 (%n개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminado · 1 perfil (%n archivo)</numerusform>
+            <numerusform>Eliminado · 1 perfil (%n archivos)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminado · %n perfil (%1 archivos)</numerusform>
+            <numerusform>Eliminados · %n perfiles (%1 archivos)</numerusform>
         </translation>
     </message>
 </context>
@@ -20361,23 +20370,25 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <message numerus="yes">
         <source>신규: 최근 %n일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nuevos: perfiles creados en el último %n día (por fecha de creación)
+Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
+            <numerusform>Nuevos: perfiles creados en los últimos %n días (por fecha de creación)
+Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se quita de los archivos instalados el perfil seleccionado (%n). No se puede deshacer.</numerusform>
+            <numerusform>Se quitan de los archivos instalados los %n perfiles seleccionados. No se puede deshacer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se quita el archivo de perfil seleccionado (%n). No se puede deshacer.</numerusform>
+            <numerusform>Se quitan los %n archivos de perfil seleccionados. No se puede deshacer.</numerusform>
         </translation>
     </message>
 </context>
@@ -20541,24 +20552,24 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>%n개 패키지 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paquete seleccionado</numerusform>
+            <numerusform>%n paquetes seleccionados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n perfil · selecciona varios con %1.</numerusform>
+            <numerusform>%n perfiles · selecciona varios con %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
 </context>
@@ -20678,7 +20689,7 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     <message>
         <source>%1 새 인증서를 만든 뒤 다시 시도하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crea un certificado nuevo %1 y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -20921,11 +20932,11 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
     </message>
     <message>
         <source>프로젝트 폴더가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la carpeta del proyecto: %1</translation>
     </message>
     <message>
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fuera de la carpeta del proyecto</translation>
     </message>
 </context>
 <context>
@@ -21174,19 +21185,19 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detendrán los trabajos: en curso %1 · en espera %2.</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se estaba enviando a la tienda solo se enviará en parte:</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>La próxima vez que apliques se enviará solo lo que falte. ¿Salir de todos modos?</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando a la tienda</translation>
     </message>
 </context>
 <context>
@@ -21434,11 +21445,11 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <name>ReviewDesk</name>
     <message>
         <source>쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar en el disco la respuesta que estabas escribiendo. Comprueba el espacio libre. Se volverá a guardar con el próximo cambio.</translation>
     </message>
     <message>
         <source>읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar en el disco las marcas de reseñas leídas. Comprueba el espacio libre. Se volverán a guardar con el próximo cambio.</translation>
     </message>
 </context>
 <context>
@@ -21457,7 +21468,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>답변 게시</source>
@@ -21512,7 +21523,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>답변</source>
@@ -21733,7 +21744,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los ajustes en el disco. Comprueba el espacio libre.</translation>
     </message>
 </context>
 <context>
@@ -21877,11 +21888,11 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido aplicar: %1.</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicado: %1; se ha detenido en %2.</translation>
     </message>
 </context>
 <context>
@@ -22052,7 +22063,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se están ajustando a los requisitos las imágenes añadidas antes. Cuando termine, vuelve a añadirlas.</translation>
     </message>
 </context>
 <context>
@@ -22635,28 +22646,30 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message numerus="yes">
         <source>%n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tipo</numerusform>
+            <numerusform>%n tipos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sin motivo)</translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n
+%1</numerusform>
+            <numerusform>%n
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -23186,27 +23199,27 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>스크린샷을 맞추는 중입니다. 끝나면 적용합니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustando las capturas. Se aplicará cuando termine…</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los idiomas quitados durante la aplicación (%1) también se han eliminado de App Store Connect.</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los idiomas quitados durante la aplicación (%1) no se han podido eliminar de App Store Connect y siguen ahí. Elimínalos en App Store Connect.</translation>
     </message>
     <message>
         <source>App Store Connect 에 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicado en parte en App Store Connect</translation>
     </message>
     <message>
         <source>적용이 끝나기 전에 멈췄습니다. 보낸 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detenido antes de terminar de aplicar. Enviado: %1</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
@@ -24131,16 +24144,16 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message numerus="yes">
         <source>%n년 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hace %n año</numerusform>
+            <numerusform>Hace %n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n년 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n año</numerusform>
+            <numerusform>Dentro de %n años</numerusform>
         </translation>
     </message>
     <message>
@@ -24153,16 +24166,16 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message numerus="yes">
         <source>%n개월 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hace %n mes</numerusform>
+            <numerusform>Hace %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개월 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n mes</numerusform>
+            <numerusform>Dentro de %n meses</numerusform>
         </translation>
     </message>
     <message>
@@ -24175,16 +24188,16 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message numerus="yes">
         <source>%n주 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hace %n semana</numerusform>
+            <numerusform>Hace %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n주 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n semana</numerusform>
+            <numerusform>Dentro de %n semanas</numerusform>
         </translation>
     </message>
     <message>
@@ -24205,58 +24218,58 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message numerus="yes">
         <source>%n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hace %n día</numerusform>
+            <numerusform>Hace %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n일 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n día</numerusform>
+            <numerusform>Dentro de %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hace %n h</numerusform>
+            <numerusform>Hace %n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n h</numerusform>
+            <numerusform>Dentro de %n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hace %n min</numerusform>
+            <numerusform>Hace %n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n min</numerusform>
+            <numerusform>Dentro de %n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hace %n s</numerusform>
+            <numerusform>Hace %n s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n s</numerusform>
+            <numerusform>Dentro de %n s</numerusform>
         </translation>
     </message>
     <message>
@@ -24724,7 +24737,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el registro de fallos. Vuelve a seleccionar este elemento para leerlo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -25368,11 +25381,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>그룹 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del grupo</translation>
     </message>
     <message>
         <source>자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación automática</translation>
     </message>
     <message>
         <source>테스트할 내용</source>
@@ -25380,11 +25393,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>TestFlight 변경 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de TestFlight aplicados en parte</translation>
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detenido la aplicación porque has cambiado de app o de clave. Los cambios no enviados (%1) siguen en el borrador de la app en la que empezó y se pueden volver a aplicar desde esa app.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
@@ -25392,11 +25405,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar en el disco las marcas de comentarios leídos. Comprueba el espacio libre. Se volverán a guardar con el próximo cambio.</translation>
     </message>
     <message>
         <source>끝나기 전에 멈춘 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación detenida antes de terminar</translation>
     </message>
 </context>
 <context>
@@ -25517,7 +25530,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar directamente: %1 (%2)</translation>
     </message>
 </context>
 <context>

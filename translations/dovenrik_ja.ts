@@ -587,16 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」で: %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>保存中に外した言語%1をGoogle Playから削除できず、残っています。Play Consoleで削除してください。
+%2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存中に外した言語%1はGoogle Playからも削除しました。</translation>
     </message>
 </context>
 <context>
@@ -738,14 +739,14 @@
     </message>
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ 分割APK %n個のうち%1のみコピーしました · 他のABIのデバイスにはインストールされません (splitsのuniversalApkを有効にしてください)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 변형 폴더에 산출물이 %n개 있어 %1 만 복사했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ バリアントフォルダに成果物が%n個あるため、%1のみコピーしました</numerusform>
         </translation>
     </message>
 </context>
@@ -773,7 +774,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleビルド失敗 (exit %1): %2 · ログを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -917,8 +918,8 @@
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… ほか%n個</numerusform>
         </translation>
     </message>
 </context>
@@ -1210,50 +1211,50 @@
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>デーモン%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n개 생성</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %n個を生成</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ビルド%n件を実行中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>待機中%n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ジョブ%n件が失敗</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のバリアント · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のバリアントを選択</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のバリアントを選択 · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1481,14 +1482,14 @@
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… ほか%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>バリアント%n個 · ファイル名の末尾に_&lt;バリアント&gt;が付きます。</numerusform>
         </translation>
     </message>
 </context>
@@ -1646,15 +1647,15 @@
     </message>
     <message>
         <source>Build Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Build Type</translation>
     </message>
     <message>
         <source>Version Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Name</translation>
     </message>
     <message>
         <source>Version Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Code</translation>
     </message>
 </context>
 <context>
@@ -1989,18 +1990,18 @@
     </message>
     <message numerus="yes">
         <source>지원 언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>対応言語%n個</numerusform>
         </translation>
     </message>
     <message>
         <source>화면 밀도 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画面密度 %1</translation>
     </message>
     <message numerus="yes">
         <source>권한 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>権限%n個</numerusform>
         </translation>
     </message>
 </context>
@@ -2096,26 +2097,26 @@
     </message>
     <message numerus="yes">
         <source>%n개 (확인한 aar/jar %1개 중)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個 (確認したaar/jar %1個中)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個 · Gradleキャッシュにaar/jarがありません (一度ビルドするか「Gradleで推移的依存関係を照会」してから再度確認)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>네이티브 라이브러리 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ネイティブライブラリ%n個</numerusform>
         </translation>
     </message>
 </context>
@@ -2459,20 +2460,21 @@
         <source>시간 초과 (%n초) — %1 종료했습니다
 </source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タイムアウト (%n秒) — %1を終了しました
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 바로 삭제했습니다 (복구 불가): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ ゴミ箱を使用できないボリュームのため、%n個はすぐに削除しました (復元不可): %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2592,22 +2594,22 @@
     </message>
     <message>
         <source>✅ Gradle 캐시를 휴지통으로 옮겼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Gradleキャッシュをゴミ箱に移動しました: %1</translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 정리했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Gradleキャッシュを整理しました: %1</translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ プロジェクトのビルドフォルダ%n個をゴミ箱に移動しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ プロジェクトのビルドフォルダ%n個を整理しました</numerusform>
         </translation>
     </message>
 </context>
@@ -2981,25 +2983,25 @@
     </message>
     <message numerus="yes">
         <source>실행 중 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>実行中%n個</numerusform>
         </translation>
     </message>
     <message>
         <source> 외 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ほか%1</translation>
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ダウンロード後にjava -jar … versionで確認してから置き換えます。</translation>
     </message>
     <message>
         <source>%1 받음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1をダウンロード済み</translation>
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · デフォルトの場所のjarを代わりに使用します。</translation>
     </message>
 </context>
 <context>
@@ -3169,7 +3171,7 @@
     </message>
     <message>
         <source>%1 · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 原因が不明です</translation>
     </message>
 </context>
 <context>
@@ -3315,12 +3317,12 @@
     </message>
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → Account HolderまたはAdminのアカウントでログイン</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n段階中%1段階を確認済み</numerusform>
         </translation>
     </message>
 </context>
@@ -3602,7 +3604,7 @@
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID (%1) と.p8ファイル (%2) が別のキーです。このままではAppleが401で拒否します。</translation>
     </message>
 </context>
 <context>
@@ -3707,7 +3709,9 @@
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+確認事項: ① Key IDが.p8ファイル名 (AuthKey_&lt;Key ID&gt;.p8) と同じか ② Issuer IDがそのキーのあるチームキー画面の値か ③ 個人キーではなくチームキーか ④ キーが無効化されていないか</translation>
     </message>
 </context>
 <context>
@@ -3885,7 +3889,7 @@
     </message>
     <message>
         <source>%1 산출물 검사는 %2 파일만 받습니다: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の成果物チェックは%2ファイルのみ受け付けます: %3</translation>
     </message>
 </context>
 <context>
@@ -3996,31 +4000,31 @@
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ファイルをここにドロップしてください</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは読み込むだけです。チェック結果ファイル (%1) を横に書き込みません。</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのビルドで作成した%1ファイルを選択してチェックします (履歴に残っている成功したビルド)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックする%1ファイルを選択します (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックする%1ファイルを選択してください</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>残っている%1の成果物がありません</translation>
     </message>
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックツールの出力原文 (%1) をコピーします</translation>
     </message>
 </context>
 <context>
@@ -4697,78 +4701,78 @@
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1がエラーで終了しました · %2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に失敗 · %2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (期待値 %2)</translation>
     </message>
     <message>
         <source>%1 불일치: 기대 %2 · 실제 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が不一致: 期待値 %2 · 実際 %3</translation>
     </message>
     <message>
         <source>%1 없음: 기대 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1がありません: 期待値 %2</translation>
     </message>
     <message>
         <source>%1 (Play 기준 %2 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Playの基準 %2 未満)</translation>
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk %1 · Google Playは新しいアプリ・アップデートにtargetSdk %2以上を要求します (Wear OS・TV・Automotive・XRは基準が異なります)</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR署名が破損 · %1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の検証に失敗/APKではありません · 署名を確認できませんでした</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書は%1に期限切れになりました</translation>
     </message>
     <message numerus="yes">
         <source>%n년 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り%n年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>미지원 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>非対応%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>16KBページサイズ非対応のライブラリ%n個 · Google PlayはAndroid 15 (targetSdk 35) 以上を対象とするアプリに16KB対応を要求します</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>지원 (라이브러리 %n개)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>対応 (ライブラリ%n個)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 (권한 없음 %1) / 전체 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個 (権限なし %1) / 全体 %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個</numerusform>
         </translation>
     </message>
     <message>
@@ -4777,8 +4781,8 @@
     </message>
     <message numerus="yes">
         <source>문제 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>問題%n件</numerusform>
         </translation>
     </message>
     <message>
@@ -4843,47 +4847,47 @@
     </message>
     <message>
         <source>팀 ID 불일치: 기대 %1 · 실제 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>チームIDが不一致: 期待値 %1 · 実際 %2</translation>
     </message>
     <message>
         <source>%1 (Export %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Export %2)</translation>
     </message>
     <message>
         <source>프로파일 종류(%1)가 Export 방식(%2)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの種類 (%1) がExport方式 (%2) と一致しません</translation>
     </message>
     <message>
         <source>만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れ %1</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングプロファイルの有効期限が切れています (%1)</translation>
     </message>
     <message numerus="yes">
         <source>D-%n</source>
         <comment>days left until the profile expires</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り%n日</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로비저닝 프로파일 만료가 %n일 남았습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>プロビジョニングプロファイルの有効期限まで残り%n日です (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n台</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>만료 D-%n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>期限まで残り%n日</numerusform>
         </translation>
     </message>
 </context>
@@ -4907,7 +4911,7 @@
     </message>
     <message>
         <source>로그 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ログフォルダを作成できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -5114,21 +5118,21 @@
     </message>
     <message>
         <source>%1 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のビルドが終わるとここに記録されます。</translation>
     </message>
     <message numerus="yes">
         <source>%n건 · 최근 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件 · 最新 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の記録のみ表示</translation>
     </message>
     <message>
         <source>%1 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のビルド記録</translation>
     </message>
     <message>
         <source>%1 트랙</source>
@@ -5321,8 +5325,8 @@
     </message>
     <message numerus="yes">
         <source>총 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>合計%n件</numerusform>
         </translation>
     </message>
 </context>
@@ -5378,14 +5382,14 @@
     </message>
     <message numerus="yes">
         <source>%n분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n分以内にダウンロードを完了できませんでした</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n秒間何も受信しなかったため停止しました</numerusform>
         </translation>
     </message>
 </context>
@@ -6409,26 +6413,26 @@
     <message numerus="yes">
         <source>%1 %n초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1が%n秒間応答しないため中断しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>デバイス一覧を%n秒以内に取得できませんでした。Xcode・デバイスの接続を確認してから、もう一度お試しください</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>연결된 기기를 %n초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>接続されたデバイスを%n秒以内に読み込めませんでした。デバイスの接続を確認してから、もう一度お試しください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>adb devicesが%n秒間応答しないため中断しました。USB接続を確認するか、`adb kill-server` の後にもう一度お試しください</numerusform>
         </translation>
     </message>
 </context>
@@ -7182,8 +7186,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>전체 스킴 보기 (%n개 숨김)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>すべてのスキームを表示 (%n個を非表示)</numerusform>
         </translation>
     </message>
     <message>
@@ -7192,24 +7196,24 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · (一覧にありません)</translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ビルド%n件を実行中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>待機中%n件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ジョブ%n件が失敗</numerusform>
         </translation>
     </message>
 </context>
@@ -7561,21 +7565,21 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このGradle %1は、プロジェクトのAndroid Gradleプラグインが要求するGradle %2より古いバージョンです。gradle/wrapper/gradle-wrapper.propertiesのdistributionUrlをGradle %2以上に上げてください。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このGradle %1は、プロジェクトが要求するGradle %2より古いバージョンです (gradle-wrapper.properties)。プロジェクトのgradlewで実行するか、Gradle %2以上をインストールしてください。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このGradle %1はプロジェクトのビルドスクリプトを読み込めませんでした。プロジェクトが要求するより古いGradleの可能性があります: プロジェクトのGradle wrapper (gradlew) で実行してください。</translation>
     </message>
     <message>
         <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールされているGradleはプロジェクトのビルドスクリプトを読み込めませんでした。プロジェクトが要求するより古いGradleの可能性があります: プロジェクトのGradle wrapper (gradlew) で実行してください。</translation>
     </message>
 </context>
 <context>
@@ -7773,19 +7777,19 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>로그 열기 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを開く · %1</translation>
     </message>
     <message>
         <source>%1 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (削除または移動済み)</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このターゲットの成功ビルドの平均 %1</translation>
     </message>
     <message>
         <source>%1 (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (サイズのある直前のビルドと比較)</translation>
     </message>
 </context>
 <context>
@@ -7816,20 +7820,20 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>권한 요청 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>権限のリクエスト%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>백그라운드 모드 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>バックグラウンドモード%n個</numerusform>
         </translation>
     </message>
 </context>
@@ -8447,132 +8451,134 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>IPA/APK %1個と付随ファイル%n個 (%2)。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個 · %1。次回のビルド・インストール時に再作成されます (node_modules・Podsは再ダウンロードが必要です)。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個 · %1。Organizerから消え、dSYMも一緒に削除されます。
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個 · %1。アーカイブ内のdSYMも一緒に削除されます。
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시뮬레이터 기기 데이터 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>シミュレータのデバイスデータ%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>마지막 정리: %n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>前回の整理: %n日前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>정리한 지 %n일 지났습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>整理してから%n日経過しました · Xcodeフォルダ %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시간 초과 (%n초) — %1 종료했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>タイムアウト (%n秒) — %1を終了しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>동반 파일 %n개</source>
         <extracomment>%1 is the companion files with their particle: &quot;동반 파일 2개를&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>付随ファイル%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 成果物%n個と%1をゴミ箱に移動しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 成果物%n個と%1を整理しました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>· 빈 폴더 %n개 정리</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>· 空のフォルダ%n個を整理</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ ビルドフォルダ%n個をゴミ箱に移動しました (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ ビルドフォルダ%n個を整理しました (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ プロジェクトのキャッシュ%n個をゴミ箱に移動しました (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ プロジェクトのキャッシュ%n個を整理しました (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ アーカイブ%n個をゴミ箱に移動しました (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ アーカイブ%n個を整理しました (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 휴지통으로 옮겼습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Xcodeフォルダ%n個をゴミ箱に移動しました (%1): %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Xcodeフォルダ%n個を整理しました (%1): %2</numerusform>
         </translation>
     </message>
 </context>
@@ -8925,26 +8931,26 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個を選択 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> · 선택 %n개 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · %n個を選択 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 항목</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個の項目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>사용 불가 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>使用不可%n個</numerusform>
         </translation>
     </message>
 </context>
@@ -9168,8 +9174,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>만료 %n일 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有効期限まで残り%n日</numerusform>
         </translation>
     </message>
 </context>
@@ -9521,543 +9527,543 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>InspectionExplanation</name>
     <message>
         <source>Google Play 는 기본 SMS 앱 등 허용된 용도가 아니면 SMS 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、デフォルトのSMSアプリなど許可された用途でない限りSMS権限の使用を認めず、権限申告フォームを要求します。</translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、写真・動画を頻繁に扱うアプリでない限り、この権限の代わりに写真選択ツール (Photo Picker) を使うよう要求します。</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラで写真・動画を撮影する権限です。</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのカメラアプリをインテントで呼び出すだけなら不要です。</translation>
     </message>
     <message>
         <source>선언하면 카메라가 필수 기기 기능으로 자동 지정되어 카메라 없는 기기가 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣言するとカメラが必須のデバイス機能に自動で指定され、カメラのないデバイスがインストール対象から外れることがあります。</translation>
     </message>
     <message>
         <source>마이크</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクで音声を録音する権限です。</translation>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声通話・録音・音声認識のSDKが追加することもあります。</translation>
     </message>
     <message>
         <source>정확한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>正確な位置情報</translation>
     </message>
     <message>
         <source>GPS 로 정확한 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPSで正確な位置情報を読み取る権限です。</translation>
     </message>
     <message>
         <source>Android 12 부터 사용자가 대략적인 위치만 허용할 수 있어 ACCESS_COARSE_LOCATION 도 함께 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 12以降はユーザーがおおよその位置情報のみを許可できるため、ACCESS_COARSE_LOCATIONも一緒に宣言する必要があります。</translation>
     </message>
     <message>
         <source>대략적인 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>おおよその位置情報</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>基地局・Wi-Fiでおおよその位置情報を読み取る権限です。</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>市区町村レベルの精度で十分な機能に使います。</translation>
     </message>
     <message>
         <source>백그라운드 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドでの位置情報</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを使っていないときも位置情報を読み取る権限です。</translation>
     </message>
     <message>
         <source>Android 10 부터 따로 받아야 하며, Android 11 부터는 설정 화면에서 &apos;항상 허용&apos; 을 직접 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 10以降は別途許可が必要で、Android 11以降は設定画面で「常に許可」をユーザーが直接選択する必要があります。</translation>
     </message>
     <message>
         <source>먼저 포그라운드 위치 권한을 받은 뒤에 요청해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にフォアグラウンドの位置情報の権限を得てからリクエストする必要があります。</translation>
     </message>
     <message>
         <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playはバックグラウンドでの位置情報の使用目的の申告と審査を要求します。主要な機能でなければ拒否されることがあります。</translation>
     </message>
     <message>
         <source>연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の読み取り</translation>
     </message>
     <message>
         <source>기기의 연락처를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの連絡先を読み取る権限です。</translation>
     </message>
     <message>
         <source>연락처 하나만 고르게 할 때는 연락처 선택 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先を1件だけ選択させる場合は、連絡先選択のインテントで権限なしで行えます。</translation>
     </message>
     <message>
         <source>연락처 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先の書き込み</translation>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの連絡先を追加・編集する権限です。</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先追加のインテントを使えば、権限なしでユーザーが直接保存するようにできます。</translation>
     </message>
     <message>
         <source>계정 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント一覧</translation>
     </message>
     <message>
         <source>기기에 등록된 계정 목록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスに登録されたアカウントの一覧を読み取る権限です。</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 이 권한만으로 다른 앱의 계정을 볼 수 없고 계정 선택 화면을 써야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 8.0以降はこの権限だけでは他のアプリのアカウントを見られず、アカウント選択画面を使う必要があります。</translation>
     </message>
     <message>
         <source>Android 6.0 ~ 7.1 에서는 연락처 권한 그룹에 속한 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 6.0〜7.1では連絡先の権限グループに属する危険な権限です。</translation>
     </message>
     <message>
         <source>캘린더 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの読み取り</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの予定を読み取る権限です。</translation>
     </message>
     <message>
         <source>일정 추가만 할 때는 캘린더 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>予定を追加するだけなら、カレンダーのインテントで権限なしで行えます。</translation>
     </message>
     <message>
         <source>캘린더 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの書き込み</translation>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの予定を追加・編集・削除する権限です。</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>電話の状態の読み取り</translation>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通信事業者・通話中かどうかといった電話の状態を読み取る権限です。</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 10以降、IMEIのような固有のデバイス識別子はこの権限でも読み取れません。</translation>
     </message>
     <message>
         <source>전화번호 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号の読み取り</translation>
     </message>
     <message>
         <source>기기의 전화번호를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの電話番号を読み取る権限です。</translation>
     </message>
     <message>
         <source>전화번호 인증은 전화번호 힌트 API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号の認証は、電話番号ヒントAPIで権限なしで行えます。</translation>
     </message>
     <message>
         <source>전화 걸기</source>
-        <translation type="unfinished"></translation>
+        <translation>電話をかける</translation>
     </message>
     <message>
         <source>사용자 확인 없이 바로 전화를 거는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーの確認なしにすぐ電話をかける権限です。</translation>
     </message>
     <message>
         <source>다이얼 화면만 열 때(ACTION_DIAL)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイヤル画面を開くだけ (ACTION_DIAL) なら権限は不要です。</translation>
     </message>
     <message>
         <source>통화 기록 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>通話履歴の読み取り</translation>
     </message>
     <message>
         <source>통화 기록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通話履歴を読み取る権限です。</translation>
     </message>
     <message>
         <source>Android 9 부터 전화 권한과 따로 통화 기록 권한 그룹으로 묶였습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 9以降、電話の権限とは別に通話履歴の権限グループにまとめられました。</translation>
     </message>
     <message>
         <source>Google Play 는 기본 전화 앱 등 허용된 용도가 아니면 통화 기록 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、デフォルトの電話アプリなど許可された用途でない限り通話履歴の権限の使用を認めず、権限申告フォームを要求します。</translation>
     </message>
     <message>
         <source>SMS 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>SMSの送信</translation>
     </message>
     <message>
         <source>사용자 확인 없이 문자 메시지를 보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーの確認なしにテキストメッセージを送信する権限です。</translation>
     </message>
     <message>
         <source>문자 앱을 열어 사용자가 직접 보내게 할 때(ACTION_SENDTO)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージアプリを開いてユーザーが直接送信する場合 (ACTION_SENDTO) は権限は不要です。</translation>
     </message>
     <message>
         <source>SMS 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>SMSの読み取り</translation>
     </message>
     <message>
         <source>받은 문자 메시지를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>受信したテキストメッセージを読み取る権限です。</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードの自動入力は、SMS Retriever・SMS User Consent APIで権限なしで行えます。</translation>
     </message>
     <message>
         <source>SMS 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>SMSの受信</translation>
     </message>
     <message>
         <source>들어오는 문자 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>届いたテキストメッセージを受信する権限です。</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードの自動入力は、SMS Retriever APIで権限なしで行えます。</translation>
     </message>
     <message>
         <source>신체 활동</source>
-        <translation type="unfinished"></translation>
+        <translation>身体活動</translation>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>歩行・ランニングのような身体活動と歩数を認識する権限です。</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 10以降、実行時にユーザーの許可が必要な危険な権限です。</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 Google Play 서비스의 ACTIVITY_RECOGNITION 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>それより前のデバイスでは、Google Play開発者サービスのACTIVITY_RECOGNITION権限を使います。</translation>
     </message>
     <message>
         <source>신체 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>ボディセンサー</translation>
     </message>
     <message>
         <source>심박수 같은 신체 센서 값을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>心拍数のようなボディセンサーの値を読み取る権限です。</translation>
     </message>
     <message>
         <source>백그라운드에서 읽으려면 Android 13 부터 BODY_SENSORS_BACKGROUND 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドで読み取るには、Android 13以降はBODY_SENSORS_BACKGROUNDも必要です。</translation>
     </message>
     <message>
         <source>알림 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>通知の表示</translation>
     </message>
     <message>
         <source>알림을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通知を表示する権限です。</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 13 (targetSdk 33) 以降は、実行時にユーザーの許可が必要です。</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 선언하지 않아도 알림이 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>それより前のデバイスでは、宣言しなくても通知が表示されます。</translation>
     </message>
     <message>
         <source>생체 인증</source>
-        <translation type="unfinished"></translation>
+        <translation>生体認証</translation>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋・顔のような生体認証を使う権限です。</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidX Biometricライブラリ (BiometricPrompt) が追加します。</translation>
     </message>
     <message>
         <source>지문 인증 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋認証 (旧式)</translation>
     </message>
     <message>
         <source>예전 지문 인증 API(FingerprintManager)를 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前の指紋認証API (FingerprintManager) を使う権限です。</translation>
     </message>
     <message>
         <source>Android 9 부터는 USE_BIOMETRIC 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 9以降はUSE_BIOMETRICに変わりました。</translation>
     </message>
     <message>
         <source>저장소 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージの読み取り</translation>
     </message>
     <message>
         <source>공유 저장소의 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>共有ストレージのファイルを読み取る権限です。</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터는 효과가 없고 READ_MEDIA_IMAGES 같은 미디어별 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 13 (targetSdk 33) 以降は効果がなく、READ_MEDIA_IMAGESのようなメディア別の権限を使います。</translation>
     </message>
     <message>
         <source>저장소 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージへの書き込み</translation>
     </message>
     <message>
         <source>공유 저장소에 파일을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>共有ストレージにファイルを書き込む権限です。</translation>
     </message>
     <message>
         <source>Android 10 부터 범위 지정 저장소가 적용되어 targetSdk 30 이상에서는 거의 효과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 10以降は対象範囲別ストレージが適用され、targetSdk 30以上ではほとんど効果がありません。</translation>
     </message>
     <message>
         <source>모든 파일 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルへのアクセス</translation>
     </message>
     <message>
         <source>기기 저장소의 모든 파일에 접근하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのストレージのすべてのファイルにアクセスする権限です。</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーが設定画面で直接オンにする必要があります。</translation>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャ・バックアップアプリでなければ、ストレージ アクセス フレームワーク (SAF) で十分です。</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、許可された用途でない限りこの権限の使用を認めず、権限申告フォームを要求します。</translation>
     </message>
     <message>
         <source>사진 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>写真の読み取り</translation>
     </message>
     <message>
         <source>기기의 사진을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの写真を読み取る権限です。</translation>
     </message>
     <message>
         <source>Android 13 부터 READ_EXTERNAL_STORAGE 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 13以降、READ_EXTERNAL_STORAGEの代わりに使います。</translation>
     </message>
     <message>
         <source>동영상 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>動画の読み取り</translation>
     </message>
     <message>
         <source>기기의 동영상을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの動画を読み取る権限です。</translation>
     </message>
     <message>
         <source>오디오 파일 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイルの読み取り</translation>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの音楽・オーディオファイルを読み取る権限です。</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した写真・動画</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーが選択した写真・動画のみを読み取る権限です。</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 14以降、ユーザーが一部のみを許可すると、この権限で選択した項目だけが見えます。</translation>
     </message>
     <message>
         <source>인터넷</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネット</translation>
     </message>
     <message>
         <source>인터넷에 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネットに接続する権限です。</translation>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほぼすべてのアプリが宣言し、広告・分析ライブラリも必要とします。</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークの状態の確認</translation>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続しているかどうかと種類 (Wi-Fi・モバイルデータ) を確認する権限です。</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>広告・分析・ネットワークのライブラリが自動で追加することが多いです。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fiの状態の確認</translation>
     </message>
     <message>
         <source>Wi-Fi 연결 정보를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fiの接続情報を確認する権限です。</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 이름(SSID)을 읽으려면 Android 8.1 부터 위치 권한도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中のWi-Fiの名前 (SSID) を読み取るには、Android 8.1以降は位置情報の権限も必要です。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fiの状態の変更</translation>
     </message>
     <message>
         <source>Wi-Fi 연결을 바꾸는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fiの接続を変更する権限です。</translation>
     </message>
     <message>
         <source>Android 10 부터 앱이 Wi-Fi 를 직접 켜고 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 10以降、アプリはWi-Fiを直接オン・オフできません。</translation>
     </message>
     <message>
         <source>근처 Wi-Fi 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>付近のWi-Fiデバイス</translation>
     </message>
     <message>
         <source>주변 Wi-Fi 기기를 찾고 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>周辺のWi-Fiデバイスを検出して接続する権限です。</translation>
     </message>
     <message>
         <source>Android 13 부터 이 용도에 위치 권한 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 13以降、この用途では位置情報の権限の代わりに使います。</translation>
     </message>
     <message>
         <source>블루투스 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth (旧式)</translation>
     </message>
     <message>
         <source>예전 블루투스 연결 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のBluetooth接続の権限です。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_CONNECT 로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 12以降はBLUETOOTH_CONNECTに変わりました。</translation>
     </message>
     <message>
         <source>블루투스 관리 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetoothの管理 (旧式)</translation>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のBluetoothの検出・設定の権限です。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 12以降はBLUETOOTH_SCANに変わりました。</translation>
     </message>
     <message>
         <source>블루투스 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetoothのスキャン</translation>
     </message>
     <message>
         <source>주변 블루투스 기기를 검색하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>周辺のBluetoothデバイスをスキャンする権限です。</translation>
     </message>
     <message>
         <source>위치를 알아내는 데 쓰지 않으면 neverForLocation 을 붙여 위치 권한 없이 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>位置の特定に使わないなら、neverForLocationを付けて位置情報の権限なしで使えます。</translation>
     </message>
     <message>
         <source>블루투스 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetoothの接続</translation>
     </message>
     <message>
         <source>페어링된 블루투스 기기와 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ペア設定されたBluetoothデバイスに接続する権限です。</translation>
     </message>
     <message>
         <source>Android 12 부터 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 12以降で必要です。</translation>
     </message>
     <message>
         <source>블루투스 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetoothのアドバタイズ</translation>
     </message>
     <message>
         <source>다른 블루투스 기기가 이 기기를 찾을 수 있게 신호를 내보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のBluetoothデバイスがこのデバイスを検出できるよう信号を発信する権限です。</translation>
     </message>
     <message>
         <source>NFC 태그를 읽고 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFCタグを読み書きする権限です。</translation>
     </message>
     <message>
         <source>NFC 가 없는 기기에도 설치되게 하려면 android.hardware.nfc 기능을 required=false 로 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFCのないデバイスにもインストールできるようにするには、android.hardware.nfc機能をrequired=falseにしてください。</translation>
     </message>
     <message>
         <source>절전 모드 방지</source>
-        <translation type="unfinished"></translation>
+        <translation>スリープの防止</translation>
     </message>
     <message>
         <source>화면이 꺼져도 CPU 가 잠들지 않게 붙잡는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面がオフでもCPUがスリープしないよう保持する権限です。</translation>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>WorkManager・プッシュ通知ライブラリが自動で追加することが多いです。</translation>
     </message>
     <message>
         <source>진동</source>
-        <translation type="unfinished"></translation>
+        <translation>バイブレーション</translation>
     </message>
     <message>
         <source>기기를 진동시키는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを振動させる権限です。</translation>
     </message>
     <message>
         <source>알림 채널에 정한 진동은 이 권한 없이도 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通知チャネルで設定した振動はこの権限がなくても動作します。</translation>
     </message>
     <message>
         <source>부팅 완료 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>起動完了の受信</translation>
     </message>
     <message>
         <source>기기 부팅이 끝났다는 알림을 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの起動が完了したという通知を受け取る権限です。</translation>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム・予約したジョブを起動後に再登録するときに使います。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10065,119 +10071,119 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>알림을 띄운 채 계속 실행되는 포그라운드 서비스를 시작하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通知を表示したまま実行を続けるフォアグラウンドサービスを開始する権限です。</translation>
     </message>
     <message>
         <source>Android 14 부터는 서비스 종류별 권한(FOREGROUND_SERVICE_…)도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 14以降は、サービスの種類ごとの権限 (FOREGROUND_SERVICE_…) も必要です。</translation>
     </message>
     <message>
         <source>다른 앱 위에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>他のアプリの上に重ねて表示</translation>
     </message>
     <message>
         <source>다른 앱 위에 창을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のアプリの上にウィンドウを表示する権限です。</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 하는 특별 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーが設定画面で直接オンにする必要がある特別な権限です。</translation>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットヘッド・画面録画ツールのような機能に使います。</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのインストールのリクエスト</translation>
     </message>
     <message>
         <source>다른 APK 를 설치하도록 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のAPKのインストールをリクエストする権限です。</translation>
     </message>
     <message>
         <source>사용자가 &apos;출처를 알 수 없는 앱 설치&apos; 를 이 앱에 허용해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーがこのアプリに「提供元不明のアプリのインストール」を許可する必要があります。</translation>
     </message>
     <message>
         <source>Google Play 는 APK 설치가 앱의 핵심 기능이 아니면 이 권한을 쓸 수 없게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、APKのインストールがアプリの主要な機能でない限りこの権限の使用を認めません。</translation>
     </message>
     <message>
         <source>모든 앱 목록 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのアプリの一覧の照会</translation>
     </message>
     <message>
         <source>기기에 설치된 모든 앱 목록을 조회하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスにインストールされているすべてのアプリの一覧を照会する権限です。</translation>
     </message>
     <message>
         <source>Android 11 부터는 필요한 앱만 매니페스트의 &lt;queries&gt; 에 적으면 권한 없이 조회할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 11以降は、必要なアプリだけをマニフェストの&lt;queries&gt;に記載すれば権限なしで照会できます。</translation>
     </message>
     <message>
         <source>정확한 알람 예약</source>
-        <translation type="unfinished"></translation>
+        <translation>正確なアラームの予約</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>決まった時刻に正確に鳴るアラームを予約する権限です。</translation>
     </message>
     <message>
         <source>Android 14 부터 새로 설치한 앱에는 기본으로 허용되지 않아 사용자가 설정에서 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 14以降、新しくインストールしたアプリにはデフォルトで許可されないため、ユーザーが設定でオンにする必要があります。</translation>
     </message>
     <message>
         <source>정확한 시각이 꼭 필요하지 않으면 WorkManager 같은 부정확한 예약으로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正確な時刻が必須でなければ、WorkManagerのような不正確な予約で十分です。</translation>
     </message>
     <message>
         <source>정확한 알람 (자동 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>正確なアラーム (自動許可)</translation>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム・カレンダーアプリが正確なアラームを予約する権限です。</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 13から存在し、SCHEDULE_EXACT_ALARMと異なりユーザーがオフにできません。</translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、アラーム・タイマー・カレンダーアプリのように正確なアラームが主要な機能であるアプリにのみこの権限の使用を認めます。</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面通知</translation>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック画面に全画面通知 (電話の着信・アラーム) を表示する権限です。</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 14以降、通話・アラームアプリでなければデフォルトで許可されません。</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、通話・アラームが主要な機能であるアプリにのみこの権限の使用を認め、Play Consoleでの申告を要求します。</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>電池の最適化の除外リクエスト</translation>
     </message>
     <message>
         <source>배터리 최적화(잠자기) 대상에서 이 앱을 빼 달라고 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>電池の最適化 (Doze) の対象からこのアプリを外すようリクエストする権限です。</translation>
     </message>
     <message>
         <source>사용자에게 시스템 확인 창을 띄웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーにシステムの確認ダイアログを表示します。</translation>
     </message>
     <message>
         <source>Google Play 는 배터리 최적화 때문에 핵심 기능이 동작하지 않는 앱에만 이 요청을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、電池の最適化のために主要な機能が動作しないアプリにのみこのリクエストを認めます。</translation>
     </message>
     <message>
         <source>광고 ID</source>
@@ -10185,159 +10191,159 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Google 광고 ID(GAID) 를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Googleの広告 ID (GAID) を読み取る権限です。</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 33以上で広告 IDを読み取るには必要です。</translation>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AdMob・Firebase AnalyticsのようなSDKが自動で追加することもあります。</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › アプリのコンテンツ › 広告 IDの申告を、この権限の使用有無に合わせて記入する必要があります。</translation>
     </message>
     <message>
         <source>푸시 수신 (FCM)</source>
-        <translation type="unfinished"></translation>
+        <translation>プッシュ通知の受信 (FCM)</translation>
     </message>
     <message>
         <source>Firebase Cloud Messaging(FCM) 으로 푸시 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebase Cloud Messaging (FCM) でプッシュメッセージを受信する権限です。</translation>
     </message>
     <message>
         <source>Firebase Messaging 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebase Messagingライブラリが自動で追加します。</translation>
     </message>
     <message>
         <source>Google Play 결제</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 請求サービス</translation>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 請求サービスでアプリ内アイテム・定期購入を販売する権限です。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play Billingライブラリが自動で追加します。</translation>
     </message>
     <message>
         <source>Play 라이선스 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Playのライセンス確認</translation>
     </message>
     <message>
         <source>Google Play 라이선스 확인(LVL)으로 정식 구매 여부를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playのライセンス確認 (LVL) で正規に購入されたかどうかを確認する権限です。</translation>
     </message>
     <message>
         <source>유료 앱의 불법 복제를 막는 데 쓰며, 요즘은 Play Integrity API 로 대신하는 추세입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有料アプリの不正コピーを防ぐために使い、最近はPlay Integrity APIで代替する傾向にあります。</translation>
     </message>
     <message>
         <source>설치 경로 (Install Referrer)</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール経路 (Install Referrer)</translation>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playストアでアプリがどの経路 (広告・リンク) でインストールされたかを読み取る権限です。</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Install Referrerライブラリ・広告分析SDKが自動で追加します。</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>背面カメラです。</translation>
     </message>
     <message>
         <source>CAMERA 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>CAMERA権限を宣言すると自動で必須になります。</translation>
     </message>
     <message>
         <source>카메라 (아무 방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ (向きを問わない)</translation>
     </message>
     <message>
         <source>전면 · 후면 중 어떤 카메라든 있으면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>前面・背面のどちらかのカメラがあれば条件を満たします。</translation>
     </message>
     <message>
         <source>전면 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>前面カメラ</translation>
     </message>
     <message>
         <source>전면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>前面カメラです。</translation>
     </message>
     <message>
         <source>카메라 자동 초점</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラのオートフォーカス</translation>
     </message>
     <message>
         <source>자동 초점을 지원하는 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスに対応したカメラです。</translation>
     </message>
     <message>
         <source>카메라 플래시</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラのフラッシュ</translation>
     </message>
     <message>
         <source>카메라 플래시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラのフラッシュです。</translation>
     </message>
     <message>
         <source>기본 터치 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>基本的なタッチ入力</translation>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>タップ・ドラッグのような基本的なタッチ入力 (またはそれをエミュレートする入力デバイス) です。</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>aaptがすべてのアプリにデフォルトで付ける機能のため、ほぼすべてのデバイスが満たします。</translation>
     </message>
     <message>
         <source>터치스크린</source>
-        <translation type="unfinished"></translation>
+        <translation>タッチスクリーン</translation>
     </message>
     <message>
         <source>멀티터치 가능한 터치스크린입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチタッチ対応のタッチスクリーンです。</translation>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>TV・一部のChromebookにはタッチスクリーンがありません。</translation>
     </message>
     <message>
         <source>세로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>縦向き画面</translation>
     </message>
     <message>
         <source>세로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>縦向きの画面です。</translation>
     </message>
     <message>
         <source>액티비티를 세로 고정(screenOrientation=portrait)하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティを縦向きに固定 (screenOrientation=portrait) すると自動で必須になります。</translation>
     </message>
     <message>
         <source>TV 처럼 가로 전용 기기는 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVのような横向き専用のデバイスがインストール対象から外れることがあります。</translation>
     </message>
     <message>
         <source>가로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>横向き画面</translation>
     </message>
     <message>
         <source>가로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>横向きの画面です。</translation>
     </message>
     <message>
         <source>액티비티를 가로 고정하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティを横向きに固定すると自動で必須になります。</translation>
     </message>
     <message>
         <source>위치</source>
@@ -10345,159 +10351,159 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>위치를 알아내는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>位置を特定する機能です。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>位置情報の権限を宣言すると自動で必須になります。</translation>
     </message>
     <message>
         <source>GPS 수신기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS受信機です。</translation>
     </message>
     <message>
         <source>ACCESS_FINE_LOCATION 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCESS_FINE_LOCATION権限を宣言すると自動で必須になることがあります。</translation>
     </message>
     <message>
         <source>네트워크 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク位置情報</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>基地局・Wi-Fiに基づく位置情報です。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>位置情報の権限を宣言すると自動で必須になることがあります。</translation>
     </message>
     <message>
         <source>마이크입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクです。</translation>
     </message>
     <message>
         <source>RECORD_AUDIO 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>RECORD_AUDIO権限を宣言すると自動で必須になります。</translation>
     </message>
     <message>
         <source>전화 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>電話機能</translation>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通話・SMSが可能な通信モジュールです。</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>電話・SMSの権限を宣言すると自動で必須になり、Wi-Fi専用タブレットが外れることがあります。</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fiモジュールです。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fiの状態の権限を宣言すると自動で必須になることがあります。</translation>
     </message>
     <message>
         <source>블루투스</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>블루투스 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetoothモジュールです。</translation>
     </message>
     <message>
         <source>블루투스 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetoothの権限を宣言すると自動で必須になることがあります。</translation>
     </message>
     <message>
         <source>저전력 블루투스 (BLE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy (BLE)</translation>
     </message>
     <message>
         <source>Bluetooth Low Energy 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energyです。</translation>
     </message>
     <message>
         <source>NFC 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFCモジュールです。</translation>
     </message>
     <message>
         <source>가속도 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>加速度センサー</translation>
     </message>
     <message>
         <source>가속도 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>加速度センサーです。</translation>
     </message>
     <message>
         <source>자이로 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャイロセンサー</translation>
     </message>
     <message>
         <source>자이로스코프입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャイロスコープです。</translation>
     </message>
     <message>
         <source>걸음 수 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>歩数センサー</translation>
     </message>
     <message>
         <source>걸음 수 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>歩数センサーです。</translation>
     </message>
     <message>
         <source>지문 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋センサー</translation>
     </message>
     <message>
         <source>지문 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋センサーです。</translation>
     </message>
     <message>
         <source>USB 호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>USBホスト</translation>
     </message>
     <message>
         <source>기기에 USB 장치를 연결해 제어하는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスにUSB機器を接続して制御する機能です。</translation>
     </message>
     <message>
         <source>테스트 전용 APK 라는 표시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト専用APKであることを示す表示です。</translation>
     </message>
     <message>
         <source>Android Studio 의 Run 으로 만든 APK 에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android StudioのRunで作成したAPKに付きます。</translation>
     </message>
     <message>
         <source>adb install -t 로만 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>adb install -tでのみインストールできます。</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnlyのアプリはGoogle Playにアップロードできません。</translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのデータをGoogleのクラウドバックアップ・デバイス間の移行でコピーできるようにする設定です。</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定しない場合のデフォルト値はtrueです。</translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 12以降は、dataExtractionRulesでクラウドバックアップ・デバイス移行の対象を個別に選択できます。</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>adb backupはAndroid 12以降、debuggableのアプリでのみ動作します。</translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイントークン・暗号鍵がバックアップされて別のデバイスに復元されると、エラーやセキュリティの問題が起きることがあります。機密ファイルはバックアップのルールから除外してください。</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10505,51 +10511,51 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>암호화하지 않은 http:// 통신을 허용하는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化されていないhttp://通信を許可するかどうかです。</translation>
     </message>
     <message>
         <source>targetSdk 28 (Android 9) 이상은 기본으로 차단됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 28 (Android 9) 以上ではデフォルトでブロックされます。</translation>
     </message>
     <message>
         <source>networkSecurityConfig 가 있으면 그 파일의 도메인별 설정이 우선합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>networkSecurityConfigがある場合は、そのファイルのドメインごとの設定が優先されます。</translation>
     </message>
     <message>
         <source>개발 서버 때문에 열어 둔 설정이 운영 빌드에 남지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>開発サーバーのために開けた設定が本番ビルドに残っていないか確認してください。</translation>
     </message>
     <message>
         <source>평문 통신은 같은 네트워크의 공격자가 내용을 보거나 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>平文の通信は、同じネットワーク上の攻撃者が内容を見たり改ざんしたりできます。</translation>
     </message>
     <message>
         <source>Android 10 에서 범위 지정 저장소(scoped storage) 적용을 미루는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 10で対象範囲別ストレージ (scoped storage) の適用を先送りする設定です。</translation>
     </message>
     <message>
         <source>targetSdk 29 앱이 Android 10 기기에서만 예전 저장소 방식을 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 29のアプリが、Android 10のデバイスでのみ従来のストレージ方式を使うようにします。</translation>
     </message>
     <message>
         <source>targetSdk 30 이상이면 Android 11 이상 기기에서 무시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 30以上の場合、Android 11以上のデバイスでは無視されます。</translation>
     </message>
     <message>
         <source>설치할 때 네이티브 라이브러리(.so)를 APK 밖으로 풀어 둘지 정하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール時にネイティブライブラリ (.so) をAPKの外に展開するかどうかを決める設定です。</translation>
     </message>
     <message>
         <source>false 이면 .so 를 압축하지 않고 APK 안에 두고 바로 읽어 설치 공간이 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>falseの場合、.soを圧縮せずAPK内に置いて直接読み込むため、インストール容量が減ります。</translation>
     </message>
     <message>
         <source>대신 APK 파일 크기는 커질 수 있습니다 (Play 는 다운로드 시 따로 압축합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>その代わりAPKファイルのサイズは大きくなることがあります (Playはダウンロード時に別途圧縮します)。</translation>
     </message>
     <message>
         <source>false 일 때 .so 는 zip 안에서 페이지 경계(16KB)에 정렬되어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>falseのとき、.soはzip内でページ境界 (16KB) にアラインされている必要があります。</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
@@ -10557,23 +10563,23 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のアプリ・Webからこのアプリを開けるURLスキームの一覧です。</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>httpsは、App Links (Webサイトの所有権確認) でこのアプリを直接開くときに使います。</translation>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>kakao&lt;アプリキー&gt;・naver…のようなスキームは、ソーシャルログインSDKがログイン結果をアプリで受け取るときに使います。</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>独自に作成したスキーム (myapp://) は、他のアプリが同じスキームを登録できます。</translation>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムスキームで認証コード・トークンを受け取ると傍受される可能性があるため、受け取った値はアプリで検証してください。</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10581,39 +10587,39 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のアプリが直接起動・呼び出しできるアクティビティ・サービス・レシーバー・プロバイダです。</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>exported=trueであるか、intent-filterがあるコンポーネントが該当します。</translation>
     </message>
     <message>
         <source>Android 12 (targetSdk 31) 부터 intent-filter 가 있으면 exported 를 반드시 명시해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 12 (targetSdk 31) 以降、intent-filterがある場合はexportedを必ず明示する必要があります。</translation>
     </message>
     <message>
         <source>권한(android:permission)이 걸려 있으면 그 권한을 가진 앱만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限 (android:permission) が設定されている場合は、その権限を持つアプリのみ呼び出せます。</translation>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ (Kakao・NAVERのログイン、Firebaseなど) が追加したコンポーネントも含まれています。</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限なしで公開されたコンポーネントは、他のアプリから送られたインテントの値を検証する必要があります。</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Java・KotlinのコードをAndroidの実行形式に変換したファイルです。</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常、アプリのサイズの大きな割合を占めます。</translation>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>R8の縮小・難読化を有効にすると、使われていないコードが除かれて小さくなります。</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -10621,19 +10627,19 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像・レイアウト・文字列のようなアプリのリソースです。</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>shrinkResourcesを有効にすると、使われていないリソースが除かれます。</translation>
     </message>
     <message>
         <source>큰 PNG 는 WebP 로 바꾸면 크기가 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなPNGはWebPに変換するとサイズが小さくなります。</translation>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABは、デバイスの画面密度・言語に合ったリソースのみを配信します。</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -10641,11 +10647,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがそのまま読み込むファイルです (フォント・JSON・Webファイルなど)。</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースと異なり、縮小・デバイス別の分割の対象になりません。</translation>
     </message>
     <message>
         <source>기타</source>
@@ -10653,11 +10659,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>위 분류에 들지 않는 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上記の分類に当てはまらないファイルです。</translation>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリが追加したプロパティファイル・ライセンスファイルなどが含まれます。</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -10665,23 +10671,23 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名・権限・画面・サービスの宣言を含むアプリの記述ファイルです。</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バイナリXMLで保存されています。</translation>
     </message>
     <message>
         <source>JAR 서명 파일과 라이브러리 버전 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR署名ファイルとライブラリのバージョン情報です。</translation>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>*.SF・*.RSA・MANIFEST.MFはv1 (JAR) 署名です。</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>*.versionファイルはAndroidX・Kotlinライブラリのバージョンの記録です。</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -10689,183 +10695,183 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotlinのリフレクション・標準ライブラリが使うメタデータファイルです。</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リフレクションを使わない場合は、packagingの設定で除外できます。</translation>
     </message>
     <message>
         <source>번들 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドルのメタデータ</translation>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>AABにのみ含まれる付加ファイルです (難読化マッピング・ネイティブデバッグシンボルなど)。</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleがクラッシュのスタックを解析するときに使い、ユーザーのデバイスには配信されません。</translation>
     </message>
     <message>
         <source>실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行時にユーザーの許可が必要な危険な権限です。</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール時に自動で許可される通常の権限です。</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラで写真・ビデオを撮影したり、QRコードを読み取ったりするときに必要な説明文です。</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクで音声を録音するときに必要な説明文です。</translation>
     </message>
     <message>
         <source>사진 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>写真ライブラリ</translation>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>写真ライブラリの写真・ビデオを読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 14以降、PHPickerViewControllerで選択させれば、この権限なしで写真を受け取れます。</translation>
     </message>
     <message>
         <source>사진 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>写真の保存</translation>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>写真ライブラリに写真・ビデオを保存するときに必要な説明文です。</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存だけの場合は、フルアクセスの代わりにこのキーで追加のみの権限を得ます。</translation>
     </message>
     <message>
         <source>미디어 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアライブラリ</translation>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Music・デバイスのメディアライブラリにアクセスするときに必要な説明文です。</translation>
     </message>
     <message>
         <source>음성 인식</source>
-        <translation type="unfinished"></translation>
+        <translation>音声認識</translation>
     </message>
     <message>
         <source>음성을 Apple 서버로 보내 글자로 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声をAppleのサーバーに送ってテキストに変換するときに必要な説明文です。</translation>
     </message>
     <message>
         <source>마이크로 녹음하려면 NSMicrophoneUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクで録音するには、NSMicrophoneUsageDescriptionも必要です。</translation>
     </message>
     <message>
         <source>Face ID 로 인증할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Face IDで認証するときに必要な説明文です。</translation>
     </message>
     <message>
         <source>Touch ID 기기에서는 문구가 없어도 동작하지만, Face ID 기기에서는 없으면 인증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touch IDのデバイスでは説明文がなくても動作しますが、Face IDのデバイスではないと認証に失敗します。</translation>
     </message>
     <message>
         <source>동작 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションとフィットネス</translation>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>歩数・移動のようなモーションデータを読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルスケアデータの読み取り</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルスケアアプリのデータを読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>HealthKit entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>HealthKitのentitlementも必要です。</translation>
     </message>
     <message>
         <source>건강 데이터 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルスケアデータの書き込み</translation>
     </message>
     <message>
         <source>건강 앱에 데이터를 기록할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルスケアアプリにデータを記録するときに必要な説明文です。</translation>
     </message>
     <message>
         <source>SensorKit 으로 연구용 센서 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>SensorKitで研究用のセンサーデータを読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>Apple 이 승인한 연구 앱에만 SensorKit entitlement 가 주어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>SensorKitのentitlementは、Appleが承認した研究アプリにのみ付与されます。</translation>
     </message>
     <message>
         <source>위치 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置情報 (使用中)</translation>
     </message>
     <message>
         <source>앱을 쓰는 동안 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの使用中に位置情報を読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>iOS 14 부터 사용자가 정확한 위치 대신 대략적인 위치만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 14以降、ユーザは正確な位置情報の代わりにおおよその位置情報のみを許可できます。</translation>
     </message>
     <message>
         <source>위치 (항상)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置情報 (常に)</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを使っていないときも位置情報を読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>NSLocationWhenInUseUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NSLocationWhenInUseUsageDescriptionも必要です。</translation>
     </message>
     <message>
         <source>백그라운드 위치를 쓰려면 UIBackgroundModes 의 location 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドで位置情報を使うには、UIBackgroundModesのlocationも必要です。</translation>
     </message>
     <message>
         <source>백그라운드 위치가 꼭 필요한 이유가 드러나지 않으면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドでの位置情報が必要な理由が明らかでないと、App Reviewでリジェクトされることがあります。</translation>
     </message>
     <message>
         <source>위치 (항상 · 구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置情報 (常に・旧式)</translation>
     </message>
     <message>
         <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 10以前で常に位置情報を読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>iOS 11 부터는 NSLocationAlwaysAndWhenInUseUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 11以降はNSLocationAlwaysAndWhenInUseUsageDescriptionを使います。</translation>
     </message>
     <message>
         <source>위치 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置情報 (旧式)</translation>
     </message>
     <message>
         <source>아주 오래된 iOS 에서 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>非常に古いiOSで位置情報を読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>지금 iOS 에서는 쓰이지 않아 지워도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のiOSでは使われないため、削除しても構いません。</translation>
     </message>
     <message>
         <source>연락처</source>
@@ -10873,139 +10879,139 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>연락처를 읽거나 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先を読み取ったり変更したりするときに必要な説明文です。</translation>
     </message>
     <message>
         <source>iOS 18 부터 사용자가 일부 연락처만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 18以降、ユーザは一部の連絡先のみを許可できます。</translation>
     </message>
     <message>
         <source>캘린더 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー (旧式)</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 캘린더에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 16以前でカレンダーにアクセスするときに必要な説明文です。</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSCalendarsFullAccessUsageDescription 또는 NSCalendarsWriteOnlyAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 17以降はNSCalendarsFullAccessUsageDescriptionまたはNSCalendarsWriteOnlyAccessUsageDescriptionを使います。</translation>
     </message>
     <message>
         <source>캘린더 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー (フルアクセス)</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの予定を読み書きするときに必要な説明文です。</translation>
     </message>
     <message>
         <source>캘린더 (추가만)</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー (追加のみ)</translation>
     </message>
     <message>
         <source>캘린더에 일정을 추가만 할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーに予定を追加するだけのときに必要な説明文です。</translation>
     </message>
     <message>
         <source>미리 알림 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー (旧式)</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 미리 알림에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 16以前でリマインダーにアクセスするときに必要な説明文です。</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSRemindersFullAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 17以降はNSRemindersFullAccessUsageDescriptionを使います。</translation>
     </message>
     <message>
         <source>미리 알림 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー (フルアクセス)</translation>
     </message>
     <message>
         <source>미리 알림을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーを読み書きするときに必要な説明文です。</translation>
     </message>
     <message>
         <source>블루투스 기기를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetoothデバイスを検出して接続するときに必要な説明文です。</translation>
     </message>
     <message>
         <source>iOS 13 부터 필요하며, 백그라운드에서 쓰려면 UIBackgroundModes 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 13以降で必要で、バックグラウンドで使うにはUIBackgroundModesも必要です。</translation>
     </message>
     <message>
         <source>iOS 12 이하에서 블루투스를 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 12以前でBluetoothを使うときに必要な説明文です。</translation>
     </message>
     <message>
         <source>추적 허용 (ATT)</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキングの許可 (ATT)</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Tracking Transparencyで、他社のアプリ・Webサイトをまたいだトラッキングの許可を得るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>許可を得ると広告識別子 (IDFA) を読み取れます。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서도 추적 여부를 맞게 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectのアプリのプライバシーでも、トラッキングの有無を正しく申告する必要があります。</translation>
     </message>
     <message>
         <source>로컬 네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルネットワーク</translation>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じネットワーク上のデバイス (プリンタ・TV・開発サーバー) を検出して接続するときに必要な説明文です。</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjourで検出するサービスは、NSBonjourServicesにも記載する必要があります。</translation>
     </message>
     <message>
         <source>NFC 태그를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFCタグを読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>NFC 태그 읽기 entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFCタグ読み取りのentitlementも必要です。</translation>
     </message>
     <message>
         <source>HomeKit 으로 집의 액세서리 데이터에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>HomeKitで自宅のアクセサリのデータにアクセスするときに必要な説明文です。</translation>
     </message>
     <message>
         <source>Siri 로 앱에 요청을 보낼 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siriでアプリにリクエストを送るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>근처 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>Nearby Interaction</translation>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UWBで近くのデバイスとの距離・方向を測るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>集中モードの状態</translation>
     </message>
     <message>
         <source>사용자의 집중 모드 상태를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザの集中モードの状態を読み取るときに必要な説明文です。</translation>
     </message>
     <message>
         <source>팀 ID 와 번들 ID 를 합친 앱 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>チームIDとバンドルIDを組み合わせたアプリの識別子です。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일의 App ID 와 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングプロファイルのApp IDと一致しないとインストールされません。</translation>
     </message>
     <message>
         <source>팀 ID</source>
@@ -11013,379 +11019,379 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>앱을 서명한 Apple 개발자 팀의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリに署名したApple Developerチームの識別子です。</translation>
     </message>
     <message>
         <source>디버거가 앱에 붙을 수 있게 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッガがアプリにアタッチできるようにします。</translation>
     </message>
     <message>
         <source>Development 서명에서는 true, 배포 서명에서는 false 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development署名ではtrue、配布用署名ではfalseが正常です。</translation>
     </message>
     <message>
         <source>배포 빌드에 true 가 있으면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布用ビルドにtrueがあると、App Storeへのアップロードがリジェクトされることがあります。</translation>
     </message>
     <message>
         <source>푸시 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>プッシュ通知</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)을 받을 수 있게 하고 서버 환경을 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プッシュ通知 (APNs) を受信できるようにし、サーバー環境を決めます。</translation>
     </message>
     <message>
         <source>development 는 sandbox, production 은 운영 APNs 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>developmentはsandbox、productionは本番のAPNsサーバーを使います。</translation>
     </message>
     <message>
         <source>키체인 공유</source>
-        <translation type="unfinished"></translation>
+        <translation>キーチェーン共有</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じチームのアプリ・拡張機能の間でキーチェーン項目を共有するグループです。</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ名の先頭にはチームIDが付きます。</translation>
     </message>
     <message>
         <source>로그인 정보를 앱과 확장이 함께 쓸 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン情報をアプリと拡張機能で共有するときに必要です。</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じチームのアプリ・拡張機能の間でファイル・UserDefaultsを共有する共有コンテナです。</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィジェット・共有拡張機能がアプリとデータをやり取りするときに必要です。</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation type="unfinished"></translation>
+        <translation>Webサイトとアプリを関連付けます (ユニバーサルリンク・パスワードの自動入力・App Clip)。</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>applinks: ユニバーサルリンク — httpsリンクをアプリで直接開きます。</translation>
     </message>
     <message>
         <source>webcredentials: 저장된 웹 암호를 앱 로그인에 자동 완성합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>webcredentials: 保存されたWebのパスワードをアプリのログインで自動入力します。</translation>
     </message>
     <message>
         <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webサイトの/.well-known/apple-app-site-associationファイルにアプリが登録されている必要があります。</translation>
     </message>
     <message>
         <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleでサインイン (Sign in with Apple) を使えるようにします。</translation>
     </message>
     <message>
         <source>다른 소셜 로그인을 제공하는 앱은 App Review 지침상 비슷한 개인정보 보호 로그인을 함께 제공해야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のソーシャルログインを提供するアプリは、App Reviewガイドラインにより同様のプライバシー保護のログインも提供する必要がある場合があります。</translation>
     </message>
     <message>
         <source>iCloud 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloudコンテナ</translation>
     </message>
     <message>
         <source>CloudKit 으로 데이터를 저장하는 iCloud 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>CloudKitでデータを保存するiCloudコンテナの一覧です。</translation>
     </message>
     <message>
         <source>iCloud 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloudサービス</translation>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが使うiCloudサービス (CloudKit・iCloud Documents) です。</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Driveコンテナ</translation>
     </message>
     <message>
         <source>iCloud Drive 에 문서를 저장하는 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Driveに書類を保存するコンテナの一覧です。</translation>
     </message>
     <message>
         <source>iCloud 키-값 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloudキー値ストレージ</translation>
     </message>
     <message>
         <source>설정 같은 작은 값을 기기 사이에 동기화하는 iCloud 키-값 저장소입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定のような小さな値をデバイス間で同期するiCloudキー値ストレージです。</translation>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Payで物理的な商品・サービスの支払いを受け付けるマーチャントIDの一覧です。</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デジタル商品の販売に使うApp内課金 (StoreKit) とは別の機能です。App内課金にはentitlementは不要です。</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルスケアアプリのデータを読み書きできるようにします。</translation>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NSHealthShareUsageDescription・NSHealthUpdateUsageDescriptionの説明文も必要です。</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Reviewは、ヘルスケアデータを広告・データ販売に使っていないかを確認します。</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>HealthKitの追加アクセス</translation>
     </message>
     <message>
         <source>임상 기록 같은 추가 건강 데이터에 접근할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>臨床記録のような追加のヘルスケアデータにアクセスできるようにします。</translation>
     </message>
     <message>
         <source>HomeKit 액세서리를 제어할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>HomeKitアクセサリを制御できるようにします。</translation>
     </message>
     <message>
         <source>Wi-Fi 정보 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi情報へのアクセス</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 의 이름(SSID)을 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中のWi-Fiの名前 (SSID) を読み取れるようにします。</translation>
     </message>
     <message>
         <source>iOS 13 부터는 위치 권한도 함께 받아야 값을 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 13以降は、位置情報の権限も得ないと値を読み取れません。</translation>
     </message>
     <message>
         <source>NFC 태그 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>NFCタグの読み取り</translation>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Core NFCで読み取れるタグの形式 (NDEF・TAG) です。</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plistのNFCReaderUsageDescriptionの説明文も必要です。</translation>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siri・ショートカットからアプリの機能を呼び出せるようにします。</translation>
     </message>
     <message>
         <source>긴급 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>緊急通知</translation>
     </message>
     <message>
         <source>집중 모드 중에도 바로 표시되는 긴급 알림을 보낼 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>集中モード中でもすぐに表示される緊急通知を送れるようにします。</translation>
     </message>
     <message>
         <source>사용자가 설정에서 앱마다 긴급 알림을 끌 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザは設定でアプリごとに緊急通知をオフにできます。</translation>
     </message>
     <message>
         <source>커뮤니케이션 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニケーション通知</translation>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ・通話の通知に送信者の写真を表示できるようにします。</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Attestで、リクエストが正規のアプリから来たものかをサーバーが確認できるようにします。</translation>
     </message>
     <message>
         <source>TestFlight 베타 리포트</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightベータレポート</translation>
     </message>
     <message>
         <source>TestFlight 배포용 서명에 붙는 항목입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight配信用の署名に付く項目です。</translation>
     </message>
     <message>
         <source>App Store 배포 프로파일로 서명하면 자동으로 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store配布用プロファイルで署名すると自動で含まれます。</translation>
     </message>
     <message>
         <source>App Clip 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>App Clipの関連付け</translation>
     </message>
     <message>
         <source>이 앱과 함께 배포되는 App Clip 의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリと一緒に配布されるApp Clipの識別子です。</translation>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN・コンテンツフィルタ・DNSプロキシのようなネットワーク拡張機能を作成できるようにします。</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがVPN接続を直接設定できるようにします。</translation>
     </message>
     <message>
         <source>데이터 보호</source>
-        <translation type="unfinished"></translation>
+        <translation>データ保護</translation>
     </message>
     <message>
         <source>앱 파일의 기본 암호화 수준입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのファイルのデフォルトの暗号化レベルです。</translation>
     </message>
     <message>
         <source>NSFileProtectionComplete 이면 기기가 잠긴 동안 파일을 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NSFileProtectionCompleteの場合、デバイスがロックされている間はファイルを読み取れません。</translation>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Game Centerのリーダーボード・達成項目を使えるようにします。</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Walletにパス (搭乗券・クーポン・チケット) を追加できるようにします。</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>WeatherKitで気象データを取得できるようにします。</translation>
     </message>
     <message>
         <source>스크린 타임 API 로 자녀 보호 기능을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンタイムAPIでペアレンタルコントロール機能を作成できるようにします。</translation>
     </message>
     <message>
         <source>배포하려면 Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布するにはAppleに別途申請して承認を得る必要があります。</translation>
     </message>
     <message>
         <source>메모리 한도 증가</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ上限の引き上げ</translation>
     </message>
     <message>
         <source>지원하는 기기에서 앱이 더 많은 메모리를 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>対応するデバイスで、アプリがより多くのメモリを使えるようにします。</translation>
     </message>
     <message>
         <source>암호 자동 완성 제공</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの自動入力の提供</translation>
     </message>
     <message>
         <source>다른 앱의 로그인 화면에 저장된 암호를 채워 주는 암호 관리자 역할을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のアプリのログイン画面に保存済みのパスワードを入力するパスワードマネージャとして機能します。</translation>
     </message>
     <message>
         <source>연락처 메모</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先のメモ</translation>
     </message>
     <message>
         <source>연락처의 메모 항목까지 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先のメモ項目まで読み取れるようにします。</translation>
     </message>
     <message>
         <source>Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleに別途申請して承認を得る必要があります。</translation>
     </message>
     <message>
         <source>무전기 방식 음성 통신(Push to Talk) 기능을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トランシーバー方式の音声通信 (Push to Talk) 機能を使えるようにします。</translation>
     </message>
     <message>
         <source>오디오 · AirPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ・AirPlay</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがバックグラウンドで音声を再生・録音します (音楽・Podcast・通話)。</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>位置情報の更新</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがバックグラウンドで位置情報を受け取り続けます (ナビゲーション・ワークアウトの記録)。</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネット電話のアプリがバックグラウンドで着信を受けます。現在はPushKit・CallKitと一緒に使います。</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドフェッチ</translation>
     </message>
     <message>
         <source>시스템이 정한 시점에 앱을 잠깐 깨워 새 데이터를 받게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムが決めたタイミングでアプリを一時的に起こし、新しいデータを取得させます。</translation>
     </message>
     <message>
         <source>원격 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート通知</translation>
     </message>
     <message>
         <source>푸시 알림(content-available)을 받아 백그라운드에서 데이터를 준비합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プッシュ通知 (content-available) を受け取り、バックグラウンドでデータを準備します。</translation>
     </message>
     <message>
         <source>백그라운드 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンド処理</translation>
     </message>
     <message>
         <source>BGProcessingTask 로 충전 중 등 여유 있을 때 긴 작업을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>BGProcessingTaskで、充電中など余裕のあるときに時間のかかる処理を行います。</translation>
     </message>
     <message>
         <source>블루투스 LE 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LEの接続</translation>
     </message>
     <message>
         <source>백그라운드에서 블루투스 LE 기기와 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドでBluetooth LEデバイスと通信します。</translation>
     </message>
     <message>
         <source>블루투스 LE 액세서리 역할</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LEアクセサリとしての動作</translation>
     </message>
     <message>
         <source>백그라운드에서 이 기기가 블루투스 LE 신호를 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドでこのデバイスがBluetooth LEの信号を発信します。</translation>
     </message>
     <message>
         <source>외부 액세서리</source>
-        <translation type="unfinished"></translation>
+        <translation>外部アクセサリ</translation>
     </message>
     <message>
         <source>MFi 외부 액세서리와 백그라운드에서 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>MFi外部アクセサリとバックグラウンドで通信します。</translation>
     </message>
     <message>
         <source>백그라운드에서 근처 기기와의 거리 측정을 이어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドで近くのデバイスとの距離の測定を続けます。</translation>
     </message>
     <message>
         <source>백그라운드에서 무전기 방식 음성 통신을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンドでトランシーバー方式の音声通信を受信します。</translation>
     </message>
     <message>
         <source>Newsstand (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsstand (旧式)</translation>
     </message>
     <message>
         <source>예전 Newsstand 잡지 앱용이며 지금은 쓰이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のNewsstand雑誌アプリ用で、現在は使われていません。</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>이메일 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>전화번호</source>
@@ -11393,523 +11399,523 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>실제 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>物理的な住所</translation>
     </message>
     <message>
         <source>기타 연락처 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のユーザの連絡先情報</translation>
     </message>
     <message>
         <source>건강</source>
-        <translation type="unfinished"></translation>
+        <translation>健康</translation>
     </message>
     <message>
         <source>피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>フィットネス</translation>
     </message>
     <message>
         <source>결제 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>支払い情報</translation>
     </message>
     <message>
         <source>신용 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>信用情報</translation>
     </message>
     <message>
         <source>기타 금융 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の金融情報</translation>
     </message>
     <message>
         <source>민감한 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>機密情報</translation>
     </message>
     <message>
         <source>이메일 또는 문자 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>メールまたはテキストメッセージ</translation>
     </message>
     <message>
         <source>사진 또는 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>写真またはビデオ</translation>
     </message>
     <message>
         <source>오디오 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオデータ</translation>
     </message>
     <message>
         <source>게임 플레이 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームプレイコンテンツ</translation>
     </message>
     <message>
         <source>고객 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタマーサポート</translation>
     </message>
     <message>
         <source>기타 사용자 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のユーザコンテンツ</translation>
     </message>
     <message>
         <source>방문 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>閲覧履歴</translation>
     </message>
     <message>
         <source>검색 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>検索履歴</translation>
     </message>
     <message>
         <source>사용자 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザID</translation>
     </message>
     <message>
         <source>기기 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスID</translation>
     </message>
     <message>
         <source>구입 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>購入履歴</translation>
     </message>
     <message>
         <source>제품 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>製品の操作</translation>
     </message>
     <message>
         <source>광고 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>広告データ</translation>
     </message>
     <message>
         <source>기타 사용 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の使用状況データ</translation>
     </message>
     <message>
         <source>충돌 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュデータ</translation>
     </message>
     <message>
         <source>성능 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンスデータ</translation>
     </message>
     <message>
         <source>기타 진단 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の診断データ</translation>
     </message>
     <message>
         <source>환경 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>環境スキャン</translation>
     </message>
     <message>
         <source>손</source>
-        <translation type="unfinished"></translation>
+        <translation>手</translation>
     </message>
     <message>
         <source>머리</source>
-        <translation type="unfinished"></translation>
+        <translation>頭部</translation>
     </message>
     <message>
         <source>기타 데이터 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のデータタイプ</translation>
     </message>
     <message>
         <source>파일 타임스탬프</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのタイムスタンプ</translation>
     </message>
     <message>
         <source>시스템 부팅 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの起動時間</translation>
     </message>
     <message>
         <source>디스크 공간</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク容量</translation>
     </message>
     <message>
         <source>활성 키보드</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブなキーボード</translation>
     </message>
     <message>
         <source>홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム画面のアイコンの下に表示される名前です。</translation>
     </message>
     <message>
         <source>CFBundleDisplayName 이 없으면 CFBundleName 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>CFBundleDisplayNameがない場合はCFBundleNameを使います。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 앱 이름은 App Store Connect 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeの製品ページのアプリ名は、App Store Connectで別に設定します。</translation>
     </message>
     <message>
         <source>InfoPlist.strings 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>InfoPlist.stringsで言語ごとに異なる表示にできます。</translation>
     </message>
     <message>
         <source>앱을 구분하는 고유 식별자입니다 (예: com.company.app).</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを区別する固有の識別子です (例: com.company.app)。</translation>
     </message>
     <message>
         <source>Xcode 의 PRODUCT_BUNDLE_IDENTIFIER 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>XcodeのPRODUCT_BUNDLE_IDENTIFIERで決まります。</translation>
     </message>
     <message>
         <source>App Store Connect 에 등록한 앱의 번들 ID 와 같아야 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectに登録したアプリのバンドルIDと同じでないとアップロードできません。</translation>
     </message>
     <message>
         <source>출시한 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース後は変更できません。</translation>
     </message>
     <message>
         <source>사용자에게 보이는 마케팅 버전입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザに表示されるマーケティングバージョンです (例: 1.2.0)。</translation>
     </message>
     <message>
         <source>Xcode 의 MARKETING_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>XcodeのMARKETING_VERSIONで決まります。</translation>
     </message>
     <message>
         <source>App Store 에 새 버전을 낼 때마다 이전 버전보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeに新しいバージョンを出すたびに、以前のバージョンより大きくする必要があります。</translation>
     </message>
     <message>
         <source>같은 버전 안에서 빌드를 구분하는 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じバージョン内でビルドを区別する番号です。</translation>
     </message>
     <message>
         <source>Xcode 의 CURRENT_PROJECT_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>XcodeのCURRENT_PROJECT_VERSIONで決まります。</translation>
     </message>
     <message>
         <source>같은 버전으로 App Store Connect 에 다시 올리려면 빌드 번호를 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じバージョンでApp Store Connectに再アップロードするには、ビルド番号を上げる必要があります。</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 iOS 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリをインストールできる最も低いiOSのバージョンです。</translation>
     </message>
     <message>
         <source>Xcode 의 iOS Deployment Target 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>XcodeのiOS Deployment Targetで決まります。</translation>
     </message>
     <message>
         <source>이보다 낮은 iOS 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>これより低いiOSのデバイスでは、App Storeからアプリをダウンロードできません。</translation>
     </message>
     <message>
         <source>앱이 지원하는 기기 종류입니다 (1 = iPhone, 2 = iPad).</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが対応するデバイスの種類です (1 = iPhone、2 = iPad)。</translation>
     </message>
     <message>
         <source>Xcode 의 TARGETED_DEVICE_FAMILY 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>XcodeのTARGETED_DEVICE_FAMILYで決まります。</translation>
     </message>
     <message>
         <source>iPhone 전용 앱도 iPad 에서 호환 모드로 실행될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone専用アプリもiPadで互換モードで実行できる場合があります。</translation>
     </message>
     <message>
         <source>출시 후 지원 기기를 빼는 업데이트는 App Store Connect 에서 막힐 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース後に対応デバイスを減らすアップデートは、App Store Connectでブロックされることがあります。</translation>
     </message>
     <message>
         <source>실행 파일에 들어 있는 CPU 아키텍처입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行ファイルに含まれるCPUアーキテクチャです。</translation>
     </message>
     <message>
         <source>iOS 기기용 앱은 arm64 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOSデバイス用のアプリはarm64が正常です。</translation>
     </message>
     <message>
         <source>시뮬레이터용 x86_64 조각이 섞여 있으면 App Store 업로드가 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>シミュレータ用のx86_64スライスが混ざっていると、App Storeへのアップロードがリジェクトされます。</translation>
     </message>
     <message>
         <source>이 앱을 빌드한 Xcode 버전과 iOS SDK 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリをビルドしたXcodeのバージョンとiOS SDKです。</translation>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plistのDTXcode・DTSDKNameの値から読み込みます。</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectは、決められた日付以降は最新のXcode・SDKで作成したビルドのみ受け付けます。</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリバンドル内に一緒に含まれる動的フレームワーク・dylibの一覧です。</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>静的ライブラリは実行ファイルに統合されるため、ここには表示されません。</translation>
     </message>
     <message>
         <source>많을수록 앱 시작이 느려지고 크기가 커집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>多いほどアプリの起動が遅くなり、サイズが大きくなります。</translation>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィジェット・通知サービス・共有拡張機能のように、アプリと一緒に配布される拡張機能です。</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張機能ごとにバンドルIDとプロビジョニングプロファイルが別に必要です。</translation>
     </message>
     <message>
         <source>확장의 번들 ID 는 앱의 번들 ID 로 시작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張機能のバンドルIDは、アプリのバンドルIDで始まる必要があります。</translation>
     </message>
     <message>
         <source>앱 번들과 안의 모든 코드가 서명 이후 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリバンドルと中のすべてのコードが署名後に変更されていないかを確認した結果です。</translation>
     </message>
     <message>
         <source>서명 뒤에 파일을 고치거나 추가하면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名後にファイルを編集または追加すると検証に失敗します。</translation>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>中に含まれるフレームワーク・拡張機能もそれぞれ署名されている必要があります。</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「確認不可」は検証に失敗したという意味ではありません。codesignはmacOSにしかないため、Mac以外のコンピュータでは確認できません。</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 앱은 기기에 설치되지 않고 App Store 업로드도 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名の検証に失敗したアプリはデバイスにインストールされず、App Storeへのアップロードもリジェクトされます。</translation>
     </message>
     <message>
         <source>앱을 서명한 인증서 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリに署名した証明書の名前です。</translation>
     </message>
     <message>
         <source>Apple Development 는 개발용, Apple Distribution (또는 iPhone Distribution) 은 배포용 인증서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Developmentは開発用、Apple Distribution (またはiPhone Distribution) は配布用の証明書です。</translation>
     </message>
     <message>
         <source>키체인에 인증서와 개인 키가 함께 있어야 이 ID 로 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーチェーンに証明書と秘密鍵の両方がないと、このIDで署名できません。</translation>
     </message>
     <message>
         <source>Apple 개발자 계정(팀)을 나타내는 10자리 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Developerアカウント (チーム) を表す10桁の識別子です。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 Membership 에서 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Developer WebサイトのMembershipで確認できます。</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書・プロファイル・App IDがすべて同じチームである必要があります。</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>コードインジェクション・メモリ改ざんを防ぐランタイム保護のオプションです。</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOSアプリの公証 (notarization) に必要なオプションです。</translation>
     </message>
     <message>
         <source>iOS 앱은 시스템이 보호하므로 꺼져 있어도 괜찮습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOSアプリはシステムが保護するため、オフでも問題ありません。</translation>
     </message>
     <message>
         <source>서명된 실행 파일의 코드 디렉터리 해시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名された実行ファイルのコードディレクトリのハッシュです。</translation>
     </message>
     <message>
         <source>서명된 코드가 조금이라도 바뀌면 값이 달라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名されたコードが少しでも変わると値が変わります。</translation>
     </message>
     <message>
         <source>두 빌드가 같은지 비교할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>2つのビルドが同じかどうかを比較するときに使います。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングプロファイル</translation>
     </message>
     <message>
         <source>어떤 인증서로 서명한 앱을 어떤 기기에 설치할 수 있는지 Apple 이 허가한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>どの証明書で署名したアプリをどのデバイスにインストールできるかをAppleが許可したファイルです。</translation>
     </message>
     <message>
         <source>앱 번들 안의 embedded.mobileprovision 에 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリバンドル内のembedded.mobileprovisionに含まれています。</translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>チーム・App ID・証明書・entitlementsと、Development・Ad Hocの場合はデバイスの一覧を含みます。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Developer WebサイトまたはXcodeの自動署名が作成します。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일마다 붙는 고유 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングプロファイルごとに付く固有の番号です。</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일을 다시 만들면 UUID 가 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のプロファイルを再生成するとUUIDが変わります。</translation>
     </message>
     <message>
         <source>Mac 에 설치된 프로파일 파일을 이 UUID 로 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Macにインストールされているプロファイルファイルは、このUUIDで探せます。</translation>
     </message>
     <message>
         <source>이 프로파일로 할 수 있는 배포 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイルで可能な配布方式です。</translation>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development: 登録されたデバイスでの開発・デバッグ用。</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Hoc: 登録されたデバイス (UDID) への直接配布・OTAインストール用。</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (In-House): 企業アカウントで社内のデバイス全体に配布する用。</translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store: App Store Connect・TestFlightへのアップロード用 (デバイスに直接インストール不可)。</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export方式とプロファイルの種類が一致しないと、エクスポート・インストール・アップロードに失敗します。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングプロファイルが無効になる日付です。</translation>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>期限が切れると、このプロファイルで署名したDevelopment・Ad Hoc・Enterpriseのアプリはデバイスで実行されなくなります。</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>期限が切れる前にプロファイルを再生成して署名し直す必要があります。</translation>
     </message>
     <message>
         <source>App Store 로 배포된 앱은 프로파일 만료와 상관없이 계속 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeで配信されたアプリは、プロファイルの有効期限に関係なく実行され続けます。</translation>
     </message>
     <message>
         <source>이 프로파일로 설치할 수 있게 등록된 기기 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイルでインストールできるよう登録されたデバイスの数です。</translation>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development・Ad Hocのプロファイルは、ここに登録されたデバイス (UDID) にのみインストールされます。</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいデバイスを追加したら、プロファイルを再生成してアプリに再署名する必要があります。</translation>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise・App Storeのプロファイルにはデバイスの一覧がありません。</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルが許可したアプリの識別子です (チームID.バンドルID)。</translation>
     </message>
     <message>
         <source>앱의 번들 ID 가 이 App ID 에 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのバンドルIDがこのApp IDに一致しないとインストールされません。</translation>
     </message>
     <message>
         <source>와일드카드(*) App ID 는 여러 앱에 쓸 수 있지만 푸시 같은 기능은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイルドカード (*) のApp IDは複数のアプリに使えますが、プッシュ通知のような機能は使えません。</translation>
     </message>
     <message>
         <source>디버거(Xcode)가 앱 프로세스에 붙을 수 있게 허용하는 entitlement 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッガ (Xcode) がアプリのプロセスにアタッチできるようにするentitlementです。</translation>
     </message>
     <message>
         <source>Development 프로파일로 서명하면 자동으로 true 가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Developmentプロファイルで署名すると自動でtrueになります。</translation>
     </message>
     <message>
         <source>배포용 빌드에 true 가 들어가면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布用ビルドにtrueが含まれると、App Storeへのアップロードがリジェクトされることがあります。</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)이 어느 서버 환경을 쓰는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プッシュ通知 (APNs) がどのサーバー環境を使うかを示します。</translation>
     </message>
     <message>
         <source>development 는 APNs sandbox 서버, production 은 운영 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>developmentはAPNsのsandboxサーバー、productionは本番サーバーを使います。</translation>
     </message>
     <message>
         <source>배포 프로파일로 서명하면 production 이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布用プロファイルで署名するとproductionになります。</translation>
     </message>
     <message>
         <source>배포용 빌드가 development 이면 실제 사용자 기기에 푸시 알림이 가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配布用ビルドがdevelopmentの場合、実際のユーザのデバイスにプッシュ通知が届きません。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが使用を許可されたシステム機能の一覧です (プッシュ通知・App Group・Associated Domainsなど)。</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>コード署名に含まれ、プロビジョニングプロファイルが許可した項目のみ使えます。</translation>
     </message>
     <message>
         <source>Xcode 의 Signing &amp; Capabilities 에서 켠 기능이 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>XcodeのSigning &amp; Capabilitiesで有効にした機能が含まれます。</translation>
     </message>
     <message>
         <source>Entitlements 카드에서 항목마다 설명을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entitlementsカードで項目ごとの説明を確認できます。</translation>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが収集するデータ・トラッキングの有無・必須理由APIの使用理由を申告したファイルです。</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリバンドルの最上位にあるPrivacyInfo.xcprivacyファイルです。</translation>
     </message>
     <message>
         <source>App Store Connect 는 앱과 SDK 의 매니페스트를 모아 개인정보 보고서를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectは、アプリとSDKのマニフェストを集めてプライバシーレポートを作成します。</translation>
     </message>
     <message>
         <source>앱 번들 최상위에 PrivacyInfo.xcprivacy 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリバンドルの最上位にPrivacyInfo.xcprivacyがありません。</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UserDefaults・ファイルのタイムスタンプのような必須理由APIを使う場合は、使用理由を申告する必要があります。</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームワーク内にのみマニフェストがある場合も、この警告が表示されることがあります。</translation>
     </message>
     <message>
         <source>필수 사유 API 를 쓰는데 선언이 없으면 App Store 제출 시 거절 메일을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須理由APIを使っているのに申告がないと、App Storeへの提出時にリジェクトのメールが届くことがあります。</translation>
     </message>
     <message>
         <source>런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャー (ホーム画面) に表示されるアプリ名です。</translation>
     </message>
     <message>
         <source>매니페스트 application 의 android:label 에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>マニフェストのapplicationのandroid:labelから読み込みます。</translation>
     </message>
     <message>
         <source>strings.xml 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>strings.xmlで言語ごとに異なる表示にできます。</translation>
     </message>
     <message>
         <source>Play 스토어의 앱 이름은 Play Console 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playストアのアプリ名は、Play Consoleで別に設定します。</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -11917,859 +11923,859 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>build.gradle 의 applicationId 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>build.gradleのapplicationIdで決まります。</translation>
     </message>
     <message>
         <source>Google Play 에 한 번 올린 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playに一度アップロードした後は変更できません。</translation>
     </message>
     <message>
         <source>같은 패키지 이름의 앱은 같은 서명 키로만 업데이트됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じパッケージ名のアプリは、同じ署名鍵でのみアップデートできます。</translation>
     </message>
     <message>
         <source>사용자에게 보이는 버전 문자열입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーに表示されるバージョン文字列です (例: 1.2.0)。</translation>
     </message>
     <message>
         <source>build.gradle 의 versionName 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>build.gradleのversionNameで決まります。</translation>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール・アップデートの判定には使われず、画面表示用です。</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの順序を判定する整数のバージョンです。</translation>
     </message>
     <message>
         <source>Google Play 에 올릴 때마다 이전 빌드보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playにアップロードするたびに、以前のビルドより大きくする必要があります。</translation>
     </message>
     <message>
         <source>기기에 설치된 것보다 작은 versionCode 는 설치(다운그레이드)되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスにインストールされているものより小さいversionCodeはインストール (ダウングレード) されません。</translation>
     </message>
     <message>
         <source>최댓값은 2100000000 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大値は2100000000です。</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 Android API 레벨입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリをインストールできる最も低いAndroid APIレベルです。</translation>
     </message>
     <message>
         <source>build.gradle 의 minSdk 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>build.gradleのminSdkで決まります。</translation>
     </message>
     <message>
         <source>이보다 낮은 Android 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>これより低いAndroidデバイスは、Google Playでインストール対象から外れます。</translation>
     </message>
     <message>
         <source>라이브러리가 요구하는 minSdk 보다 낮으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリが要求するminSdkより低いとビルドに失敗します。</translation>
     </message>
     <message>
         <source>앱이 어느 Android 버전의 동작 방식에 맞춰 만들어졌는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがどのAndroidバージョンの動作仕様に合わせて作られたかを示します。</translation>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>高いほど、新しいAndroidバージョンのセキュリティ・プライバシーの制限がアプリに適用されます。</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、新規アプリ・アップデートに最近のAPIレベル以上のtargetSdkを要求します。</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのコンパイルに使ったAndroid SDKのバージョンです。</translation>
     </message>
     <message>
         <source>빌드에만 쓰이며 어느 기기에 설치되는지와는 관계없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドにのみ使われ、どのデバイスにインストールされるかとは関係ありません。</translation>
     </message>
     <message>
         <source>새 라이브러리는 더 높은 compileSdk 를 요구하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいライブラリは、より高いcompileSdkを要求することもあります。</translation>
     </message>
     <message>
         <source>네이티브 라이브러리(.so)가 들어 있는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブライブラリ (.so) が含まれるCPUの種類です。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM).</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a: ほとんどの最新のAndroidスマートフォン (64ビットARM)。</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a: 古い32ビットARMのデバイス。</translation>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86・x86_64: エミュレータ・一部のChromebook。</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ない場合はJava・Kotlinのコードのみのアプリのため、すべてのデバイスで実行されます。</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、ネイティブコードを含むアプリに64ビット (arm64-v8a) のライブラリを要求します。</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Java・KotlinのコードをAndroidの実行形式に変換したファイルの数です。</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
-        <translation type="unfinished"></translation>
+        <translation>メソッドが65,536個を超えると、classes2.dex … に分割されます (マルチdex)。</translation>
     </message>
     <message>
         <source>R8 축소를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>R8の縮小を有効にすると、使われていないコードが除かれて少なくなります。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースに翻訳が含まれている言語の数です。</translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidX・Google Play開発者サービスのようなライブラリの翻訳まで合算され、実際より多く表示されることがあります。</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>build.gradleのlocaleFilters (resourceConfigurations) で必要な言語だけを残せます。</translation>
     </message>
     <message>
         <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム画面のアイコンをタップしたときに最初に開く画面です。</translation>
     </message>
     <message>
         <source>intent-filter 에 MAIN 액션과 LAUNCHER 카테고리가 있는 액티비티입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>intent-filterにMAINアクションとLAUNCHERカテゴリがあるアクティビティです。</translation>
     </message>
     <message>
         <source>없으면 홈 화면에 아이콘이 생기지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ない場合、ホーム画面にアイコンが作成されません。</translation>
     </message>
     <message>
         <source>APK 서명이 올바르고 서명 이후 파일이 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKの署名が正しく、署名後にファイルが変更されていないかを確認した結果です。</translation>
     </message>
     <message>
         <source>서명 스킴마다 서명과 파일 무결성을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名スキームごとに署名とファイルの完全性を確認します。</translation>
     </message>
     <message>
         <source>서명한 뒤에 zipalign 을 하거나 파일을 고치면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名した後にzipalignを行ったりファイルを編集したりすると検証に失敗します。</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않고 Google Play 에 올릴 수도 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名の検証に失敗したAPKはデバイスにインストールされず、Google Playにアップロードすることもできません。</translation>
     </message>
     <message>
         <source>APK 에 들어 있는 서명 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKに含まれる署名方式です。</translation>
     </message>
     <message>
         <source>v1 (JAR 서명): Android 7.0 미만 기기에서 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v1 (JAR署名): Android 7.0未満のデバイスで必要です。</translation>
     </message>
     <message>
         <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v2: Android 7.0以降 · ファイル全体に署名するため、より高速で安全です。</translation>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v3: Android 9以降 · 署名鍵の交換 (鍵のローテーション) 情報を含みます。v3.1はAndroid 13以降で交換後の鍵を使わせます。</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v4: Android 11以降 · 増分インストール (adb install --incremental) 用の.idsigファイルとして別に作成します。</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>minSdkが24未満なのにv1署名がないと、古いデバイスにインストールされません。</translation>
     </message>
     <message>
         <source>AAB (또는 APK v1) 에 들어 있는 JAR 방식 서명 상태입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB (またはAPK v1) に含まれるJAR方式の署名の状態です。</translation>
     </message>
     <message>
         <source>AAB 는 JAR 방식으로만 서명되며, Google Play 가 받은 뒤 기기용 APK 를 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABはJAR方式でのみ署名され、Google Playが受け取った後にデバイス用のAPKに署名し直します。</translation>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>META-INFの*.SF・*.RSA (または*.EC)・MANIFEST.MFで構成されます。</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名されていないか署名が破損したAABは、Play Consoleにアップロードできません。</translation>
     </message>
     <message>
         <source>JDK 의 jarsigner 로 JAR 서명을 다시 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JDKのjarsignerでJAR署名を再確認した結果です。</translation>
     </message>
     <message>
         <source>서명 이후 파일이 바뀌지 않았는지 한 번 더 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名後にファイルが変更されていないかをもう一度確認します。</translation>
     </message>
     <message>
         <source>서명 인증서의 소유자 정보입니다 (CN=이름, O=조직 …).</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書の所有者情報です (CN=名前、O=組織 …)。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーストアの作成時に入力した名前・組織・国が含まれます。</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>CN=Android Debugの場合は、Android Studioが作成したデバッグキーです。</translation>
     </message>
     <message>
         <source>서명에 쓴 키가 디버그 키인지, 알고리즘과 길이는 무엇인지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名に使った鍵がデバッグキーかどうか、アルゴリズムと長さを示します。</translation>
     </message>
     <message>
         <source>디버그 키는 Android Studio 가 PC 마다 자동으로 만든 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグキーは、Android StudioがPCごとに自動で作成する鍵です。</translation>
     </message>
     <message>
         <source>RSA 2048비트 이상이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA 2048ビット以上が一般的です。</translation>
     </message>
     <message>
         <source>디버그 키로 서명한 앱은 Google Play 에 올릴 수 없습니다. 릴리스 키스토어로 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグキーで署名したアプリはGoogle Playにアップロードできません。リリース用のキーストアで署名し直してください。</translation>
     </message>
     <message>
         <source>서명 인증서의 유효 기간 끝 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書の有効期間の終了日です。</translation>
     </message>
     <message>
         <source>Android 는 설치할 때 인증서 만료일을 확인하지 않지만, 같은 키로 계속 업데이트해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Androidはインストール時に証明書の有効期限を確認しませんが、同じ鍵でアップデートし続ける必要があります。</translation>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、アップロード鍵・アプリ署名鍵が2033年10月22日より後まで有効であることを要求します。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーストアの作成時に有効期間を25年以上にするのが一般的です。</translation>
     </message>
     <message>
         <source>디버거 연결과 run-as 로 앱 내부 데이터 접근을 허용하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッガの接続とrun-asによるアプリ内部データへのアクセスを許可する設定です。</translation>
     </message>
     <message>
         <source>debug 빌드 타입은 자동으로 켜집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>debugビルドタイプでは自動でオンになります。</translation>
     </message>
     <message>
         <source>릴리스 빌드에는 없어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースビルドにはあってはいけません。</translation>
     </message>
     <message>
         <source>debuggable 앱은 Google Play 에 올릴 수 없고, 기기에서 앱 데이터가 쉽게 드러납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>debuggableのアプリはGoogle Playにアップロードできず、デバイス上でアプリのデータが容易に見えてしまいます。</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다. Build › Generate Signed Bundle/APK 로 다시 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnlyのアプリはGoogle Playにアップロードできません。Build › Generate Signed Bundle/APKで作成し直してください。</translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>R8・ProGuardで変換したクラス・メソッド名を元の名前に戻すマッピングファイルがAABに含まれているかどうかです。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>含まれていれば、Play Consoleがクラッシュ・ANRのスタックを元の名前で表示します。</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ない場合は、Play Console › App Bundle エクスプローラでmapping.txtを直接アップロードできます。</translation>
     </message>
     <message>
         <source>난독화를 쓰지 않는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>難読化を使わないアプリなら、なくても構いません。</translation>
     </message>
     <message>
         <source>네이티브(.so) 크래시 스택을 함수 이름으로 풀기 위한 심볼 파일이 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブ (.so) のクラッシュのスタックを関数名に変換するためのシンボルファイルが含まれているかどうかです。</translation>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>build.gradleのndk.debugSymbolLevel (SYMBOL_TABLE・FULL) を設定するとAABに含まれます。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>含まれていれば、Play Consoleがネイティブのクラッシュのスタックを関数名で表示します。</translation>
     </message>
     <message>
         <source>네이티브 코드가 없는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブコードのないアプリなら、なくても構いません。</translation>
     </message>
     <message>
         <source>IPA 에 들어 있는 이름은 홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAに含まれる名前は、ホーム画面のアイコンの下に表示される名前です。</translation>
     </message>
     <message>
         <source>App Store 에 보이는 앱 이름은 App Store Connect 에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeに表示されるアプリ名はApp Store Connectで別に設定し、30文字までです。</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書・プロファイルに含まれるチーム (デベロッパアカウント) の名前です。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeの製品ページにデベロッパ名として表示されます。</translation>
     </message>
     <message>
         <source>개인 계정은 본인 이름, 조직 계정은 등록한 법인 이름이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人アカウントは本人の名前、組織アカウントは登録した法人名が表示されます。</translation>
     </message>
     <message>
         <source>이 IPA 파일의 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このIPAファイルのサイズです。</translation>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeは、App Thinningでデバイスに合ったリソース・アーキテクチャのみを配信するため、実際のダウンロードはより小さくなります。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>製品ページのサイズはデバイスごとに異なって表示されます。</translation>
     </message>
     <message>
         <source>App Store Connect › TestFlight 빌드의 &apos;App Store 파일 크기&apos; 에서 기기별 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect › TestFlightのビルドの「App Storeのファイルサイズ」でデバイスごとのサイズを確認できます。</translation>
     </message>
     <message>
         <source>IPA 를 풀었을 때 앱 번들(.app) 전체 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPAを展開したときのアプリバンドル (.app) 全体のサイズです。</translation>
     </message>
     <message>
         <source>앱 시닝 때문에 기기에서 실제로 차지하는 공간은 이보다 작을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Thinningにより、デバイスで実際に占める容量はこれより小さいことがあります。</translation>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが実行中に作成するデータ・キャッシュは含まれません。</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの分類です。</translation>
     </message>
     <message>
         <source>App Store 의 카테고리는 App Store Connect 의 앱 정보에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeのカテゴリは、App Store Connectのアプリ情報で設定します。</translation>
     </message>
     <message>
         <source>Xcode 의 App Category 설정이 이 값이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>XcodeのApp Categoryの設定がこの値になります。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeの製品ページの「互換性」に表示されるデバイス・最小OSです。</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UIDeviceFamilyとMinimumOSVersionで決まります。</translation>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleシリコン搭載Mac・Vision ProでiPadアプリを使えるかどうかは、App Store Connectで設定します。</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリバンドルに含まれるローカライズ言語の一覧です。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;언어&apos; 는 앱 번들의 .lproj 폴더를 기준으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeの製品ページの「言語」は、アプリバンドルの.lprojフォルダに基づいて表示されます。</translation>
     </message>
     <message>
         <source>Base.lproj 는 언어가 아니라 기본 리소스라 목록에서 뺍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base.lprojは言語ではなくデフォルトのリソースのため、一覧から除外します。</translation>
     </message>
     <message>
         <source>서드파티 SDK 의 번역 폴더가 섞여 실제보다 많게 표시될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>サードパーティSDKの翻訳フォルダが混ざり、実際より多く表示されることがあります。</translation>
     </message>
     <message>
         <source>Info.plist 에 적힌 저작권 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plistに記載された著作権の表記です。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 저작권은 App Store Connect 의 &apos;저작권&apos; 항목에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeの製品ページの著作権は、App Store Connectの「著作権」項目で別に設定します。</translation>
     </message>
     <message>
         <source>이 앱을 설치하려면 기기에 반드시 있어야 하는 기능입니다 (예: arm64, nfc, arkit).</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリをインストールするためにデバイスに必須の機能です (例: arm64、nfc、arkit)。</translation>
     </message>
     <message>
         <source>해당 기능이 없는 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>その機能がないデバイスは、App Storeからアプリをダウンロードできません。</translation>
     </message>
     <message>
         <source>대부분의 앱은 arm64 정도만 있으면 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほとんどのアプリはarm64程度があれば十分です。</translation>
     </message>
     <message>
         <source>이미 출시한 앱의 업데이트에서 항목을 추가하면 기존 사용자 기기가 업데이트 대상에서 빠질 수 있어 App Store Connect 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース済みのアプリのアップデートで項目を追加すると、既存のユーザのデバイスがアップデート対象から外れる可能性があるため、App Store Connectでリジェクトされることがあります。</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트에서 앱이 사용자를 &apos;추적&apos; 한다고 선언했는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーマニフェストで、アプリがユーザを「トラッキング」すると申告しているかどうかです。</translation>
     </message>
     <message>
         <source>예이면 App Tracking Transparency 허용을 받은 뒤에만 추적해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「はい」の場合は、App Tracking Transparencyの許可を得た後にのみトラッキングする必要があります。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보 &apos;추적&apos; 답변과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectのアプリのプライバシーの「トラッキング」の回答と一致している必要があります。</translation>
     </message>
     <message>
         <source>추적에 쓰는 인터넷 도메인 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキングに使うインターネットドメインの一覧です。</translation>
     </message>
     <message>
         <source>사용자가 추적을 허용하지 않으면 iOS 가 이 도메인으로 가는 연결을 막습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザがトラッキングを許可しない場合、iOSはこれらのドメインへの接続をブロックします。</translation>
     </message>
     <message>
         <source>추적에 쓰지 않는 도메인은 넣지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキングに使わないドメインは含めません。</translation>
     </message>
     <message>
         <source>앱과 포함된 SDK 의 프라이버시 매니페스트에 선언된 수집 데이터 유형입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリと含まれるSDKのプライバシーマニフェストで申告された収集データのタイプです。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;앱 개인정보 보호&apos; 는 App Store Connect 에서 답한 내용으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Storeの製品ページの「Appのプライバシー」は、App Store Connectで回答した内容で表示されます。</translation>
     </message>
     <message>
         <source>SDK 가 수집하는 데이터도 App Store Connect 에 함께 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDKが収集するデータもApp Store Connectで一緒に申告する必要があります。</translation>
     </message>
     <message>
         <source>사용 이유를 반드시 선언해야 하는 API(Required Reason API) 사용 선언입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用理由を必ず申告する必要があるAPI (Required Reason API) の使用の申告です。</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>UserDefaults・ファイルのタイムスタンプ・システムの起動時間・ディスク容量・アクティブなキーボードのAPIが該当します。</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleが定めた理由コードのうち、実際の使用目的に合うものを選択する必要があります。</translation>
     </message>
     <message>
         <source>해당 API 를 쓰는데 사유 선언이 없으면 App Store 제출 시 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>該当するAPIを使っているのに理由の申告がないと、App Storeへの提出時にリジェクトされることがあります。</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 &apos;앱이 다른 회사의 앱 및 웹사이트에 걸친 활동을 추적하도록 허용&apos; 을 묻는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Tracking Transparencyで「Appが他社のAppやWebサイトを横断してあなたのアクティビティをトラッキングすることを許可」を尋ねるかどうかです。</translation>
     </message>
     <message>
         <source>사용자가 허용하지 않으면 광고 식별자(IDFA)가 0 으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザが許可しない場合、広告識別子 (IDFA) は0で埋められます。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서 추적 여부를 맞게 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectのアプリのプライバシーで、トラッキングの有無を正しく回答する必要があります。</translation>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK・AABに含まれる名前は、ランチャー (ホーム画面) に表示されるアプリ名です。</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playストアに表示されるアプリ名は、Play Consoleのメインのストアの掲載情報で別に設定し、30文字までです。</translation>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書に含まれる所有者 (組織・名前) の情報です。</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playストアのデベロッパー名は、Play Consoleのデベロッパー アカウントの設定で設定します。</translation>
     </message>
     <message>
         <source>인증서의 이름은 사용자에게 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書の名前はユーザーには表示されません。</translation>
     </message>
     <message>
         <source>이 파일의 크기 또는 기기별 예상 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルのサイズ、またはデバイスごとの推定ダウンロードサイズです。</translation>
     </message>
     <message>
         <source>APK 는 파일 크기가 거의 그대로 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKはファイルサイズがほぼそのままダウンロードサイズになります。</translation>
     </message>
     <message>
         <source>AAB 는 Google Play 가 기기에 맞는 분할 APK 만 내려보내 파일 크기보다 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AABは、Google Playがデバイスに合った分割APKのみを配信するため、ファイルサイズより小さくなります。</translation>
     </message>
     <message>
         <source>Play Console › App Bundle 탐색기에서 기기별 다운로드 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › App Bundle エクスプローラでデバイスごとのダウンロードサイズを確認できます。</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보에 &apos;필요한 Android 버전&apos; 으로 표시되는 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playストアのアプリ情報に「必要なAndroidバージョン」として表示される値です。</translation>
     </message>
     <message>
         <source>minSdk 의 API 레벨을 Android 버전 이름으로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>minSdkのAPIレベルをAndroidのバージョン名に変換した値です。</translation>
     </message>
     <message>
         <source>이보다 낮은 기기에서는 Play 스토어에 앱이 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>これより低いデバイスでは、Playストアにアプリが表示されません。</translation>
     </message>
     <message>
         <source>매니페스트에 선언된 권한 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>マニフェストで宣言された権限の数です。</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보의 &apos;앱 권한&apos; 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playストアのアプリ情報の「アプリの権限」に表示されます。</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한도 병합되어 함께 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリが宣言した権限もマージされて含まれます。</translation>
     </message>
     <message>
         <source>Google Play 결제 라이브러리 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 請求サービスのライブラリの権限があるかどうかです。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리를 넣으면 자동으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play Billingライブラリを追加すると自動で追加されます。</translation>
     </message>
     <message>
         <source>Play 스토어에 &apos;인앱 구매 포함&apos; 으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playストアに「アプリ内購入あり」と表示されます。</translation>
     </message>
     <message>
         <source>광고 ID(GAID) 를 읽는 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>広告 ID (GAID) を読み取る権限があるかどうかです。</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 이 권한이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 33以上で広告 IDを読み取るには、この権限が必要です。</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>広告・分析SDK (AdMob・Firebase Analyticsなど) が自動で追加することもあります。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースに翻訳が含まれている言語の一覧です。</translation>
     </message>
     <message>
         <source>Play 스토어의 번역된 스토어 등록정보 언어와는 따로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playストアの翻訳されたストアの掲載情報の言語とは別です。</translation>
     </message>
     <message>
         <source>라이브러리의 번역까지 합쳐져 실제보다 많게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリの翻訳まで合算され、実際より多く見えることがあります。</translation>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須のデバイス機能・ABI・画面の設定で決まるインストール対象のデバイスです。</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console › デバイス カタログでインストール可能なデバイスの一覧を確認できます。</translation>
     </message>
     <message>
         <source>uses-feature 를 required=false 로 두면 더 많은 기기에 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>uses-featureをrequired=falseにすると、より多くのデバイスにインストールできます。</translation>
     </message>
     <message>
         <source>포그라운드 서비스 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォアグラウンドサービス · %1</translation>
     </message>
     <message>
         <source>특정 종류(%1)의 포그라운드 서비스를 실행하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>特定の種類 (%1) のフォアグラウンドサービスを実行する権限です。</translation>
     </message>
     <message>
         <source>Android 14 (targetSdk 34) 부터 포그라운드 서비스마다 종류를 선언하고 종류별 권한을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 14 (targetSdk 34) 以降は、フォアグラウンドサービスごとに種類を宣言し、種類ごとの権限を得る必要があります。</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール時に自動で許可されますが、種類によっては位置情報・カメラのような実行時の権限も必要です。</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、フォアグラウンドサービスの使用目的をPlay Consoleで申告するよう要求します。</translation>
     </message>
     <message>
         <source>앱 내부 리시버 보호 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ内部のレシーバー保護権限</translation>
     </message>
     <message>
         <source>AndroidX Core 라이브러리가 자동으로 추가하는 앱 전용 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidX Coreライブラリが自動で追加するアプリ専用の権限です。</translation>
     </message>
     <message>
         <source>코드로 등록한 브로드캐스트 리시버를 다른 앱이 부르지 못하게 막는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>コードで登録したブロードキャストレシーバーを他のアプリが呼び出せないようにするために使います。</translation>
     </message>
     <message>
         <source>사용자에게 보이지 않고 신경 쓸 필요가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーには表示されず、気にする必要はありません。</translation>
     </message>
     <message>
         <source>런처 아이콘 배지</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーアイコンのバッジ</translation>
     </message>
     <message>
         <source>제조사 런처(홈 화면)의 앱 아이콘에 읽지 않은 개수 숫자를 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>メーカーのランチャー (ホーム画面) のアプリアイコンに未読件数を表示する権限です。</translation>
     </message>
     <message>
         <source>ShortcutBadger 같은 배지 라이브러리가 제조사별 권한을 한꺼번에 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ShortcutBadgerのようなバッジライブラリが、メーカーごとの権限をまとめて追加します。</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되며 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール時に自動で許可され、ユーザーには確認しません。</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 알림 채널의 기본 배지(점)로 대신할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 8.0以降は、通知チャネルのデフォルトのバッジ (ドット) で代替できます。</translation>
     </message>
     <message>
         <source>Google Play 정책상 사용 목적 신고가 필요할 수 있는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playのポリシー上、使用目的の申告が必要になることがある権限です。</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Consoleの権限申告フォーム・データ セーフティ セクションに使用目的を記入する必要がある場合があります。</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>主要な機能に必須でない限り、除外することをおすすめします。</translation>
     </message>
     <message>
         <source>신고 없이 올리거나 목적이 정책에 맞지 않으면 업데이트가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>申告せずにアップロードしたり、目的がポリシーに合わなかったりすると、アップデートが拒否されることがあります。</translation>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人情報・デバイス機能にアクセスする危険な権限です。</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 6.0以上では、アプリが実行時にユーザーの許可を得る必要があります。</translation>
     </message>
     <message>
         <source>사용자가 거부해도 앱이 동작하도록 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーが拒否してもアプリが動作するように作る必要があります。</translation>
     </message>
     <message>
         <source>개인정보 위험이 낮은 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人情報のリスクが低い通常の権限です。</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되고 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール時に自動で許可され、ユーザーには確認しません。</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한이 병합되어 들어왔을 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリが宣言した権限がマージされて含まれている可能性もあります。</translation>
     </message>
     <message>
         <source>앱이나 포함된 라이브러리가 직접 정의한 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリまたは含まれるライブラリが独自に定義した権限です。</translation>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常、アプリ間の通信・SDK内部の機能を保護するために使います。</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保護レベルは、この権限を定義した側 (&lt;permission&gt;の宣言) が決めます。</translation>
     </message>
     <message>
         <source>권한 이름의 앞부분(패키지)을 보면 어느 라이브러리가 추가했는지 짐작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限名の前の部分 (パッケージ) を見ると、どのライブラリが追加したかを推測できます。</translation>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが使用するデバイスのハードウェア・ソフトウェアの機能です。</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須の機能のため、この機能がないデバイスはGoogle Playでインストール対象から外れます。</translation>
     </message>
     <message>
         <source>선택 기능이라 없는 기기에도 설치됩니다. 앱이 기능 유무를 확인하고 동작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>任意の機能のため、ないデバイスにもインストールされます。アプリが機能の有無を確認して動作する必要があります。</translation>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>「(自動)」は、マニフェストで直接宣言していないものの、権限・設定によって自動で必須になったという意味です · 理由: %1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須にしない場合は、&lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt;を宣言してください。</translation>
     </message>
     <message>
         <source>화면 하나를 나타내는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>1つの画面を表すコンポーネントです。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 이 화면을 직접 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>公開されている場合、他のアプリがこの画面を直接開けます。</translation>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディープリンク・ログインのコールバック画面が代表的です。</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のアクティビティを指すエイリアスです。</translation>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ランチャーアイコンの変更・以前の名前との互換性に使います。</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>公開するかどうかはエイリアスごとに決まります。</translation>
     </message>
     <message>
         <source>화면 없이 백그라운드에서 동작하는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面なしでバックグラウンドで動作するコンポーネントです。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>公開されている場合、他のアプリがバインド・開始できます。</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのバインド権限 (BIND_…) が設定されたサービスは、システムのみが呼び出せます。</translation>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>システム・他のアプリが送るブロードキャストを受け取るコンポーネントです。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>公開されている場合、他のアプリが任意のブロードキャストを送れます。</translation>
     </message>
     <message>
         <source>권한이 걸려 있으면 그 권한을 가진 쪽만 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限が設定されている場合、その権限を持つ側のみが送信できます。</translation>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他のアプリとデータ・ファイルをやり取りするコンポーネントです。</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>FileProviderのように、grantUriPermissionsで必要なファイルだけを一時的に共有するのが安全です。</translation>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>公開されたプロバイダは、読み取り・書き込みの権限を必ず確認してください。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a: ほとんどの最新のAndroidスマートフォン (64ビットARM) 用です。</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a: 古い32ビットARMのデバイス用です。</translation>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86: 32ビットのエミュレータ・一部の古いIntelデバイス用です。</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86_64: 64ビットのエミュレータ・一部のChromebook用です。</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ABIは、ネイティブコードが動作するCPUの種類です。</translation>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>C・C++で作成されたネイティブライブラリ (.so) です。</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APKにはすべてのABIが含まれますが、AABでアップロードするとPlayがデバイスに合ったABIのみを配信します。</translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレータ用のx86・x86_64は、実際のスマートフォンのユーザーには不要です。</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playアプリ署名を使う場合、ユーザーがダウンロードするアプリはGoogleのアプリ署名鍵で署名されるため、Play Console › アプリの完全性の「アプリ署名鍵の証明書」のフィンガープリントも登録する必要があります。</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256フィンガープリント</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-256 으로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書をSHA-256でハッシュした値です。</translation>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Linksのassetlinks.json・Firebase・Googleログインに登録します。</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書が同じなら常に同じ値です。</translation>
     </message>
     <message>
         <source>SHA-1 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-1フィンガープリント</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-1 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書をSHA-1でハッシュした値です。</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebase・Google APIコンソールのAndroid OAuthクライアントに登録します。</translation>
     </message>
     <message>
         <source>MD5 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5フィンガープリント</translation>
     </message>
     <message>
         <source>서명 인증서를 MD5 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名証明書をMD5でハッシュした値です。</translation>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のAPIコンソール・一部の古いSDKでのみ使います。</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティ上弱いハッシュのため、新しく登録する場所ではSHA-256を使ってください。</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -12777,15 +12783,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>인증서 SHA-1 값을 Base64 로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書のSHA-1値をBase64に変換した値です。</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakao・FacebookのSDKのアプリ設定に登録します。</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグキー・リリースキー・Playアプリ署名鍵のハッシュをすべて登録しないと、各ビルドでログインできません。</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -12793,71 +12799,71 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 15以降、メモリページが4KBではなく16KBのデバイスが登場するため、ネイティブライブラリ (.so) をそれに合わせてアラインする必要があります。</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ELFアラインメント: .soのLOADセグメントのアラインメントが16KB以上である必要があります。4KBでビルドされた.soは16KBのデバイスで読み込まれず、アプリが終了します。</translation>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>zipアラインメント: 圧縮せずに格納した.soは、APK内で16KB境界に配置される必要があります (zipalign -P 16)。</translation>
     </message>
     <message>
         <source>NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, AGP 8.5.1 이상은 zip 정렬을 맞춰 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDK r28以上はデフォルトで16KBアラインメントでビルドし、AGP 8.5.1以上はzipアラインメントを調整します。</translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>64ビット (arm64-v8a・x86_64) のライブラリのみチェックします。サードパーティSDKの.soは新しいバージョンに更新すると解決します。</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playは、Android 15 (targetSdk 35) 以上を対象とする新規アプリ・アップデートに16KBページサイズへの対応を要求します。</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザに権限を求めるとき、この説明文がシステムのポップアップに表示されます。</translation>
     </message>
     <message>
         <source>해당 기능을 쓰는데 키가 없으면 앱이 그 순간 강제 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>その機能を使うのにキーがないと、アプリはその時点で強制終了します。</translation>
     </message>
     <message>
         <source>문구가 비었거나 사용 목적이 모호하면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>説明文が空だったり使用目的があいまいだったりすると、App Reviewでリジェクトされることがあります。</translation>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが個人情報・デバイス機能にアクセスするときにユーザに表示する使用目的の説明文です。</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>CarPlayの画面にアプリを表示する権限です。</translation>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ・ナビゲーション・充電・駐車のようなアプリの種類ごとに、Appleに申請して承認を得る必要があります。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが使用を許可されたシステム機能 (capability) です。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロビジョニングプロファイルが同じ項目を許可していないと、インストール・アップロードできません。</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがバックグラウンドで実行し続けるよう宣言したモードです。</translation>
     </message>
     <message>
         <source>Info.plist 의 UIBackgroundModes 에 선언됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plistのUIBackgroundModesで宣言します。</translation>
     </message>
     <message>
         <source>App Review 는 선언한 백그라운드 모드를 실제로 쓰는지 확인하며, 쓰지 않는 모드가 있으면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Reviewは宣言したバックグラウンドモードを実際に使っているかを確認し、使っていないモードがあるとリジェクトされることがあります。</translation>
     </message>
 </context>
 <context>
@@ -12999,14 +13005,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>言語%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>수집 데이터 %n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>収集するデータ%n種類</numerusform>
         </translation>
     </message>
 </context>
@@ -13146,8 +13152,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>デバイス一覧を%n秒以内に取得できませんでした。接続を確認して、もう一度お試しください。</numerusform>
         </translation>
     </message>
 </context>
@@ -13190,8 +13196,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>산출물 검사가 %n초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>成果物チェックが%n秒以内に終わらないため中断しました</numerusform>
         </translation>
     </message>
 </context>
@@ -13397,15 +13403,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ チェックしませんでした: %1</translation>
     </message>
     <message>
         <source>❌ 업로드하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ アップロードしませんでした: %1</translation>
     </message>
     <message>
         <source>❌ 설치하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ インストールしませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -13797,8 +13803,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>빌드 성공 · 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ビルド成功 · ファイル%n個</numerusform>
         </translation>
     </message>
 </context>
@@ -13983,8 +13989,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>아카이브로 다시 서명 · 프로파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>アーカイブで再署名 · プロファイル%n個</numerusform>
         </translation>
     </message>
 </context>
@@ -14158,8 +14164,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n段階中%1段階を確認済み</numerusform>
         </translation>
     </message>
 </context>
@@ -14323,14 +14329,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>찾은 키 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>見つかったキー%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>중복 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>重複%n個</numerusform>
         </translation>
     </message>
 </context>
@@ -14590,8 +14596,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n日</numerusform>
         </translation>
     </message>
 </context>
@@ -15083,7 +15089,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2を新しく作成してから、「証明書を更新」してください。</translation>
     </message>
 </context>
 <context>
@@ -15110,8 +15116,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>소식 서버가 %n초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ニュースサーバーが%n秒以内に応答しませんでした。</numerusform>
         </translation>
     </message>
 </context>
@@ -15210,8 +15216,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n件</numerusform>
         </translation>
     </message>
 </context>
@@ -15367,11 +15373,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URLがフォルダのアドレスのため、作成時にmanifestファイル名 (&lt;ファイル&gt;.manifest.plist) を付けて書き込みます。manifestをそのフォルダにアップロードしてください。</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URLがフォルダのアドレスのため、作成時にIPAファイル名を付けて書き込みます。出力フォルダのIPA・manifest・install.htmlをすべてそのフォルダにアップロードしてください。</translation>
     </message>
 </context>
 <context>
@@ -15643,7 +15649,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>작업명_버전_versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ名_バージョン_versionCode</translation>
     </message>
 </context>
 <context>
@@ -15807,35 +15813,35 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode › 設定 › アカウント › 証明書を管理で</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 인증서 페이지에서</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Developer Webサイトの証明書ページで</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleが見つかりません。プロジェクトのgradlewを使用するか、brew install gradleでインストールしてください。</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradleが見つかりません。プロジェクトのgradlewを使用するか、gradle.orgからダウンロードしてPATHに置いてください。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトにはgradlewがなく、インストールされたGradleも見つかりませんでした。プロジェクトにGradle wrapperを追加するか、Gradleをbrew install gradleでインストールしてください。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトにはgradlewがなく、インストールされたGradleも見つかりませんでした。プロジェクトにGradle wrapperを追加するか、Gradleをgradle.orgからダウンロードしてPATHに置いてください。</translation>
     </message>
     <message>
         <source>⌘클릭 · ⇧클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>⌘クリック · ⇧クリック</translation>
     </message>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+クリック · Shift+クリック</translation>
     </message>
 </context>
 <context>
@@ -16026,19 +16032,19 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Playがこの画像を受け付けませんでした。種類ごとの規格 (サイズ・比率・形式・容量) を確認してください。</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Google Playがこの画像を受け付けませんでした。種類ごとの規格 (サイズ・比率・形式・容量) を確認してください。</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の適用に失敗しました。</translation>
     </message>
     <message>
         <source>이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このレビューがGoogle Playで見つかりません。その間に削除された可能性があるため、レビューを再読み込みしてください。</translation>
     </message>
 </context>
 <context>
@@ -16455,8 +16461,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source> · 만료까지 약 %n분</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · 有効期限まで約%n分</numerusform>
         </translation>
     </message>
 </context>
@@ -16624,12 +16630,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ名は「アプリのビルド」のapplicationIdと同じである必要があります (例: %1)。その下でダウンロードした.jsonファイルを選択してください。</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n段階中%1段階を確認済み</numerusform>
         </translation>
     </message>
 </context>
@@ -16728,38 +16734,38 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Google Playから取り込み · %n言語 · 画像%1枚</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n言語</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>트랙 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>トラック%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>画像%n枚</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>문구 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキスト%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>画像%n枚</numerusform>
         </translation>
     </message>
 </context>
@@ -17064,14 +17070,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>24ビットPNGまたはJPEG · 短辺320px以上 · 長辺3840px以下 · 長辺は短辺の2倍まで · 最大%n枚</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PNGまたはJPEG · 正方形384×384以上 · 最大%n枚</numerusform>
         </translation>
     </message>
 </context>
@@ -17201,8 +17207,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n개 언어</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n言語</numerusform>
         </translation>
     </message>
     <message>
@@ -17227,8 +17233,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n개 트랙</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のトラック</numerusform>
         </translation>
     </message>
     <message>
@@ -17253,8 +17259,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>적용하지 않은 변경 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>適用していない変更%n件</numerusform>
         </translation>
     </message>
     <message>
@@ -17271,8 +17277,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個</numerusform>
         </translation>
     </message>
     <message>
@@ -17377,8 +17383,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>답하지 않은 리뷰 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未返信のレビュー%n件</numerusform>
         </translation>
     </message>
     <message>
@@ -18826,8 +18832,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>스크린샷 %n장 더</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>スクリーンショットあと%n枚</numerusform>
         </translation>
     </message>
     <message>
@@ -19069,8 +19075,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%1 · %2: 최대 %n장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2: 最大%n枚までです (現在%3枚)。</numerusform>
         </translation>
     </message>
 </context>
@@ -19480,7 +19486,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールしたところです。再インストールするには、しばらくしてから押してください。</translation>
     </message>
 </context>
 <context>
@@ -19681,8 +19687,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message numerus="yes">
         <source>%1 %n초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1が%n秒以内に終わらないため中断しました</numerusform>
         </translation>
     </message>
 </context>
@@ -19785,8 +19791,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>양쪽 동일 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>両方とも同じ · %n個</numerusform>
         </translation>
     </message>
 </context>
@@ -19956,8 +19962,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n日</numerusform>
         </translation>
     </message>
 </context>
@@ -20087,14 +20093,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>詳細%1個を読み込みました · 読み込めなかったファイル%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>追加 · %n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20105,14 +20111,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>삭제됨 · 1개 프로파일 (%n개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>削除 · 1個のプロファイル (%n個のファイル)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>削除 · %n個のプロファイル (%1個のファイル)</numerusform>
         </translation>
     </message>
 </context>
@@ -20231,20 +20237,21 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message numerus="yes">
         <source>신규: 최근 %n일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>新規: 最近%n日以内に作成されたプロファイル (作成日基準)
+重複: 同じチーム・同じApp ID・同じ種類のプロファイルが2個以上</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択した%n個のプロファイルをインストール済みファイルから削除します。この操作は元に戻せません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択した%n個のプロファイルファイルを削除します。この操作は元に戻せません。</numerusform>
         </translation>
     </message>
 </context>
@@ -20408,21 +20415,21 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n개 패키지 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個のパッケージを選択</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>プロファイル%n個 · %1で複数選択できます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個</numerusform>
         </translation>
     </message>
 </context>
@@ -20541,7 +20548,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 새 인증서를 만든 뒤 다시 시도하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1新しい証明書を作成してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -20784,11 +20791,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>프로젝트 폴더가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトフォルダがありません: %1</translation>
     </message>
     <message>
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はプロジェクトフォルダの外にあります</translation>
     </message>
 </context>
 <context>
@@ -21037,19 +21044,19 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中%1件 · 待機中%2件のジョブが停止します。</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアに送信中の内容は一部のみ送信されます:</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>次回の適用時に残りのみ送信します。それでも終了しますか?</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアに送信しています</translation>
     </message>
 </context>
 <context>
@@ -21297,26 +21304,26 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>ReviewDesk</name>
     <message>
         <source>쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>書きかけの返信をディスクに保存できませんでした。空き容量を確認してください。次回の編集時に再度保存します。</translation>
     </message>
     <message>
         <source>읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>レビューの既読表示をディスクに保存できませんでした。空き容量を確認してください。次回の変更時に再度保存します。</translation>
     </message>
 </context>
 <context>
     <name>ReviewDetail</name>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパーの返信</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>返信を編集</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>書きかけの返信は自動的に保存されます。</translation>
     </message>
     <message>
         <source>취소</source>
@@ -21324,7 +21331,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>返信を投稿</translation>
     </message>
     <message>
         <source>새 리뷰</source>
@@ -21332,11 +21339,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ返信していません</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>編集した返信を投稿</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
@@ -21379,7 +21386,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>返信</translation>
     </message>
     <message>
         <source>정렬</source>
@@ -21596,7 +21603,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定をディスクに保存できませんでした。空き容量を確認してください。</translation>
     </message>
 </context>
 <context>
@@ -21740,11 +21747,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の適用に失敗しました。</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は適用しましたが、%2で停止しました。</translation>
     </message>
 </context>
 <context>
@@ -21915,7 +21922,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に追加した画像を規格に合わせています。終わってから再度追加してください。</translation>
     </message>
 </context>
 <context>
@@ -22498,25 +22505,26 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n種類</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (理由なし)</translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n個
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -23046,23 +23054,23 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>스크린샷을 맞추는 중입니다. 끝나면 적용합니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットを調整しています。終わったら適用します…</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>適用中に外した言語%1はApp Store Connectからも削除しました。</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>適用中に外した言語%1をApp Store Connectから削除できず、残っています。App Store Connectで削除してください。</translation>
     </message>
     <message>
         <source>App Store Connect 에 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connectに一部適用</translation>
     </message>
     <message>
         <source>적용이 끝나기 전에 멈췄습니다. 보낸 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>適用が終わる前に停止しました。送信済み: %1</translation>
     </message>
     <message>
         <source>없음</source>
@@ -23991,14 +23999,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n년 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n年前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n년 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n年後</numerusform>
         </translation>
     </message>
     <message>
@@ -24011,14 +24019,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n개월 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nか月前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개월 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nか月後</numerusform>
         </translation>
     </message>
     <message>
@@ -24031,14 +24039,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n주 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n週間前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n주 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n週間後</numerusform>
         </translation>
     </message>
     <message>
@@ -24059,50 +24067,50 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n日前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n일 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n日後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n時間前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n時間後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n分前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n分後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n秒前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n秒後</numerusform>
         </translation>
     </message>
     <message>
@@ -24570,7 +24578,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュログを読み込めませんでした。この項目を再度選択すると再読み込みします。</translation>
     </message>
 </context>
 <context>
@@ -25214,11 +25222,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>그룹 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ設定</translation>
     </message>
     <message>
         <source>자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>自動通知</translation>
     </message>
     <message>
         <source>테스트할 내용</source>
@@ -25226,11 +25234,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>TestFlight 변경 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlightの変更を一部適用</translation>
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリまたはキーを変更したため、適用を停止しました。送信していない%1の変更は適用を開始したアプリの下書きに残っているため、そのアプリで再度適用できます。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
@@ -25238,11 +25246,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックの既読表示をディスクに保存できませんでした。空き容量を確認してください。次回の変更時に再度保存します。</translation>
     </message>
     <message>
         <source>끝나기 전에 멈춘 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>完了前に停止した適用</translation>
     </message>
 </context>
 <context>
@@ -25363,7 +25371,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>すぐに削除できませんでした: %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -587,16 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在“%1”中：%2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>保存期间移除的语言 %1 未能从 Google Play 中删除，仍然保留。请在 Play 管理中心中删除。
+%2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存期间移除的语言 %1 也已从 Google Play 中删除。</translation>
     </message>
 </context>
 <context>
@@ -738,14 +739,14 @@
     </message>
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ %n 个拆分 APK 中仅复制了 %1 · 其他 ABI 的设备上无法安装（请开启 splits 的 universalApk）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 변형 폴더에 산출물이 %n개 있어 %1 만 복사했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ 变体文件夹中有 %n 个产物，仅复制了 %1</numerusform>
         </translation>
     </message>
 </context>
@@ -773,7 +774,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 构建失败 (exit %1)：%2 · 请查看日志。</translation>
     </message>
 </context>
 <context>
@@ -917,8 +918,8 @@
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… 另有 %n 个</numerusform>
         </translation>
     </message>
 </context>
@@ -1210,50 +1211,50 @@
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个守护进程</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n개 생성</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>构建 %n 个 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个构建正在进行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个等待中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个任务失败</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个变体 · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已选择 %n 个变体</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已选择 %n 个变体 · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1481,14 +1482,14 @@
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… 另有 %n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个变体 · 文件名末尾会加上 _&lt;变体&gt;。</numerusform>
         </translation>
     </message>
 </context>
@@ -1646,15 +1647,15 @@
     </message>
     <message>
         <source>Build Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Build Type</translation>
     </message>
     <message>
         <source>Version Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Name</translation>
     </message>
     <message>
         <source>Version Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Code</translation>
     </message>
 </context>
 <context>
@@ -1989,18 +1990,18 @@
     </message>
     <message numerus="yes">
         <source>지원 언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 种支持的语言</numerusform>
         </translation>
     </message>
     <message>
         <source>화면 밀도 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕密度 %1</translation>
     </message>
     <message numerus="yes">
         <source>권한 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 项权限</numerusform>
         </translation>
     </message>
 </context>
@@ -2096,26 +2097,26 @@
     </message>
     <message numerus="yes">
         <source>%n개 (확인한 aar/jar %1개 중)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个（在已检查的 %1 个 aar/jar 中）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个 · Gradle 缓存中没有 aar/jar（请先构建一次，或点击“用 Gradle 解析传递依赖项”后再检查）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>네이티브 라이브러리 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个原生库</numerusform>
         </translation>
     </message>
 </context>
@@ -2459,20 +2460,21 @@
         <source>시간 초과 (%n초) — %1 종료했습니다
 </source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>超时（%n 秒）— 已终止 %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>另有 %n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 바로 삭제했습니다 (복구 불가): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ 该卷无法使用废纸篓，已直接删除 %n 个（无法恢复）：%1</numerusform>
         </translation>
     </message>
 </context>
@@ -2592,22 +2594,22 @@
     </message>
     <message>
         <source>✅ Gradle 캐시를 휴지통으로 옮겼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已将 Gradle 缓存移到废纸篓：%1</translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 정리했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 已清理 Gradle 缓存：%1</translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已将 %n 个项目构建文件夹移到废纸篓</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 个项目构建文件夹</numerusform>
         </translation>
     </message>
 </context>
@@ -2981,25 +2983,25 @@
     </message>
     <message numerus="yes">
         <source>실행 중 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个运行中</numerusform>
         </translation>
     </message>
     <message>
         <source> 외 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> 等另外 %1 个</translation>
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 下载后用 java -jar … version 验证，再进行替换。</translation>
     </message>
     <message>
         <source>%1 받음</source>
-        <translation type="unfinished"></translation>
+        <translation>已下载 %1</translation>
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 改用默认位置的 jar。</translation>
     </message>
 </context>
 <context>
@@ -3169,7 +3171,7 @@
     </message>
     <message>
         <source>%1 · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 原因不明</translation>
     </message>
 </context>
 <context>
@@ -3315,12 +3317,12 @@
     </message>
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 使用“账户持有人”或“管理”角色的账户登录</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个步骤中已确认 %1 个</numerusform>
         </translation>
     </message>
 </context>
@@ -3602,7 +3604,7 @@
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥 ID (%1) 与 .p8 文件 (%2) 不是同一个密钥。这样 Apple 会以 401 拒绝。</translation>
     </message>
 </context>
 <context>
@@ -3707,7 +3709,9 @@
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+请检查：① 密钥 ID 是否与 .p8 文件名 (AuthKey_&lt;Key ID&gt;.p8) 一致 ② Issuer ID 是否为该密钥所在的团队密钥页面上的值 ③ 是团队密钥而不是个人密钥 ④ 密钥是否未被撤销</translation>
     </message>
 </context>
 <context>
@@ -3885,7 +3889,7 @@
     </message>
     <message>
         <source>%1 산출물 검사는 %2 파일만 받습니다: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 产物检查只接受 %2 文件：%3</translation>
     </message>
 </context>
 <context>
@@ -3996,31 +4000,31 @@
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请将 %1 文件拖放到这里</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件仅被读取。不会在旁边写入检查结果文件 (%1)。</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>选择通过应用构建生成的 %1 文件进行检查（历史中成功的构建）</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要检查的 %1 文件 (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要检查的 %1 文件</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有剩余的 %1 产物</translation>
     </message>
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>复制检查工具的原始输出 (%1)</translation>
     </message>
 </context>
 <context>
@@ -4697,78 +4701,78 @@
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 以错误结束 · %2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 失败 · %2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（应为 %2）</translation>
     </message>
     <message>
         <source>%1 불일치: 기대 %2 · 실제 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不一致：应为 %2 · 实际 %3</translation>
     </message>
     <message>
         <source>%1 없음: 기대 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 %1：应为 %2</translation>
     </message>
     <message>
         <source>%1 (Play 기준 %2 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（低于 Play 要求的 %2）</translation>
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk %1 · Google Play 要求新应用和更新的 targetSdk 为 %2 或更高（Wear OS · TV · Automotive · XR 的要求不同）</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 签名已损坏 · %1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 验证失败/不是 APK · 无法确认签名</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>签名证书已于 %1 过期</translation>
     </message>
     <message numerus="yes">
         <source>%n년 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>剩余 %n 年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>미지원 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个不支持</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个库不支持 16KB 页面大小 · Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的应用支持 16KB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>지원 (라이브러리 %n개)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>支持（%n 个库）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 (권한 없음 %1) / 전체 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个（无权限 %1）/ 共 %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个</numerusform>
         </translation>
     </message>
     <message>
@@ -4777,8 +4781,8 @@
     </message>
     <message numerus="yes">
         <source>문제 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个问题</numerusform>
         </translation>
     </message>
     <message>
@@ -4791,7 +4795,7 @@
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>설치 후 크기</source>
@@ -4843,47 +4847,47 @@
     </message>
     <message>
         <source>팀 ID 불일치: 기대 %1 · 실제 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>团队 ID 不一致：应为 %1 · 实际 %2</translation>
     </message>
     <message>
         <source>%1 (Export %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Export %2)</translation>
     </message>
     <message>
         <source>프로파일 종류(%1)가 Export 방식(%2)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件类型 (%1) 与 Export 方式 (%2) 不匹配</translation>
     </message>
     <message>
         <source>만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期 %1</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>预配描述文件已过期 (%1)</translation>
     </message>
     <message numerus="yes">
         <source>D-%n</source>
         <comment>days left until the profile expires</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>剩 %n 天</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로비저닝 프로파일 만료가 %n일 남았습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>预配描述文件还有 %n 天过期 (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 台</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>만료 D-%n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>还有 %n 天过期</numerusform>
         </translation>
     </message>
 </context>
@@ -4907,7 +4911,7 @@
     </message>
     <message>
         <source>로그 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建日志文件夹：%1</translation>
     </message>
 </context>
 <context>
@@ -5110,25 +5114,25 @@
     <message>
         <source>취소</source>
         <comment>the builds that were cancelled</comment>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>%1 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 构建完成后会记录在这里。</translation>
     </message>
     <message numerus="yes">
         <source>%n건 · 최근 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 条 · 最近 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示 %1 记录</translation>
     </message>
     <message>
         <source>%1 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 构建记录</translation>
     </message>
     <message>
         <source>%1 트랙</source>
@@ -5321,8 +5325,8 @@
     </message>
     <message numerus="yes">
         <source>총 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>共 %n 条</numerusform>
         </translation>
     </message>
 </context>
@@ -5378,14 +5382,14 @@
     </message>
     <message numerus="yes">
         <source>%n분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未能在 %n 分钟内下载完成</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒内没有收到任何数据，已停止</numerusform>
         </translation>
     </message>
 </context>
@@ -6409,26 +6413,26 @@
     <message numerus="yes">
         <source>%1 %n초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %n 秒内无响应，已中止</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未能在 %n 秒内获取设备列表。请检查 Xcode · 设备连接后重试</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>연결된 기기를 %n초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未能在 %n 秒内读取完所有已连接的设备。请检查设备连接后重试。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>adb devices %n 秒内无响应，已中止。请检查 USB 连接，或执行 `adb kill-server` 后重试</numerusform>
         </translation>
     </message>
 </context>
@@ -7182,8 +7186,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>전체 스킴 보기 (%n개 숨김)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>显示全部 Scheme（已隐藏 %n 个）</numerusform>
         </translation>
     </message>
     <message>
@@ -7192,24 +7196,24 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ·（不在列表中）</translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个构建正在进行</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个等待中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个任务失败</numerusform>
         </translation>
     </message>
 </context>
@@ -7561,21 +7565,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此 Gradle %1 比项目的 Android Gradle 插件要求的 Gradle %2 旧。请将 gradle/wrapper/gradle-wrapper.properties 中的 distributionUrl 升级到 Gradle %2 或更高版本。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此 Gradle %1 比项目要求的 Gradle %2 旧 (gradle-wrapper.properties)。请用项目的 gradlew 运行，或安装 Gradle %2 或更高版本。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此 Gradle %1 无法读取项目的构建脚本。可能比项目要求的 Gradle 旧：请用项目的 Gradle wrapper (gradlew) 运行。</translation>
     </message>
     <message>
         <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装的 Gradle 无法读取项目的构建脚本。可能比项目要求的 Gradle 旧：请用项目的 Gradle wrapper (gradlew) 运行。</translation>
     </message>
 </context>
 <context>
@@ -7773,19 +7777,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>로그 열기 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>打开日志 · %1</translation>
     </message>
     <message>
         <source>%1 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（已删除或移动）</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此目标成功构建的平均值 %1</translation>
     </message>
     <message>
         <source>%1 (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（相比上一个有大小的构建）</translation>
     </message>
 </context>
 <context>
@@ -7816,20 +7820,20 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>권한 요청 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 项权限请求</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>백그라운드 모드 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 种后台模式</numerusform>
         </translation>
     </message>
 </context>
@@ -8447,132 +8451,134 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 个 IPA/APK 和 %n 个附属文件 (%2)。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个 · %1。下次构建·安装时会重新生成（node_modules · Pods 需要重新下载）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个 · %1。将从 Organizer 中消失，dSYM 也会一并删除。
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个 · %1。归档中的 dSYM 也会一并删除。
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시뮬레이터 기기 데이터 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个模拟器设备数据</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>마지막 정리: %n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>上次清理：%n 天前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>정리한 지 %n일 지났습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>距上次清理已过 %n 天 · Xcode 文件夹 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시간 초과 (%n초) — %1 종료했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>超时（%n 秒）— 已终止 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>동반 파일 %n개</source>
         <extracomment>%1 is the companion files with their particle: &quot;동반 파일 2개를&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个附属文件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已将 %n 个产物和 %1移到废纸篓</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 个产物和 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>· 빈 폴더 %n개 정리</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>· 清理了 %n 个空文件夹</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已将 %n 个构建文件夹移到废纸篓 (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 个构建文件夹 (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已将 %n 个项目缓存移到废纸篓 (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 个项目缓存 (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已将 %n 个归档移到废纸篓 (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 个归档 (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 휴지통으로 옮겼습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已将 %n 个 Xcode 文件夹移到废纸篓 (%1)：%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 个 Xcode 文件夹 (%1)：%2</numerusform>
         </translation>
     </message>
 </context>
@@ -8925,26 +8931,26 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已选择 %n 个 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> · 선택 %n개 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · 已选择 %n 个 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 항목</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个项目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>사용 불가 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个不可用</numerusform>
         </translation>
     </message>
 </context>
@@ -9168,8 +9174,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>만료 %n일 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>还有 %n 天过期</numerusform>
         </translation>
     </message>
 </context>
@@ -9521,543 +9527,543 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>InspectionExplanation</name>
     <message>
         <source>Google Play 는 기본 SMS 앱 등 허용된 용도가 아니면 SMS 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非是默认短信应用等获准的用途，Google Play 不允许使用短信权限，并要求填写权限声明表单。</translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非应用经常处理照片 · 视频，Google Play 要求改用照片选择器 (Photo Picker) 而不是此权限。</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用相机拍摄照片 · 视频的权限。</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅通过 intent 调用系统相机应用时不需要。</translation>
     </message>
     <message>
         <source>선언하면 카메라가 필수 기기 기능으로 자동 지정되어 카메라 없는 기기가 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明后相机会自动被设为必需的设备功能，没有相机的设备可能会被排除在安装范围之外。</translation>
     </message>
     <message>
         <source>마이크</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用麦克风录音的权限。</translation>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音通话 · 录音 · 语音识别 SDK 也可能会添加此权限。</translation>
     </message>
     <message>
         <source>정확한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>精确位置</translation>
     </message>
     <message>
         <source>GPS 로 정확한 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 GPS 读取精确位置的权限。</translation>
     </message>
     <message>
         <source>Android 12 부터 사용자가 대략적인 위치만 허용할 수 있어 ACCESS_COARSE_LOCATION 도 함께 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 12 起，用户可以只允许大致位置，因此必须同时声明 ACCESS_COARSE_LOCATION。</translation>
     </message>
     <message>
         <source>대략적인 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>大致位置</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过基站 · Wi-Fi 读取大致位置的权限。</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于城市级精度即可满足的功能。</translation>
     </message>
     <message>
         <source>백그라운드 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>后台位置</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在不使用应用时也能读取位置的权限。</translation>
     </message>
     <message>
         <source>Android 10 부터 따로 받아야 하며, Android 11 부터는 설정 화면에서 &apos;항상 허용&apos; 을 직접 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 10 起需要单独获取，从 Android 11 起用户必须在设置页面中亲自选择“始终允许”。</translation>
     </message>
     <message>
         <source>먼저 포그라운드 위치 권한을 받은 뒤에 요청해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须先获得前台位置权限后再请求。</translation>
     </message>
     <message>
         <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求申报后台位置的使用目的并接受审核。如果不是核心功能，可能会被拒绝。</translation>
     </message>
     <message>
         <source>연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取联系人</translation>
     </message>
     <message>
         <source>기기의 연락처를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设备联系人的权限。</translation>
     </message>
     <message>
         <source>연락처 하나만 고르게 할 때는 연락처 선택 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只让用户选择一个联系人时，可以用联系人选择 intent 在没有权限的情况下完成。</translation>
     </message>
     <message>
         <source>연락처 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>写入联系人</translation>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 · 修改设备联系人的权限。</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用添加联系人 intent，可以在没有权限的情况下让用户自己保存。</translation>
     </message>
     <message>
         <source>계정 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>账号列表</translation>
     </message>
     <message>
         <source>기기에 등록된 계정 목록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设备上已注册的账号列表的权限。</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 이 권한만으로 다른 앱의 계정을 볼 수 없고 계정 선택 화면을 써야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 8.0 起，仅凭此权限无法查看其他应用的账号，必须使用账号选择界面。</translation>
     </message>
     <message>
         <source>Android 6.0 ~ 7.1 에서는 연락처 권한 그룹에 속한 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Android 6.0 ~ 7.1 中，这是属于通讯录权限组的危险权限。</translation>
     </message>
     <message>
         <source>캘린더 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取日历</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取日历日程的权限。</translation>
     </message>
     <message>
         <source>일정 추가만 할 때는 캘린더 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只添加日程时，可以用日历 intent 在没有权限的情况下完成。</translation>
     </message>
     <message>
         <source>캘린더 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>写入日历</translation>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 · 修改 · 删除日历日程的权限。</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取手机状态</translation>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取运营商 · 是否在通话中等手机状态的权限。</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 10 起，即使有此权限也无法读取 IMEI 等唯一设备标识符。</translation>
     </message>
     <message>
         <source>전화번호 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取电话号码</translation>
     </message>
     <message>
         <source>기기의 전화번호를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设备电话号码的权限。</translation>
     </message>
     <message>
         <source>전화번호 인증은 전화번호 힌트 API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码验证可以用电话号码提示 API 在没有权限的情况下完成。</translation>
     </message>
     <message>
         <source>전화 걸기</source>
-        <translation type="unfinished"></translation>
+        <translation>拨打电话</translation>
     </message>
     <message>
         <source>사용자 확인 없이 바로 전화를 거는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无需用户确认即可直接拨打电话的权限。</translation>
     </message>
     <message>
         <source>다이얼 화면만 열 때(ACTION_DIAL)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只打开拨号界面 (ACTION_DIAL) 时不需要权限。</translation>
     </message>
     <message>
         <source>통화 기록 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取通话记录</translation>
     </message>
     <message>
         <source>통화 기록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取通话记录的权限。</translation>
     </message>
     <message>
         <source>Android 9 부터 전화 권한과 따로 통화 기록 권한 그룹으로 묶였습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 9 起，通话记录与电话权限分开，归入单独的通话记录权限组。</translation>
     </message>
     <message>
         <source>Google Play 는 기본 전화 앱 등 허용된 용도가 아니면 통화 기록 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非是默认电话应用等获准的用途，Google Play 不允许使用通话记录权限，并要求填写权限声明表单。</translation>
     </message>
     <message>
         <source>SMS 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>发送短信</translation>
     </message>
     <message>
         <source>사용자 확인 없이 문자 메시지를 보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无需用户确认即可发送短信的权限。</translation>
     </message>
     <message>
         <source>문자 앱을 열어 사용자가 직접 보내게 할 때(ACTION_SENDTO)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开短信应用让用户自己发送 (ACTION_SENDTO) 时不需要权限。</translation>
     </message>
     <message>
         <source>SMS 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取短信</translation>
     </message>
     <message>
         <source>받은 문자 메시지를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取收到的短信的权限。</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码自动填写可以用 SMS Retriever · SMS User Consent API 在没有权限的情况下完成。</translation>
     </message>
     <message>
         <source>SMS 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>接收短信</translation>
     </message>
     <message>
         <source>들어오는 문자 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收传入短信的权限。</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码自动填写可以用 SMS Retriever API 在没有权限的情况下完成。</translation>
     </message>
     <message>
         <source>신체 활동</source>
-        <translation type="unfinished"></translation>
+        <translation>身体活动</translation>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>识别步行 · 跑步等身体活动和步数的权限。</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 10 起，这是运行时必须获得用户允许的危险权限。</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 Google Play 서비스의 ACTIVITY_RECOGNITION 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在更早的设备上使用 Google Play 服务的 ACTIVITY_RECOGNITION 权限。</translation>
     </message>
     <message>
         <source>신체 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>身体传感器</translation>
     </message>
     <message>
         <source>심박수 같은 신체 센서 값을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取心率等身体传感器数值的权限。</translation>
     </message>
     <message>
         <source>백그라운드에서 읽으려면 Android 13 부터 BODY_SENSORS_BACKGROUND 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 13 起，要在后台读取还需要 BODY_SENSORS_BACKGROUND。</translation>
     </message>
     <message>
         <source>알림 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>显示通知</translation>
     </message>
     <message>
         <source>알림을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示通知的权限。</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 13 (targetSdk 33) 起，必须在运行时获得用户允许。</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 선언하지 않아도 알림이 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在更早的设备上，即使不声明也会显示通知。</translation>
     </message>
     <message>
         <source>생체 인증</source>
-        <translation type="unfinished"></translation>
+        <translation>生物识别</translation>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用指纹 · 人脸等生物识别的权限。</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 AndroidX Biometric 库 (BiometricPrompt) 添加。</translation>
     </message>
     <message>
         <source>지문 인증 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>指纹认证（旧版）</translation>
     </message>
     <message>
         <source>예전 지문 인증 API(FingerprintManager)를 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用旧版指纹认证 API (FingerprintManager) 的权限。</translation>
     </message>
     <message>
         <source>Android 9 부터는 USE_BIOMETRIC 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 9 起改为 USE_BIOMETRIC。</translation>
     </message>
     <message>
         <source>저장소 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取存储空间</translation>
     </message>
     <message>
         <source>공유 저장소의 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取共享存储空间中文件的权限。</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터는 효과가 없고 READ_MEDIA_IMAGES 같은 미디어별 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 13 (targetSdk 33) 起不再有效，改用 READ_MEDIA_IMAGES 等按媒体类型划分的权限。</translation>
     </message>
     <message>
         <source>저장소 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>写入存储空间</translation>
     </message>
     <message>
         <source>공유 저장소에 파일을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>向共享存储空间写入文件的权限。</translation>
     </message>
     <message>
         <source>Android 10 부터 범위 지정 저장소가 적용되어 targetSdk 30 이상에서는 거의 효과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 10 起采用分区存储，targetSdk 30 及更高版本上几乎不再有效。</translation>
     </message>
     <message>
         <source>모든 파일 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件访问权限</translation>
     </message>
     <message>
         <source>기기 저장소의 모든 파일에 접근하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>访问设备存储空间中所有文件的权限。</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要用户在设置页面中亲自开启。</translation>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不是文件管理器 · 备份应用，存储访问框架 (SAF) 就已足够。</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非是获准的用途，Google Play 不允许使用此权限，并要求填写权限声明表单。</translation>
     </message>
     <message>
         <source>사진 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取照片</translation>
     </message>
     <message>
         <source>기기의 사진을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设备照片的权限。</translation>
     </message>
     <message>
         <source>Android 13 부터 READ_EXTERNAL_STORAGE 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 13 起替代 READ_EXTERNAL_STORAGE。</translation>
     </message>
     <message>
         <source>동영상 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取视频</translation>
     </message>
     <message>
         <source>기기의 동영상을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设备视频的权限。</translation>
     </message>
     <message>
         <source>오디오 파일 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取音频文件</translation>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设备音乐 · 音频文件的权限。</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>所选照片 · 视频</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只读取用户所选照片 · 视频的权限。</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 14 起，用户只允许部分访问时，通过此权限只能看到所选的项目。</translation>
     </message>
     <message>
         <source>인터넷</source>
-        <translation type="unfinished"></translation>
+        <translation>互联网</translation>
     </message>
     <message>
         <source>인터넷에 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接互联网的权限。</translation>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>几乎所有应用都会声明，广告 · 分析库也需要它。</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>查看网络状态</translation>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看是否已连接网络及网络类型 (Wi-Fi · 移动数据) 的权限。</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>常由广告 · 分析 · 网络库自动添加。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>查看 Wi-Fi 状态</translation>
     </message>
     <message>
         <source>Wi-Fi 연결 정보를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看 Wi-Fi 连接信息的权限。</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 이름(SSID)을 읽으려면 Android 8.1 부터 위치 권한도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 8.1 起，要读取已连接 Wi-Fi 的名称 (SSID) 还需要位置权限。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>更改 Wi-Fi 状态</translation>
     </message>
     <message>
         <source>Wi-Fi 연결을 바꾸는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改 Wi-Fi 连接的权限。</translation>
     </message>
     <message>
         <source>Android 10 부터 앱이 Wi-Fi 를 직접 켜고 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 10 起，应用无法直接开启或关闭 Wi-Fi。</translation>
     </message>
     <message>
         <source>근처 Wi-Fi 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>附近的 Wi-Fi 设备</translation>
     </message>
     <message>
         <source>주변 Wi-Fi 기기를 찾고 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查找并连接附近 Wi-Fi 设备的权限。</translation>
     </message>
     <message>
         <source>Android 13 부터 이 용도에 위치 권한 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 13 起，此用途改用此权限代替位置权限。</translation>
     </message>
     <message>
         <source>블루투스 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙（旧版）</translation>
     </message>
     <message>
         <source>예전 블루투스 연결 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>旧版蓝牙连接权限。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_CONNECT 로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 12 起改为 BLUETOOTH_CONNECT。</translation>
     </message>
     <message>
         <source>블루투스 관리 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙管理（旧版）</translation>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>旧版蓝牙搜索 · 设置权限。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 12 起改为 BLUETOOTH_SCAN。</translation>
     </message>
     <message>
         <source>블루투스 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙扫描</translation>
     </message>
     <message>
         <source>주변 블루투스 기기를 검색하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描附近蓝牙设备的权限。</translation>
     </message>
     <message>
         <source>위치를 알아내는 데 쓰지 않으면 neverForLocation 을 붙여 위치 권한 없이 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不用于获取位置，加上 neverForLocation 即可在没有位置权限的情况下使用。</translation>
     </message>
     <message>
         <source>블루투스 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙连接</translation>
     </message>
     <message>
         <source>페어링된 블루투스 기기와 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>与已配对的蓝牙设备连接的权限。</translation>
     </message>
     <message>
         <source>Android 12 부터 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 12 起需要。</translation>
     </message>
     <message>
         <source>블루투스 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙广播</translation>
     </message>
     <message>
         <source>다른 블루투스 기기가 이 기기를 찾을 수 있게 신호를 내보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发出信号让其他蓝牙设备能找到此设备的权限。</translation>
     </message>
     <message>
         <source>NFC 태그를 읽고 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读写 NFC 标签的权限。</translation>
     </message>
     <message>
         <source>NFC 가 없는 기기에도 설치되게 하려면 android.hardware.nfc 기능을 required=false 로 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果要让没有 NFC 的设备也能安装，请将 android.hardware.nfc 功能设为 required=false。</translation>
     </message>
     <message>
         <source>절전 모드 방지</source>
-        <translation type="unfinished"></translation>
+        <translation>防止休眠</translation>
     </message>
     <message>
         <source>화면이 꺼져도 CPU 가 잠들지 않게 붙잡는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在屏幕关闭后仍让 CPU 保持唤醒的权限。</translation>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>常由 WorkManager · 推送库自动添加。</translation>
     </message>
     <message>
         <source>진동</source>
-        <translation type="unfinished"></translation>
+        <translation>振动</translation>
     </message>
     <message>
         <source>기기를 진동시키는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>让设备振动的权限。</translation>
     </message>
     <message>
         <source>알림 채널에 정한 진동은 이 권한 없이도 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通知渠道中设定的振动无需此权限也能生效。</translation>
     </message>
     <message>
         <source>부팅 완료 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>接收启动完成广播</translation>
     </message>
     <message>
         <source>기기 부팅이 끝났다는 알림을 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收设备启动完成通知的权限。</translation>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于在启动后重新注册闹钟 · 预定任务。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10065,119 +10071,119 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>알림을 띄운 채 계속 실행되는 포그라운드 서비스를 시작하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动显示通知并持续运行的前台服务的权限。</translation>
     </message>
     <message>
         <source>Android 14 부터는 서비스 종류별 권한(FOREGROUND_SERVICE_…)도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 14 起，还需要按服务类型划分的权限 (FOREGROUND_SERVICE_…)。</translation>
     </message>
     <message>
         <source>다른 앱 위에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>显示在其他应用上层</translation>
     </message>
     <message>
         <source>다른 앱 위에 창을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在其他应用上层显示窗口的权限。</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 하는 특별 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是需要用户在设置页面中亲自开启的特殊权限。</translation>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于聊天头像 · 屏幕录制工具等功能。</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>请求安装应用</translation>
     </message>
     <message>
         <source>다른 APK 를 설치하도록 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求安装其他 APK 的权限。</translation>
     </message>
     <message>
         <source>사용자가 &apos;출처를 알 수 없는 앱 설치&apos; 를 이 앱에 허용해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户必须为此应用允许“安装未知应用”。</translation>
     </message>
     <message>
         <source>Google Play 는 APK 설치가 앱의 핵심 기능이 아니면 이 권한을 쓸 수 없게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果安装 APK 不是应用的核心功能，Google Play 不允许使用此权限。</translation>
     </message>
     <message>
         <source>모든 앱 목록 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>查询所有应用列表</translation>
     </message>
     <message>
         <source>기기에 설치된 모든 앱 목록을 조회하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查询设备上所有已安装应用列表的权限。</translation>
     </message>
     <message>
         <source>Android 11 부터는 필요한 앱만 매니페스트의 &lt;queries&gt; 에 적으면 권한 없이 조회할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 11 起，只需在清单的 &lt;queries&gt; 中写明所需的应用，即可在没有权限的情况下查询。</translation>
     </message>
     <message>
         <source>정확한 알람 예약</source>
-        <translation type="unfinished"></translation>
+        <translation>预定精确闹钟</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>预定在指定时间准确响起的闹钟的权限。</translation>
     </message>
     <message>
         <source>Android 14 부터 새로 설치한 앱에는 기본으로 허용되지 않아 사용자가 설정에서 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 14 起，新安装的应用默认不被允许，需要用户在设置中开启。</translation>
     </message>
     <message>
         <source>정확한 시각이 꼭 필요하지 않으면 WorkManager 같은 부정확한 예약으로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果并不一定需要精确时间，使用 WorkManager 等非精确预定就已足够。</translation>
     </message>
     <message>
         <source>정확한 알람 (자동 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>精确闹钟（自动允许）</translation>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>闹钟 · 日历应用预定精确闹钟的权限。</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 13 起提供，与 SCHEDULE_EXACT_ALARM 不同，用户无法关闭。</translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 只允许闹钟 · 计时器 · 日历应用等以精确闹钟为核心功能的应用使用此权限。</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏通知</translation>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在锁定屏幕上显示全屏通知（来电 · 闹钟）的权限。</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 14 起，如果不是通话 · 闹钟应用，默认不被允许。</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 只允许以通话 · 闹钟为核心功能的应用使用此权限，并要求在 Play 管理中心中申报。</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>请求忽略电池优化</translation>
     </message>
     <message>
         <source>배터리 최적화(잠자기) 대상에서 이 앱을 빼 달라고 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求将此应用从电池优化（低电耗模式）对象中排除的权限。</translation>
     </message>
     <message>
         <source>사용자에게 시스템 확인 창을 띄웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>会向用户显示系统确认对话框。</translation>
     </message>
     <message>
         <source>Google Play 는 배터리 최적화 때문에 핵심 기능이 동작하지 않는 앱에만 이 요청을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 只允许因电池优化而导致核心功能无法运行的应用发出此请求。</translation>
     </message>
     <message>
         <source>광고 ID</source>
@@ -10185,159 +10191,159 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google 광고 ID(GAID) 를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 Google 广告 ID (GAID) 的权限。</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 targetSdk 33 及更高版本上读取广告 ID 时需要。</translation>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AdMob · Firebase Analytics 等 SDK 也可能会自动添加。</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须按是否使用此权限如实填写 Play 管理中心 › 应用内容 › 广告 ID 声明。</translation>
     </message>
     <message>
         <source>푸시 수신 (FCM)</source>
-        <translation type="unfinished"></translation>
+        <translation>接收推送 (FCM)</translation>
     </message>
     <message>
         <source>Firebase Cloud Messaging(FCM) 으로 푸시 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Firebase Cloud Messaging (FCM) 接收推送消息的权限。</translation>
     </message>
     <message>
         <source>Firebase Messaging 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Firebase Messaging 库自动添加。</translation>
     </message>
     <message>
         <source>Google Play 결제</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 结算</translation>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Google Play 结算销售应用内商品 · 订阅的权限。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Google Play Billing 库自动添加。</translation>
     </message>
     <message>
         <source>Play 라이선스 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 许可验证</translation>
     </message>
     <message>
         <source>Google Play 라이선스 확인(LVL)으로 정식 구매 여부를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Google Play 许可验证 (LVL) 确认是否为正版购买的权限。</translation>
     </message>
     <message>
         <source>유료 앱의 불법 복제를 막는 데 쓰며, 요즘은 Play Integrity API 로 대신하는 추세입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于防止付费应用被盗版，现在的趋势是改用 Play Integrity API。</translation>
     </message>
     <message>
         <source>설치 경로 (Install Referrer)</source>
-        <translation type="unfinished"></translation>
+        <translation>安装来源 (Install Referrer)</translation>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取应用是通过哪种途径（广告 · 链接）从 Play 商店安装的权限。</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Install Referrer 库 · 广告分析 SDK 自动添加。</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>后置摄像头。</translation>
     </message>
     <message>
         <source>CAMERA 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明 CAMERA 权限后会自动变为必需。</translation>
     </message>
     <message>
         <source>카메라 (아무 방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>相机（任意朝向）</translation>
     </message>
     <message>
         <source>전면 · 후면 중 어떤 카메라든 있으면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>有前置或后置中任意一个摄像头即可。</translation>
     </message>
     <message>
         <source>전면 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>前置摄像头</translation>
     </message>
     <message>
         <source>전면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>前置摄像头。</translation>
     </message>
     <message>
         <source>카메라 자동 초점</source>
-        <translation type="unfinished"></translation>
+        <translation>相机自动对焦</translation>
     </message>
     <message>
         <source>자동 초점을 지원하는 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>支持自动对焦的相机。</translation>
     </message>
     <message>
         <source>카메라 플래시</source>
-        <translation type="unfinished"></translation>
+        <translation>相机闪光灯</translation>
     </message>
     <message>
         <source>카메라 플래시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>相机闪光灯。</translation>
     </message>
     <message>
         <source>기본 터치 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>基本触摸输入</translation>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>点按 · 拖动等基本触摸输入（或模拟这些输入的输入设备）。</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是 aapt 默认为所有应用添加的功能，几乎所有设备都满足。</translation>
     </message>
     <message>
         <source>터치스크린</source>
-        <translation type="unfinished"></translation>
+        <translation>触摸屏</translation>
     </message>
     <message>
         <source>멀티터치 가능한 터치스크린입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>支持多点触控的触摸屏。</translation>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>电视 · 部分 Chromebook 没有触摸屏。</translation>
     </message>
     <message>
         <source>세로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>竖屏</translation>
     </message>
     <message>
         <source>세로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>竖向屏幕。</translation>
     </message>
     <message>
         <source>액티비티를 세로 고정(screenOrientation=portrait)하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Activity 固定为竖屏 (screenOrientation=portrait) 后会自动变为必需。</translation>
     </message>
     <message>
         <source>TV 처럼 가로 전용 기기는 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>电视等仅支持横屏的设备可能会被排除在安装范围之外。</translation>
     </message>
     <message>
         <source>가로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>横屏</translation>
     </message>
     <message>
         <source>가로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>横向屏幕。</translation>
     </message>
     <message>
         <source>액티비티를 가로 고정하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Activity 固定为横屏后会自动变为必需。</translation>
     </message>
     <message>
         <source>위치</source>
@@ -10345,159 +10351,159 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>위치를 알아내는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取位置的功能。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明位置权限后会自动变为必需。</translation>
     </message>
     <message>
         <source>GPS 수신기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS 接收器。</translation>
     </message>
     <message>
         <source>ACCESS_FINE_LOCATION 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明 ACCESS_FINE_LOCATION 权限后可能会自动变为必需。</translation>
     </message>
     <message>
         <source>네트워크 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>网络位置</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>基于基站 · Wi-Fi 的位置。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明位置权限后可能会自动变为必需。</translation>
     </message>
     <message>
         <source>마이크입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风。</translation>
     </message>
     <message>
         <source>RECORD_AUDIO 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明 RECORD_AUDIO 权限后会自动变为必需。</translation>
     </message>
     <message>
         <source>전화 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>电话功能</translation>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以通话 · 收发短信的通信模块。</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明电话 · 短信权限后会自动变为必需，仅支持 Wi-Fi 的平板电脑可能会被排除。</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi 模块。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明 Wi-Fi 状态权限后可能会自动变为必需。</translation>
     </message>
     <message>
         <source>블루투스</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙</translation>
     </message>
     <message>
         <source>블루투스 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙模块。</translation>
     </message>
     <message>
         <source>블루투스 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明蓝牙权限后可能会自动变为必需。</translation>
     </message>
     <message>
         <source>저전력 블루투스 (BLE)</source>
-        <translation type="unfinished"></translation>
+        <translation>低功耗蓝牙 (BLE)</translation>
     </message>
     <message>
         <source>Bluetooth Low Energy 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy。</translation>
     </message>
     <message>
         <source>NFC 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC 模块。</translation>
     </message>
     <message>
         <source>가속도 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>加速度传感器</translation>
     </message>
     <message>
         <source>가속도 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>加速度传感器。</translation>
     </message>
     <message>
         <source>자이로 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>陀螺仪传感器</translation>
     </message>
     <message>
         <source>자이로스코프입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>陀螺仪。</translation>
     </message>
     <message>
         <source>걸음 수 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>计步传感器</translation>
     </message>
     <message>
         <source>걸음 수 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>计步传感器。</translation>
     </message>
     <message>
         <source>지문 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>指纹传感器</translation>
     </message>
     <message>
         <source>지문 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指纹传感器。</translation>
     </message>
     <message>
         <source>USB 호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 主机</translation>
     </message>
     <message>
         <source>기기에 USB 장치를 연결해 제어하는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 USB 设备连接到本设备并进行控制的功能。</translation>
     </message>
     <message>
         <source>테스트 전용 APK 라는 표시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示这是仅供测试的 APK。</translation>
     </message>
     <message>
         <source>Android Studio 의 Run 으로 만든 APK 에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用 Android Studio 的 Run 生成的 APK 会带有此标记。</translation>
     </message>
     <message>
         <source>adb install -t 로만 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能用 adb install -t 安装。</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnly 应用无法上传到 Google Play。</translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许通过 Google 云备份 · 设备间迁移复制应用数据的设置。</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定时默认值为 true。</translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 12 起，可以用 dataExtractionRules 分别选择云备份 · 设备迁移的对象。</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 12 起，adb backup 仅对 debuggable 应用有效。</translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录令牌 · 加密密钥被备份并恢复到其他设备上时，可能会引发错误或安全问题。请将敏感文件从备份规则中排除。</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10505,51 +10511,51 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>암호화하지 않은 http:// 통신을 허용하는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否允许未加密的 http:// 通信。</translation>
     </message>
     <message>
         <source>targetSdk 28 (Android 9) 이상은 기본으로 차단됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 28 (Android 9) 及更高版本默认会被阻止。</translation>
     </message>
     <message>
         <source>networkSecurityConfig 가 있으면 그 파일의 도메인별 설정이 우선합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果有 networkSecurityConfig，则以该文件中按网域的设置为准。</translation>
     </message>
     <message>
         <source>개발 서버 때문에 열어 둔 설정이 운영 빌드에 남지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认为开发服务器而开放的设置没有留在正式版构建中。</translation>
     </message>
     <message>
         <source>평문 통신은 같은 네트워크의 공격자가 내용을 보거나 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>明文通信可能被同一网络中的攻击者查看或篡改内容。</translation>
     </message>
     <message>
         <source>Android 10 에서 범위 지정 저장소(scoped storage) 적용을 미루는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Android 10 上推迟采用分区存储 (scoped storage) 的设置。</translation>
     </message>
     <message>
         <source>targetSdk 29 앱이 Android 10 기기에서만 예전 저장소 방식을 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>让 targetSdk 29 的应用仅在 Android 10 设备上使用旧的存储方式。</translation>
     </message>
     <message>
         <source>targetSdk 30 이상이면 Android 11 이상 기기에서 무시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 30 及更高版本时，在 Android 11 及更高版本的设备上会被忽略。</translation>
     </message>
     <message>
         <source>설치할 때 네이티브 라이브러리(.so)를 APK 밖으로 풀어 둘지 정하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>决定安装时是否将原生库 (.so) 解压到 APK 之外的设置。</translation>
     </message>
     <message>
         <source>false 이면 .so 를 압축하지 않고 APK 안에 두고 바로 읽어 설치 공간이 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 false 时，.so 不压缩地保留在 APK 中并直接读取，可减少安装占用的空间。</translation>
     </message>
     <message>
         <source>대신 APK 파일 크기는 커질 수 있습니다 (Play 는 다운로드 시 따로 압축합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>但 APK 文件可能会变大（Play 在下载时会另行压缩）。</translation>
     </message>
     <message>
         <source>false 일 때 .so 는 zip 안에서 페이지 경계(16KB)에 정렬되어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 false 时，.so 必须在 zip 中按页面边界 (16KB) 对齐。</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
@@ -10557,23 +10563,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他应用 · 网页可用来打开此应用的 URL scheme 列表。</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>https 用于通过 App Links（网站所有权验证）直接打开此应用。</translation>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>kakao&lt;应用密钥&gt; · naver… 等 scheme 供社交登录 SDK 将登录结果返回给应用。</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义的 scheme (myapp://) 可能会被其他应用注册相同的 scheme。</translation>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过自定义 scheme 接收授权码 · 令牌时可能会被截获，请在应用中验证收到的值。</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10581,39 +10587,39 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他应用可以直接启动 · 调用的 Activity · 服务 · 广播接收器 · 内容提供程序。</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指 exported=true 或带有 intent-filter 的组件。</translation>
     </message>
     <message>
         <source>Android 12 (targetSdk 31) 부터 intent-filter 가 있으면 exported 를 반드시 명시해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 12 (targetSdk 31) 起，有 intent-filter 时必须明确声明 exported。</translation>
     </message>
     <message>
         <source>권한(android:permission)이 걸려 있으면 그 권한을 가진 앱만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果设置了权限 (android:permission)，只有拥有该权限的应用才能调用。</translation>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中也包含库（Kakao · Naver 登录、Firebase 等）添加的组件。</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无权限公开的组件必须验证其他应用发来的 intent 值。</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Java · Kotlin 代码转换为 Android 执行格式的文件。</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常在应用大小中占很大比重。</translation>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 R8 缩减 · 混淆后，未使用的代码会被移除，从而变小。</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -10621,19 +10627,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 · 布局 · 字符串等应用资源。</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 shrinkResources 后，未使用的资源会被移除。</translation>
     </message>
     <message>
         <source>큰 PNG 는 WebP 로 바꾸면 크기가 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将较大的 PNG 转换为 WebP 可以减小大小。</translation>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 只下发与设备屏幕密度 · 语言相符的资源。</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -10641,11 +10647,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>应用按原样读取的文件（字体 · JSON · 网页文件等）。</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>与资源不同，不会被缩减或按设备拆分。</translation>
     </message>
     <message>
         <source>기타</source>
@@ -10653,11 +10659,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>위 분류에 들지 않는 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不属于上述分类的文件。</translation>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包括库放入的属性文件 · 许可文件等。</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -10665,23 +10671,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含软件包名称 · 权限 · 界面 · 服务声明的应用描述文件。</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以二进制 XML 形式存储。</translation>
     </message>
     <message>
         <source>JAR 서명 파일과 라이브러리 버전 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 签名文件和库版本信息。</translation>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>*.SF · *.RSA · MANIFEST.MF 是 v1 (JAR) 签名。</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>*.version 文件是 AndroidX · Kotlin 库的版本记录。</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -10689,183 +10695,183 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotlin 反射 · 标准库使用的元数据文件。</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不使用反射，可以通过 packaging 设置排除。</translation>
     </message>
     <message>
         <source>번들 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle 元数据</translation>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>仅 AAB 中才有的附加文件（混淆映射 · 原生调试符号等）。</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心用它来还原崩溃堆栈，不会下发到用户设备上。</translation>
     </message>
     <message>
         <source>실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行时必须获得用户允许的危险权限。</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装时自动授予的普通权限。</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用相机拍摄照片 · 视频或扫描二维码时需要的用途说明。</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用麦克风录音时需要的用途说明。</translation>
     </message>
     <message>
         <source>사진 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>照片图库</translation>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取照片图库中的照片 · 视频时需要的用途说明。</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 iOS 14 起，让用户通过 PHPickerViewController 选择，即可在没有此权限的情况下获取照片。</translation>
     </message>
     <message>
         <source>사진 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>存储照片</translation>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将照片 · 视频存储到照片图库时需要的用途说明。</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只存储时，通过此键只获取添加权限，而不是完全访问权限。</translation>
     </message>
     <message>
         <source>미디어 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体资料库</translation>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>访问 Apple Music · 设备的媒体资料库时需要的用途说明。</translation>
     </message>
     <message>
         <source>음성 인식</source>
-        <translation type="unfinished"></translation>
+        <translation>语音识别</translation>
     </message>
     <message>
         <source>음성을 Apple 서버로 보내 글자로 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将语音发送到 Apple 服务器转换为文字时需要的用途说明。</translation>
     </message>
     <message>
         <source>마이크로 녹음하려면 NSMicrophoneUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要用麦克风录音，还必须同时有 NSMicrophoneUsageDescription。</translation>
     </message>
     <message>
         <source>Face ID 로 인증할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用 Face ID 认证时需要的用途说明。</translation>
     </message>
     <message>
         <source>Touch ID 기기에서는 문구가 없어도 동작하지만, Face ID 기기에서는 없으면 인증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Touch ID 设备上没有用途说明也能运行，但在 Face ID 设备上没有它认证会失败。</translation>
     </message>
     <message>
         <source>동작 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>运动与健身</translation>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取步数 · 移动等运动数据时需要的用途说明。</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>读取健康数据</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取健康 App 的数据时需要的用途说明。</translation>
     </message>
     <message>
         <source>HealthKit entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还必须同时有 HealthKit 权利。</translation>
     </message>
     <message>
         <source>건강 데이터 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>写入健康数据</translation>
     </message>
     <message>
         <source>건강 앱에 데이터를 기록할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>向健康 App 写入数据时需要的用途说明。</translation>
     </message>
     <message>
         <source>SensorKit 으로 연구용 센서 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 SensorKit 读取研究用传感器数据时需要的用途说明。</translation>
     </message>
     <message>
         <source>Apple 이 승인한 연구 앱에만 SensorKit entitlement 가 주어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有 Apple 批准的研究类 App 才会获得 SensorKit 权利。</translation>
     </message>
     <message>
         <source>위치 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置（使用期间）</translation>
     </message>
     <message>
         <source>앱을 쓰는 동안 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在使用 App 期间读取位置时需要的用途说明。</translation>
     </message>
     <message>
         <source>iOS 14 부터 사용자가 정확한 위치 대신 대략적인 위치만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 iOS 14 起，用户可以只允许大致位置，而不是精确位置。</translation>
     </message>
     <message>
         <source>위치 (항상)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置（始终）</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在不使用 App 时也读取位置时需要的用途说明。</translation>
     </message>
     <message>
         <source>NSLocationWhenInUseUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还必须同时有 NSLocationWhenInUseUsageDescription。</translation>
     </message>
     <message>
         <source>백그라운드 위치를 쓰려면 UIBackgroundModes 의 location 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用后台位置，还需要 UIBackgroundModes 中的 location。</translation>
     </message>
     <message>
         <source>백그라운드 위치가 꼭 필요한 이유가 드러나지 않으면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果看不出必须使用后台位置的理由，可能会在 App 审核中被拒绝。</translation>
     </message>
     <message>
         <source>위치 (항상 · 구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置（始终 · 旧版）</translation>
     </message>
     <message>
         <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 iOS 10 及更低版本上始终读取位置时需要的用途说明。</translation>
     </message>
     <message>
         <source>iOS 11 부터는 NSLocationAlwaysAndWhenInUseUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 iOS 11 起改用 NSLocationAlwaysAndWhenInUseUsageDescription。</translation>
     </message>
     <message>
         <source>위치 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置（旧版）</translation>
     </message>
     <message>
         <source>아주 오래된 iOS 에서 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在非常旧的 iOS 上读取位置时需要的用途说明。</translation>
     </message>
     <message>
         <source>지금 iOS 에서는 쓰이지 않아 지워도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在的 iOS 已不再使用，可以删除。</translation>
     </message>
     <message>
         <source>연락처</source>
@@ -10873,139 +10879,139 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>연락처를 읽거나 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取或更改通讯录时需要的用途说明。</translation>
     </message>
     <message>
         <source>iOS 18 부터 사용자가 일부 연락처만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 iOS 18 起，用户可以只允许部分联系人。</translation>
     </message>
     <message>
         <source>캘린더 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>日历（旧版）</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 캘린더에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 iOS 16 及更低版本上访问日历时需要的用途说明。</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSCalendarsFullAccessUsageDescription 또는 NSCalendarsWriteOnlyAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 iOS 17 起改用 NSCalendarsFullAccessUsageDescription 或 NSCalendarsWriteOnlyAccessUsageDescription。</translation>
     </message>
     <message>
         <source>캘린더 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>日历（完全访问）</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读写日历日程时需要的用途说明。</translation>
     </message>
     <message>
         <source>캘린더 (추가만)</source>
-        <translation type="unfinished"></translation>
+        <translation>日历（仅添加）</translation>
     </message>
     <message>
         <source>캘린더에 일정을 추가만 할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只向日历添加日程时需要的用途说明。</translation>
     </message>
     <message>
         <source>미리 알림 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事项（旧版）</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 미리 알림에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 iOS 16 及更低版本上访问提醒事项时需要的用途说明。</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSRemindersFullAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 iOS 17 起改用 NSRemindersFullAccessUsageDescription。</translation>
     </message>
     <message>
         <source>미리 알림 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事项（完全访问）</translation>
     </message>
     <message>
         <source>미리 알림을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读写提醒事项时需要的用途说明。</translation>
     </message>
     <message>
         <source>블루투스 기기를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查找并连接蓝牙设备时需要的用途说明。</translation>
     </message>
     <message>
         <source>iOS 13 부터 필요하며, 백그라운드에서 쓰려면 UIBackgroundModes 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 iOS 13 起需要，要在后台使用还需要 UIBackgroundModes。</translation>
     </message>
     <message>
         <source>iOS 12 이하에서 블루투스를 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 iOS 12 及更低版本上使用蓝牙时需要的用途说明。</translation>
     </message>
     <message>
         <source>추적 허용 (ATT)</source>
-        <translation type="unfinished"></translation>
+        <translation>允许跟踪 (ATT)</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 App Tracking Transparency 获得允许，跨其他公司的 App · 网站进行跟踪时需要的用途说明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>获得允许后才能读取广告标识符 (IDFA)。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서도 추적 여부를 맞게 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还必须在 App Store Connect 的 App 隐私中如实声明是否进行跟踪。</translation>
     </message>
     <message>
         <source>로컬 네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>本地网络</translation>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查找并连接同一网络中的设备（打印机 · 电视 · 开发服务器）时需要的用途说明。</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Bonjour 查找的服务还必须写入 NSBonjourServices。</translation>
     </message>
     <message>
         <source>NFC 태그를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 NFC 标签时需要的用途说明。</translation>
     </message>
     <message>
         <source>NFC 태그 읽기 entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还必须同时有 NFC 标签读取权利。</translation>
     </message>
     <message>
         <source>HomeKit 으로 집의 액세서리 데이터에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 HomeKit 访问家中配件数据时需要的用途说明。</translation>
     </message>
     <message>
         <source>Siri 로 앱에 요청을 보낼 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Siri 向 App 发送请求时需要的用途说明。</translation>
     </message>
     <message>
         <source>근처 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>附近互动</translation>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 UWB 测量与附近设备的距离 · 方向时需要的用途说明。</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式状态</translation>
     </message>
     <message>
         <source>사용자의 집중 모드 상태를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取用户专注模式状态时需要的用途说明。</translation>
     </message>
     <message>
         <source>팀 ID 와 번들 ID 를 합친 앱 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由团队 ID 和套装 ID 组合而成的 App 标识符。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일의 App ID 와 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须与预配描述文件的 App ID 一致才能安装。</translation>
     </message>
     <message>
         <source>팀 ID</source>
@@ -11013,379 +11019,379 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱을 서명한 Apple 개발자 팀의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 App 签名的 Apple 开发者团队的标识符。</translation>
     </message>
     <message>
         <source>디버거가 앱에 붙을 수 있게 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许调试器附加到 App。</translation>
     </message>
     <message>
         <source>Development 서명에서는 true, 배포 서명에서는 false 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development 签名中为 true、分发签名中为 false 属于正常。</translation>
     </message>
     <message>
         <source>배포 빌드에 true 가 있으면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>分发构建中有 true 时，App Store 上传可能会被拒绝。</translation>
     </message>
     <message>
         <source>푸시 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>推送通知</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)을 받을 수 있게 하고 서버 환경을 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许接收推送通知 (APNs)，并决定服务器环境。</translation>
     </message>
     <message>
         <source>development 는 sandbox, production 은 운영 APNs 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>development 使用 sandbox，production 使用正式的 APNs 服务器。</translation>
     </message>
     <message>
         <source>키체인 공유</source>
-        <translation type="unfinished"></translation>
+        <translation>钥匙串共享</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一团队的 App · 扩展之间共用钥匙串项目的群组。</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>群组名称前会加上团队 ID。</translation>
     </message>
     <message>
         <source>로그인 정보를 앱과 확장이 함께 쓸 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 与扩展共用登录信息时需要。</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一团队的 App · 扩展之间共用文件 · UserDefaults 的共享容器。</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>小组件 · 共享扩展与 App 交换数据时需要。</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation type="unfinished"></translation>
+        <translation>将网站与 App 关联（通用链接 · 密码自动填充 · App Clip）。</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>applinks：通用链接 — 在 App 中直接打开 https 链接。</translation>
     </message>
     <message>
         <source>webcredentials: 저장된 웹 암호를 앱 로그인에 자동 완성합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>webcredentials：将存储的网页密码自动填充到 App 登录中。</translation>
     </message>
     <message>
         <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须在网站的 /.well-known/apple-app-site-association 文件中登记此 App 才能生效。</translation>
     </message>
     <message>
         <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许使用“通过 Apple 登录”(Sign in with Apple)。</translation>
     </message>
     <message>
         <source>다른 소셜 로그인을 제공하는 앱은 App Review 지침상 비슷한 개인정보 보호 로그인을 함께 제공해야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据 App 审核指南，提供其他社交登录的 App 可能必须同时提供类似的隐私保护登录方式。</translation>
     </message>
     <message>
         <source>iCloud 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud 容器</translation>
     </message>
     <message>
         <source>CloudKit 으로 데이터를 저장하는 iCloud 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 CloudKit 存储数据的 iCloud 容器列表。</translation>
     </message>
     <message>
         <source>iCloud 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud 服务</translation>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 使用的 iCloud 服务 (CloudKit · iCloud Documents)。</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud 云盘容器</translation>
     </message>
     <message>
         <source>iCloud Drive 에 문서를 저장하는 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 iCloud 云盘中存储文稿的容器列表。</translation>
     </message>
     <message>
         <source>iCloud 키-값 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud 键值存储</translation>
     </message>
     <message>
         <source>설정 같은 작은 값을 기기 사이에 동기화하는 iCloud 키-값 저장소입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在设备之间同步设置等小数值的 iCloud 键值存储。</translation>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Apple Pay 收取实物商品 · 服务付款的商家 ID 列表。</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这与用于销售数字商品的 App 内购买项目 (StoreKit) 是不同的功能。App 内购买项目不需要权利。</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许读写健康 App 的数据。</translation>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还必须同时有 NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 用途说明。</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 审核会确认健康数据没有被用于广告 · 数据销售。</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>HealthKit 额外访问</translation>
     </message>
     <message>
         <source>임상 기록 같은 추가 건강 데이터에 접근할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许访问临床记录等额外的健康数据。</translation>
     </message>
     <message>
         <source>HomeKit 액세서리를 제어할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许控制 HomeKit 配件。</translation>
     </message>
     <message>
         <source>Wi-Fi 정보 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi 信息访问</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 의 이름(SSID)을 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许读取已连接 Wi-Fi 的名称 (SSID)。</translation>
     </message>
     <message>
         <source>iOS 13 부터는 위치 권한도 함께 받아야 값을 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 iOS 13 起，还必须同时获得位置权限才能读取该值。</translation>
     </message>
     <message>
         <source>NFC 태그 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC 标签读取</translation>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Core NFC 可读取的标签格式 (NDEF · TAG)。</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>还必须同时有 Info.plist 的 NFCReaderUsageDescription 用途说明。</translation>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许通过 Siri · 快捷指令调用 App 功能。</translation>
     </message>
     <message>
         <source>긴급 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>时间敏感通知</translation>
     </message>
     <message>
         <source>집중 모드 중에도 바로 표시되는 긴급 알림을 보낼 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许发送在专注模式下也会立即显示的时间敏感通知。</translation>
     </message>
     <message>
         <source>사용자가 설정에서 앱마다 긴급 알림을 끌 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户可以在设置中按 App 关闭时间敏感通知。</translation>
     </message>
     <message>
         <source>커뮤니케이션 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>通信通知</translation>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许在消息 · 通话通知中显示发送者的照片。</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>让服务器能通过 App Attest 确认请求来自正版 App。</translation>
     </message>
     <message>
         <source>TestFlight 베타 리포트</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight Beta 版报告</translation>
     </message>
     <message>
         <source>TestFlight 배포용 서명에 붙는 항목입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight 分发用签名中带有的项目。</translation>
     </message>
     <message>
         <source>App Store 배포 프로파일로 서명하면 자동으로 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用 App Store 分发描述文件签名时会自动加入。</translation>
     </message>
     <message>
         <source>App Clip 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>App Clip 关联</translation>
     </message>
     <message>
         <source>이 앱과 함께 배포되는 App Clip 의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>与此 App 一同分发的 App Clip 的标识符。</translation>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许创建 VPN · 内容过滤器 · DNS 代理等网络扩展。</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许 App 直接配置 VPN 连接。</translation>
     </message>
     <message>
         <source>데이터 보호</source>
-        <translation type="unfinished"></translation>
+        <translation>数据保护</translation>
     </message>
     <message>
         <source>앱 파일의 기본 암호화 수준입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 文件的默认加密级别。</translation>
     </message>
     <message>
         <source>NSFileProtectionComplete 이면 기기가 잠긴 동안 파일을 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 NSFileProtectionComplete 时，设备锁定期间无法读取文件。</translation>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许使用 Game Center 排行榜 · 成就。</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许向钱包添加凭证（登机牌 · 优惠券 · 门票）。</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许通过 WeatherKit 获取天气数据。</translation>
     </message>
     <message>
         <source>스크린 타임 API 로 자녀 보호 기능을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许用屏幕使用时间 API 创建家长控制功能。</translation>
     </message>
     <message>
         <source>배포하려면 Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要分发，必须另行向 Apple 申请并获得批准。</translation>
     </message>
     <message>
         <source>메모리 한도 증가</source>
-        <translation type="unfinished"></translation>
+        <translation>提高内存限制</translation>
     </message>
     <message>
         <source>지원하는 기기에서 앱이 더 많은 메모리를 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许 App 在支持的设备上使用更多内存。</translation>
     </message>
     <message>
         <source>암호 자동 완성 제공</source>
-        <translation type="unfinished"></translation>
+        <translation>提供密码自动填充</translation>
     </message>
     <message>
         <source>다른 앱의 로그인 화면에 저장된 암호를 채워 주는 암호 관리자 역할을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>作为密码管理器，在其他 App 的登录界面中填充存储的密码。</translation>
     </message>
     <message>
         <source>연락처 메모</source>
-        <translation type="unfinished"></translation>
+        <translation>联系人备注</translation>
     </message>
     <message>
         <source>연락처의 메모 항목까지 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许读取联系人的备注字段。</translation>
     </message>
     <message>
         <source>Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须另行向 Apple 申请并获得批准。</translation>
     </message>
     <message>
         <source>무전기 방식 음성 통신(Push to Talk) 기능을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许使用对讲机式语音通信 (Push to Talk) 功能。</translation>
     </message>
     <message>
         <source>오디오 · AirPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>音频 · AirPlay</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation type="unfinished"></translation>
+        <translation>App 在后台播放 · 录制声音（音乐 · 播客 · 通话）。</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>位置更新</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation type="unfinished"></translation>
+        <translation>App 在后台持续接收位置（导航 · 运动记录）。</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络电话 App 在后台接听来电。现在与 PushKit · CallKit 一起使用。</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>后台获取</translation>
     </message>
     <message>
         <source>시스템이 정한 시점에 앱을 잠깐 깨워 새 데이터를 받게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在系统决定的时机短暂唤醒 App 以获取新数据。</translation>
     </message>
     <message>
         <source>원격 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>远程通知</translation>
     </message>
     <message>
         <source>푸시 알림(content-available)을 받아 백그라운드에서 데이터를 준비합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收推送通知 (content-available) 并在后台准备数据。</translation>
     </message>
     <message>
         <source>백그라운드 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>后台处理</translation>
     </message>
     <message>
         <source>BGProcessingTask 로 충전 중 등 여유 있을 때 긴 작업을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 BGProcessingTask 在充电等空闲时执行较长的任务。</translation>
     </message>
     <message>
         <source>블루투스 LE 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙 LE 连接</translation>
     </message>
     <message>
         <source>백그라운드에서 블루투스 LE 기기와 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在后台与蓝牙 LE 设备通信。</translation>
     </message>
     <message>
         <source>블루투스 LE 액세서리 역할</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙 LE 配件角色</translation>
     </message>
     <message>
         <source>백그라운드에서 이 기기가 블루투스 LE 신호를 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此设备在后台发出蓝牙 LE 信号。</translation>
     </message>
     <message>
         <source>외부 액세서리</source>
-        <translation type="unfinished"></translation>
+        <translation>外部配件</translation>
     </message>
     <message>
         <source>MFi 외부 액세서리와 백그라운드에서 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在后台与 MFi 外部配件通信。</translation>
     </message>
     <message>
         <source>백그라운드에서 근처 기기와의 거리 측정을 이어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在后台继续测量与附近设备的距离。</translation>
     </message>
     <message>
         <source>백그라운드에서 무전기 방식 음성 통신을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在后台接收对讲机式语音通信。</translation>
     </message>
     <message>
         <source>Newsstand (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsstand（旧版）</translation>
     </message>
     <message>
         <source>예전 Newsstand 잡지 앱용이며 지금은 쓰이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于旧的 Newsstand 杂志 App，现已不再使用。</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>이메일 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件地址</translation>
     </message>
     <message>
         <source>전화번호</source>
@@ -11393,523 +11399,523 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>실제 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>实际地址</translation>
     </message>
     <message>
         <source>기타 연락처 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>其他联系信息</translation>
     </message>
     <message>
         <source>건강</source>
-        <translation type="unfinished"></translation>
+        <translation>健康</translation>
     </message>
     <message>
         <source>피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>健身</translation>
     </message>
     <message>
         <source>결제 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>支付信息</translation>
     </message>
     <message>
         <source>신용 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>信用信息</translation>
     </message>
     <message>
         <source>기타 금융 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>其他财务信息</translation>
     </message>
     <message>
         <source>민감한 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>敏感信息</translation>
     </message>
     <message>
         <source>이메일 또는 문자 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件或短信</translation>
     </message>
     <message>
         <source>사진 또는 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>照片或视频</translation>
     </message>
     <message>
         <source>오디오 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>音频数据</translation>
     </message>
     <message>
         <source>게임 플레이 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏内容</translation>
     </message>
     <message>
         <source>고객 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>客户支持</translation>
     </message>
     <message>
         <source>기타 사용자 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>其他用户内容</translation>
     </message>
     <message>
         <source>방문 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览历史记录</translation>
     </message>
     <message>
         <source>검색 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索历史记录</translation>
     </message>
     <message>
         <source>사용자 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 ID</translation>
     </message>
     <message>
         <source>기기 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 ID</translation>
     </message>
     <message>
         <source>구입 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>购买历史记录</translation>
     </message>
     <message>
         <source>제품 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>产品交互</translation>
     </message>
     <message>
         <source>광고 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>广告数据</translation>
     </message>
     <message>
         <source>기타 사용 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>其他使用数据</translation>
     </message>
     <message>
         <source>충돌 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>崩溃数据</translation>
     </message>
     <message>
         <source>성능 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>性能数据</translation>
     </message>
     <message>
         <source>기타 진단 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>其他诊断数据</translation>
     </message>
     <message>
         <source>환경 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>环境扫描</translation>
     </message>
     <message>
         <source>손</source>
-        <translation type="unfinished"></translation>
+        <translation>手部</translation>
     </message>
     <message>
         <source>머리</source>
-        <translation type="unfinished"></translation>
+        <translation>头部</translation>
     </message>
     <message>
         <source>기타 데이터 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>其他数据类型</translation>
     </message>
     <message>
         <source>파일 타임스탬프</source>
-        <translation type="unfinished"></translation>
+        <translation>文件时间戳</translation>
     </message>
     <message>
         <source>시스템 부팅 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>系统启动时间</translation>
     </message>
     <message>
         <source>디스크 공간</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘空间</translation>
     </message>
     <message>
         <source>활성 키보드</source>
-        <translation type="unfinished"></translation>
+        <translation>活跃键盘</translation>
     </message>
     <message>
         <source>홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示在主屏幕图标下方的名称。</translation>
     </message>
     <message>
         <source>CFBundleDisplayName 이 없으면 CFBundleName 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有 CFBundleDisplayName 时使用 CFBundleName。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 앱 이름은 App Store Connect 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 产品页上的 App 名称在 App Store Connect 中另行设定。</translation>
     </message>
     <message>
         <source>InfoPlist.strings 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以通过 InfoPlist.strings 按语言显示不同的名称。</translation>
     </message>
     <message>
         <source>앱을 구분하는 고유 식별자입니다 (예: com.company.app).</source>
-        <translation type="unfinished"></translation>
+        <translation>区分 App 的唯一标识符（例如：com.company.app）。</translation>
     </message>
     <message>
         <source>Xcode 의 PRODUCT_BUNDLE_IDENTIFIER 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 PRODUCT_BUNDLE_IDENTIFIER 决定。</translation>
     </message>
     <message>
         <source>App Store Connect 에 등록한 앱의 번들 ID 와 같아야 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须与在 App Store Connect 中注册的 App 的套装 ID 一致才能上传。</translation>
     </message>
     <message>
         <source>출시한 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布后无法更改。</translation>
     </message>
     <message>
         <source>사용자에게 보이는 마케팅 버전입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>向用户显示的营销版本（例如：1.2.0）。</translation>
     </message>
     <message>
         <source>Xcode 의 MARKETING_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 MARKETING_VERSION 决定。</translation>
     </message>
     <message>
         <source>App Store 에 새 버전을 낼 때마다 이전 버전보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次在 App Store 发布新版本时，都必须比之前的版本大。</translation>
     </message>
     <message>
         <source>같은 버전 안에서 빌드를 구분하는 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一版本内区分构建版本的编号。</translation>
     </message>
     <message>
         <source>Xcode 의 CURRENT_PROJECT_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 CURRENT_PROJECT_VERSION 决定。</translation>
     </message>
     <message>
         <source>같은 버전으로 App Store Connect 에 다시 올리려면 빌드 번호를 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要以同一版本再次上传到 App Store Connect，必须提高构建号。</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 iOS 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以安装此 App 的最低 iOS 版本。</translation>
     </message>
     <message>
         <source>Xcode 의 iOS Deployment Target 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 iOS Deployment Target 决定。</translation>
     </message>
     <message>
         <source>이보다 낮은 iOS 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>低于此版本的 iOS 设备无法从 App Store 获取此 App。</translation>
     </message>
     <message>
         <source>앱이 지원하는 기기 종류입니다 (1 = iPhone, 2 = iPad).</source>
-        <translation type="unfinished"></translation>
+        <translation>App 支持的设备类型（1 = iPhone，2 = iPad）。</translation>
     </message>
     <message>
         <source>Xcode 의 TARGETED_DEVICE_FAMILY 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 TARGETED_DEVICE_FAMILY 决定。</translation>
     </message>
     <message>
         <source>iPhone 전용 앱도 iPad 에서 호환 모드로 실행될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅限 iPhone 的 App 也可以在 iPad 上以兼容模式运行。</translation>
     </message>
     <message>
         <source>출시 후 지원 기기를 빼는 업데이트는 App Store Connect 에서 막힐 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布后移除支持设备的更新可能会被 App Store Connect 阻止。</translation>
     </message>
     <message>
         <source>실행 파일에 들어 있는 CPU 아키텍처입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可执行文件中包含的 CPU 架构。</translation>
     </message>
     <message>
         <source>iOS 기기용 앱은 arm64 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 设备用的 App 为 arm64 属于正常。</translation>
     </message>
     <message>
         <source>시뮬레이터용 x86_64 조각이 섞여 있으면 App Store 업로드가 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果混有模拟器用的 x86_64 切片，App Store 上传会被拒绝。</translation>
     </message>
     <message>
         <source>이 앱을 빌드한 Xcode 버전과 iOS SDK 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建此 App 的 Xcode 版本和 iOS SDK。</translation>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Info.plist 的 DTXcode · DTSDKName 值中读取。</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect 从规定日期起只接受用最新 Xcode · SDK 构建的构建版本。</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>一同放入 App 套装中的动态框架 · dylib 列表。</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>静态库会合并到可执行文件中，因此不会显示在这里。</translation>
     </message>
     <message>
         <source>많을수록 앱 시작이 느려지고 크기가 커집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>数量越多，App 启动越慢，体积也越大。</translation>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>小组件 · 通知服务 · 共享扩展等与 App 一同分发的扩展。</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个扩展都需要各自的套装 ID 和预配描述文件。</translation>
     </message>
     <message>
         <source>확장의 번들 ID 는 앱의 번들 ID 로 시작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展的套装 ID 必须以 App 的套装 ID 开头。</translation>
     </message>
     <message>
         <source>앱 번들과 안의 모든 코드가 서명 이후 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>确认 App 套装及其中的所有代码在签名后未被更改的结果。</translation>
     </message>
     <message>
         <source>서명 뒤에 파일을 고치거나 추가하면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名后修改或添加文件会导致验证失败。</translation>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的框架 · 扩展也必须分别签名。</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“无法检查”并不表示验证失败。codesign 仅在 macOS 上提供，因此在非 Mac 的电脑上无法检查。</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 앱은 기기에 설치되지 않고 App Store 업로드도 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名验证失败的 App 无法安装到设备上，App Store 上传也会被拒绝。</translation>
     </message>
     <message>
         <source>앱을 서명한 인증서 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 App 签名的证书名称。</translation>
     </message>
     <message>
         <source>Apple Development 는 개발용, Apple Distribution (또는 iPhone Distribution) 은 배포용 인증서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Development 是开发用证书，Apple Distribution（或 iPhone Distribution）是分发用证书。</translation>
     </message>
     <message>
         <source>키체인에 인증서와 개인 키가 함께 있어야 이 ID 로 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>钥匙串中必须同时有证书和私钥，才能用此身份签名。</translation>
     </message>
     <message>
         <source>Apple 개발자 계정(팀)을 나타내는 10자리 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示 Apple 开发者账户（团队）的 10 位标识符。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 Membership 에서 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 Apple Developer 网站的 Membership 中查看。</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名证书 · 描述文件 · App ID 必须都属于同一团队。</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>防止代码注入 · 内存篡改的运行时保护选项。</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS App 公证 (notarization) 所需的选项。</translation>
     </message>
     <message>
         <source>iOS 앱은 시스템이 보호하므로 꺼져 있어도 괜찮습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS App 由系统保护，因此关闭也没有问题。</translation>
     </message>
     <message>
         <source>서명된 실행 파일의 코드 디렉터리 해시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已签名可执行文件的代码目录哈希。</translation>
     </message>
     <message>
         <source>서명된 코드가 조금이라도 바뀌면 값이 달라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已签名的代码哪怕只改动一点，值也会不同。</translation>
     </message>
     <message>
         <source>두 빌드가 같은지 비교할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于比较两个构建是否相同。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>预配描述文件</translation>
     </message>
     <message>
         <source>어떤 인증서로 서명한 앱을 어떤 기기에 설치할 수 있는지 Apple 이 허가한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Apple 授权的文件，规定用哪个证书签名的 App 可以安装到哪些设备上。</translation>
     </message>
     <message>
         <source>앱 번들 안의 embedded.mobileprovision 에 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含在 App 套装中的 embedded.mobileprovision 里。</translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含团队 · App ID · 证书 · entitlements，若为 Development · Ad Hoc 还包含设备列表。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Apple Developer 网站或 Xcode 自动签名生成。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일마다 붙는 고유 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个预配描述文件特有的唯一编号。</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일을 다시 만들면 UUID 가 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新生成同名的描述文件时 UUID 会改变。</translation>
     </message>
     <message>
         <source>Mac 에 설치된 프로파일 파일을 이 UUID 로 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以用此 UUID 找到 Mac 上已安装的描述文件。</translation>
     </message>
     <message>
         <source>이 프로파일로 할 수 있는 배포 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此描述文件可用的分发方式。</translation>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development：用于在已注册的设备上开发 · 调试。</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Hoc：用于直接分发到已注册的设备 (UDID) · OTA 安装。</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (In-House)：用于通过企业账户分发到公司内部的所有设备。</translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store：用于上传到 App Store Connect · TestFlight（无法直接安装到设备）。</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 方式与描述文件类型不匹配时，导出 · 安装 · 上传会失败。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>预配描述文件失效的日期。</translation>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>过期后，用此描述文件签名的 Development · Ad Hoc · Enterprise App 将无法在设备上运行。</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须在过期前重新生成描述文件并重新签名。</translation>
     </message>
     <message>
         <source>App Store 로 배포된 앱은 프로파일 만료와 상관없이 계속 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 App Store 分发的 App 不受描述文件过期影响，可以继续运行。</translation>
     </message>
     <message>
         <source>이 프로파일로 설치할 수 있게 등록된 기기 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已注册为可用此描述文件安装的设备数量。</translation>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development · Ad Hoc 描述文件只能安装到在此注册的设备 (UDID) 上。</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新设备后，必须重新生成描述文件并重新为 App 签名。</translation>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise · App Store 描述文件中没有设备列表。</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
-        <translation type="unfinished"></translation>
+        <translation>描述文件授权的 App 标识符（团队 ID.套装 ID）。</translation>
     </message>
     <message>
         <source>앱의 번들 ID 가 이 App ID 에 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 的套装 ID 必须与此 App ID 相符才能安装。</translation>
     </message>
     <message>
         <source>와일드카드(*) App ID 는 여러 앱에 쓸 수 있지만 푸시 같은 기능은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通配符 (*) App ID 可用于多个 App，但无法使用推送等功能。</translation>
     </message>
     <message>
         <source>디버거(Xcode)가 앱 프로세스에 붙을 수 있게 허용하는 entitlement 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许调试器 (Xcode) 附加到 App 进程的权利。</translation>
     </message>
     <message>
         <source>Development 프로파일로 서명하면 자동으로 true 가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用 Development 描述文件签名时会自动变为 true。</translation>
     </message>
     <message>
         <source>배포용 빌드에 true 가 들어가면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>分发用构建中含有 true 时，App Store 上传可能会被拒绝。</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)이 어느 서버 환경을 쓰는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示推送通知 (APNs) 使用哪个服务器环境。</translation>
     </message>
     <message>
         <source>development 는 APNs sandbox 서버, production 은 운영 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>development 使用 APNs sandbox 服务器，production 使用正式服务器。</translation>
     </message>
     <message>
         <source>배포 프로파일로 서명하면 production 이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用分发描述文件签名时会变为 production。</translation>
     </message>
     <message>
         <source>배포용 빌드가 development 이면 실제 사용자 기기에 푸시 알림이 가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>分发用构建为 development 时，推送通知不会送达真实用户的设备。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>App 获准使用的系统功能列表（推送 · App Group · Associated Domains 等）。</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含在代码签名中，只能使用预配描述文件授权的项目。</translation>
     </message>
     <message>
         <source>Xcode 의 Signing &amp; Capabilities 에서 켠 기능이 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含在 Xcode 的 Signing &amp; Capabilities 中开启的功能。</translation>
     </message>
     <message>
         <source>Entitlements 카드에서 항목마다 설명을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 Entitlements 卡片中查看每个项目的说明。</translation>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明 App 收集的数据 · 是否跟踪 · 需要提供理由的 API 的使用理由的文件。</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 套装顶层的 PrivacyInfo.xcprivacy 文件。</translation>
     </message>
     <message>
         <source>App Store Connect 는 앱과 SDK 의 매니페스트를 모아 개인정보 보고서를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect 会汇总 App 和 SDK 的清单，生成隐私报告。</translation>
     </message>
     <message>
         <source>앱 번들 최상위에 PrivacyInfo.xcprivacy 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 套装顶层没有 PrivacyInfo.xcprivacy。</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 UserDefaults · 文件时间戳等需要提供理由的 API 时，必须声明使用理由。</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有框架中有清单时，也可能出现此警告。</translation>
     </message>
     <message>
         <source>필수 사유 API 를 쓰는데 선언이 없으면 App Store 제출 시 거절 메일을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用需要提供理由的 API 却没有声明时，提交到 App Store 时可能会收到拒绝邮件。</translation>
     </message>
     <message>
         <source>런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动器（主屏幕）上显示的应用名称。</translation>
     </message>
     <message>
         <source>매니페스트 application 의 android:label 에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从清单中 application 的 android:label 读取。</translation>
     </message>
     <message>
         <source>strings.xml 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以通过 strings.xml 按语言显示不同的名称。</translation>
     </message>
     <message>
         <source>Play 스토어의 앱 이름은 Play Console 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 商店中的应用名称在 Play 管理中心中另行设定。</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -11917,859 +11923,859 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>build.gradle 의 applicationId 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 build.gradle 的 applicationId 决定。</translation>
     </message>
     <message>
         <source>Google Play 에 한 번 올린 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传到 Google Play 后就无法更改。</translation>
     </message>
     <message>
         <source>같은 패키지 이름의 앱은 같은 서명 키로만 업데이트됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一软件包名称的应用只能用同一签名密钥更新。</translation>
     </message>
     <message>
         <source>사용자에게 보이는 버전 문자열입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>向用户显示的版本字符串（例如：1.2.0）。</translation>
     </message>
     <message>
         <source>build.gradle 의 versionName 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 build.gradle 的 versionName 决定。</translation>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不用于判断安装 · 更新，仅用于显示。</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于判断更新顺序的整数版本。</translation>
     </message>
     <message>
         <source>Google Play 에 올릴 때마다 이전 빌드보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次上传到 Google Play 时，都必须比之前的构建大。</translation>
     </message>
     <message>
         <source>기기에 설치된 것보다 작은 versionCode 는 설치(다운그레이드)되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>小于设备上已安装版本的 versionCode 无法安装（降级）。</translation>
     </message>
     <message>
         <source>최댓값은 2100000000 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大值为 2100000000。</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 Android API 레벨입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以安装此应用的最低 Android API 级别。</translation>
     </message>
     <message>
         <source>build.gradle 의 minSdk 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 build.gradle 的 minSdk 决定。</translation>
     </message>
     <message>
         <source>이보다 낮은 Android 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>低于此级别的 Android 设备会被 Google Play 排除在安装范围之外。</translation>
     </message>
     <message>
         <source>라이브러리가 요구하는 minSdk 보다 낮으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>低于库要求的 minSdk 时构建会失败。</translation>
     </message>
     <message>
         <source>앱이 어느 Android 버전의 동작 방식에 맞춰 만들어졌는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示应用是按照哪个 Android 版本的行为方式构建的。</translation>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>数值越高，新 Android 版本的安全 · 隐私限制就越多地适用于应用。</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求新应用 · 更新的 targetSdk 不低于最近的 API 级别。</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>编译应用时使用的 Android SDK 版本。</translation>
     </message>
     <message>
         <source>빌드에만 쓰이며 어느 기기에 설치되는지와는 관계없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅用于构建，与安装到哪些设备无关。</translation>
     </message>
     <message>
         <source>새 라이브러리는 더 높은 compileSdk 를 요구하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的库有时会要求更高的 compileSdk。</translation>
     </message>
     <message>
         <source>네이티브 라이브러리(.so)가 들어 있는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含原生库 (.so) 的 CPU 类型。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM).</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a：大多数新款 Android 手机（64 位 ARM）。</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a：较旧的 32 位 ARM 设备。</translation>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86 · x86_64：模拟器 · 部分 Chromebook。</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有时表示应用只有 Java · Kotlin 代码，可在所有设备上运行。</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求含有原生代码的应用提供 64 位 (arm64-v8a) 库。</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Java · Kotlin 代码转换为 Android 执行格式的文件数。</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
-        <translation type="unfinished"></translation>
+        <translation>方法超过 65,536 个时会拆分为 classes2.dex …（multidex）。</translation>
     </message>
     <message>
         <source>R8 축소를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 R8 缩减后，未使用的代码会被移除，从而变小。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>资源中包含翻译的语言数。</translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于会合并 AndroidX · Google Play 服务等库的翻译，可能会显示得比实际多。</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以用 build.gradle 的 localeFilters (resourceConfigurations) 只保留需要的语言。</translation>
     </message>
     <message>
         <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>点按主屏幕图标时最先打开的界面。</translation>
     </message>
     <message>
         <source>intent-filter 에 MAIN 액션과 LAUNCHER 카테고리가 있는 액티비티입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>intent-filter 中带有 MAIN 操作和 LAUNCHER 类别的 Activity。</translation>
     </message>
     <message>
         <source>없으면 홈 화면에 아이콘이 생기지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有时主屏幕上不会出现图标。</translation>
     </message>
     <message>
         <source>APK 서명이 올바르고 서명 이후 파일이 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>确认 APK 签名正确且签名后文件未被更改的结果。</translation>
     </message>
     <message>
         <source>서명 스킴마다 서명과 파일 무결성을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>按每种签名方案确认签名和文件完整性。</translation>
     </message>
     <message>
         <source>서명한 뒤에 zipalign 을 하거나 파일을 고치면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名后再执行 zipalign 或修改文件会导致验证失败。</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않고 Google Play 에 올릴 수도 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名验证失败的 APK 无法安装到设备上，也无法上传到 Google Play。</translation>
     </message>
     <message>
         <source>APK 에 들어 있는 서명 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 中包含的签名方式。</translation>
     </message>
     <message>
         <source>v1 (JAR 서명): Android 7.0 미만 기기에서 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v1（JAR 签名）：Android 7.0 以下的设备需要。</translation>
     </message>
     <message>
         <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v2：Android 7.0+ · 对整个文件签名，更快更安全。</translation>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v3：Android 9+ · 包含签名密钥轮替（密钥轮换）信息。v3.1 让 Android 13+ 使用轮替后的密钥。</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v4：Android 11+ · 另行生成用于增量安装 (adb install --incremental) 的 .idsig 文件。</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>minSdk 低于 24 却没有 v1 签名时，无法安装到旧设备上。</translation>
     </message>
     <message>
         <source>AAB (또는 APK v1) 에 들어 있는 JAR 방식 서명 상태입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB（或 APK v1）中包含的 JAR 方式签名的状态。</translation>
     </message>
     <message>
         <source>AAB 는 JAR 방식으로만 서명되며, Google Play 가 받은 뒤 기기용 APK 를 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 只以 JAR 方式签名，Google Play 收到后会为设备用的 APK 重新签名。</translation>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 META-INF 中的 *.SF · *.RSA（或 *.EC）· MANIFEST.MF 组成。</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未签名或签名已损坏的 AAB 无法上传到 Play 管理中心。</translation>
     </message>
     <message>
         <source>JDK 의 jarsigner 로 JAR 서명을 다시 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用 JDK 的 jarsigner 再次确认 JAR 签名的结果。</translation>
     </message>
     <message>
         <source>서명 이후 파일이 바뀌지 않았는지 한 번 더 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>再确认一次签名后文件未被更改。</translation>
     </message>
     <message>
         <source>서명 인증서의 소유자 정보입니다 (CN=이름, O=조직 …).</source>
-        <translation type="unfinished"></translation>
+        <translation>签名证书的所有者信息 (CN=名称, O=组织 …)。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含创建密钥库时输入的名称 · 组织 · 国家/地区。</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>为 CN=Android Debug 时，是 Android Studio 生成的调试密钥。</translation>
     </message>
     <message>
         <source>서명에 쓴 키가 디버그 키인지, 알고리즘과 길이는 무엇인지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示签名所用的密钥是否为调试密钥，以及算法和长度。</translation>
     </message>
     <message>
         <source>디버그 키는 Android Studio 가 PC 마다 자동으로 만든 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>调试密钥是 Android Studio 在每台电脑上自动生成的密钥。</translation>
     </message>
     <message>
         <source>RSA 2048비트 이상이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常为 RSA 2048 位或以上。</translation>
     </message>
     <message>
         <source>디버그 키로 서명한 앱은 Google Play 에 올릴 수 없습니다. 릴리스 키스토어로 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>用调试密钥签名的应用无法上传到 Google Play。请用发布密钥库重新签名。</translation>
     </message>
     <message>
         <source>서명 인증서의 유효 기간 끝 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名证书有效期的结束日期。</translation>
     </message>
     <message>
         <source>Android 는 설치할 때 인증서 만료일을 확인하지 않지만, 같은 키로 계속 업데이트해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 在安装时不检查证书的过期日期，但必须一直用同一密钥进行更新。</translation>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求上传密钥 · 应用签名密钥的有效期须晚于 2033 年 10 月 22 日。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建密钥库时，通常将有效期设为 25 年或以上。</translation>
     </message>
     <message>
         <source>디버거 연결과 run-as 로 앱 내부 데이터 접근을 허용하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许调试器连接以及通过 run-as 访问应用内部数据的设置。</translation>
     </message>
     <message>
         <source>debug 빌드 타입은 자동으로 켜집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>debug 构建类型会自动开启。</translation>
     </message>
     <message>
         <source>릴리스 빌드에는 없어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布构建中不应包含此设置。</translation>
     </message>
     <message>
         <source>debuggable 앱은 Google Play 에 올릴 수 없고, 기기에서 앱 데이터가 쉽게 드러납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>debuggable 应用无法上传到 Google Play，且设备上的应用数据很容易暴露。</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다. Build › Generate Signed Bundle/APK 로 다시 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnly 应用无法上传到 Google Play。请用 Build › Generate Signed Bundle/APK 重新生成。</translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 中是否包含将 R8 · ProGuard 改过的类 · 方法名称还原为原始名称的映射文件。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含时，Play 管理中心会以原始名称显示崩溃 · ANR 堆栈。</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有时，可以在 Play 管理中心 › App Bundle 浏览器中手动上传 mapping.txt。</translation>
     </message>
     <message>
         <source>난독화를 쓰지 않는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用混淆的应用没有也无妨。</translation>
     </message>
     <message>
         <source>네이티브(.so) 크래시 스택을 함수 이름으로 풀기 위한 심볼 파일이 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否包含用于将原生 (.so) 崩溃堆栈还原为函数名称的符号文件。</translation>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 build.gradle 的 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 后会放入 AAB 中。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含时，Play 管理中心会以函数名称显示原生崩溃堆栈。</translation>
     </message>
     <message>
         <source>네이티브 코드가 없는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有原生代码的应用没有也无妨。</translation>
     </message>
     <message>
         <source>IPA 에 들어 있는 이름은 홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 中的名称是显示在主屏幕图标下方的名称。</translation>
     </message>
     <message>
         <source>App Store 에 보이는 앱 이름은 App Store Connect 에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上显示的 App 名称在 App Store Connect 中另行设定，最多 30 个字符。</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名证书 · 描述文件中包含的团队（开发者账户）名称。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 App Store 产品页上显示为开发者名称。</translation>
     </message>
     <message>
         <source>개인 계정은 본인 이름, 조직 계정은 등록한 법인 이름이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>个人账户显示本人姓名，组织账户显示注册的法人名称。</translation>
     </message>
     <message>
         <source>이 IPA 파일의 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 IPA 文件的大小。</translation>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 通过 App 瘦身 (App Thinning) 只下发适合设备的资源 · 架构，实际下载会更小。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>产品页上的大小按设备显示不同的值。</translation>
     </message>
     <message>
         <source>App Store Connect › TestFlight 빌드의 &apos;App Store 파일 크기&apos; 에서 기기별 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 App Store Connect › TestFlight 构建版本的 &apos;App Store 文件大小&apos; 中查看各设备的大小。</translation>
     </message>
     <message>
         <source>IPA 를 풀었을 때 앱 번들(.app) 전체 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>解压 IPA 后整个 App 套装 (.app) 的大小。</translation>
     </message>
     <message>
         <source>앱 시닝 때문에 기기에서 실제로 차지하는 공간은 이보다 작을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于 App 瘦身，设备上实际占用的空间可能比这更小。</translation>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不包括 App 运行时产生的数据 · 缓存。</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 的分类。</translation>
     </message>
     <message>
         <source>App Store 의 카테고리는 App Store Connect 의 앱 정보에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 的类别在 App Store Connect 的 App 信息中设定。</translation>
     </message>
     <message>
         <source>Xcode 의 App Category 설정이 이 값이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 的 App Category 设置会成为此值。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将显示在 App Store 产品页“兼容性”中的设备 · 最低 OS。</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 UIDeviceFamily 和 MinimumOSVersion 决定。</translation>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>能否在 Apple 芯片 Mac · Vision Pro 上使用 iPad App，在 App Store Connect 中设定。</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 套装中包含的本地化语言列表。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;언어&apos; 는 앱 번들의 .lproj 폴더를 기준으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 产品页的 &apos;语言&apos; 以 App 套装中的 .lproj 文件夹为准显示。</translation>
     </message>
     <message>
         <source>Base.lproj 는 언어가 아니라 기본 리소스라 목록에서 뺍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base.lproj 不是语言而是基础资源，因此不列入列表。</translation>
     </message>
     <message>
         <source>서드파티 SDK 의 번역 폴더가 섞여 실제보다 많게 표시될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能混有第三方 SDK 的翻译文件夹，显示得比实际多。</translation>
     </message>
     <message>
         <source>Info.plist 에 적힌 저작권 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info.plist 中写明的版权文字。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 저작권은 App Store Connect 의 &apos;저작권&apos; 항목에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 产品页上的版权在 App Store Connect 的 &apos;版权&apos; 项中另行设定。</translation>
     </message>
     <message>
         <source>이 앱을 설치하려면 기기에 반드시 있어야 하는 기능입니다 (예: arm64, nfc, arkit).</source>
-        <translation type="unfinished"></translation>
+        <translation>要安装此 App，设备上必须具备的功能（例如：arm64、nfc、arkit）。</translation>
     </message>
     <message>
         <source>해당 기능이 없는 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有该功能的设备无法从 App Store 获取此 App。</translation>
     </message>
     <message>
         <source>대부분의 앱은 arm64 정도만 있으면 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>大多数 App 只需 arm64 即可。</translation>
     </message>
     <message>
         <source>이미 출시한 앱의 업데이트에서 항목을 추가하면 기존 사용자 기기가 업데이트 대상에서 빠질 수 있어 App Store Connect 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在已发布 App 的更新中添加项目时，现有用户的设备可能会被排除在更新范围之外，因此可能会被 App Store Connect 拒绝。</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트에서 앱이 사용자를 &apos;추적&apos; 한다고 선언했는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私清单中是否声明 App 会 &apos;跟踪&apos; 用户。</translation>
     </message>
     <message>
         <source>예이면 App Tracking Transparency 허용을 받은 뒤에만 추적해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>为“是”时，必须在获得 App Tracking Transparency 允许之后才能跟踪。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보 &apos;추적&apos; 답변과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须与 App Store Connect 中 App 隐私的 &apos;跟踪&apos; 回答一致。</translation>
     </message>
     <message>
         <source>추적에 쓰는 인터넷 도메인 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于跟踪的互联网网域列表。</translation>
     </message>
     <message>
         <source>사용자가 추적을 허용하지 않으면 iOS 가 이 도메인으로 가는 연결을 막습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户不允许跟踪时，iOS 会阻止连接到这些网域。</translation>
     </message>
     <message>
         <source>추적에 쓰지 않는 도메인은 넣지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不用于跟踪的网域不要加入。</translation>
     </message>
     <message>
         <source>앱과 포함된 SDK 의 프라이버시 매니페스트에 선언된 수집 데이터 유형입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 App 及其包含的 SDK 的隐私清单中声明的收集数据类型。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;앱 개인정보 보호&apos; 는 App Store Connect 에서 답한 내용으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 产品页的 &apos;App 隐私&apos; 按在 App Store Connect 中回答的内容显示。</translation>
     </message>
     <message>
         <source>SDK 가 수집하는 데이터도 App Store Connect 에 함께 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 收集的数据也必须一并在 App Store Connect 中申报。</translation>
     </message>
     <message>
         <source>사용 이유를 반드시 선언해야 하는 API(Required Reason API) 사용 선언입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须声明使用理由的 API (Required Reason API) 的使用声明。</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包括 UserDefaults · 文件时间戳 · 系统启动时间 · 磁盘空间 · 活跃键盘 API。</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须从 Apple 规定的理由代码中选择符合实际使用目的的代码。</translation>
     </message>
     <message>
         <source>해당 API 를 쓰는데 사유 선언이 없으면 App Store 제출 시 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用该 API 却没有理由声明时，提交到 App Store 时可能会被拒绝。</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 &apos;앱이 다른 회사의 앱 및 웹사이트에 걸친 활동을 추적하도록 허용&apos; 을 묻는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否通过 App Tracking Transparency 询问 &apos;允许 App 跟踪你在其他公司的 App 和网站上的活动&apos;。</translation>
     </message>
     <message>
         <source>사용자가 허용하지 않으면 광고 식별자(IDFA)가 0 으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户不允许时，广告标识符 (IDFA) 会以 0 填充。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서 추적 여부를 맞게 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须在 App Store Connect 的 App 隐私中如实回答是否跟踪。</translation>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK · AAB 中的名称是启动器（主屏幕）上显示的应用名称。</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 商店上显示的应用名称在 Play 管理中心的主要商品详情中另行设定，最多 30 个字符。</translation>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>签名证书中包含的所有者（组织 · 名称）信息。</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 商店的开发者名称在 Play 管理中心的开发者账号设置中设定。</translation>
     </message>
     <message>
         <source>인증서의 이름은 사용자에게 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>证书中的名称不会向用户显示。</translation>
     </message>
     <message>
         <source>이 파일의 크기 또는 기기별 예상 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件的大小或各设备的预计下载大小。</translation>
     </message>
     <message>
         <source>APK 는 파일 크기가 거의 그대로 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 的文件大小基本就是下载大小。</translation>
     </message>
     <message>
         <source>AAB 는 Google Play 가 기기에 맞는 분할 APK 만 내려보내 파일 크기보다 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 由 Google Play 只下发适合设备的拆分 APK，比文件大小更小。</translation>
     </message>
     <message>
         <source>Play Console › App Bundle 탐색기에서 기기별 다운로드 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 Play 管理中心 › App Bundle 浏览器中查看各设备的下载大小。</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보에 &apos;필요한 Android 버전&apos; 으로 표시되는 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 商店应用信息中显示为 &apos;需要的 Android 版本&apos; 的值。</translation>
     </message>
     <message>
         <source>minSdk 의 API 레벨을 Android 버전 이름으로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 minSdk 的 API 级别转换为 Android 版本名称后的值。</translation>
     </message>
     <message>
         <source>이보다 낮은 기기에서는 Play 스토어에 앱이 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>低于此版本的设备在 Play 商店中看不到此应用。</translation>
     </message>
     <message>
         <source>매니페스트에 선언된 권한 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>清单中声明的权限数。</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보의 &apos;앱 권한&apos; 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示在 Play 商店应用信息的 &apos;应用权限&apos; 中。</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한도 병합되어 함께 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>库声明的权限也会合并进来。</translation>
     </message>
     <message>
         <source>Google Play 결제 라이브러리 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否有 Google Play 结算库权限。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리를 넣으면 자동으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>加入 Google Play Billing 库后会自动添加。</translation>
     </message>
     <message>
         <source>Play 스토어에 &apos;인앱 구매 포함&apos; 으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 商店中显示为 &apos;含应用内购买&apos;。</translation>
     </message>
     <message>
         <source>광고 ID(GAID) 를 읽는 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否有读取广告 ID (GAID) 的权限。</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 이 권한이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 targetSdk 33 及更高版本上读取广告 ID 时需要此权限。</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>广告 · 分析 SDK（AdMob · Firebase Analytics 等）也可能会自动添加。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>资源中包含翻译的语言列表。</translation>
     </message>
     <message>
         <source>Play 스토어의 번역된 스토어 등록정보 언어와는 따로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 Play 商店中已翻译的商品详情语言是两回事。</translation>
     </message>
     <message>
         <source>라이브러리의 번역까지 합쳐져 실제보다 많게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于会合并库的翻译，可能会显示得比实际多。</translation>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由必需的设备功能 · ABI · 屏幕设置决定的可安装设备。</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 Play 管理中心 › 设备目录中查看可安装的设备列表。</translation>
     </message>
     <message>
         <source>uses-feature 를 required=false 로 두면 더 많은 기기에 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 uses-feature 设为 required=false 后，可以安装到更多设备上。</translation>
     </message>
     <message>
         <source>포그라운드 서비스 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>前台服务 · %1</translation>
     </message>
     <message>
         <source>특정 종류(%1)의 포그라운드 서비스를 실행하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行特定类型 (%1) 前台服务的权限。</translation>
     </message>
     <message>
         <source>Android 14 (targetSdk 34) 부터 포그라운드 서비스마다 종류를 선언하고 종류별 권한을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 14 (targetSdk 34) 起，每个前台服务都必须声明类型并获得相应类型的权限。</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装时会自动授予，但根据类型，还需要位置 · 相机等运行时权限。</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求在 Play 管理中心中申报前台服务的使用目的。</translation>
     </message>
     <message>
         <source>앱 내부 리시버 보호 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>应用内部接收器保护权限</translation>
     </message>
     <message>
         <source>AndroidX Core 라이브러리가 자동으로 추가하는 앱 전용 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 AndroidX Core 库自动添加的应用专用权限。</translation>
     </message>
     <message>
         <source>코드로 등록한 브로드캐스트 리시버를 다른 앱이 부르지 못하게 막는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于防止其他应用调用通过代码注册的广播接收器。</translation>
     </message>
     <message>
         <source>사용자에게 보이지 않고 신경 쓸 필요가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不会向用户显示，无需在意。</translation>
     </message>
     <message>
         <source>런처 아이콘 배지</source>
-        <translation type="unfinished"></translation>
+        <translation>启动器图标角标</translation>
     </message>
     <message>
         <source>제조사 런처(홈 화면)의 앱 아이콘에 읽지 않은 개수 숫자를 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在厂商启动器（主屏幕）的应用图标上显示未读数量的权限。</translation>
     </message>
     <message>
         <source>ShortcutBadger 같은 배지 라이브러리가 제조사별 권한을 한꺼번에 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ShortcutBadger 等角标库会一次性添加各厂商的权限。</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되며 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装时会自动授予，不会询问用户。</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 알림 채널의 기본 배지(점)로 대신할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 8.0 起，可以用通知渠道的默认角标（圆点）代替。</translation>
     </message>
     <message>
         <source>Google Play 정책상 사용 목적 신고가 필요할 수 있는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据 Google Play 政策，可能需要申报使用目的的权限。</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能需要在 Play 管理中心的权限声明表单 · 数据安全部分中填写使用目的。</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不是核心功能必需，最好移除。</translation>
     </message>
     <message>
         <source>신고 없이 올리거나 목적이 정책에 맞지 않으면 업데이트가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未申报就上传，或目的不符合政策时，更新可能会被拒绝。</translation>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>访问个人信息 · 设备功能的危险权限。</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Android 6.0 及更高版本上，应用必须在运行时获得用户允许。</translation>
     </message>
     <message>
         <source>사용자가 거부해도 앱이 동작하도록 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须让应用在用户拒绝时也能正常运行。</translation>
     </message>
     <message>
         <source>개인정보 위험이 낮은 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私风险较低的普通权限。</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되고 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装时会自动授予，不会询问用户。</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한이 병합되어 들어왔을 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>也可能是库声明的权限合并进来的。</translation>
     </message>
     <message>
         <source>앱이나 포함된 라이브러리가 직접 정의한 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由应用或其包含的库自行定义的权限。</translation>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常用于保护应用之间的通信 · SDK 内部功能。</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保护级别由定义此权限的一方（&lt;permission&gt; 声明）决定。</translation>
     </message>
     <message>
         <source>권한 이름의 앞부분(패키지)을 보면 어느 라이브러리가 추가했는지 짐작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从权限名称的前半部分（软件包）可以推测是哪个库添加的。</translation>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用使用的设备硬件 · 软件功能。</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是必需功能，没有此功能的设备会被 Google Play 排除在安装范围之外。</translation>
     </message>
     <message>
         <source>선택 기능이라 없는 기기에도 설치됩니다. 앱이 기능 유무를 확인하고 동작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是可选功能，没有此功能的设备也能安装。应用必须先确认是否有此功能再运行。</translation>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>“（自动）”表示虽然未在清单中直接声明，但由于权限 · 设置而自动变为必需 · 原因：%1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果不想设为必需，请声明 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt;。</translation>
     </message>
     <message>
         <source>화면 하나를 나타내는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示一个界面的组件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 이 화면을 직접 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>公开时，其他应用可以直接打开此界面。</translation>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>典型的例子是深层链接 · 登录回调界面。</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指向其他 Activity 的别名。</translation>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于更换启动器图标 · 兼容旧名称。</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否公开按每个别名分别设定。</translation>
     </message>
     <message>
         <source>화면 없이 백그라운드에서 동작하는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有界面、在后台运行的组件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>公开时，其他应用可以绑定 · 启动。</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置了系统绑定权限 (BIND_…) 的服务只有系统才能调用。</translation>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收系统 · 其他应用发送的广播的组件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>公开时，其他应用可以发送任意广播。</translation>
     </message>
     <message>
         <source>권한이 걸려 있으면 그 권한을 가진 쪽만 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置了权限时，只有拥有该权限的一方才能发送。</translation>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>与其他应用交换数据 · 文件的组件。</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>像 FileProvider 那样用 grantUriPermissions 只临时共享所需的文件更安全。</translation>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>对于公开的内容提供程序，请务必检查读 · 写权限。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a：用于大多数新款 Android 手机（64 位 ARM）。</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a：用于较旧的 32 位 ARM 设备。</translation>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86：用于 32 位模拟器 · 部分较旧的 Intel 设备。</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86_64：用于 64 位模拟器 · 部分 Chromebook。</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ABI 是原生代码运行的 CPU 类型。</translation>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用 C · C++ 编写的原生库 (.so)。</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 中包含所有 ABI，但以 AAB 上传时，Play 只下发适合设备的 ABI。</translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器用的 x86 · x86_64 对真实手机用户来说并不需要。</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Play 应用签名时，用户获取的应用由 Google 的应用签名密钥签名，因此还必须登记 Play 管理中心 › 应用完整性中 &apos;应用签名密钥证书&apos; 的指纹。</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 指纹</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-256 으로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>对签名证书进行 SHA-256 哈希后的值。</translation>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登记到 App Links 的 assetlinks.json · Firebase · Google 登录中。</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>证书相同时，值始终相同。</translation>
     </message>
     <message>
         <source>SHA-1 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-1 指纹</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-1 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>对签名证书进行 SHA-1 哈希后的值。</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登记到 Firebase · Google API 控制台的 Android OAuth 客户端中。</translation>
     </message>
     <message>
         <source>MD5 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5 指纹</translation>
     </message>
     <message>
         <source>서명 인증서를 MD5 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>对签名证书进行 MD5 哈希后的值。</translation>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅用于旧的 API 控制台 · 部分较旧的 SDK。</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是安全性较弱的哈希，新登记时请使用 SHA-256。</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -12777,15 +12783,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>인증서 SHA-1 값을 Base64 로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>将证书 SHA-1 值转换为 Base64 后的值。</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登记到 Kakao · Facebook SDK 的应用设置中。</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>调试密钥 · 发布密钥 · Play 应用签名密钥的哈希都必须登记，各个构建才能登录。</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -12793,71 +12799,71 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Android 15 起，会出现内存页面为 16KB 而非 4KB 的设备，原生库 (.so) 必须按此对齐。</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ELF 对齐：.so 的 LOAD 段对齐必须为 16KB 或以上。以 4KB 构建的 .so 在 16KB 设备上无法加载，应用会退出。</translation>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>zip 对齐：不压缩存储的 .so 必须位于 APK 中的 16KB 边界上 (zipalign -P 16)。</translation>
     </message>
     <message>
         <source>NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, AGP 8.5.1 이상은 zip 정렬을 맞춰 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDK r28 及更高版本默认以 16KB 对齐构建，AGP 8.5.1 及更高版本会处理好 zip 对齐。</translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只检查 64 位 (arm64-v8a · x86_64) 库。第三方 SDK 的 .so 需要升级到新版本才能解决。</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的新应用 · 更新支持 16KB 页面大小。</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>向用户请求权限时，此用途说明会显示在系统弹窗中。</translation>
     </message>
     <message>
         <source>해당 기능을 쓰는데 키가 없으면 앱이 그 순간 강제 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用相应功能却没有此键时，App 会在那一刻强制退出。</translation>
     </message>
     <message>
         <source>문구가 비었거나 사용 목적이 모호하면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用途说明为空或使用目的含糊时，可能会在 App 审核中被拒绝。</translation>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 访问个人信息 · 设备功能时向用户显示的使用目的说明。</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 CarPlay 屏幕上显示 App 的权限。</translation>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要按音频 · 导航 · 充电 · 停车等 App 类型向 Apple 申请并获得批准。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 获准使用的系统功能 (capability)。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>预配描述文件必须授权相同的项目才能安装 · 上传。</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>声明让 App 在后台持续运行的模式。</translation>
     </message>
     <message>
         <source>Info.plist 의 UIBackgroundModes 에 선언됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Info.plist 的 UIBackgroundModes 中声明。</translation>
     </message>
     <message>
         <source>App Review 는 선언한 백그라운드 모드를 실제로 쓰는지 확인하며, 쓰지 않는 모드가 있으면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 审核会确认声明的后台模式是否真正在使用，有未使用的模式时可能会被拒绝。</translation>
     </message>
 </context>
 <context>
@@ -12999,14 +13005,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 种语言</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>수집 데이터 %n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>收集的数据 %n 类</numerusform>
         </translation>
     </message>
 </context>
@@ -13146,8 +13152,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未能在 %n 秒内获取设备列表。请检查连接后重试。</numerusform>
         </translation>
     </message>
 </context>
@@ -13190,8 +13196,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>산출물 검사가 %n초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>产物检查未在 %n 秒内完成，已中止</numerusform>
         </translation>
     </message>
 </context>
@@ -13397,15 +13403,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 未检查：%1</translation>
     </message>
     <message>
         <source>❌ 업로드하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 未上传：%1</translation>
     </message>
     <message>
         <source>❌ 설치하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 未安装：%1</translation>
     </message>
 </context>
 <context>
@@ -13797,8 +13803,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>빌드 성공 · 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>构建成功 · %n 个文件</numerusform>
         </translation>
     </message>
 </context>
@@ -13983,8 +13989,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>아카이브로 다시 서명 · 프로파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>从归档重新签名 · %n 个描述文件</numerusform>
         </translation>
     </message>
 </context>
@@ -14158,8 +14164,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个步骤中已确认 %1 个</numerusform>
         </translation>
     </message>
 </context>
@@ -14323,14 +14329,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>찾은 키 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>找到 %n 个密钥</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>중복 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个重复</numerusform>
         </translation>
     </message>
 </context>
@@ -14590,8 +14596,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天</numerusform>
         </translation>
     </message>
 </context>
@@ -15083,7 +15089,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请%1新建 %2，然后点击“刷新证书”。</translation>
     </message>
 </context>
 <context>
@@ -15110,8 +15116,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>소식 서버가 %n초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>资讯服务器未在 %n 秒内响应。</numerusform>
         </translation>
     </message>
 </context>
@@ -15210,8 +15216,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 条</numerusform>
         </translation>
     </message>
 </context>
@@ -15367,11 +15373,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL 是文件夹地址，生成时会在后面加上 manifest 文件名 (&lt;文件&gt;.manifest.plist)。请将 manifest 上传到该文件夹。</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL 是文件夹地址，生成时会在后面加上 IPA 文件名。请将结果文件夹中的 IPA·manifest·install.html 全部上传到该文件夹。</translation>
     </message>
 </context>
 <context>
@@ -15643,7 +15649,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>작업명_버전_versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>任务名称_版本_versionCode</translation>
     </message>
 </context>
 <context>
@@ -15807,35 +15813,35 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Xcode › Settings › Accounts › Manage Certificates 中</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 인증서 페이지에서</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Apple Developer 网站的证书页面上</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 Gradle。请使用项目的 gradlew，或用 brew install gradle 安装。</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 Gradle。请使用项目的 gradlew，或从 gradle.org 下载并放到 PATH 中。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此项目没有 gradlew，也未找到已安装的 Gradle。请在项目中加入 Gradle wrapper，或用 brew install gradle 安装 Gradle。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此项目没有 gradlew，也未找到已安装的 Gradle。请在项目中加入 Gradle wrapper，或从 gradle.org 下载 Gradle 并放到 PATH 中。</translation>
     </message>
     <message>
         <source>⌘클릭 · ⇧클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>⌘单击 · ⇧单击</translation>
     </message>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+单击 · Shift+单击</translation>
     </message>
 </context>
 <context>
@@ -16026,19 +16032,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 未接受此图片。请检查该类型的规格（尺寸 · 比例 · 格式 · 文件大小）。</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：Google Play 未接受此图片。请检查该类型的规格（尺寸 · 比例 · 格式 · 文件大小）。</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 应用失败。</translation>
     </message>
     <message>
         <source>이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Play 上找不到这条评论。它可能已在此期间被删除，请重新读取评论。</translation>
     </message>
 </context>
 <context>
@@ -16455,8 +16461,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source> · 만료까지 약 %n분</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · 约 %n 分钟后过期</numerusform>
         </translation>
     </message>
 </context>
@@ -16624,12 +16630,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包名称必须与“应用构建”的 applicationId 相同（例如：%1）。选择在其下方下载的 .json 文件即可。</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个步骤中已确认 %1 个</numerusform>
         </translation>
     </message>
 </context>
@@ -16728,38 +16734,38 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>从 Google Play 导入 · %n 种语言 · %1 张图片</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 种语言</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>트랙 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个轨道</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 张图片</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>문구 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 条文字</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 张图片</numerusform>
         </translation>
     </message>
 </context>
@@ -17064,14 +17070,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>24 位 PNG 或 JPEG · 短边不小于 320px · 长边不大于 3840px · 长边最多为短边的 2 倍 · 最多 %n 张</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PNG 或 JPEG · 正方形，不小于 384×384 · 最多 %n 张</numerusform>
         </translation>
     </message>
 </context>
@@ -17201,8 +17207,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n개 언어</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 种语言</numerusform>
         </translation>
     </message>
     <message>
@@ -17227,8 +17233,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n개 트랙</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个轨道</numerusform>
         </translation>
     </message>
     <message>
@@ -17253,8 +17259,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>적용하지 않은 변경 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 项未应用的更改</numerusform>
         </translation>
     </message>
     <message>
@@ -17271,8 +17277,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个</numerusform>
         </translation>
     </message>
     <message>
@@ -17377,8 +17383,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>답하지 않은 리뷰 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 条未回复的评论</numerusform>
         </translation>
     </message>
     <message>
@@ -18826,8 +18832,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>스크린샷 %n장 더</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>还需 %n 张屏幕截图</numerusform>
         </translation>
     </message>
     <message>
@@ -19069,8 +19075,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%1 · %2: 최대 %n장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2：最多 %n 张（当前 %3 张）。</numerusform>
         </translation>
     </message>
 </context>
@@ -19480,7 +19486,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>刚刚已安装。如需重新安装，请稍后再点击。</translation>
     </message>
 </context>
 <context>
@@ -19681,8 +19687,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message numerus="yes">
         <source>%1 %n초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 未在 %n 秒内完成，已中止</numerusform>
         </translation>
     </message>
 </context>
@@ -19785,8 +19791,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>양쪽 동일 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>两边相同 · %n 项</numerusform>
         </translation>
     </message>
 </context>
@@ -19956,8 +19962,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天</numerusform>
         </translation>
     </message>
 </context>
@@ -20087,14 +20093,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已读取 %1 个详情 · %n 个文件无法读取</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已添加 · %n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20105,14 +20111,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>삭제됨 · 1개 프로파일 (%n개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已删除 · 1 个描述文件（%n 个文件）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已删除 · %n 个描述文件（%1 个文件）</numerusform>
         </translation>
     </message>
 </context>
@@ -20231,20 +20237,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message numerus="yes">
         <source>신규: 최근 %n일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>新增：最近 %n 天内创建的描述文件（按创建日期）
+重复：同一团队 · 同一 App ID · 同一类型的描述文件有 2 个或更多</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>将从已安装的文件中移除所选的 %n 个描述文件。此操作无法撤销。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>将移除所选的 %n 个描述文件。此操作无法撤销。</numerusform>
         </translation>
     </message>
 </context>
@@ -20408,21 +20415,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n개 패키지 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已选择 %n 个软件包</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个描述文件 · 可用 %1 选择多个。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个</numerusform>
         </translation>
     </message>
 </context>
@@ -20541,7 +20548,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 새 인증서를 만든 뒤 다시 시도하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请%1创建新证书后重试。</translation>
     </message>
 </context>
 <context>
@@ -20784,11 +20791,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로젝트 폴더가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>项目文件夹不存在：%1</translation>
     </message>
     <message>
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在项目文件夹之外</translation>
     </message>
 </context>
 <context>
@@ -21037,19 +21044,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个运行中 · %2 个等待中的任务将会停止。</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送到商店的内容只会发送一部分：</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>下次应用时只发送剩余部分。仍要退出吗？</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送到商店</translation>
     </message>
 </context>
 <context>
@@ -21297,11 +21304,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>ReviewDesk</name>
     <message>
         <source>쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将正在撰写的回复保存到磁盘。请检查可用空间。下次修改时会再次保存。</translation>
     </message>
     <message>
         <source>읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将已读评论标记保存到磁盘。请检查可用空间。下次更改时会再次保存。</translation>
     </message>
 </context>
 <context>
@@ -21320,7 +21327,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>답변 게시</source>
@@ -21596,7 +21603,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将设置保存到磁盘。请检查可用空间。</translation>
     </message>
 </context>
 <context>
@@ -21740,11 +21747,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 应用失败。</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已应用 %1，在 %2 处停止。</translation>
     </message>
 </context>
 <context>
@@ -21915,7 +21922,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将之前添加的图片调整为符合规格。完成后请重新添加。</translation>
     </message>
 </context>
 <context>
@@ -22498,25 +22505,26 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 类</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（未提供理由）</translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -23046,23 +23054,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>스크린샷을 맞추는 중입니다. 끝나면 적용합니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在调整屏幕截图。完成后将应用…</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用期间移除的语言 %1 也已从 App Store Connect 中删除。</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用期间移除的语言 %1 未能从 App Store Connect 中删除，仍然保留。请在 App Store Connect 中删除。</translation>
     </message>
     <message>
         <source>App Store Connect 에 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>已部分应用到 App Store Connect</translation>
     </message>
     <message>
         <source>적용이 끝나기 전에 멈췄습니다. 보낸 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>应用在完成前停止。已发送：%1</translation>
     </message>
     <message>
         <source>없음</source>
@@ -23991,14 +23999,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n년 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n년 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年后</numerusform>
         </translation>
     </message>
     <message>
@@ -24011,14 +24019,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n개월 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个月前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개월 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个月后</numerusform>
         </translation>
     </message>
     <message>
@@ -24031,14 +24039,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n주 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 周前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n주 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 周后</numerusform>
         </translation>
     </message>
     <message>
@@ -24059,50 +24067,50 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n일 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒后</numerusform>
         </translation>
     </message>
     <message>
@@ -24570,7 +24578,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载崩溃日志。再次选择此项目时会重新读取。</translation>
     </message>
 </context>
 <context>
@@ -25214,11 +25222,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>그룹 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>群组设置</translation>
     </message>
     <message>
         <source>자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>自动通知</translation>
     </message>
     <message>
         <source>테스트할 내용</source>
@@ -25226,11 +25234,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>TestFlight 변경 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight 更改已部分应用</translation>
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于更换了 App 或密钥，已停止应用。未发送的%1更改保留在开始应用的 App 的草稿中，可以在该 App 中再次应用。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
@@ -25238,11 +25246,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将已读反馈标记保存到磁盘。请检查可用空间。下次更改时会再次保存。</translation>
     </message>
     <message>
         <source>끝나기 전에 멈춘 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>在完成前停止的应用</translation>
     </message>
 </context>
 <context>
@@ -25363,7 +25371,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法直接删除：%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -587,16 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」：%2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存期間移除的語言 %1 無法從 Google Play 刪除，仍然保留。請在 Play 管理中心刪除。
+%2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存期間移除的語言 %1 也已從 Google Play 刪除。</translation>
     </message>
 </context>
 <context>
@@ -738,14 +739,14 @@
     </message>
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ %n 個分割 APK 中只拷貝了 %1 · 其他 ABI 的裝置無法安裝（請開啟 splits 的 universalApk）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 변형 폴더에 산출물이 %n개 있어 %1 만 복사했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ 變化版本資料夾中有 %n 個產出檔，只拷貝了 %1</numerusform>
         </translation>
     </message>
 </context>
@@ -773,7 +774,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle 建置失敗（exit %1）：%2 · 請查看日誌。</translation>
     </message>
 </context>
 <context>
@@ -917,8 +918,8 @@
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… 及其他 %n 個</numerusform>
         </translation>
     </message>
 </context>
@@ -1210,50 +1211,50 @@
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個 daemon</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n개 생성</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>產生 %n 個 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個建置進行中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個等待中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個工作失敗</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個變化版本 · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已選擇 %n 個變化版本</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已選擇 %n 個變化版本 · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1481,14 +1482,14 @@
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… 及其他 %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個變化版本 · 檔案名稱結尾會加上 _&lt;變化版本&gt;。</numerusform>
         </translation>
     </message>
 </context>
@@ -1646,15 +1647,15 @@
     </message>
     <message>
         <source>Build Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Build Type</translation>
     </message>
     <message>
         <source>Version Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Name</translation>
     </message>
     <message>
         <source>Version Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Version Code</translation>
     </message>
 </context>
 <context>
@@ -1989,18 +1990,18 @@
     </message>
     <message numerus="yes">
         <source>지원 언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>支援 %n 種語言</numerusform>
         </translation>
     </message>
     <message>
         <source>화면 밀도 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕密度 %1</translation>
     </message>
     <message numerus="yes">
         <source>권한 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項權限</numerusform>
         </translation>
     </message>
 </context>
@@ -2096,26 +2097,26 @@
     </message>
     <message numerus="yes">
         <source>%n개 (확인한 aar/jar %1개 중)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個（已檢查的 %1 個 aar/jar 中）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個 · Gradle 快取中沒有 aar/jar（請先建置一次，或「以 Gradle 查詢遞移相依項目」後再確認）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>네이티브 라이브러리 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個原生程式庫</numerusform>
         </translation>
     </message>
 </context>
@@ -2459,20 +2460,21 @@
         <source>시간 초과 (%n초) — %1 종료했습니다
 </source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>逾時（%n 秒）— 已結束 %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>及其他 %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 바로 삭제했습니다 (복구 불가): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ 卷宗無法使用垃圾桶，已直接刪除 %n 個（無法復原）：%1</numerusform>
         </translation>
     </message>
 </context>
@@ -2592,22 +2594,22 @@
     </message>
     <message>
         <source>✅ Gradle 캐시를 휴지통으로 옮겼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Gradle 快取已移到垃圾桶：%1</translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 정리했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Gradle 快取已清理：%1</translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已將 %n 個專案建置資料夾移到垃圾桶</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 個專案建置資料夾</numerusform>
         </translation>
     </message>
 </context>
@@ -2981,25 +2983,25 @@
     </message>
     <message numerus="yes">
         <source>실행 중 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個執行中</numerusform>
         </translation>
     </message>
     <message>
         <source> 외 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> 及其他 %1 個</translation>
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 下載後以 java -jar … version 確認再替換。</translation>
     </message>
     <message>
         <source>%1 받음</source>
-        <translation type="unfinished"></translation>
+        <translation>已下載 %1</translation>
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 改用預設位置的 jar。</translation>
     </message>
 </context>
 <context>
@@ -3169,7 +3171,7 @@
     </message>
     <message>
         <source>%1 · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 原因不明</translation>
     </message>
 </context>
 <context>
@@ -3315,12 +3317,12 @@
     </message>
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → 以 Account Holder 或 Admin 帳號登入</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個步驟中已確認 %1 個</numerusform>
         </translation>
     </message>
 </context>
@@ -3602,7 +3604,7 @@
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Key ID（%1）和 .p8 檔案（%2）是不同的金鑰。照這樣 Apple 會以 401 拒絕。</translation>
     </message>
 </context>
 <context>
@@ -3707,7 +3709,9 @@
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+請確認：① Key ID 是否與 .p8 檔案名稱（AuthKey_&lt;Key ID&gt;.p8）相同 ② Issuer ID 是否為該金鑰所在團隊金鑰畫面上的值 ③ 是否為團隊金鑰而非個人金鑰 ④ 金鑰是否未被撤銷</translation>
     </message>
 </context>
 <context>
@@ -3885,7 +3889,7 @@
     </message>
     <message>
         <source>%1 산출물 검사는 %2 파일만 받습니다: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 產出檢查只接受 %2 檔案：%3</translation>
     </message>
 </context>
 <context>
@@ -3996,31 +4000,31 @@
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請將 %1 檔案拖放到這裡</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只會讀取檔案，不會在旁邊寫入檢查結果檔案（%1）。</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇以 App 建置產生的 %1 檔案進行檢查（歷史記錄中成功的建置）</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要檢查的 %1 檔案（%2）</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要檢查的 %1 檔案</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有剩下的 %1 產出檔</translation>
     </message>
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>拷貝檢查工具的原始輸出（%1）</translation>
     </message>
 </context>
 <context>
@@ -4697,78 +4701,78 @@
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 結束時發生錯誤 · %2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 失敗 · %2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（預期 %2）</translation>
     </message>
     <message>
         <source>%1 불일치: 기대 %2 · 실제 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不符：預期 %2 · 實際 %3</translation>
     </message>
     <message>
         <source>%1 없음: 기대 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 %1：預期 %2</translation>
     </message>
     <message>
         <source>%1 (Play 기준 %2 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（低於 Play 標準 %2）</translation>
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk %1 · Google Play 要求新應用程式和更新的 targetSdk 為 %2 以上（Wear OS · TV · Automotive · XR 的標準不同）</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 簽署損毀 · %1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 驗證失敗/不是 APK · 無法確認簽署</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證已於 %1 到期</translation>
     </message>
     <message numerus="yes">
         <source>%n년 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>剩 %n 年</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>미지원 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個不支援</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個程式庫不支援 16KB 頁面大小 · Google Play 要求以 Android 15（targetSdk 35）以上為目標的應用程式支援 16KB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>지원 (라이브러리 %n개)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>支援（%n 個程式庫）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 (권한 없음 %1) / 전체 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個（無權限 %1）/ 共 %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個</numerusform>
         </translation>
     </message>
     <message>
@@ -4777,8 +4781,8 @@
     </message>
     <message numerus="yes">
         <source>문제 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個問題</numerusform>
         </translation>
     </message>
     <message>
@@ -4843,47 +4847,47 @@
     </message>
     <message>
         <source>팀 ID 불일치: 기대 %1 · 실제 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>團隊 ID 不符：預期 %1 · 實際 %2</translation>
     </message>
     <message>
         <source>%1 (Export %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（Export %2）</translation>
     </message>
     <message>
         <source>프로파일 종류(%1)가 Export 방식(%2)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔類型（%1）與 Export 方式（%2）不符</translation>
     </message>
     <message>
         <source>만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已過期</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>佈建描述檔已過期（%1）</translation>
     </message>
     <message numerus="yes">
         <source>D-%n</source>
         <comment>days left until the profile expires</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>剩 %n 天</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로비저닝 프로파일 만료가 %n일 남았습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>佈建描述檔剩 %n 天到期（%1）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 台</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>만료 D-%n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>剩 %n 天到期</numerusform>
         </translation>
     </message>
 </context>
@@ -4907,7 +4911,7 @@
     </message>
     <message>
         <source>로그 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立日誌資料夾：%1</translation>
     </message>
 </context>
 <context>
@@ -5110,25 +5114,25 @@
     <message>
         <source>취소</source>
         <comment>the builds that were cancelled</comment>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>%1 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 建置完成後會記錄在這裡。</translation>
     </message>
     <message numerus="yes">
         <source>%n건 · 최근 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 筆 · 最近 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>只顯示 %1 記錄</translation>
     </message>
     <message>
         <source>%1 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 建置記錄</translation>
     </message>
     <message>
         <source>%1 트랙</source>
@@ -5321,8 +5325,8 @@
     </message>
     <message numerus="yes">
         <source>총 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>共 %n 筆</numerusform>
         </translation>
     </message>
 </context>
@@ -5378,14 +5382,14 @@
     </message>
     <message numerus="yes">
         <source>%n분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>無法在 %n 分鐘內下載完成</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒內沒有收到任何資料，已停止</numerusform>
         </translation>
     </message>
 </context>
@@ -6409,26 +6413,26 @@
     <message numerus="yes">
         <source>%1 %n초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %n 秒沒有回應，已中止</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>無法在 %n 秒內取得裝置列表。請確認 Xcode · 裝置連線後再試一次</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>연결된 기기를 %n초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>無法在 %n 秒內讀完已連接的裝置。請確認裝置連線後再試一次。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>adb devices %n 秒沒有回應，已中止。請確認 USB 連線，或執行 `adb kill-server` 後再試一次</numerusform>
         </translation>
     </message>
 </context>
@@ -7182,8 +7186,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>전체 스킴 보기 (%n개 숨김)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>顯示所有 Scheme（隱藏 %n 個）</numerusform>
         </translation>
     </message>
     <message>
@@ -7192,24 +7196,24 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ·（不在列表中）</translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個建置進行中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個等待中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個工作失敗</numerusform>
         </translation>
     </message>
 </context>
@@ -7561,21 +7565,21 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此 Gradle %1 比專案的 Android Gradle 外掛程式要求的 Gradle %2 舊。請將 gradle/wrapper/gradle-wrapper.properties 的 distributionUrl 升級到 Gradle %2 以上。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此 Gradle %1 比專案要求的 Gradle %2 舊（gradle-wrapper.properties）。請以專案的 gradlew 執行，或安裝 Gradle %2 以上版本。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>此 Gradle %1 無法讀取專案的建置指令碼。可能比專案要求的 Gradle 舊：請以專案的 Gradle wrapper（gradlew）執行。</translation>
     </message>
     <message>
         <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已安裝的 Gradle 無法讀取專案的建置指令碼。可能比專案要求的 Gradle 舊：請以專案的 Gradle wrapper（gradlew）執行。</translation>
     </message>
 </context>
 <context>
@@ -7773,19 +7777,19 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>로그 열기 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>打開日誌 · %1</translation>
     </message>
     <message>
         <source>%1 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（已刪除或移動）</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此目標成功建置的平均 %1</translation>
     </message>
     <message>
         <source>%1 (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（與上一個有大小的建置相比）</translation>
     </message>
 </context>
 <context>
@@ -7816,20 +7820,20 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>권한 요청 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項權限要求</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>백그라운드 모드 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個背景模式</numerusform>
         </translation>
     </message>
 </context>
@@ -8447,132 +8451,134 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 個 IPA/APK 和 %n 個隨附檔案（%2）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個 · %1。下次建置、安裝時會重新產生（node_modules · Pods 需要重新下載）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個 · %1。會從 Organizer 消失，dSYM 也會一併刪除。
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個 · %1。封存內的 dSYM 也會一併刪除。
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시뮬레이터 기기 데이터 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個模擬器裝置資料</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>마지막 정리: %n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>上次清理：%n 天前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>정리한 지 %n일 지났습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已 %n 天未清理 · Xcode 資料夾 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시간 초과 (%n초) — %1 종료했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>逾時（%n 秒）— 已結束 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>동반 파일 %n개</source>
         <extracomment>%1 is the companion files with their particle: &quot;동반 파일 2개를&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個隨附檔案</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已將 %n 個產出檔和 %1 移到垃圾桶</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 個產出檔和 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>· 빈 폴더 %n개 정리</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>· 已清理 %n 個空資料夾</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已將 %n 個建置資料夾移到垃圾桶（%1）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 個建置資料夾（%1）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已將 %n 個專案快取移到垃圾桶（%1）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 個專案快取（%1）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已將 %n 個封存移到垃圾桶（%1）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 個封存（%1）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 휴지통으로 옮겼습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已將 %n 個 Xcode 資料夾移到垃圾桶（%1）：%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ 已清理 %n 個 Xcode 資料夾（%1）：%2</numerusform>
         </translation>
     </message>
 </context>
@@ -8925,26 +8931,26 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已選擇 %n 個 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> · 선택 %n개 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · 已選擇 %n 個 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 항목</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個項目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>사용 불가 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個無法使用</numerusform>
         </translation>
     </message>
 </context>
@@ -9168,8 +9174,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>만료 %n일 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>剩 %n 天到期</numerusform>
         </translation>
     </message>
 </context>
@@ -9521,543 +9527,543 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>InspectionExplanation</name>
     <message>
         <source>Google Play 는 기본 SMS 앱 등 허용된 용도가 아니면 SMS 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非是預設簡訊應用程式等允許的用途，否則 Google Play 不允許使用簡訊權限，並要求填寫權限聲明表單。</translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非是經常處理相片 · 影片的應用程式，否則 Google Play 要求改用相片挑選工具（Photo Picker）取代此權限。</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>相機</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用相機拍攝相片 · 影片的權限。</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只以意圖呼叫系統相機應用程式時不需要。</translation>
     </message>
     <message>
         <source>선언하면 카메라가 필수 기기 기능으로 자동 지정되어 카메라 없는 기기가 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告後，相機會自動成為必要的裝置功能，沒有相機的裝置可能無法安裝。</translation>
     </message>
     <message>
         <source>마이크</source>
-        <translation type="unfinished"></translation>
+        <translation>麥克風</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用麥克風錄音的權限。</translation>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>語音通話 · 錄音 · 語音辨識 SDK 也可能會加入此權限。</translation>
     </message>
     <message>
         <source>정확한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>精確位置</translation>
     </message>
     <message>
         <source>GPS 로 정확한 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 GPS 讀取精確位置的權限。</translation>
     </message>
     <message>
         <source>Android 12 부터 사용자가 대략적인 위치만 허용할 수 있어 ACCESS_COARSE_LOCATION 도 함께 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 12 開始，使用者可以只允許大概位置，因此必須一併宣告 ACCESS_COARSE_LOCATION。</translation>
     </message>
     <message>
         <source>대략적인 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>大概位置</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過基地台 · Wi-Fi 讀取大概位置的權限。</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於城市等級精確度就足夠的功能。</translation>
     </message>
     <message>
         <source>백그라운드 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>背景位置</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用應用程式時也能讀取位置的權限。</translation>
     </message>
     <message>
         <source>Android 10 부터 따로 받아야 하며, Android 11 부터는 설정 화면에서 &apos;항상 허용&apos; 을 직접 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 10 開始必須另外取得，從 Android 11 開始使用者必須在設定畫面中自行選擇 &apos;一律允許&apos;。</translation>
     </message>
     <message>
         <source>먼저 포그라운드 위치 권한을 받은 뒤에 요청해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須先取得前景位置權限後再要求。</translation>
     </message>
     <message>
         <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求申報背景位置的使用目的並接受審查。若不是核心功能，可能會遭拒。</translation>
     </message>
     <message>
         <source>연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取聯絡人</translation>
     </message>
     <message>
         <source>기기의 연락처를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取裝置聯絡人的權限。</translation>
     </message>
     <message>
         <source>연락처 하나만 고르게 할 때는 연락처 선택 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只讓使用者選擇一位聯絡人時，可以透過聯絡人挑選意圖，不需要權限。</translation>
     </message>
     <message>
         <source>연락처 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入聯絡人</translation>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新增 · 修改裝置聯絡人的權限。</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用新增聯絡人意圖，可以不需要權限，讓使用者自行儲存。</translation>
     </message>
     <message>
         <source>계정 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>帳戶清單</translation>
     </message>
     <message>
         <source>기기에 등록된 계정 목록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取裝置上已註冊帳戶清單的權限。</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 이 권한만으로 다른 앱의 계정을 볼 수 없고 계정 선택 화면을 써야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 8.0 開始，僅憑此權限無法查看其他應用程式的帳戶，必須使用帳戶選擇畫面。</translation>
     </message>
     <message>
         <source>Android 6.0 ~ 7.1 에서는 연락처 권한 그룹에 속한 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Android 6.0 ~ 7.1 中，是屬於聯絡人權限群組的危險權限。</translation>
     </message>
     <message>
         <source>캘린더 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取日曆</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取日曆活動的權限。</translation>
     </message>
     <message>
         <source>일정 추가만 할 때는 캘린더 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只新增活動時，可以透過日曆意圖，不需要權限。</translation>
     </message>
     <message>
         <source>캘린더 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入日曆</translation>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新增 · 修改 · 刪除日曆活動的權限。</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取電話狀態</translation>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取電信業者 · 是否通話中等電話狀態的權限。</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 10 開始，即使有此權限也無法讀取 IMEI 等唯一裝置識別碼。</translation>
     </message>
     <message>
         <source>전화번호 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取電話號碼</translation>
     </message>
     <message>
         <source>기기의 전화번호를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取裝置電話號碼的權限。</translation>
     </message>
     <message>
         <source>전화번호 인증은 전화번호 힌트 API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>電話號碼驗證可以透過電話號碼提示 API 完成，不需要權限。</translation>
     </message>
     <message>
         <source>전화 걸기</source>
-        <translation type="unfinished"></translation>
+        <translation>撥打電話</translation>
     </message>
     <message>
         <source>사용자 확인 없이 바로 전화를 거는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不經使用者確認直接撥打電話的權限。</translation>
     </message>
     <message>
         <source>다이얼 화면만 열 때(ACTION_DIAL)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只打開撥號畫面（ACTION_DIAL）時不需要權限。</translation>
     </message>
     <message>
         <source>통화 기록 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取通話記錄</translation>
     </message>
     <message>
         <source>통화 기록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取通話記錄的權限。</translation>
     </message>
     <message>
         <source>Android 9 부터 전화 권한과 따로 통화 기록 권한 그룹으로 묶였습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 9 開始，與電話權限分開，歸入通話記錄權限群組。</translation>
     </message>
     <message>
         <source>Google Play 는 기본 전화 앱 등 허용된 용도가 아니면 통화 기록 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非是預設電話應用程式等允許的用途，否則 Google Play 不允許使用通話記錄權限，並要求填寫權限聲明表單。</translation>
     </message>
     <message>
         <source>SMS 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送簡訊</translation>
     </message>
     <message>
         <source>사용자 확인 없이 문자 메시지를 보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不經使用者確認直接傳送簡訊的權限。</translation>
     </message>
     <message>
         <source>문자 앱을 열어 사용자가 직접 보내게 할 때(ACTION_SENDTO)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>打開簡訊應用程式讓使用者自行傳送（ACTION_SENDTO）時不需要權限。</translation>
     </message>
     <message>
         <source>SMS 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取簡訊</translation>
     </message>
     <message>
         <source>받은 문자 메시지를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取已收到簡訊的權限。</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼自動填入可以透過 SMS Retriever · SMS User Consent API 完成，不需要權限。</translation>
     </message>
     <message>
         <source>SMS 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>接收簡訊</translation>
     </message>
     <message>
         <source>들어오는 문자 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收傳入簡訊的權限。</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼自動填入可以透過 SMS Retriever API 完成，不需要權限。</translation>
     </message>
     <message>
         <source>신체 활동</source>
-        <translation type="unfinished"></translation>
+        <translation>體能活動</translation>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>辨識走路 · 跑步等體能活動和步數的權限。</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 10 開始，是必須在執行時取得使用者允許的危險權限。</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 Google Play 서비스의 ACTIVITY_RECOGNITION 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在更早的裝置上，使用 Google Play 服務的 ACTIVITY_RECOGNITION 權限。</translation>
     </message>
     <message>
         <source>신체 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>人體感應器</translation>
     </message>
     <message>
         <source>심박수 같은 신체 센서 값을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取心跳速率等人體感應器數值的權限。</translation>
     </message>
     <message>
         <source>백그라운드에서 읽으려면 Android 13 부터 BODY_SENSORS_BACKGROUND 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要在背景讀取，從 Android 13 開始還需要 BODY_SENSORS_BACKGROUND。</translation>
     </message>
     <message>
         <source>알림 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示通知</translation>
     </message>
     <message>
         <source>알림을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示通知的權限。</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 13（targetSdk 33）開始，必須在執行時取得使用者允許。</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 선언하지 않아도 알림이 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在更早的裝置上，即使未宣告也會顯示通知。</translation>
     </message>
     <message>
         <source>생체 인증</source>
-        <translation type="unfinished"></translation>
+        <translation>生物特徵辨識</translation>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用指紋 · 臉孔等生物特徵辨識的權限。</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 AndroidX Biometric 程式庫（BiometricPrompt）加入。</translation>
     </message>
     <message>
         <source>지문 인증 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋辨識（舊版）</translation>
     </message>
     <message>
         <source>예전 지문 인증 API(FingerprintManager)를 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用舊版指紋辨識 API（FingerprintManager）的權限。</translation>
     </message>
     <message>
         <source>Android 9 부터는 USE_BIOMETRIC 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 9 開始改為 USE_BIOMETRIC。</translation>
     </message>
     <message>
         <source>저장소 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取儲存空間</translation>
     </message>
     <message>
         <source>공유 저장소의 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取共用儲存空間檔案的權限。</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터는 효과가 없고 READ_MEDIA_IMAGES 같은 미디어별 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 13（targetSdk 33）開始不再有效，改用 READ_MEDIA_IMAGES 等個別媒體權限。</translation>
     </message>
     <message>
         <source>저장소 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入儲存空間</translation>
     </message>
     <message>
         <source>공유 저장소에 파일을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將檔案寫入共用儲存空間的權限。</translation>
     </message>
     <message>
         <source>Android 10 부터 범위 지정 저장소가 적용되어 targetSdk 30 이상에서는 거의 효과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 10 開始套用限定範圍儲存空間，在 targetSdk 30 以上幾乎沒有效果。</translation>
     </message>
     <message>
         <source>모든 파일 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>存取所有檔案</translation>
     </message>
     <message>
         <source>기기 저장소의 모든 파일에 접근하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>存取裝置儲存空間中所有檔案的權限。</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者必須在設定畫面中自行開啟。</translation>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非是檔案管理員 · 備份應用程式，否則儲存空間存取架構（SAF）就已足夠。</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非是允許的用途，否則 Google Play 不允許使用此權限，並要求填寫權限聲明表單。</translation>
     </message>
     <message>
         <source>사진 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取相片</translation>
     </message>
     <message>
         <source>기기의 사진을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取裝置相片的權限。</translation>
     </message>
     <message>
         <source>Android 13 부터 READ_EXTERNAL_STORAGE 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 13 開始取代 READ_EXTERNAL_STORAGE。</translation>
     </message>
     <message>
         <source>동영상 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取影片</translation>
     </message>
     <message>
         <source>기기의 동영상을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取裝置影片的權限。</translation>
     </message>
     <message>
         <source>오디오 파일 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取音訊檔案</translation>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取裝置音樂 · 音訊檔案的權限。</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>所選相片 · 影片</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只讀取使用者所選相片 · 影片的權限。</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 14 開始，使用者只允許部分項目時，透過此權限只會看到所選的項目。</translation>
     </message>
     <message>
         <source>인터넷</source>
-        <translation type="unfinished"></translation>
+        <translation>網際網路</translation>
     </message>
     <message>
         <source>인터넷에 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>連線到網際網路的權限。</translation>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>幾乎所有應用程式都會宣告，廣告 · 分析程式庫也需要此權限。</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>查看網路狀態</translation>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看是否連線到網路及網路類型（Wi-Fi · 行動數據）的權限。</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>經常由廣告 · 分析 · 網路程式庫自動加入。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>查看 Wi-Fi 狀態</translation>
     </message>
     <message>
         <source>Wi-Fi 연결 정보를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看 Wi-Fi 連線資訊的權限。</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 이름(SSID)을 읽으려면 Android 8.1 부터 위치 권한도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 8.1 開始，若要讀取已連線 Wi-Fi 的名稱（SSID），還需要位置權限。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>變更 Wi-Fi 狀態</translation>
     </message>
     <message>
         <source>Wi-Fi 연결을 바꾸는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更 Wi-Fi 連線的權限。</translation>
     </message>
     <message>
         <source>Android 10 부터 앱이 Wi-Fi 를 직접 켜고 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 10 開始，應用程式無法直接開啟或關閉 Wi-Fi。</translation>
     </message>
     <message>
         <source>근처 Wi-Fi 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>鄰近的 Wi-Fi 裝置</translation>
     </message>
     <message>
         <source>주변 Wi-Fi 기기를 찾고 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找並連線到附近 Wi-Fi 裝置的權限。</translation>
     </message>
     <message>
         <source>Android 13 부터 이 용도에 위치 권한 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 13 開始，此用途改用這項權限取代位置權限。</translation>
     </message>
     <message>
         <source>블루투스 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙（舊版）</translation>
     </message>
     <message>
         <source>예전 블루투스 연결 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>舊版的藍牙連線權限。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_CONNECT 로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 12 開始改為 BLUETOOTH_CONNECT。</translation>
     </message>
     <message>
         <source>블루투스 관리 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙管理（舊版）</translation>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>舊版的藍牙搜尋 · 設定權限。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 12 開始改為 BLUETOOTH_SCAN。</translation>
     </message>
     <message>
         <source>블루투스 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙搜尋</translation>
     </message>
     <message>
         <source>주변 블루투스 기기를 검색하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋附近藍牙裝置的權限。</translation>
     </message>
     <message>
         <source>위치를 알아내는 데 쓰지 않으면 neverForLocation 을 붙여 위치 권한 없이 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若不用於判斷位置，加上 neverForLocation 即可不需要位置權限。</translation>
     </message>
     <message>
         <source>블루투스 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙連線</translation>
     </message>
     <message>
         <source>페어링된 블루투스 기기와 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>與已配對藍牙裝置連線的權限。</translation>
     </message>
     <message>
         <source>Android 12 부터 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 12 開始需要。</translation>
     </message>
     <message>
         <source>블루투스 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙廣播</translation>
     </message>
     <message>
         <source>다른 블루투스 기기가 이 기기를 찾을 수 있게 신호를 내보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發出訊號，讓其他藍牙裝置可以找到這部裝置的權限。</translation>
     </message>
     <message>
         <source>NFC 태그를 읽고 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取和寫入 NFC 標記的權限。</translation>
     </message>
     <message>
         <source>NFC 가 없는 기기에도 설치되게 하려면 android.hardware.nfc 기능을 required=false 로 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要讓沒有 NFC 的裝置也能安裝，請將 android.hardware.nfc 功能設為 required=false。</translation>
     </message>
     <message>
         <source>절전 모드 방지</source>
-        <translation type="unfinished"></translation>
+        <translation>防止進入休眠</translation>
     </message>
     <message>
         <source>화면이 꺼져도 CPU 가 잠들지 않게 붙잡는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>即使螢幕關閉也讓 CPU 保持喚醒的權限。</translation>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>經常由 WorkManager · 推播程式庫自動加入。</translation>
     </message>
     <message>
         <source>진동</source>
-        <translation type="unfinished"></translation>
+        <translation>震動</translation>
     </message>
     <message>
         <source>기기를 진동시키는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讓裝置震動的權限。</translation>
     </message>
     <message>
         <source>알림 채널에 정한 진동은 이 권한 없이도 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通知管道中設定的震動不需要此權限也能運作。</translation>
     </message>
     <message>
         <source>부팅 완료 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>接收開機完成通知</translation>
     </message>
     <message>
         <source>기기 부팅이 끝났다는 알림을 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收裝置開機完成通知的權限。</translation>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於開機後重新註冊鬧鐘 · 排定的工作。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10065,119 +10071,119 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>알림을 띄운 채 계속 실행되는 포그라운드 서비스를 시작하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動前景服務的權限，前景服務會顯示通知並持續執行。</translation>
     </message>
     <message>
         <source>Android 14 부터는 서비스 종류별 권한(FOREGROUND_SERVICE_…)도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 14 開始，還需要各服務類型的權限（FOREGROUND_SERVICE_…）。</translation>
     </message>
     <message>
         <source>다른 앱 위에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示在其他應用程式上層</translation>
     </message>
     <message>
         <source>다른 앱 위에 창을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在其他應用程式上層顯示視窗的權限。</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 하는 특별 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者必須在設定畫面中自行開啟的特殊權限。</translation>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於對話泡泡 · 螢幕錄影工具等功能。</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>要求安裝應用程式</translation>
     </message>
     <message>
         <source>다른 APK 를 설치하도록 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求安裝其他 APK 的權限。</translation>
     </message>
     <message>
         <source>사용자가 &apos;출처를 알 수 없는 앱 설치&apos; 를 이 앱에 허용해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者必須允許此應用程式 &apos;安裝不明應用程式&apos;。</translation>
     </message>
     <message>
         <source>Google Play 는 APK 설치가 앱의 핵심 기능이 아니면 이 권한을 쓸 수 없게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若安裝 APK 不是應用程式的核心功能，Google Play 不允許使用此權限。</translation>
     </message>
     <message>
         <source>모든 앱 목록 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢所有應用程式清單</translation>
     </message>
     <message>
         <source>기기에 설치된 모든 앱 목록을 조회하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢裝置上所有已安裝應用程式清單的權限。</translation>
     </message>
     <message>
         <source>Android 11 부터는 필요한 앱만 매니페스트의 &lt;queries&gt; 에 적으면 권한 없이 조회할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 11 開始，只要在資訊清單的 &lt;queries&gt; 中列出需要的應用程式，就能不需要權限進行查詢。</translation>
     </message>
     <message>
         <source>정확한 알람 예약</source>
-        <translation type="unfinished"></translation>
+        <translation>排定精確鬧鐘</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>排定在指定時間準確響起之鬧鐘的權限。</translation>
     </message>
     <message>
         <source>Android 14 부터 새로 설치한 앱에는 기본으로 허용되지 않아 사용자가 설정에서 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 14 開始，新安裝的應用程式預設不會獲得允許，使用者必須在設定中開啟。</translation>
     </message>
     <message>
         <source>정확한 시각이 꼭 필요하지 않으면 WorkManager 같은 부정확한 예약으로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若不一定需要精確時間，使用 WorkManager 等非精確排程就已足夠。</translation>
     </message>
     <message>
         <source>정확한 알람 (자동 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>精確鬧鐘（自動允許）</translation>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>鬧鐘 · 日曆應用程式排定精確鬧鐘的權限。</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 13 開始提供，與 SCHEDULE_EXACT_ALARM 不同，使用者無法關閉。</translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 只允許鬧鐘 · 計時器 · 日曆應用程式等以精確鬧鐘為核心功能的應用程式使用此權限。</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕通知</translation>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在螢幕鎖定畫面顯示全螢幕通知（來電 · 鬧鐘）的權限。</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 14 開始，除非是通話 · 鬧鐘應用程式，否則預設不會獲得允許。</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 只允許以通話 · 鬧鐘為核心功能的應用程式使用此權限，並要求在 Play 管理中心申報。</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>要求忽略電池最佳化</translation>
     </message>
     <message>
         <source>배터리 최적화(잠자기) 대상에서 이 앱을 빼 달라고 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求將此應用程式排除在電池最佳化（休眠）之外的權限。</translation>
     </message>
     <message>
         <source>사용자에게 시스템 확인 창을 띄웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>會向使用者顯示系統確認視窗。</translation>
     </message>
     <message>
         <source>Google Play 는 배터리 최적화 때문에 핵심 기능이 동작하지 않는 앱에만 이 요청을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 只允許因電池最佳化而導致核心功能無法運作的應用程式提出此要求。</translation>
     </message>
     <message>
         <source>광고 ID</source>
@@ -10185,159 +10191,159 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google 광고 ID(GAID) 를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 Google 廣告 ID（GAID）的權限。</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 targetSdk 33 以上讀取廣告 ID 時需要。</translation>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AdMob · Firebase Analytics 等 SDK 也可能會自動加入。</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須依照是否使用此權限，填寫 Play 管理中心 › 應用程式內容 › 廣告 ID 聲明。</translation>
     </message>
     <message>
         <source>푸시 수신 (FCM)</source>
-        <translation type="unfinished"></translation>
+        <translation>接收推播（FCM）</translation>
     </message>
     <message>
         <source>Firebase Cloud Messaging(FCM) 으로 푸시 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 Firebase Cloud Messaging（FCM）接收推播訊息的權限。</translation>
     </message>
     <message>
         <source>Firebase Messaging 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Firebase Messaging 程式庫自動加入。</translation>
     </message>
     <message>
         <source>Google Play 결제</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 帳款服務</translation>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 Google Play 帳款服務販售應用程式內商品 · 訂閱項目的權限。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Google Play Billing 程式庫自動加入。</translation>
     </message>
     <message>
         <source>Play 라이선스 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 授權驗證</translation>
     </message>
     <message>
         <source>Google Play 라이선스 확인(LVL)으로 정식 구매 여부를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 Google Play 授權驗證（LVL）確認是否為正式購買的權限。</translation>
     </message>
     <message>
         <source>유료 앱의 불법 복제를 막는 데 쓰며, 요즘은 Play Integrity API 로 대신하는 추세입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於防止付費應用程式遭盜版，目前的趨勢是改用 Play Integrity API。</translation>
     </message>
     <message>
         <source>설치 경로 (Install Referrer)</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝來源（Install Referrer）</translation>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取應用程式是透過哪個來源（廣告 · 連結）從 Play 商店安裝的權限。</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Install Referrer 程式庫 · 廣告分析 SDK 自動加入。</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>後置相機。</translation>
     </message>
     <message>
         <source>CAMERA 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告 CAMERA 權限後會自動成為必要功能。</translation>
     </message>
     <message>
         <source>카메라 (아무 방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>相機（任一方向）</translation>
     </message>
     <message>
         <source>전면 · 후면 중 어떤 카메라든 있으면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只要有前置 · 後置任一相機即可。</translation>
     </message>
     <message>
         <source>전면 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>前置相機</translation>
     </message>
     <message>
         <source>전면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>前置相機。</translation>
     </message>
     <message>
         <source>카메라 자동 초점</source>
-        <translation type="unfinished"></translation>
+        <translation>相機自動對焦</translation>
     </message>
     <message>
         <source>자동 초점을 지원하는 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>支援自動對焦的相機。</translation>
     </message>
     <message>
         <source>카메라 플래시</source>
-        <translation type="unfinished"></translation>
+        <translation>相機閃光燈</translation>
     </message>
     <message>
         <source>카메라 플래시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>相機閃光燈。</translation>
     </message>
     <message>
         <source>기본 터치 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>基本觸控輸入</translation>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>輕觸 · 拖曳等基本觸控輸入（或模擬這類輸入的輸入裝置）。</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是 aapt 預設會加到所有應用程式的功能，幾乎所有裝置都符合。</translation>
     </message>
     <message>
         <source>터치스크린</source>
-        <translation type="unfinished"></translation>
+        <translation>觸控螢幕</translation>
     </message>
     <message>
         <source>멀티터치 가능한 터치스크린입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>支援多點觸控的觸控螢幕。</translation>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>電視 · 部分 Chromebook 沒有觸控螢幕。</translation>
     </message>
     <message>
         <source>세로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>直向螢幕</translation>
     </message>
     <message>
         <source>세로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>直向的螢幕。</translation>
     </message>
     <message>
         <source>액티비티를 세로 고정(screenOrientation=portrait)하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將活動固定為直向（screenOrientation=portrait）後會自動成為必要功能。</translation>
     </message>
     <message>
         <source>TV 처럼 가로 전용 기기는 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>像電視這類只支援橫向的裝置可能會被排除在安裝對象之外。</translation>
     </message>
     <message>
         <source>가로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>橫向螢幕</translation>
     </message>
     <message>
         <source>가로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>橫向的螢幕。</translation>
     </message>
     <message>
         <source>액티비티를 가로 고정하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將活動固定為橫向後會自動成為必要功能。</translation>
     </message>
     <message>
         <source>위치</source>
@@ -10345,159 +10351,159 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>위치를 알아내는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>判斷位置的功能。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告位置權限後會自動成為必要功能。</translation>
     </message>
     <message>
         <source>GPS 수신기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS 接收器。</translation>
     </message>
     <message>
         <source>ACCESS_FINE_LOCATION 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告 ACCESS_FINE_LOCATION 權限後可能會自動成為必要功能。</translation>
     </message>
     <message>
         <source>네트워크 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>網路位置</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以基地台 · Wi-Fi 為基礎的位置。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告位置權限後可能會自動成為必要功能。</translation>
     </message>
     <message>
         <source>마이크입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>麥克風。</translation>
     </message>
     <message>
         <source>RECORD_AUDIO 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告 RECORD_AUDIO 權限後會自動成為必要功能。</translation>
     </message>
     <message>
         <source>전화 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>電話功能</translation>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以通話 · 傳送簡訊的通訊模組。</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告電話 · 簡訊權限後會自動成為必要功能，僅支援 Wi-Fi 的平板電腦可能會被排除。</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi 模組。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告 Wi-Fi 狀態權限後可能會自動成為必要功能。</translation>
     </message>
     <message>
         <source>블루투스</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙</translation>
     </message>
     <message>
         <source>블루투스 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙模組。</translation>
     </message>
     <message>
         <source>블루투스 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告藍牙權限後可能會自動成為必要功能。</translation>
     </message>
     <message>
         <source>저전력 블루투스 (BLE)</source>
-        <translation type="unfinished"></translation>
+        <translation>低功耗藍牙（BLE）</translation>
     </message>
     <message>
         <source>Bluetooth Low Energy 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy。</translation>
     </message>
     <message>
         <source>NFC 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC 模組。</translation>
     </message>
     <message>
         <source>가속도 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>加速度感應器</translation>
     </message>
     <message>
         <source>가속도 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>加速度感應器。</translation>
     </message>
     <message>
         <source>자이로 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>陀螺儀感應器</translation>
     </message>
     <message>
         <source>자이로스코프입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>陀螺儀。</translation>
     </message>
     <message>
         <source>걸음 수 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>計步感應器</translation>
     </message>
     <message>
         <source>걸음 수 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>計步感應器。</translation>
     </message>
     <message>
         <source>지문 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋感應器</translation>
     </message>
     <message>
         <source>지문 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指紋感應器。</translation>
     </message>
     <message>
         <source>USB 호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 主機</translation>
     </message>
     <message>
         <source>기기에 USB 장치를 연결해 제어하는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將 USB 裝置連接到這部裝置並加以控制的功能。</translation>
     </message>
     <message>
         <source>테스트 전용 APK 라는 표시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示這是僅供測試的 APK。</translation>
     </message>
     <message>
         <source>Android Studio 의 Run 으로 만든 APK 에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>會加在以 Android Studio 的 Run 產生的 APK 上。</translation>
     </message>
     <message>
         <source>adb install -t 로만 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能以 adb install -t 安裝。</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnly 應用程式無法上傳到 Google Play。</translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許透過 Google 雲端備份 · 裝置間移轉複製應用程式資料的設定。</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定時預設值為 true。</translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 12 開始，可以用 dataExtractionRules 分別選擇雲端備份 · 裝置移轉的對象。</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 12 開始，adb backup 只適用於 debuggable 應用程式。</translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入權杖 · 加密金鑰若被備份並還原到其他裝置，可能會發生錯誤或安全問題。請將敏感檔案排除在備份規則之外。</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10505,51 +10511,51 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>암호화하지 않은 http:// 통신을 허용하는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否允許未加密的 http:// 通訊。</translation>
     </message>
     <message>
         <source>targetSdk 28 (Android 9) 이상은 기본으로 차단됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 28（Android 9）以上預設會封鎖。</translation>
     </message>
     <message>
         <source>networkSecurityConfig 가 있으면 그 파일의 도메인별 설정이 우선합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若有 networkSecurityConfig，會優先採用該檔案中依網域的設定。</translation>
     </message>
     <message>
         <source>개발 서버 때문에 열어 둔 설정이 운영 빌드에 남지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認為了開發伺服器而開放的設定沒有留在正式版建置中。</translation>
     </message>
     <message>
         <source>평문 통신은 같은 네트워크의 공격자가 내용을 보거나 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>明文通訊可能讓同一網路上的攻擊者查看或竄改內容。</translation>
     </message>
     <message>
         <source>Android 10 에서 범위 지정 저장소(scoped storage) 적용을 미루는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Android 10 上延後套用限定範圍儲存空間（scoped storage）的設定。</translation>
     </message>
     <message>
         <source>targetSdk 29 앱이 Android 10 기기에서만 예전 저장소 방식을 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讓 targetSdk 29 應用程式只在 Android 10 裝置上使用舊的儲存方式。</translation>
     </message>
     <message>
         <source>targetSdk 30 이상이면 Android 11 이상 기기에서 무시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk 30 以上時，在 Android 11 以上的裝置會被忽略。</translation>
     </message>
     <message>
         <source>설치할 때 네이티브 라이브러리(.so)를 APK 밖으로 풀어 둘지 정하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>決定安裝時是否將原生程式庫（.so）解壓縮到 APK 之外的設定。</translation>
     </message>
     <message>
         <source>false 이면 .so 를 압축하지 않고 APK 안에 두고 바로 읽어 설치 공간이 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若為 false，.so 會以未壓縮的形式留在 APK 中直接讀取，可減少安裝所佔空間。</translation>
     </message>
     <message>
         <source>대신 APK 파일 크기는 커질 수 있습니다 (Play 는 다운로드 시 따로 압축합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>不過 APK 檔案大小可能會變大（Play 在下載時會另外壓縮）。</translation>
     </message>
     <message>
         <source>false 일 때 .so 는 zip 안에서 페이지 경계(16KB)에 정렬되어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>為 false 時，.so 在 zip 中必須對齊頁面邊界（16KB）。</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
@@ -10557,23 +10563,23 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可讓其他應用程式 · 網頁打開此應用程式的 URL scheme 清單。</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>https 用於透過 App Links（網站擁有權驗證）直接打開此應用程式。</translation>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>kakao&lt;應用程式金鑰&gt; · naver… 等 scheme，用於社群登入 SDK 將登入結果傳回應用程式。</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂的 scheme（myapp://）可能被其他應用程式以相同的 scheme 註冊。</translation>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>以自訂 scheme 接收驗證碼 · 權杖時可能會被攔截，請在應用程式中驗證收到的值。</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10581,39 +10587,39 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他應用程式可以直接啟動 · 呼叫的活動 · 服務 · 接收器 · 供應器。</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指 exported=true 或有 intent-filter 的元件。</translation>
     </message>
     <message>
         <source>Android 12 (targetSdk 31) 부터 intent-filter 가 있으면 exported 를 반드시 명시해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 12（targetSdk 31）開始，有 intent-filter 時必須明確指定 exported。</translation>
     </message>
     <message>
         <source>권한(android:permission)이 걸려 있으면 그 권한을 가진 앱만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若設定了權限（android:permission），只有具備該權限的應用程式才能呼叫。</translation>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中也包含程式庫（Kakao · Naver 登入、Firebase 等）加入的元件。</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未設權限即公開的元件，必須驗證其他應用程式傳來的意圖值。</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將 Java · Kotlin 程式碼轉換為 Android 執行格式的檔案。</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常佔應用程式大小的很大一部分。</translation>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 R8 縮減 · 混淆後，未使用的程式碼會被移除而變小。</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -10621,19 +10627,19 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 · 版面配置 · 字串等應用程式資源。</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 shrinkResources 後，未使用的資源會被移除。</translation>
     </message>
     <message>
         <source>큰 PNG 는 WebP 로 바꾸면 크기가 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將大型 PNG 轉換為 WebP 可以縮小大小。</translation>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 只會下傳符合裝置螢幕密度 · 語言的資源。</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -10641,11 +10647,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式以原始形式讀取的檔案（字型 · JSON · 網頁檔案等）。</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>與資源不同，不會被縮減或依裝置分割。</translation>
     </message>
     <message>
         <source>기타</source>
@@ -10653,11 +10659,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>위 분류에 들지 않는 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不屬於上述分類的檔案。</translation>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包括程式庫放入的屬性檔案 · 授權檔案等。</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -10665,23 +10671,23 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含套件名稱 · 權限 · 畫面 · 服務宣告的應用程式說明檔案。</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以二進位 XML 儲存。</translation>
     </message>
     <message>
         <source>JAR 서명 파일과 라이브러리 버전 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR 簽署檔案和程式庫版本資訊。</translation>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>*.SF · *.RSA · MANIFEST.MF 是 v1（JAR）簽署。</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>*.version 檔案是 AndroidX · Kotlin 程式庫的版本記錄。</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -10689,183 +10695,183 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotlin 反射 · 標準程式庫使用的中繼資料檔案。</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若不使用反射，可以透過 packaging 設定排除。</translation>
     </message>
     <message>
         <source>번들 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>套件組合中繼資料</translation>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>只有 AAB 才有的附加檔案（混淆對應 · 原生偵錯符號等）。</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 管理中心用於解讀當機堆疊，不會下載到使用者的裝置。</translation>
     </message>
     <message>
         <source>실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須在執行時取得使用者允許的危險權限。</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝時自動允許的一般權限。</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以相機拍攝相片 · 影片或讀取 QR 碼時需要的用途說明。</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以麥克風錄音時需要的用途說明。</translation>
     </message>
     <message>
         <source>사진 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>照片圖庫</translation>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取照片圖庫中的照片 · 影片時需要的用途說明。</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 iOS 14 開始，讓使用者透過 PHPickerViewController 選擇，即可不需要此權限取得照片。</translation>
     </message>
     <message>
         <source>사진 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存照片</translation>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將照片 · 影片儲存到照片圖庫時需要的用途說明。</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只需儲存時，以此鍵只取得加入權限，而非完整存取權。</translation>
     </message>
     <message>
         <source>미디어 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體資料庫</translation>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>存取 Apple Music · 裝置上的媒體資料庫時需要的用途說明。</translation>
     </message>
     <message>
         <source>음성 인식</source>
-        <translation type="unfinished"></translation>
+        <translation>語音辨識</translation>
     </message>
     <message>
         <source>음성을 Apple 서버로 보내 글자로 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將語音傳送到 Apple 伺服器轉換成文字時需要的用途說明。</translation>
     </message>
     <message>
         <source>마이크로 녹음하려면 NSMicrophoneUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要用麥克風錄音，還必須有 NSMicrophoneUsageDescription。</translation>
     </message>
     <message>
         <source>Face ID 로 인증할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 Face ID 認證時需要的用途說明。</translation>
     </message>
     <message>
         <source>Touch ID 기기에서는 문구가 없어도 동작하지만, Face ID 기기에서는 없으면 인증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Touch ID 裝置上沒有用途說明也能運作，但在 Face ID 裝置上若沒有，認證會失敗。</translation>
     </message>
     <message>
         <source>동작 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>動作與健身</translation>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取步數 · 移動等動作資料時需要的用途說明。</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取健康資料</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取健康 App 資料時需要的用途說明。</translation>
     </message>
     <message>
         <source>HealthKit entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>還必須有 HealthKit entitlement。</translation>
     </message>
     <message>
         <source>건강 데이터 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入健康資料</translation>
     </message>
     <message>
         <source>건강 앱에 데이터를 기록할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將資料記錄到健康 App 時需要的用途說明。</translation>
     </message>
     <message>
         <source>SensorKit 으로 연구용 센서 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 SensorKit 讀取研究用感應器資料時需要的用途說明。</translation>
     </message>
     <message>
         <source>Apple 이 승인한 연구 앱에만 SensorKit entitlement 가 주어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有 Apple 核准的研究 App 才會獲得 SensorKit entitlement。</translation>
     </message>
     <message>
         <source>위치 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置（使用期間）</translation>
     </message>
     <message>
         <source>앱을 쓰는 동안 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在使用 App 期間讀取位置時需要的用途說明。</translation>
     </message>
     <message>
         <source>iOS 14 부터 사용자가 정확한 위치 대신 대략적인 위치만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 iOS 14 開始，使用者可以只允許大概位置，而非精確位置。</translation>
     </message>
     <message>
         <source>위치 (항상)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置（永遠）</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在未使用 App 時也讀取位置時需要的用途說明。</translation>
     </message>
     <message>
         <source>NSLocationWhenInUseUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>還必須有 NSLocationWhenInUseUsageDescription。</translation>
     </message>
     <message>
         <source>백그라운드 위치를 쓰려면 UIBackgroundModes 의 location 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要使用背景位置，還需要 UIBackgroundModes 的 location。</translation>
     </message>
     <message>
         <source>백그라운드 위치가 꼭 필요한 이유가 드러나지 않으면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若看不出必須使用背景位置的理由，可能會在 App 審查中遭拒。</translation>
     </message>
     <message>
         <source>위치 (항상 · 구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置（永遠 · 舊版）</translation>
     </message>
     <message>
         <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 iOS 10 以下永遠讀取位置時需要的用途說明。</translation>
     </message>
     <message>
         <source>iOS 11 부터는 NSLocationAlwaysAndWhenInUseUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 iOS 11 開始改用 NSLocationAlwaysAndWhenInUseUsageDescription。</translation>
     </message>
     <message>
         <source>위치 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>位置（舊版）</translation>
     </message>
     <message>
         <source>아주 오래된 iOS 에서 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在非常舊的 iOS 上讀取位置時需要的用途說明。</translation>
     </message>
     <message>
         <source>지금 iOS 에서는 쓰이지 않아 지워도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的 iOS 已不再使用，可以刪除。</translation>
     </message>
     <message>
         <source>연락처</source>
@@ -10873,139 +10879,139 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>연락처를 읽거나 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取或變更聯絡資訊時需要的用途說明。</translation>
     </message>
     <message>
         <source>iOS 18 부터 사용자가 일부 연락처만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 iOS 18 開始，使用者可以只允許部分聯絡資訊。</translation>
     </message>
     <message>
         <source>캘린더 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>行事曆（舊版）</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 캘린더에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 iOS 16 以下存取行事曆時需要的用途說明。</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSCalendarsFullAccessUsageDescription 또는 NSCalendarsWriteOnlyAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 iOS 17 開始改用 NSCalendarsFullAccessUsageDescription 或 NSCalendarsWriteOnlyAccessUsageDescription。</translation>
     </message>
     <message>
         <source>캘린더 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>行事曆（完整取用權）</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取和寫入行事曆活動時需要的用途說明。</translation>
     </message>
     <message>
         <source>캘린더 (추가만)</source>
-        <translation type="unfinished"></translation>
+        <translation>行事曆（僅加入）</translation>
     </message>
     <message>
         <source>캘린더에 일정을 추가만 할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只將活動加入行事曆時需要的用途說明。</translation>
     </message>
     <message>
         <source>미리 알림 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事項（舊版）</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 미리 알림에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 iOS 16 以下存取提醒事項時需要的用途說明。</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSRemindersFullAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 iOS 17 開始改用 NSRemindersFullAccessUsageDescription。</translation>
     </message>
     <message>
         <source>미리 알림 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事項（完整取用權）</translation>
     </message>
     <message>
         <source>미리 알림을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取和寫入提醒事項時需要的用途說明。</translation>
     </message>
     <message>
         <source>블루투스 기기를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找並連接藍牙裝置時需要的用途說明。</translation>
     </message>
     <message>
         <source>iOS 13 부터 필요하며, 백그라운드에서 쓰려면 UIBackgroundModes 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 iOS 13 開始需要，若要在背景使用，還需要 UIBackgroundModes。</translation>
     </message>
     <message>
         <source>iOS 12 이하에서 블루투스를 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 iOS 12 以下使用藍牙時需要的用途說明。</translation>
     </message>
     <message>
         <source>추적 허용 (ATT)</source>
-        <translation type="unfinished"></translation>
+        <translation>允許追蹤（ATT）</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 App 追蹤透明度取得允許，以跨其他公司的 App · 網站進行追蹤時需要的用途說明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須取得允許才能讀取廣告識別碼（IDFA）。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서도 추적 여부를 맞게 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect 的 App 隱私權中也必須正確宣告是否追蹤。</translation>
     </message>
     <message>
         <source>로컬 네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>區域網路</translation>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找並連接同一網路上的裝置（印表機 · 電視 · 開發伺服器）時需要的用途說明。</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 Bonjour 尋找的服務也必須寫在 NSBonjourServices 中。</translation>
     </message>
     <message>
         <source>NFC 태그를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 NFC 標籤時需要的用途說明。</translation>
     </message>
     <message>
         <source>NFC 태그 읽기 entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>還必須有 NFC 標籤讀取 entitlement。</translation>
     </message>
     <message>
         <source>HomeKit 으로 집의 액세서리 데이터에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 HomeKit 存取家中配件資料時需要的用途說明。</translation>
     </message>
     <message>
         <source>Siri 로 앱에 요청을 보낼 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 Siri 向 App 傳送要求時需要的用途說明。</translation>
     </message>
     <message>
         <source>근처 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>附近互動</translation>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 UWB 測量與附近裝置之間的距離 · 方向時需要的用途說明。</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>專注模式狀態</translation>
     </message>
     <message>
         <source>사용자의 집중 모드 상태를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取使用者專注模式狀態時需要的用途說明。</translation>
     </message>
     <message>
         <source>팀 ID 와 번들 ID 를 합친 앱 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合團隊 ID 和套件 ID 的 App 識別碼。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일의 App ID 와 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須與佈建描述檔的 App ID 相符才能安裝。</translation>
     </message>
     <message>
         <source>팀 ID</source>
@@ -11013,379 +11019,379 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱을 서명한 Apple 개발자 팀의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署此 App 的 Apple 開發者團隊識別碼。</translation>
     </message>
     <message>
         <source>디버거가 앱에 붙을 수 있게 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許偵錯器附加到 App。</translation>
     </message>
     <message>
         <source>Development 서명에서는 true, 배포 서명에서는 false 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development 簽署中為 true、發佈簽署中為 false 才是正常的。</translation>
     </message>
     <message>
         <source>배포 빌드에 true 가 있으면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈建置中若為 true，上傳到 App Store 時可能會遭拒。</translation>
     </message>
     <message>
         <source>푸시 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>推播通知</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)을 받을 수 있게 하고 서버 환경을 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許接收推播通知（APNs），並決定伺服器環境。</translation>
     </message>
     <message>
         <source>development 는 sandbox, production 은 운영 APNs 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>development 使用 sandbox，production 使用正式的 APNs 伺服器。</translation>
     </message>
     <message>
         <source>키체인 공유</source>
-        <translation type="unfinished"></translation>
+        <translation>鑰匙圈共享</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一團隊的 App · 延伸功能之間共用鑰匙圈項目的群組。</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>群組名稱前面會加上團隊 ID。</translation>
     </message>
     <message>
         <source>로그인 정보를 앱과 확장이 함께 쓸 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 和延伸功能共用登入資訊時需要。</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一團隊的 App · 延伸功能之間共用檔案 · UserDefaults 的共享容器。</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>小工具 · 分享延伸功能與 App 交換資料時需要。</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation type="unfinished"></translation>
+        <translation>連結網站與 App（通用連結 · 密碼自動填寫 · App Clip）。</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>applinks：通用連結 — 在 App 中直接打開 https 連結。</translation>
     </message>
     <message>
         <source>webcredentials: 저장된 웹 암호를 앱 로그인에 자동 완성합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>webcredentials：將儲存的網站密碼自動填入 App 登入。</translation>
     </message>
     <message>
         <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>網站的 /.well-known/apple-app-site-association 檔案中必須登記此 App 才能運作。</translation>
     </message>
     <message>
         <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許使用透過 Apple 登入（Sign in with Apple）。</translation>
     </message>
     <message>
         <source>다른 소셜 로그인을 제공하는 앱은 App Review 지침상 비슷한 개인정보 보호 로그인을 함께 제공해야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>提供其他社群登入的 App，依 App 審查準則可能必須同時提供類似的隱私保護登入方式。</translation>
     </message>
     <message>
         <source>iCloud 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud 容器</translation>
     </message>
     <message>
         <source>CloudKit 으로 데이터를 저장하는 iCloud 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 CloudKit 儲存資料的 iCloud 容器清單。</translation>
     </message>
     <message>
         <source>iCloud 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud 服務</translation>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 使用的 iCloud 服務（CloudKit · iCloud Documents）。</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud 雲碟容器</translation>
     </message>
     <message>
         <source>iCloud Drive 에 문서를 저장하는 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將文件儲存到 iCloud 雲碟的容器清單。</translation>
     </message>
     <message>
         <source>iCloud 키-값 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud 鍵值儲存</translation>
     </message>
     <message>
         <source>설정 같은 작은 값을 기기 사이에 동기화하는 iCloud 키-값 저장소입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在裝置之間同步設定等小型值的 iCloud 鍵值儲存。</translation>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 Apple Pay 收取實體商品 · 服務付款的商家 ID 清單。</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>與用於販售數位商品的 App 內購買（StoreKit）是不同的功能。App 內購買不需要 entitlement。</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許讀取和寫入健康 App 的資料。</translation>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>還必須有 NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 用途說明。</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 審查會確認健康資料沒有用於廣告 · 販售資料。</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>HealthKit 額外存取</translation>
     </message>
     <message>
         <source>임상 기록 같은 추가 건강 데이터에 접근할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許存取臨床記錄等額外健康資料。</translation>
     </message>
     <message>
         <source>HomeKit 액세서리를 제어할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許控制 HomeKit 配件。</translation>
     </message>
     <message>
         <source>Wi-Fi 정보 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>存取 Wi-Fi 資訊</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 의 이름(SSID)을 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許讀取已連線 Wi-Fi 的名稱（SSID）。</translation>
     </message>
     <message>
         <source>iOS 13 부터는 위치 권한도 함께 받아야 값을 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 iOS 13 開始，還必須取得位置權限才能讀取該值。</translation>
     </message>
     <message>
         <source>NFC 태그 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 NFC 標籤</translation>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Core NFC 可讀取的標籤格式（NDEF · TAG）。</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>還必須有 Info.plist 的 NFCReaderUsageDescription 用途說明。</translation>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許透過 Siri · 捷徑呼叫 App 功能。</translation>
     </message>
     <message>
         <source>긴급 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>即時通知</translation>
     </message>
     <message>
         <source>집중 모드 중에도 바로 표시되는 긴급 알림을 보낼 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許傳送在專注模式期間也會立即顯示的即時通知。</translation>
     </message>
     <message>
         <source>사용자가 설정에서 앱마다 긴급 알림을 끌 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者可以在設定中為每個 App 關閉即時通知。</translation>
     </message>
     <message>
         <source>커뮤니케이션 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊通知</translation>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許在訊息 · 通話通知中顯示寄件者的照片。</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>讓伺服器能透過 App Attest 確認要求是否來自正版 App。</translation>
     </message>
     <message>
         <source>TestFlight 베타 리포트</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight Beta 版報告</translation>
     </message>
     <message>
         <source>TestFlight 배포용 서명에 붙는 항목입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight 發佈用簽署會附上的項目。</translation>
     </message>
     <message>
         <source>App Store 배포 프로파일로 서명하면 자동으로 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 App Store 發佈描述檔簽署時會自動加入。</translation>
     </message>
     <message>
         <source>App Clip 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>App Clip 連結</translation>
     </message>
     <message>
         <source>이 앱과 함께 배포되는 App Clip 의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>與此 App 一起發佈的 App Clip 識別碼。</translation>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許建立 VPN · 內容過濾器 · DNS 代理伺服器等網路延伸功能。</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許 App 自行設定 VPN 連線。</translation>
     </message>
     <message>
         <source>데이터 보호</source>
-        <translation type="unfinished"></translation>
+        <translation>資料保護</translation>
     </message>
     <message>
         <source>앱 파일의 기본 암호화 수준입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 檔案的預設加密等級。</translation>
     </message>
     <message>
         <source>NSFileProtectionComplete 이면 기기가 잠긴 동안 파일을 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若為 NSFileProtectionComplete，裝置鎖定期間無法讀取檔案。</translation>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許使用 Game Center 排行榜 · 成就。</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許將票卡（登機證 · 優惠券 · 票券）加入錢包。</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許透過 WeatherKit 取得天氣資料。</translation>
     </message>
     <message>
         <source>스크린 타임 API 로 자녀 보호 기능을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許透過螢幕使用時間 API 建立家長監護功能。</translation>
     </message>
     <message>
         <source>배포하려면 Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要發佈，必須另外向 Apple 申請並取得核准。</translation>
     </message>
     <message>
         <source>메모리 한도 증가</source>
-        <translation type="unfinished"></translation>
+        <translation>增加記憶體上限</translation>
     </message>
     <message>
         <source>지원하는 기기에서 앱이 더 많은 메모리를 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許 App 在支援的裝置上使用更多記憶體。</translation>
     </message>
     <message>
         <source>암호 자동 완성 제공</source>
-        <translation type="unfinished"></translation>
+        <translation>提供密碼自動填寫</translation>
     </message>
     <message>
         <source>다른 앱의 로그인 화면에 저장된 암호를 채워 주는 암호 관리자 역할을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>扮演密碼管理工具的角色，將儲存的密碼填入其他 App 的登入畫面。</translation>
     </message>
     <message>
         <source>연락처 메모</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡資訊備忘錄</translation>
     </message>
     <message>
         <source>연락처의 메모 항목까지 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許讀取到聯絡資訊的備忘錄欄位。</translation>
     </message>
     <message>
         <source>Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須另外向 Apple 申請並取得核准。</translation>
     </message>
     <message>
         <source>무전기 방식 음성 통신(Push to Talk) 기능을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許使用對講機式語音通訊（Push to Talk）功能。</translation>
     </message>
     <message>
         <source>오디오 · AirPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊 · AirPlay</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation type="unfinished"></translation>
+        <translation>App 在背景播放 · 錄製聲音（音樂 · Podcast · 通話）。</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>位置更新</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation type="unfinished"></translation>
+        <translation>App 在背景持續取得位置（導航 · 運動記錄）。</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>網路電話 App 在背景接聽來電。目前與 PushKit · CallKit 一起使用。</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>背景擷取</translation>
     </message>
     <message>
         <source>시스템이 정한 시점에 앱을 잠깐 깨워 새 데이터를 받게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在系統決定的時間點短暫喚醒 App 以取得新資料。</translation>
     </message>
     <message>
         <source>원격 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>遠端通知</translation>
     </message>
     <message>
         <source>푸시 알림(content-available)을 받아 백그라운드에서 데이터를 준비합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收推播通知（content-available），在背景準備資料。</translation>
     </message>
     <message>
         <source>백그라운드 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>背景處理</translation>
     </message>
     <message>
         <source>BGProcessingTask 로 충전 중 등 여유 있을 때 긴 작업을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 BGProcessingTask 在充電中等空閒時執行長時間工作。</translation>
     </message>
     <message>
         <source>블루투스 LE 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙 LE 連線</translation>
     </message>
     <message>
         <source>백그라운드에서 블루투스 LE 기기와 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在背景與藍牙 LE 裝置通訊。</translation>
     </message>
     <message>
         <source>블루투스 LE 액세서리 역할</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙 LE 配件角色</translation>
     </message>
     <message>
         <source>백그라운드에서 이 기기가 블루투스 LE 신호를 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這部裝置在背景發出藍牙 LE 訊號。</translation>
     </message>
     <message>
         <source>외부 액세서리</source>
-        <translation type="unfinished"></translation>
+        <translation>外部配件</translation>
     </message>
     <message>
         <source>MFi 외부 액세서리와 백그라운드에서 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在背景與 MFi 外部配件通訊。</translation>
     </message>
     <message>
         <source>백그라운드에서 근처 기기와의 거리 측정을 이어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在背景持續測量與附近裝置之間的距離。</translation>
     </message>
     <message>
         <source>백그라운드에서 무전기 방식 음성 통신을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在背景接收對講機式語音通訊。</translation>
     </message>
     <message>
         <source>Newsstand (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsstand（舊版）</translation>
     </message>
     <message>
         <source>예전 Newsstand 잡지 앱용이며 지금은 쓰이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>供舊的 Newsstand 雜誌 App 使用，目前已不再使用。</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>이메일 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件地址</translation>
     </message>
     <message>
         <source>전화번호</source>
@@ -11393,523 +11399,523 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>실제 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>實際地址</translation>
     </message>
     <message>
         <source>기타 연락처 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>其他聯絡資訊</translation>
     </message>
     <message>
         <source>건강</source>
-        <translation type="unfinished"></translation>
+        <translation>健康</translation>
     </message>
     <message>
         <source>피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>健身</translation>
     </message>
     <message>
         <source>결제 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>付款資訊</translation>
     </message>
     <message>
         <source>신용 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>信用資訊</translation>
     </message>
     <message>
         <source>기타 금융 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>其他財務資訊</translation>
     </message>
     <message>
         <source>민감한 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>敏感資訊</translation>
     </message>
     <message>
         <source>이메일 또는 문자 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件或文字訊息</translation>
     </message>
     <message>
         <source>사진 또는 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>照片或影片</translation>
     </message>
     <message>
         <source>오디오 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊資料</translation>
     </message>
     <message>
         <source>게임 플레이 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲內容</translation>
     </message>
     <message>
         <source>고객 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶支援</translation>
     </message>
     <message>
         <source>기타 사용자 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>其他使用者內容</translation>
     </message>
     <message>
         <source>방문 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽記錄</translation>
     </message>
     <message>
         <source>검색 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋記錄</translation>
     </message>
     <message>
         <source>사용자 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者 ID</translation>
     </message>
     <message>
         <source>기기 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置 ID</translation>
     </message>
     <message>
         <source>구입 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>購買記錄</translation>
     </message>
     <message>
         <source>제품 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>產品互動</translation>
     </message>
     <message>
         <source>광고 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告資料</translation>
     </message>
     <message>
         <source>기타 사용 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>其他使用資料</translation>
     </message>
     <message>
         <source>충돌 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>當機資料</translation>
     </message>
     <message>
         <source>성능 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>效能資料</translation>
     </message>
     <message>
         <source>기타 진단 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>其他診斷資料</translation>
     </message>
     <message>
         <source>환경 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>環境掃描</translation>
     </message>
     <message>
         <source>손</source>
-        <translation type="unfinished"></translation>
+        <translation>手部</translation>
     </message>
     <message>
         <source>머리</source>
-        <translation type="unfinished"></translation>
+        <translation>頭部</translation>
     </message>
     <message>
         <source>기타 데이터 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>其他資料類型</translation>
     </message>
     <message>
         <source>파일 타임스탬프</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案時間戳記</translation>
     </message>
     <message>
         <source>시스템 부팅 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>系統開機時間</translation>
     </message>
     <message>
         <source>디스크 공간</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟空間</translation>
     </message>
     <message>
         <source>활성 키보드</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中的鍵盤</translation>
     </message>
     <message>
         <source>홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示在主畫面圖像下方的名稱。</translation>
     </message>
     <message>
         <source>CFBundleDisplayName 이 없으면 CFBundleName 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若沒有 CFBundleDisplayName，會使用 CFBundleName。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 앱 이름은 App Store Connect 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 產品頁面上的 App 名稱另外在 App Store Connect 中設定。</translation>
     </message>
     <message>
         <source>InfoPlist.strings 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可透過 InfoPlist.strings 讓各語言顯示不同名稱。</translation>
     </message>
     <message>
         <source>앱을 구분하는 고유 식별자입니다 (예: com.company.app).</source>
-        <translation type="unfinished"></translation>
+        <translation>區分 App 的唯一識別碼（例如：com.company.app）。</translation>
     </message>
     <message>
         <source>Xcode 의 PRODUCT_BUNDLE_IDENTIFIER 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 PRODUCT_BUNDLE_IDENTIFIER 決定。</translation>
     </message>
     <message>
         <source>App Store Connect 에 등록한 앱의 번들 ID 와 같아야 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須與在 App Store Connect 註冊之 App 的套件 ID 相同才能上傳。</translation>
     </message>
     <message>
         <source>출시한 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈後即無法變更。</translation>
     </message>
     <message>
         <source>사용자에게 보이는 마케팅 버전입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者看到的行銷版本（例如：1.2.0）。</translation>
     </message>
     <message>
         <source>Xcode 의 MARKETING_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 MARKETING_VERSION 決定。</translation>
     </message>
     <message>
         <source>App Store 에 새 버전을 낼 때마다 이전 버전보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次在 App Store 推出新版本時，都必須大於前一個版本。</translation>
     </message>
     <message>
         <source>같은 버전 안에서 빌드를 구분하는 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一版本中區分建置版本的號碼。</translation>
     </message>
     <message>
         <source>Xcode 의 CURRENT_PROJECT_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 CURRENT_PROJECT_VERSION 決定。</translation>
     </message>
     <message>
         <source>같은 버전으로 App Store Connect 에 다시 올리려면 빌드 번호를 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要以相同版本再次上傳到 App Store Connect，必須提高建置版本號碼。</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 iOS 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以安裝此 App 的最低 iOS 版本。</translation>
     </message>
     <message>
         <source>Xcode 의 iOS Deployment Target 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 iOS Deployment Target 決定。</translation>
     </message>
     <message>
         <source>이보다 낮은 iOS 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>低於此版本的 iOS 裝置無法從 App Store 下載此 App。</translation>
     </message>
     <message>
         <source>앱이 지원하는 기기 종류입니다 (1 = iPhone, 2 = iPad).</source>
-        <translation type="unfinished"></translation>
+        <translation>App 支援的裝置類型（1 = iPhone，2 = iPad）。</translation>
     </message>
     <message>
         <source>Xcode 의 TARGETED_DEVICE_FAMILY 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Xcode 的 TARGETED_DEVICE_FAMILY 決定。</translation>
     </message>
     <message>
         <source>iPhone 전용 앱도 iPad 에서 호환 모드로 실행될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>僅限 iPhone 的 App 也可能在 iPad 上以相容模式執行。</translation>
     </message>
     <message>
         <source>출시 후 지원 기기를 빼는 업데이트는 App Store Connect 에서 막힐 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈後移除支援裝置的更新，可能會被 App Store Connect 擋下。</translation>
     </message>
     <message>
         <source>실행 파일에 들어 있는 CPU 아키텍처입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>執行檔中包含的 CPU 架構。</translation>
     </message>
     <message>
         <source>iOS 기기용 앱은 arm64 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 裝置用的 App 為 arm64 才是正常的。</translation>
     </message>
     <message>
         <source>시뮬레이터용 x86_64 조각이 섞여 있으면 App Store 업로드가 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若混有模擬器用的 x86_64 片段，上傳到 App Store 時會遭拒。</translation>
     </message>
     <message>
         <source>이 앱을 빌드한 Xcode 버전과 iOS SDK 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建置此 App 的 Xcode 版本和 iOS SDK。</translation>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Info.plist 的 DTXcode · DTSDKName 值讀取。</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect 自指定日期起只接受以最新 Xcode · SDK 建置的版本。</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>一起放入 App 套件組合中的動態框架 · dylib 清單。</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>靜態程式庫會合併到執行檔中，不會顯示在這裡。</translation>
     </message>
     <message>
         <source>많을수록 앱 시작이 느려지고 크기가 커집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>數量越多，App 啟動越慢，大小也越大。</translation>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>與 App 一起發佈的延伸功能，例如小工具 · 通知服務 · 分享延伸功能。</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每個延伸功能都需要各自的套件 ID 和佈建描述檔。</translation>
     </message>
     <message>
         <source>확장의 번들 ID 는 앱의 번들 ID 로 시작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>延伸功能的套件 ID 必須以 App 的套件 ID 開頭。</translation>
     </message>
     <message>
         <source>앱 번들과 안의 모든 코드가 서명 이후 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認 App 套件組合及其中所有程式碼在簽署後都沒有變更的結果。</translation>
     </message>
     <message>
         <source>서명 뒤에 파일을 고치거나 추가하면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署後若修改或加入檔案，驗證會失敗。</translation>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>其中的框架 · 延伸功能也必須各自經過簽署。</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>「無法確認」不代表驗證失敗。codesign 只存在於 macOS，因此在非 Mac 的電腦上無法確認。</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 앱은 기기에 설치되지 않고 App Store 업로드도 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署驗證失敗的 App 無法安裝到裝置上，上傳到 App Store 也會遭拒。</translation>
     </message>
     <message>
         <source>앱을 서명한 인증서 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署此 App 的憑證名稱。</translation>
     </message>
     <message>
         <source>Apple Development 는 개발용, Apple Distribution (또는 iPhone Distribution) 은 배포용 인증서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Development 是開發用憑證，Apple Distribution（或 iPhone Distribution）是發佈用憑證。</translation>
     </message>
     <message>
         <source>키체인에 인증서와 개인 키가 함께 있어야 이 ID 로 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>鑰匙圈中必須同時有憑證和私密金鑰，才能以此身分簽署。</translation>
     </message>
     <message>
         <source>Apple 개발자 계정(팀)을 나타내는 10자리 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>代表 Apple 開發者帳號（團隊）的 10 位數識別碼。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 Membership 에서 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 Apple Developer 網站的 Membership 中查看。</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證 · 描述檔 · App ID 都必須屬於同一團隊。</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>防止程式碼注入 · 記憶體竄改的執行階段保護選項。</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS App 公證（notarization）所需的選項。</translation>
     </message>
     <message>
         <source>iOS 앱은 시스템이 보호하므로 꺼져 있어도 괜찮습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS App 由系統保護，因此關閉也沒關係。</translation>
     </message>
     <message>
         <source>서명된 실행 파일의 코드 디렉터리 해시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已簽署執行檔的程式碼目錄雜湊值。</translation>
     </message>
     <message>
         <source>서명된 코드가 조금이라도 바뀌면 값이 달라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已簽署的程式碼只要稍有變更，值就會不同。</translation>
     </message>
     <message>
         <source>두 빌드가 같은지 비교할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於比較兩個建置是否相同。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>佈建描述檔</translation>
     </message>
     <message>
         <source>어떤 인증서로 서명한 앱을 어떤 기기에 설치할 수 있는지 Apple 이 허가한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Apple 核發，規定以哪個憑證簽署的 App 可以安裝到哪些裝置上的檔案。</translation>
     </message>
     <message>
         <source>앱 번들 안의 embedded.mobileprovision 에 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>位於 App 套件組合中的 embedded.mobileprovision。</translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含團隊 · App ID · 憑證 · entitlements，若為 Development · Ad Hoc，還包含裝置清單。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Apple Developer 網站或 Xcode 自動簽署產生。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일마다 붙는 고유 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每個佈建描述檔都有的唯一編號。</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일을 다시 만들면 UUID 가 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以相同名稱重新產生描述檔時，UUID 會改變。</translation>
     </message>
     <message>
         <source>Mac 에 설치된 프로파일 파일을 이 UUID 로 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以用這個 UUID 找到安裝在 Mac 上的描述檔檔案。</translation>
     </message>
     <message>
         <source>이 프로파일로 할 수 있는 배포 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此描述檔可使用的發佈方式。</translation>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development：在已註冊的裝置上開發 · 偵錯用。</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Hoc：直接發佈到已註冊的裝置（UDID）· OTA 安裝用。</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (In-House)：以企業帳號發佈到公司內部所有裝置用。</translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store：上傳到 App Store Connect · TestFlight 用（無法直接安裝到裝置上）。</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export 方式與描述檔類型不符時，匯出 · 安裝 · 上傳會失敗。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>佈建描述檔不再有效的日期。</translation>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>到期後，以此描述檔簽署的 Development · Ad Hoc · Enterprise App 將無法在裝置上執行。</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須在到期前重新產生描述檔並重新簽署。</translation>
     </message>
     <message>
         <source>App Store 로 배포된 앱은 프로파일 만료와 상관없이 계속 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 App Store 發佈的 App 不受描述檔到期影響，會繼續執行。</translation>
     </message>
     <message>
         <source>이 프로파일로 설치할 수 있게 등록된 기기 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已註冊、可透過此描述檔安裝的裝置數量。</translation>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development · Ad Hoc 描述檔只能安裝到這裡註冊的裝置（UDID）上。</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>加入新裝置後，必須重新產生描述檔並重新簽署 App。</translation>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise · App Store 描述檔沒有裝置清單。</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
-        <translation type="unfinished"></translation>
+        <translation>描述檔允許的 App 識別碼（團隊 ID.套件 ID）。</translation>
     </message>
     <message>
         <source>앱의 번들 ID 가 이 App ID 에 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 的套件 ID 必須符合此 App ID 才能安裝。</translation>
     </message>
     <message>
         <source>와일드카드(*) App ID 는 여러 앱에 쓸 수 있지만 푸시 같은 기능은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>萬用字元（*）App ID 可用於多個 App，但無法使用推播等功能。</translation>
     </message>
     <message>
         <source>디버거(Xcode)가 앱 프로세스에 붙을 수 있게 허용하는 entitlement 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許偵錯器（Xcode）附加到 App 程序的 entitlement。</translation>
     </message>
     <message>
         <source>Development 프로파일로 서명하면 자동으로 true 가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 Development 描述檔簽署時會自動設為 true。</translation>
     </message>
     <message>
         <source>배포용 빌드에 true 가 들어가면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈用建置中若含有 true，上傳到 App Store 時可能會遭拒。</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)이 어느 서버 환경을 쓰는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示推播通知（APNs）使用哪個伺服器環境。</translation>
     </message>
     <message>
         <source>development 는 APNs sandbox 서버, production 은 운영 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>development 使用 APNs sandbox 伺服器，production 使用正式伺服器。</translation>
     </message>
     <message>
         <source>배포 프로파일로 서명하면 production 이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以發佈描述檔簽署時會成為 production。</translation>
     </message>
     <message>
         <source>배포용 빌드가 development 이면 실제 사용자 기기에 푸시 알림이 가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈用建置若為 development，推播通知將不會傳送到實際使用者的裝置。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>App 獲准使用的系統功能清單（推播 · App Group · Associated Domains 等）。</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含在程式碼簽署中，只能使用佈建描述檔允許的項目。</translation>
     </message>
     <message>
         <source>Xcode 의 Signing &amp; Capabilities 에서 켠 기능이 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含在 Xcode 的 Signing &amp; Capabilities 中開啟的功能。</translation>
     </message>
     <message>
         <source>Entitlements 카드에서 항목마다 설명을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 Entitlements 卡片中查看每個項目的說明。</translation>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告 App 收集的資料 · 是否追蹤 · 使用必要理由 API 之原因的檔案。</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 套件組合最上層的 PrivacyInfo.xcprivacy 檔案。</translation>
     </message>
     <message>
         <source>App Store Connect 는 앱과 SDK 의 매니페스트를 모아 개인정보 보고서를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect 會彙整 App 和 SDK 的資訊清單，產生隱私權報告。</translation>
     </message>
     <message>
         <source>앱 번들 최상위에 PrivacyInfo.xcprivacy 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 套件組合最上層沒有 PrivacyInfo.xcprivacy。</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 UserDefaults · 檔案時間戳記等必要理由 API 時，必須宣告使用原因。</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有框架中有資訊清單時，也可能出現此警告。</translation>
     </message>
     <message>
         <source>필수 사유 API 를 쓰는데 선언이 없으면 App Store 제출 시 거절 메일을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用必要理由 API 卻沒有宣告，提交到 App Store 時可能會收到拒絕郵件。</translation>
     </message>
     <message>
         <source>런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示在啟動器（主畫面）上的應用程式名稱。</translation>
     </message>
     <message>
         <source>매니페스트 application 의 android:label 에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從資訊清單 application 的 android:label 讀取。</translation>
     </message>
     <message>
         <source>strings.xml 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可透過 strings.xml 讓各語言顯示不同名稱。</translation>
     </message>
     <message>
         <source>Play 스토어의 앱 이름은 Play Console 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 商店上的應用程式名稱另外在 Play 管理中心設定。</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -11917,859 +11923,859 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>build.gradle 의 applicationId 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 build.gradle 的 applicationId 決定。</translation>
     </message>
     <message>
         <source>Google Play 에 한 번 올린 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳到 Google Play 一次後就無法變更。</translation>
     </message>
     <message>
         <source>같은 패키지 이름의 앱은 같은 서명 키로만 업데이트됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>相同套件名稱的應用程式只能以相同的簽署金鑰更新。</translation>
     </message>
     <message>
         <source>사용자에게 보이는 버전 문자열입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者看到的版本字串（例如：1.2.0）。</translation>
     </message>
     <message>
         <source>build.gradle 의 versionName 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 build.gradle 的 versionName 決定。</translation>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不用於判斷安裝 · 更新，僅供畫面顯示。</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>判斷更新順序的整數版本。</translation>
     </message>
     <message>
         <source>Google Play 에 올릴 때마다 이전 빌드보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次上傳到 Google Play 時，都必須大於前一個建置。</translation>
     </message>
     <message>
         <source>기기에 설치된 것보다 작은 versionCode 는 설치(다운그레이드)되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>小於裝置上已安裝版本的 versionCode 無法安裝（降級）。</translation>
     </message>
     <message>
         <source>최댓값은 2100000000 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大值為 2100000000。</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 Android API 레벨입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以安裝此應用程式的最低 Android API 級別。</translation>
     </message>
     <message>
         <source>build.gradle 의 minSdk 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 build.gradle 的 minSdk 決定。</translation>
     </message>
     <message>
         <source>이보다 낮은 Android 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>低於此級別的 Android 裝置會在 Google Play 上被排除在安裝對象之外。</translation>
     </message>
     <message>
         <source>라이브러리가 요구하는 minSdk 보다 낮으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>低於程式庫要求的 minSdk 時，建置會失敗。</translation>
     </message>
     <message>
         <source>앱이 어느 Android 버전의 동작 방식에 맞춰 만들어졌는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示應用程式是依照哪個 Android 版本的運作方式建置的。</translation>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>數值越高，新 Android 版本的安全性 · 隱私權限制就越會套用到應用程式。</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求新應用程式 · 更新的 targetSdk 必須是最近的 API 級別以上。</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>編譯應用程式時使用的 Android SDK 版本。</translation>
     </message>
     <message>
         <source>빌드에만 쓰이며 어느 기기에 설치되는지와는 관계없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只用於建置，與會安裝到哪些裝置無關。</translation>
     </message>
     <message>
         <source>새 라이브러리는 더 높은 compileSdk 를 요구하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的程式庫有時會要求更高的 compileSdk。</translation>
     </message>
     <message>
         <source>네이티브 라이브러리(.so)가 들어 있는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含原生程式庫（.so）的 CPU 類型。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM).</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a：大多數新款 Android 手機（64 位元 ARM）。</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a：較舊的 32 位元 ARM 裝置。</translation>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86 · x86_64：模擬器 · 部分 Chromebook。</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若沒有，表示應用程式只有 Java · Kotlin 程式碼，可以在所有裝置上執行。</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求含有原生程式碼的應用程式提供 64 位元（arm64-v8a）程式庫。</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將 Java · Kotlin 程式碼轉換為 Android 執行格式的檔案數量。</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
-        <translation type="unfinished"></translation>
+        <translation>方法數超過 65,536 個時，會分成 classes2.dex …（multidex）。</translation>
     </message>
     <message>
         <source>R8 축소를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 R8 縮減後，未使用的程式碼會被移除而變少。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>資源中含有翻譯的語言數量。</translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由於連同 AndroidX · Google Play 服務等程式庫的翻譯也算在內，數字可能比實際多。</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以用 build.gradle 的 localeFilters（resourceConfigurations）只保留需要的語言。</translation>
     </message>
     <message>
         <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>輕觸主畫面圖示時最先打開的畫面。</translation>
     </message>
     <message>
         <source>intent-filter 에 MAIN 액션과 LAUNCHER 카테고리가 있는 액티비티입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>intent-filter 中有 MAIN 動作和 LAUNCHER 類別的活動。</translation>
     </message>
     <message>
         <source>없으면 홈 화면에 아이콘이 생기지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若沒有，主畫面上不會出現圖示。</translation>
     </message>
     <message>
         <source>APK 서명이 올바르고 서명 이후 파일이 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認 APK 簽署正確、簽署後檔案沒有變更的結果。</translation>
     </message>
     <message>
         <source>서명 스킴마다 서명과 파일 무결성을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>依各簽署 scheme 確認簽署與檔案完整性。</translation>
     </message>
     <message>
         <source>서명한 뒤에 zipalign 을 하거나 파일을 고치면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署後若執行 zipalign 或修改檔案，驗證會失敗。</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않고 Google Play 에 올릴 수도 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署驗證失敗的 APK 無法安裝到裝置上，也無法上傳到 Google Play。</translation>
     </message>
     <message>
         <source>APK 에 들어 있는 서명 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 中包含的簽署方式。</translation>
     </message>
     <message>
         <source>v1 (JAR 서명): Android 7.0 미만 기기에서 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v1（JAR 簽署）：Android 7.0 以下的裝置需要。</translation>
     </message>
     <message>
         <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v2：Android 7.0+ · 簽署整個檔案，更快也更安全。</translation>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v3：Android 9+ · 包含簽署金鑰替換（金鑰輪替）資訊。v3.1 讓 Android 13+ 使用替換後的金鑰。</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v4：Android 11+ · 另外產生用於增量安裝（adb install --incremental）的 .idsig 檔案。</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若 minSdk 低於 24 卻沒有 v1 簽署，就無法安裝到舊裝置上。</translation>
     </message>
     <message>
         <source>AAB (또는 APK v1) 에 들어 있는 JAR 방식 서명 상태입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB（或 APK v1）中包含的 JAR 方式簽署狀態。</translation>
     </message>
     <message>
         <source>AAB 는 JAR 방식으로만 서명되며, Google Play 가 받은 뒤 기기용 APK 를 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 只以 JAR 方式簽署，Google Play 收到後會重新簽署裝置用的 APK。</translation>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 META-INF 的 *.SF · *.RSA（或 *.EC）· MANIFEST.MF 組成。</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未簽署或簽署損毀的 AAB 無法上傳到 Play 管理中心。</translation>
     </message>
     <message>
         <source>JDK 의 jarsigner 로 JAR 서명을 다시 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 JDK 的 jarsigner 再次確認 JAR 簽署的結果。</translation>
     </message>
     <message>
         <source>서명 이후 파일이 바뀌지 않았는지 한 번 더 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>再確認一次簽署後檔案沒有變更。</translation>
     </message>
     <message>
         <source>서명 인증서의 소유자 정보입니다 (CN=이름, O=조직 …).</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證的擁有者資訊（CN=名稱，O=機構 …）。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含建立金鑰庫時輸入的名稱 · 機構 · 國家/地區。</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若為 CN=Android Debug，表示是 Android Studio 產生的偵錯金鑰。</translation>
     </message>
     <message>
         <source>서명에 쓴 키가 디버그 키인지, 알고리즘과 길이는 무엇인지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示簽署使用的金鑰是否為偵錯金鑰，以及演算法和長度。</translation>
     </message>
     <message>
         <source>디버그 키는 Android Studio 가 PC 마다 자동으로 만든 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵錯金鑰是 Android Studio 在每台電腦上自動產生的金鑰。</translation>
     </message>
     <message>
         <source>RSA 2048비트 이상이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>一般為 RSA 2048 位元以上。</translation>
     </message>
     <message>
         <source>디버그 키로 서명한 앱은 Google Play 에 올릴 수 없습니다. 릴리스 키스토어로 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>以偵錯金鑰簽署的應用程式無法上傳到 Google Play。請以正式版金鑰庫重新簽署。</translation>
     </message>
     <message>
         <source>서명 인증서의 유효 기간 끝 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證有效期限的結束日期。</translation>
     </message>
     <message>
         <source>Android 는 설치할 때 인증서 만료일을 확인하지 않지만, 같은 키로 계속 업데이트해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android 安裝時不會檢查憑證到期日，但必須一直以相同金鑰更新。</translation>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求上傳金鑰 · 應用程式簽署金鑰的有效期限必須超過 2033 年 10 月 22 日。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立金鑰庫時，一般會將有效期限設為 25 年以上。</translation>
     </message>
     <message>
         <source>디버거 연결과 run-as 로 앱 내부 데이터 접근을 허용하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許偵錯器連線，以及透過 run-as 存取應用程式內部資料的設定。</translation>
     </message>
     <message>
         <source>debug 빌드 타입은 자동으로 켜집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>debug 建置類型會自動開啟。</translation>
     </message>
     <message>
         <source>릴리스 빌드에는 없어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>正式版建置中不應該有此設定。</translation>
     </message>
     <message>
         <source>debuggable 앱은 Google Play 에 올릴 수 없고, 기기에서 앱 데이터가 쉽게 드러납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>debuggable 應用程式無法上傳到 Google Play，而且裝置上的應用程式資料容易外洩。</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다. Build › Generate Signed Bundle/APK 로 다시 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnly 應用程式無法上傳到 Google Play。請以 Build › Generate Signed Bundle/APK 重新產生。</translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 中是否包含將 R8 · ProGuard 變更的類別 · 方法名稱還原為原始名稱的對應檔。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若有，Play 管理中心會以原始名稱顯示當機 · ANR 堆疊。</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若沒有，可以在 Play 管理中心 › App Bundle 探索工具中自行上傳 mapping.txt。</translation>
     </message>
     <message>
         <source>난독화를 쓰지 않는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用混淆的應用程式沒有也無妨。</translation>
     </message>
     <message>
         <source>네이티브(.so) 크래시 스택을 함수 이름으로 풀기 위한 심볼 파일이 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否包含將原生（.so）當機堆疊解讀為函式名稱的符號檔。</translation>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 build.gradle 的 ndk.debugSymbolLevel（SYMBOL_TABLE · FULL）後會放入 AAB。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若有，Play 管理中心會以函式名稱顯示原生當機堆疊。</translation>
     </message>
     <message>
         <source>네이티브 코드가 없는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有原生程式碼的應用程式沒有也無妨。</translation>
     </message>
     <message>
         <source>IPA 에 들어 있는 이름은 홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA 中的名稱是顯示在主畫面圖像下方的名稱。</translation>
     </message>
     <message>
         <source>App Store 에 보이는 앱 이름은 App Store Connect 에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 上顯示的 App 名稱另外在 App Store Connect 中設定，最多 30 個字元。</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證 · 描述檔中包含的團隊（開發者帳號）名稱。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>會以開發者名稱顯示在 App Store 產品頁面上。</translation>
     </message>
     <message>
         <source>개인 계정은 본인 이름, 조직 계정은 등록한 법인 이름이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人帳號顯示本人姓名，組織帳號顯示註冊的法人名稱。</translation>
     </message>
     <message>
         <source>이 IPA 파일의 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 IPA 檔案的大小。</translation>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 會透過 App 精簡（App Thinning）只下傳符合裝置的資源 · 架構，因此實際下載大小較小。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>產品頁面上的大小會依裝置顯示不同的值。</translation>
     </message>
     <message>
         <source>App Store Connect › TestFlight 빌드의 &apos;App Store 파일 크기&apos; 에서 기기별 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 App Store Connect › TestFlight 建置版本的 &apos;App Store 檔案大小&apos; 中查看各裝置的大小。</translation>
     </message>
     <message>
         <source>IPA 를 풀었을 때 앱 번들(.app) 전체 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>解壓縮 IPA 後的 App 套件組合（.app）總大小。</translation>
     </message>
     <message>
         <source>앱 시닝 때문에 기기에서 실제로 차지하는 공간은 이보다 작을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由於 App 精簡，在裝置上實際佔用的空間可能比此值小。</translation>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不包含 App 執行時產生的資料 · 快取。</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 的分類。</translation>
     </message>
     <message>
         <source>App Store 의 카테고리는 App Store Connect 의 앱 정보에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 的類別在 App Store Connect 的 App 資訊中設定。</translation>
     </message>
     <message>
         <source>Xcode 의 App Category 설정이 이 값이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 的 App Category 設定會成為此值。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>會顯示在 App Store 產品頁面 &apos;相容性&apos; 中的裝置 · 最低 OS。</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 UIDeviceFamily 和 MinimumOSVersion 決定。</translation>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad App 是否可在 Apple Silicon Mac · Vision Pro 上使用，由 App Store Connect 設定。</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 套件組合中包含的在地化語言清單。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;언어&apos; 는 앱 번들의 .lproj 폴더를 기준으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 產品頁面的 &apos;語言&apos; 是以 App 套件組合的 .lproj 資料夾為準顯示。</translation>
     </message>
     <message>
         <source>Base.lproj 는 언어가 아니라 기본 리소스라 목록에서 뺍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base.lproj 不是語言而是基本資源，因此不列入清單。</translation>
     </message>
     <message>
         <source>서드파티 SDK 의 번역 폴더가 섞여 실제보다 많게 표시될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>第三方 SDK 的翻譯資料夾混在其中，可能顯示得比實際多。</translation>
     </message>
     <message>
         <source>Info.plist 에 적힌 저작권 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>寫在 Info.plist 中的版權文字。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 저작권은 App Store Connect 의 &apos;저작권&apos; 항목에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 產品頁面的版權另外在 App Store Connect 的 &apos;版權&apos; 項目中設定。</translation>
     </message>
     <message>
         <source>이 앱을 설치하려면 기기에 반드시 있어야 하는 기능입니다 (예: arm64, nfc, arkit).</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置上必須具備才能安裝此 App 的功能（例如：arm64、nfc、arkit）。</translation>
     </message>
     <message>
         <source>해당 기능이 없는 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不具備該功能的裝置無法從 App Store 下載此 App。</translation>
     </message>
     <message>
         <source>대부분의 앱은 arm64 정도만 있으면 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>大多數 App 只要有 arm64 就足夠了。</translation>
     </message>
     <message>
         <source>이미 출시한 앱의 업데이트에서 항목을 추가하면 기존 사용자 기기가 업데이트 대상에서 빠질 수 있어 App Store Connect 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在已發佈 App 的更新中加入項目，可能會讓現有使用者的裝置被排除在更新對象之外，因此可能遭 App Store Connect 拒絕。</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트에서 앱이 사용자를 &apos;추적&apos; 한다고 선언했는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>隱私權資訊清單中是否宣告 App 會 &apos;追蹤&apos; 使用者。</translation>
     </message>
     <message>
         <source>예이면 App Tracking Transparency 허용을 받은 뒤에만 추적해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若為是，必須在取得 App 追蹤透明度允許後才能追蹤。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보 &apos;추적&apos; 답변과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須與 App Store Connect 的 App 隱私權 &apos;追蹤&apos; 回答相符。</translation>
     </message>
     <message>
         <source>추적에 쓰는 인터넷 도메인 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於追蹤的網際網路網域清單。</translation>
     </message>
     <message>
         <source>사용자가 추적을 허용하지 않으면 iOS 가 이 도메인으로 가는 연결을 막습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者不允許追蹤時，iOS 會封鎖連往這些網域的連線。</translation>
     </message>
     <message>
         <source>추적에 쓰지 않는 도메인은 넣지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不用於追蹤的網域不要加入。</translation>
     </message>
     <message>
         <source>앱과 포함된 SDK 의 프라이버시 매니페스트에 선언된 수집 데이터 유형입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 和所含 SDK 的隱私權資訊清單中宣告的收集資料類型。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;앱 개인정보 보호&apos; 는 App Store Connect 에서 답한 내용으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store 產品頁面的 &apos;App 隱私權&apos; 會依在 App Store Connect 中回答的內容顯示。</translation>
     </message>
     <message>
         <source>SDK 가 수집하는 데이터도 App Store Connect 에 함께 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK 收集的資料也必須一併在 App Store Connect 中申報。</translation>
     </message>
     <message>
         <source>사용 이유를 반드시 선언해야 하는 API(Required Reason API) 사용 선언입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須宣告使用原因的 API（Required Reason API）使用宣告。</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>包括 UserDefaults · 檔案時間戳記 · 系統開機時間 · 磁碟空間 · 使用中的鍵盤 API。</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須從 Apple 規定的理由代碼中，選擇符合實際使用目的的代碼。</translation>
     </message>
     <message>
         <source>해당 API 를 쓰는데 사유 선언이 없으면 App Store 제출 시 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用該 API 卻沒有宣告理由，提交到 App Store 時可能會遭拒。</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 &apos;앱이 다른 회사의 앱 및 웹사이트에 걸친 활동을 추적하도록 허용&apos; 을 묻는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否透過 App 追蹤透明度詢問 &apos;是否允許 App 追蹤你在其他公司的 App 和網站上的活動&apos;。</translation>
     </message>
     <message>
         <source>사용자가 허용하지 않으면 광고 식별자(IDFA)가 0 으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者不允許時，廣告識別碼（IDFA）會填入 0。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서 추적 여부를 맞게 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須在 App Store Connect 的 App 隱私權中正確回答是否追蹤。</translation>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK · AAB 中的名稱是顯示在啟動器（主畫面）上的應用程式名稱。</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 商店上顯示的應用程式名稱另外在 Play 管理中心的主要商店資訊中設定，最多 30 個字元。</translation>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>簽署憑證中包含的擁有者（機構 · 名稱）資訊。</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play 商店上的開發人員名稱在 Play 管理中心的開發人員帳戶設定中設定。</translation>
     </message>
     <message>
         <source>인증서의 이름은 사용자에게 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證中的名稱不會向使用者顯示。</translation>
     </message>
     <message>
         <source>이 파일의 크기 또는 기기별 예상 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案的大小或各裝置的預估下載大小。</translation>
     </message>
     <message>
         <source>APK 는 파일 크기가 거의 그대로 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 的檔案大小幾乎就是下載大小。</translation>
     </message>
     <message>
         <source>AAB 는 Google Play 가 기기에 맞는 분할 APK 만 내려보내 파일 크기보다 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AAB 由 Google Play 只下傳符合裝置的分割 APK，因此比檔案大小小。</translation>
     </message>
     <message>
         <source>Play Console › App Bundle 탐색기에서 기기별 다운로드 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 Play 管理中心 › App Bundle 探索工具中查看各裝置的下載大小。</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보에 &apos;필요한 Android 버전&apos; 으로 표시되는 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Play 商店應用程式資訊中顯示為 &apos;需要 Android 版本&apos; 的值。</translation>
     </message>
     <message>
         <source>minSdk 의 API 레벨을 Android 버전 이름으로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將 minSdk 的 API 級別換算成 Android 版本名稱的值。</translation>
     </message>
     <message>
         <source>이보다 낮은 기기에서는 Play 스토어에 앱이 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在低於此版本的裝置上，Play 商店中不會顯示此應用程式。</translation>
     </message>
     <message>
         <source>매니페스트에 선언된 권한 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊清單中宣告的權限數量。</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보의 &apos;앱 권한&apos; 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>會顯示在 Play 商店應用程式資訊的 &apos;應用程式權限&apos; 中。</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한도 병합되어 함께 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>程式庫宣告的權限也會合併進來。</translation>
     </message>
     <message>
         <source>Google Play 결제 라이브러리 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否有 Google Play 帳款服務程式庫的權限。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리를 넣으면 자동으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>放入 Google Play Billing 程式庫後會自動加入。</translation>
     </message>
     <message>
         <source>Play 스토어에 &apos;인앱 구매 포함&apos; 으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>會在 Play 商店顯示為 &apos;提供應用程式內購買選項&apos;。</translation>
     </message>
     <message>
         <source>광고 ID(GAID) 를 읽는 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否有讀取廣告 ID（GAID）的權限。</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 이 권한이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 targetSdk 33 以上讀取廣告 ID 時需要此權限。</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告 · 分析 SDK（AdMob · Firebase Analytics 等）也可能會自動加入。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>資源中含有翻譯的語言清單。</translation>
     </message>
     <message>
         <source>Play 스토어의 번역된 스토어 등록정보 언어와는 따로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>與 Play 商店的翻譯版商店資訊語言是分開的。</translation>
     </message>
     <message>
         <source>라이브러리의 번역까지 합쳐져 실제보다 많게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由於連同程式庫的翻譯也算在內，可能顯示得比實際多。</translation>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>依必要裝置功能 · ABI · 螢幕設定決定的可安裝裝置。</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以在 Play 管理中心 › 裝置目錄中查看可安裝的裝置清單。</translation>
     </message>
     <message>
         <source>uses-feature 를 required=false 로 두면 더 많은 기기에 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將 uses-feature 設為 required=false，就能安裝到更多裝置上。</translation>
     </message>
     <message>
         <source>포그라운드 서비스 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>前景服務 · %1</translation>
     </message>
     <message>
         <source>특정 종류(%1)의 포그라운드 서비스를 실행하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>執行特定類型（%1）前景服務的權限。</translation>
     </message>
     <message>
         <source>Android 14 (targetSdk 34) 부터 포그라운드 서비스마다 종류를 선언하고 종류별 권한을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 14（targetSdk 34）開始，每個前景服務都必須宣告類型，並取得該類型的權限。</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝時會自動允許，但依類型不同，還需要位置 · 相機等執行階段權限。</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求在 Play 管理中心申報前景服務的使用目的。</translation>
     </message>
     <message>
         <source>앱 내부 리시버 보호 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式內部接收器保護權限</translation>
     </message>
     <message>
         <source>AndroidX Core 라이브러리가 자동으로 추가하는 앱 전용 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidX Core 程式庫自動加入的應用程式專用權限。</translation>
     </message>
     <message>
         <source>코드로 등록한 브로드캐스트 리시버를 다른 앱이 부르지 못하게 막는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於防止其他應用程式呼叫以程式碼註冊的廣播接收器。</translation>
     </message>
     <message>
         <source>사용자에게 보이지 않고 신경 쓸 필요가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者看不到，不需要在意。</translation>
     </message>
     <message>
         <source>런처 아이콘 배지</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動器圖示徽章</translation>
     </message>
     <message>
         <source>제조사 런처(홈 화면)의 앱 아이콘에 읽지 않은 개수 숫자를 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在製造商啟動器（主畫面）的應用程式圖示上顯示未讀數量的權限。</translation>
     </message>
     <message>
         <source>ShortcutBadger 같은 배지 라이브러리가 제조사별 권한을 한꺼번에 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ShortcutBadger 等徽章程式庫會一次加入各製造商的權限。</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되며 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝時會自動允許，不會詢問使用者。</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 알림 채널의 기본 배지(점)로 대신할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 8.0 開始，可以改用通知管道的預設徽章（圓點）。</translation>
     </message>
     <message>
         <source>Google Play 정책상 사용 목적 신고가 필요할 수 있는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>依 Google Play 政策，可能需要申報使用目的的權限。</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>可能需要在 Play 管理中心的權限聲明表單 · 資料安全性部分填寫使用目的。</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非是核心功能必需，否則最好移除。</translation>
     </message>
     <message>
         <source>신고 없이 올리거나 목적이 정책에 맞지 않으면 업데이트가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未申報就上傳，或目的不符合政策時，更新可能會遭拒。</translation>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>存取個人資訊 · 裝置功能的危險權限。</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Android 6.0 以上，應用程式必須在執行時取得使用者允許。</translation>
     </message>
     <message>
         <source>사용자가 거부해도 앱이 동작하도록 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須讓應用程式在使用者拒絕時也能運作。</translation>
     </message>
     <message>
         <source>개인정보 위험이 낮은 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>個人資訊風險較低的一般權限。</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되고 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝時會自動允許，不會詢問使用者。</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한이 병합되어 들어왔을 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>也可能是合併進來的程式庫所宣告的權限。</translation>
     </message>
     <message>
         <source>앱이나 포함된 라이브러리가 직접 정의한 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式或所含程式庫自行定義的權限。</translation>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常用於保護應用程式之間的通訊 · SDK 內部功能。</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保護等級由定義此權限的一方（&lt;permission&gt; 宣告）決定。</translation>
     </message>
     <message>
         <source>권한 이름의 앞부분(패키지)을 보면 어느 라이브러리가 추가했는지 짐작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從權限名稱的前半部（套件）可以推測是哪個程式庫加入的。</translation>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式使用的裝置硬體 · 軟體功能。</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是必要功能，不具備此功能的裝置會在 Google Play 上被排除在安裝對象之外。</translation>
     </message>
     <message>
         <source>선택 기능이라 없는 기기에도 설치됩니다. 앱이 기능 유무를 확인하고 동작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是選用功能，不具備的裝置也能安裝。應用程式必須確認功能是否存在再運作。</translation>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>「(自動)」表示並未直接在資訊清單中宣告，但因為權限 · 設定而自動成為必要功能 · 原因：%1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>若不想設為必要，請宣告 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt;。</translation>
     </message>
     <message>
         <source>화면 하나를 나타내는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>代表一個畫面的元件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 이 화면을 직접 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若已公開，其他應用程式可以直接打開此畫面。</translation>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>深層連結 · 登入回呼畫面是典型例子。</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>指向其他活動的別名。</translation>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用於更換啟動器圖示 · 相容舊名稱。</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否公開由每個別名各自決定。</translation>
     </message>
     <message>
         <source>화면 없이 백그라운드에서 동작하는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有畫面、在背景運作的元件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若已公開，其他應用程式可以繫結 · 啟動它。</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>設有系統繫結權限（BIND_…）的服務只有系統可以呼叫。</translation>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收系統 · 其他應用程式傳送之廣播的元件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若已公開，其他應用程式可以傳送任意廣播。</translation>
     </message>
     <message>
         <source>권한이 걸려 있으면 그 권한을 가진 쪽만 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>若設有權限，只有具備該權限的一方才能傳送。</translation>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>與其他應用程式交換資料 · 檔案的元件。</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>像 FileProvider 一樣以 grantUriPermissions 只暫時分享需要的檔案比較安全。</translation>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>已公開的供應器務必檢查讀取 · 寫入權限。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a：適用於大多數新款 Android 手機（64 位元 ARM）。</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a：適用於較舊的 32 位元 ARM 裝置。</translation>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86：適用於 32 位元模擬器 · 部分較舊的 Intel 裝置。</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86_64：適用於 64 位元模擬器 · 部分 Chromebook。</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ABI 是原生程式碼運作的 CPU 類型。</translation>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 C · C++ 建置的原生程式庫（.so）。</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>APK 中包含所有 ABI，但以 AAB 上傳時，Play 只會下傳符合裝置的 ABI。</translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬器用的 x86 · x86_64 對實際手機使用者來說並不需要。</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Play 應用程式簽署時，使用者下載的應用程式是以 Google 的應用程式簽署金鑰簽署，因此也必須一併登記 Play 管理中心 › 應用程式完整性中 &apos;應用程式簽署金鑰憑證&apos; 的指紋。</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 指紋</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-256 으로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 SHA-256 雜湊簽署憑證的值。</translation>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登記在 App Links 的 assetlinks.json · Firebase · Google 登入中。</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>憑證相同時，值一定相同。</translation>
     </message>
     <message>
         <source>SHA-1 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-1 指紋</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-1 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 SHA-1 雜湊簽署憑證的值。</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登記在 Firebase · Google API 控制台的 Android OAuth 用戶端中。</translation>
     </message>
     <message>
         <source>MD5 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5 指紋</translation>
     </message>
     <message>
         <source>서명 인증서를 MD5 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 MD5 雜湊簽署憑證的值。</translation>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有舊的 API 控制台 · 部分舊版 SDK 會使用。</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是安全性較弱的雜湊，新登記的地方請使用 SHA-256。</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -12777,15 +12783,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>인증서 SHA-1 값을 Base64 로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>將憑證的 SHA-1 值轉換為 Base64 的值。</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登記在 Kakao · Facebook SDK 的應用程式設定中。</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須登記偵錯金鑰 · 正式版金鑰 · Play 應用程式簽署金鑰的雜湊，各建置才能登入。</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -12793,71 +12799,71 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Android 15 開始，會出現記憶體頁面為 16KB 而非 4KB 的裝置，原生程式庫（.so）必須配合對齊。</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ELF 對齊：.so 的 LOAD 區段對齊必須為 16KB 以上。以 4KB 建置的 .so 在 16KB 裝置上無法載入，應用程式會終止。</translation>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>zip 對齊：未壓縮儲存的 .so 在 APK 中必須位於 16KB 邊界（zipalign -P 16）。</translation>
     </message>
     <message>
         <source>NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, AGP 8.5.1 이상은 zip 정렬을 맞춰 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDK r28 以上預設以 16KB 對齊建置，AGP 8.5.1 以上會自動調整 zip 對齊。</translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只檢查 64 位元（arm64-v8a · x86_64）程式庫。第三方 SDK 的 .so 必須升級到新版本才能解決。</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 要求以 Android 15（targetSdk 35）以上為目標的新應用程式 · 更新支援 16KB 頁面大小。</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>向使用者要求權限時，這段用途說明會顯示在系統彈出式視窗中。</translation>
     </message>
     <message>
         <source>해당 기능을 쓰는데 키가 없으면 앱이 그 순간 강제 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用該功能卻沒有此鍵時，App 會在那一刻強制結束。</translation>
     </message>
     <message>
         <source>문구가 비었거나 사용 목적이 모호하면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>用途說明為空白或使用目的不明確時，可能會在 App 審查中遭拒。</translation>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 存取個人資訊 · 裝置功能時向使用者顯示的用途說明。</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 CarPlay 畫面上顯示 App 的權限。</translation>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須依音訊 · 導航 · 充電 · 停車等 App 類型向 Apple 申請並取得核准。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 獲准使用的系統功能（capability）。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>佈建描述檔必須允許相同的項目才能安裝 · 上傳。</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告 App 在背景持續執行的模式。</translation>
     </message>
     <message>
         <source>Info.plist 의 UIBackgroundModes 에 선언됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>宣告在 Info.plist 的 UIBackgroundModes 中。</translation>
     </message>
     <message>
         <source>App Review 는 선언한 백그라운드 모드를 실제로 쓰는지 확인하며, 쓰지 않는 모드가 있으면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App 審查會確認宣告的背景模式是否真的有使用，若有未使用的模式，可能會遭拒。</translation>
     </message>
 </context>
 <context>
@@ -12999,14 +13005,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 種語言</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>수집 데이터 %n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 種收集的資料</numerusform>
         </translation>
     </message>
 </context>
@@ -13146,8 +13152,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>無法在 %n 秒內取得裝置列表。請確認連線後再試一次。</numerusform>
         </translation>
     </message>
 </context>
@@ -13190,8 +13196,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>산출물 검사가 %n초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>產出檢查未在 %n 秒內完成，已中止</numerusform>
         </translation>
     </message>
 </context>
@@ -13397,15 +13403,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 未檢查：%1</translation>
     </message>
     <message>
         <source>❌ 업로드하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 未上傳：%1</translation>
     </message>
     <message>
         <source>❌ 설치하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 未安裝：%1</translation>
     </message>
 </context>
 <context>
@@ -13797,8 +13803,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>빌드 성공 · 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>建置成功 · %n 個檔案</numerusform>
         </translation>
     </message>
 </context>
@@ -13983,8 +13989,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>아카이브로 다시 서명 · 프로파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>以封存重新簽署 · %n 個描述檔</numerusform>
         </translation>
     </message>
 </context>
@@ -14158,8 +14164,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個步驟中已確認 %1 個</numerusform>
         </translation>
     </message>
 </context>
@@ -14323,14 +14329,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>찾은 키 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>找到 %n 個金鑰</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>중복 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個重複</numerusform>
         </translation>
     </message>
 </context>
@@ -14590,8 +14596,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天</numerusform>
         </translation>
     </message>
 </context>
@@ -15083,7 +15089,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>請%1重新建立%2，再「重新整理憑證」。</translation>
     </message>
 </context>
 <context>
@@ -15110,8 +15116,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>소식 서버가 %n초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>消息伺服器未在 %n 秒內回應。</numerusform>
         </translation>
     </message>
 </context>
@@ -15210,8 +15216,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 則</numerusform>
         </translation>
     </message>
 </context>
@@ -15367,11 +15373,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest URL 是資料夾位址，產生時會加上 manifest 檔案名稱（&lt;檔案&gt;.manifest.plist）。請將 manifest 上傳到該資料夾。</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA URL 是資料夾位址，產生時會加上 IPA 檔案名稱。請將結果資料夾中的 IPA·manifest·install.html 全部上傳到該資料夾。</translation>
     </message>
 </context>
 <context>
@@ -15643,7 +15649,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>작업명_버전_versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>工作名稱_版本_versionCode</translation>
     </message>
 </context>
 <context>
@@ -15807,35 +15813,35 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Xcode › 設定 › 帳號 › 管理憑證中</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 인증서 페이지에서</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Apple Developer 網站的憑證頁面</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Gradle。請使用專案的 gradlew，或用 brew install gradle 安裝。</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 Gradle。請使用專案的 gradlew，或從 gradle.org 下載後放到 PATH 中。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此專案沒有 gradlew，也找不到已安裝的 Gradle。請在專案中加入 Gradle wrapper，或用 brew install gradle 安裝 Gradle。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>此專案沒有 gradlew，也找不到已安裝的 Gradle。請在專案中加入 Gradle wrapper，或從 gradle.org 下載 Gradle 後放到 PATH 中。</translation>
     </message>
     <message>
         <source>⌘클릭 · ⇧클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>⌘-按一下 · ⇧-按一下</translation>
     </message>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+按一下 · Shift+按一下</translation>
     </message>
 </context>
 <context>
@@ -16026,19 +16032,19 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 不接受此圖片。請確認該類型的規格（大小 · 比例 · 格式 · 檔案大小）。</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：Google Play 不接受此圖片。請確認該類型的規格（大小 · 比例 · 格式 · 檔案大小）。</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套用 %1 時失敗。</translation>
     </message>
     <message>
         <source>이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Google Play 上找不到這則評論。可能已在這段期間刪除，請重新讀取評論。</translation>
     </message>
 </context>
 <context>
@@ -16455,8 +16461,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source> · 만료까지 약 %n분</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · 約 %n 分鐘後到期</numerusform>
         </translation>
     </message>
 </context>
@@ -16624,12 +16630,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如：%1）。選擇在那裡下載的 .json 檔案即可。</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個步驟中已確認 %1 個</numerusform>
         </translation>
     </message>
 </context>
@@ -16728,38 +16734,38 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>從 Google Play 匯入 · %n 種語言 · %1 張圖片</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 種語言</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>트랙 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個測試群組</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 張圖片</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>문구 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項文字</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 張圖片</numerusform>
         </translation>
     </message>
 </context>
@@ -17064,14 +17070,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>24 位元 PNG 或 JPEG · 短邊 320px 以上 · 長邊 3840px 以下 · 長邊最多為短邊的 2 倍 · 最多 %n 張</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PNG 或 JPEG · 正方形 384×384 以上 · 最多 %n 張</numerusform>
         </translation>
     </message>
 </context>
@@ -17201,8 +17207,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n개 언어</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 種語言</numerusform>
         </translation>
     </message>
     <message>
@@ -17227,8 +17233,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n개 트랙</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個測試群組</numerusform>
         </translation>
     </message>
     <message>
@@ -17253,8 +17259,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>적용하지 않은 변경 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項未套用的變更</numerusform>
         </translation>
     </message>
     <message>
@@ -17271,8 +17277,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個</numerusform>
         </translation>
     </message>
     <message>
@@ -17377,8 +17383,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>답하지 않은 리뷰 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 則未回覆的評論</numerusform>
         </translation>
     </message>
     <message>
@@ -18826,8 +18832,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>스크린샷 %n장 더</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>還需要 %n 張螢幕截圖</numerusform>
         </translation>
     </message>
     <message>
@@ -19069,8 +19075,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2: 최대 %n장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2：最多 %n 張（目前 %3 張）。</numerusform>
         </translation>
     </message>
 </context>
@@ -19480,7 +19486,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>剛剛已安裝。若要重新安裝，請稍後再按。</translation>
     </message>
 </context>
 <context>
@@ -19681,8 +19687,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message numerus="yes">
         <source>%1 %n초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 未在 %n 秒內完成，已中止</numerusform>
         </translation>
     </message>
 </context>
@@ -19785,8 +19791,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>양쪽 동일 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>兩邊相同 · %n 個</numerusform>
         </translation>
     </message>
 </context>
@@ -19956,8 +19962,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天</numerusform>
         </translation>
     </message>
 </context>
@@ -20087,14 +20093,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已讀取 %1 個詳細資料 · %n 個檔案無法讀取</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已加入 · %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20105,14 +20111,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>삭제됨 · 1개 프로파일 (%n개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已刪除 · 1 個描述檔（%n 個檔案）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已刪除 · %n 個描述檔（%1 個檔案）</numerusform>
         </translation>
     </message>
 </context>
@@ -20231,20 +20237,21 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message numerus="yes">
         <source>신규: 최근 %n일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>新：最近 %n 天內建立的描述檔（依建立日期）
+重複：同一團隊 · 同一 App ID · 同一類型的描述檔有 2 個以上</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>將從已安裝的檔案中移除所選的 %n 個描述檔。此操作無法復原。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>將移除所選的 %n 個描述檔檔案。此操作無法復原。</numerusform>
         </translation>
     </message>
 </context>
@@ -20408,21 +20415,21 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n개 패키지 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已選擇 %n 個套件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個描述檔 · 用 %1 可選擇多個。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個</numerusform>
         </translation>
     </message>
 </context>
@@ -20541,7 +20548,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 새 인증서를 만든 뒤 다시 시도하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>請%1建立新憑證後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -20784,11 +20791,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로젝트 폴더가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到專案資料夾：%1</translation>
     </message>
     <message>
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在專案資料夾之外</translation>
     </message>
 </context>
 <context>
@@ -21037,19 +21044,19 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>執行中 %1 · 等待中 %2 個工作將會停止。</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在傳送到商店的內容只會傳送一部分：</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>下次套用時只會傳送剩下的部分。仍要結束嗎？</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在傳送到商店</translation>
     </message>
 </context>
 <context>
@@ -21297,34 +21304,34 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>ReviewDesk</name>
     <message>
         <source>쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將撰寫中的回覆儲存到磁碟。請確認可用空間。下次修改時會再儲存。</translation>
     </message>
     <message>
         <source>읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將已讀評論標記儲存到磁碟。請確認可用空間。下次變更時會再儲存。</translation>
     </message>
 </context>
 <context>
     <name>ReviewDetail</name>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>開發者回覆</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>修改回覆</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>撰寫中的回覆會自動儲存。</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈回覆</translation>
     </message>
     <message>
         <source>새 리뷰</source>
@@ -21332,11 +21339,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未回覆</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>發佈修改後的回覆</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
@@ -21379,7 +21386,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>回覆</translation>
     </message>
     <message>
         <source>정렬</source>
@@ -21596,7 +21603,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將設定儲存到磁碟。請確認可用空間。</translation>
     </message>
 </context>
 <context>
@@ -21740,11 +21747,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套用 %1 時失敗。</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已套用 %1，套用 %2 時停止。</translation>
     </message>
 </context>
 <context>
@@ -21915,7 +21922,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將先前加入的圖片調整為符合規格。完成後請再加入一次。</translation>
     </message>
 </context>
 <context>
@@ -22498,25 +22505,26 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 種</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（無原因）</translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -23046,23 +23054,23 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>스크린샷을 맞추는 중입니다. 끝나면 적용합니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在調整螢幕截圖。完成後就會套用…</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>套用期間移除的語言 %1 也已從 App Store Connect 刪除。</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>套用期間移除的語言 %1 無法從 App Store Connect 刪除，仍然保留。請在 App Store Connect 中刪除。</translation>
     </message>
     <message>
         <source>App Store Connect 에 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>已部分套用至 App Store Connect</translation>
     </message>
     <message>
         <source>적용이 끝나기 전에 멈췄습니다. 보낸 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>套用完成前已停止。已傳送：%1</translation>
     </message>
     <message>
         <source>없음</source>
@@ -23991,14 +23999,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n년 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n년 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年後</numerusform>
         </translation>
     </message>
     <message>
@@ -24011,14 +24019,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n개월 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個月前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개월 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個月後</numerusform>
         </translation>
     </message>
     <message>
@@ -24031,14 +24039,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n주 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 週前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n주 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 週後</numerusform>
         </translation>
     </message>
     <message>
@@ -24059,50 +24067,50 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n일 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小時前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小時後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分鐘前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分鐘後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒後</numerusform>
         </translation>
     </message>
     <message>
@@ -24570,7 +24578,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入當機日誌。再次選擇此項目就會重新讀取。</translation>
     </message>
 </context>
 <context>
@@ -25214,11 +25222,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>그룹 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>群組設定</translation>
     </message>
     <message>
         <source>자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>自動通知</translation>
     </message>
     <message>
         <source>테스트할 내용</source>
@@ -25226,11 +25234,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>TestFlight 변경 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight 變更已部分套用</translation>
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>因切換了 App 或金鑰，已停止套用。未傳送的 %1 變更會保留在開始套用的 App 的草稿中，可以在該 App 中再次套用。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
@@ -25238,11 +25246,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將已讀意見回饋標記儲存到磁碟。請確認可用空間。下次變更時會再儲存。</translation>
     </message>
     <message>
         <source>끝나기 전에 멈춘 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>完成前停止的套用</translation>
     </message>
 </context>
 <context>
@@ -25363,7 +25371,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法直接刪除：%1（%2）</translation>
     </message>
 </context>
 <context>
