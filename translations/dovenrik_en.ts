@@ -587,16 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In “%1”: %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The languages removed while saving (%1) couldn&apos;t be deleted on Google Play and are still there. Delete them in Play Console.
+%2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The languages removed while saving (%1) were deleted on Google Play too.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +739,16 @@
     </message>
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ Copied only %1 of %n split APK · it won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
+            <numerusform>⚠️ Copied only %1 of %n split APKs · they won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 변형 폴더에 산출물이 %n개 있어 %1 만 복사했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ The variant folder has %n artifact, so only %1 was copied</numerusform>
+            <numerusform>⚠️ The variant folder has %n artifacts, so only %1 was copied</numerusform>
         </translation>
     </message>
 </context>
@@ -775,7 +776,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradle build failed (exit %1): %2 · Check the log.</translation>
     </message>
 </context>
 <context>
@@ -919,9 +920,9 @@
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
         </translation>
     </message>
 </context>
@@ -1213,58 +1214,58 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daemon</numerusform>
+            <numerusform>%n daemons</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n개 생성</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Build %n %1</numerusform>
+            <numerusform>Build %n %1s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n build running</numerusform>
+            <numerusform>%n builds running</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n waiting</numerusform>
+            <numerusform>%n waiting</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n job failed</numerusform>
+            <numerusform>%n jobs failed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n variant · </numerusform>
+            <numerusform>%n variants · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n variant selected</numerusform>
+            <numerusform>%n variants selected</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 변형 선택됨 · </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n variant selected · </numerusform>
+            <numerusform>%n variants selected · </numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1493,16 +1494,16 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message numerus="yes">
         <source>… 외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n variant · _&lt;variant&gt; is added to the end of the file name.</numerusform>
+            <numerusform>%n variants · _&lt;variant&gt; is added to the end of each file name.</numerusform>
         </translation>
     </message>
 </context>
@@ -1660,15 +1661,15 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Build Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Build type</translation>
     </message>
     <message>
         <source>Version Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Version name</translation>
     </message>
     <message>
         <source>Version Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Version code</translation>
     </message>
 </context>
 <context>
@@ -2003,20 +2004,20 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message numerus="yes">
         <source>지원 언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n supported language</numerusform>
+            <numerusform>%n supported languages</numerusform>
         </translation>
     </message>
     <message>
         <source>화면 밀도 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen densities %1</translation>
     </message>
     <message numerus="yes">
         <source>권한 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n permission</numerusform>
+            <numerusform>%n permissions</numerusform>
         </translation>
     </message>
 </context>
@@ -2112,30 +2113,30 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message numerus="yes">
         <source>%n개 (확인한 aar/jar %1개 중)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n (of %1 aar/jar checked)</numerusform>
+            <numerusform>%n (of %1 aar/jar checked)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n · no aar/jar in the Gradle cache (build once or run “Resolve dependencies with Gradle”, then check again)</numerusform>
+            <numerusform>%n · no aar/jar in the Gradle cache (build once or run “Resolve dependencies with Gradle”, then check again)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>네이티브 라이브러리 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n native library</numerusform>
+            <numerusform>%n native libraries</numerusform>
         </translation>
     </message>
 </context>
@@ -2479,23 +2480,25 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <source>시간 초과 (%n초) — %1 종료했습니다
 </source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Timed out (%n s) — stopped %1
+</numerusform>
+            <numerusform>Timed out (%n s) — stopped %1
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>외 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 바로 삭제했습니다 (복구 불가): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠️ The volume has no Trash, so %n item was deleted right away (can&apos;t be recovered): %1</numerusform>
+            <numerusform>⚠️ The volume has no Trash, so %n items were deleted right away (can&apos;t be recovered): %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2615,24 +2618,24 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 휴지통으로 옮겼습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Moved the Gradle cache to the Trash: %1</translation>
     </message>
     <message>
         <source>✅ Gradle 캐시를 정리했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Cleaned up the Gradle cache: %1</translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Moved %n project build folder to the Trash</numerusform>
+            <numerusform>✅ Moved %n project build folders to the Trash</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 빌드 폴더 %n개를 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Cleaned up %n project build folder</numerusform>
+            <numerusform>✅ Cleaned up %n project build folders</numerusform>
         </translation>
     </message>
 </context>
@@ -3006,26 +3009,26 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message numerus="yes">
         <source>실행 중 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n running</numerusform>
+            <numerusform>%n running</numerusform>
         </translation>
     </message>
     <message>
         <source> 외 %1</source>
-        <translation type="unfinished"></translation>
+        <translation> and %1 more</translation>
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Downloads it, checks it with java -jar … version, then replaces it.</translation>
     </message>
     <message>
         <source>%1 받음</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 downloaded</translation>
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Using the jar in the default location instead.</translation>
     </message>
 </context>
 <context>
@@ -3195,7 +3198,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>%1 · 원인을 알 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Cause unknown</translation>
     </message>
 </context>
 <context>
@@ -3341,13 +3344,13 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → Sign in with an Account Holder or Admin account</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 of %n step verified</numerusform>
+            <numerusform>%1 of %n steps verified</numerusform>
         </translation>
     </message>
 </context>
@@ -3629,7 +3632,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Key ID (%1) and the .p8 file (%2) belong to different keys. Left like this, Apple rejects it with 401.</translation>
     </message>
 </context>
 <context>
@@ -3734,7 +3737,9 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
         <source>
 
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② the Issuer ID is the one on the team keys page where the key is ③ it&apos;s a team key, not an individual key ④ the key hasn&apos;t been revoked</translation>
     </message>
 </context>
 <context>
@@ -3914,7 +3919,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>%1 산출물 검사는 %2 파일만 받습니다: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 artifact check takes only %2 files: %3</translation>
     </message>
 </context>
 <context>
@@ -4025,31 +4030,31 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Drop a %1 file here</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Files are only read. No check result file (%1) is written beside them.</translation>
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a %1 file built by App build to check (successful builds in the history)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a %1 file to check (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a %1 file to check</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No %1 artifacts left</translation>
     </message>
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies the check tools&apos; raw output (%1)</translation>
     </message>
 </context>
 <context>
@@ -4726,84 +4731,84 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     <message>
         <source>%1 오류와 함께 끝났습니다 · %2</source>
         <extracomment>%1 is the tool&apos;s run with its particle: &quot;aapt2 dump badging 이&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ended with an error · %2</translation>
     </message>
     <message>
         <source>%1 실패 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 failed · %2</translation>
     </message>
     <message>
         <source>%1 (기대 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (expected %2)</translation>
     </message>
     <message>
         <source>%1 불일치: 기대 %2 · 실제 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mismatch: expected %2 · actual %3</translation>
     </message>
     <message>
         <source>%1 없음: 기대 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 missing: expected %2</translation>
     </message>
     <message>
         <source>%1 (Play 기준 %2 미만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (below Play&apos;s %2)</translation>
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation type="unfinished"></translation>
+        <translation>targetSdk %1 · Google Play requires targetSdk %2 or higher for new apps and updates (Wear OS · TV · Automotive · XR have other requirements)</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR signature damaged · %1</translation>
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verification failed/not an APK · Couldn&apos;t check the signature</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The signing certificate expired on %1</translation>
     </message>
     <message numerus="yes">
         <source>%n년 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n year left</numerusform>
+            <numerusform>%n years left</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>미지원 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unsupported</numerusform>
+            <numerusform>%n unsupported</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n library without 16KB page size support · Google Play requires 16KB support for apps targeting Android 15 (targetSdk 35) or higher</numerusform>
+            <numerusform>%n libraries without 16KB page size support · Google Play requires 16KB support for apps targeting Android 15 (targetSdk 35) or higher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>지원 (라이브러리 %n개)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supported (%n library)</numerusform>
+            <numerusform>Supported (%n libraries)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 (권한 없음 %1) / 전체 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n (%1 without permission) / %2 in all</numerusform>
+            <numerusform>%n (%1 without permission) / %2 in all</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message>
@@ -4812,9 +4817,9 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message numerus="yes">
         <source>문제 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n issue</numerusform>
+            <numerusform>%n issues</numerusform>
         </translation>
     </message>
     <message>
@@ -4843,7 +4848,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Languages</translation>
     </message>
     <message>
         <source>저작권</source>
@@ -4879,51 +4884,51 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>팀 ID 불일치: 기대 %1 · 실제 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Team ID mismatch: expected %1 · actual %2</translation>
     </message>
     <message>
         <source>%1 (Export %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Export %2)</translation>
     </message>
     <message>
         <source>프로파일 종류(%1)가 Export 방식(%2)과 맞지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile type (%1) doesn&apos;t match the export method (%2)</translation>
     </message>
     <message>
         <source>만료됨 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired %1</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 만료되었습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The provisioning profile has expired (%1)</translation>
     </message>
     <message numerus="yes">
         <source>D-%n</source>
         <comment>days left until the profile expires</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>D-%n</numerusform>
+            <numerusform>D-%n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로비저닝 프로파일 만료가 %n일 남았습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The provisioning profile expires in %n day (%1)</numerusform>
+            <numerusform>The provisioning profile expires in %n days (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n대</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>만료 D-%n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Expires in %n day</numerusform>
+            <numerusform>Expires in %n days</numerusform>
         </translation>
     </message>
 </context>
@@ -4947,7 +4952,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>로그 폴더를 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t create the log folder: %1</translation>
     </message>
 </context>
 <context>
@@ -5150,26 +5155,26 @@ They appear here when builds finish.</translation>
     <message>
         <source>취소</source>
         <comment>the builds that were cancelled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled</translation>
     </message>
     <message>
         <source>%1 빌드가 끝나면 여기에 기록됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 builds are recorded here when they finish.</translation>
     </message>
     <message numerus="yes">
         <source>%n건 · 최근 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n build · latest %1</numerusform>
+            <numerusform>%n builds · latest %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 기록만 보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only %1 history</translation>
     </message>
     <message>
         <source>%1 빌드 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 build history</translation>
     </message>
     <message>
         <source>%1 트랙</source>
@@ -5362,9 +5367,9 @@ They appear here when builds finish.</translation>
     </message>
     <message numerus="yes">
         <source>총 %n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n build in total</numerusform>
+            <numerusform>%n builds in total</numerusform>
         </translation>
     </message>
 </context>
@@ -5420,16 +5425,16 @@ They appear here when builds finish.</translation>
     </message>
     <message numerus="yes">
         <source>%n분 안에 다 받지 못했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Couldn&apos;t finish downloading within %n minute</numerusform>
+            <numerusform>Couldn&apos;t finish downloading within %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 동안 받은 것이 없어 멈췄습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Stopped: nothing received for %n second</numerusform>
+            <numerusform>Stopped: nothing received for %n seconds</numerusform>
         </translation>
     </message>
 </context>
@@ -6454,30 +6459,30 @@ They appear here when builds finish.</translation>
     <message numerus="yes">
         <source>%1 %n초 동안 응답하지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;adb 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 didn&apos;t respond for %n second, so it was stopped</numerusform>
+            <numerusform>%1 didn&apos;t respond for %n seconds, so it was stopped</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Couldn&apos;t get the device list within %n second. Check Xcode and the device connection, then try again</numerusform>
+            <numerusform>Couldn&apos;t get the device list within %n seconds. Check Xcode and the device connection, then try again</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>연결된 기기를 %n초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Couldn&apos;t read all connected devices within %n second. Check the device connection, then try again.</numerusform>
+            <numerusform>Couldn&apos;t read all connected devices within %n seconds. Check the device connection, then try again.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>adb devices didn&apos;t respond for %n second, so it was stopped. Check the USB connection or run `adb kill-server`, then try again</numerusform>
+            <numerusform>adb devices didn&apos;t respond for %n seconds, so it was stopped. Check the USB connection or run `adb kill-server`, then try again</numerusform>
         </translation>
     </message>
 </context>
@@ -7240,9 +7245,9 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message numerus="yes">
         <source>전체 스킴 보기 (%n개 숨김)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Show all schemes (%n hidden)</numerusform>
+            <numerusform>Show all schemes (%n hidden)</numerusform>
         </translation>
     </message>
     <message>
@@ -7251,27 +7256,27 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>%1 · (목록에 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · (not in the list)</translation>
     </message>
     <message numerus="yes">
         <source>빌드 %n개 진행 중</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n build running</numerusform>
+            <numerusform>%n builds running</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>대기 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n waiting</numerusform>
+            <numerusform>%n waiting</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>작업 %n개 실패</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n job failed</numerusform>
+            <numerusform>%n jobs failed</numerusform>
         </translation>
     </message>
 </context>
@@ -7623,21 +7628,21 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 is older than Gradle %2, which the project&apos;s Android Gradle plugin requires. Raise distributionUrl in gradle/wrapper/gradle-wrapper.properties to Gradle %2 or later.</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 is older than Gradle %2, which the project requires (gradle-wrapper.properties). Run the project&apos;s gradlew or install Gradle %2 or later.</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gradle %1 couldn&apos;t read the project&apos;s build scripts. It may be older than the project requires: run the project&apos;s Gradle wrapper (gradlew).</translation>
     </message>
     <message>
         <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The installed Gradle couldn&apos;t read the project&apos;s build scripts. It may be older than the project requires: run the project&apos;s Gradle wrapper (gradlew).</translation>
     </message>
 </context>
 <context>
@@ -7835,19 +7840,19 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>로그 열기 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Open log · %1</translation>
     </message>
     <message>
         <source>%1 (지웠거나 옮김)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (deleted or moved)</translation>
     </message>
     <message>
         <source>이 대상의 성공 빌드 평균 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Average of successful builds of this target: %1</translation>
     </message>
     <message>
         <source>%1 (크기가 있는 직전 빌드 대비)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vs. the last build with a size)</translation>
     </message>
 </context>
 <context>
@@ -7878,23 +7883,23 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message numerus="yes">
         <source>권한 요청 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n permission request</numerusform>
+            <numerusform>%n permission requests</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>백그라운드 모드 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n background mode</numerusform>
+            <numerusform>%n background modes</numerusform>
         </translation>
     </message>
 </context>
@@ -8512,153 +8517,157 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message numerus="yes">
         <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 IPA/APK files and %n companion file (%2).</numerusform>
+            <numerusform>%1 IPA/APK files and %n companion files (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n · %1. Made again at the next build or install (node_modules · Pods must be downloaded again).</numerusform>
+            <numerusform>%n · %1. Made again at the next build or install (node_modules · Pods must be downloaded again).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n · %1. Disappears from Organizer, and its dSYM goes with it.
+</numerusform>
+            <numerusform>%n · %1. They disappear from Organizer, and their dSYMs go with them.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n · %1. The dSYM inside the archive goes with it.
+</numerusform>
+            <numerusform>%n · %1. The dSYMs inside the archives go with them.
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시뮬레이터 기기 데이터 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Data of %n simulator device</numerusform>
+            <numerusform>Data of %n simulator devices</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>마지막 정리: %n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Last cleanup: %n day ago</numerusform>
+            <numerusform>Last cleanup: %n days ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>정리한 지 %n일 지났습니다 · Xcode 폴더 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day since the last cleanup · Xcode folders %1</numerusform>
+            <numerusform>%n days since the last cleanup · Xcode folders %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n · %1</numerusform>
+            <numerusform>%n · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>시간 초과 (%n초) — %1 종료했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Timed out (%n s) — stopped %1</numerusform>
+            <numerusform>Timed out (%n s) — stopped %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>동반 파일 %n개</source>
         <extracomment>%1 is the companion files with their particle: &quot;동반 파일 2개를&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n companion file</numerusform>
+            <numerusform>%n companion files</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 휴지통으로 옮겼습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Moved %n artifact and %1 to the Trash</numerusform>
+            <numerusform>✅ Moved %n artifacts and %1 to the Trash</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 산출물 %n개와 %1 정리했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Cleaned up %n artifact and %1</numerusform>
+            <numerusform>✅ Cleaned up %n artifacts and %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>· 빈 폴더 %n개 정리</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>· %n empty folder cleaned up</numerusform>
+            <numerusform>· %n empty folders cleaned up</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Moved %n build folder to the Trash (%1)</numerusform>
+            <numerusform>✅ Moved %n build folders to the Trash (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 빌드 폴더 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Cleaned up %n build folder (%1)</numerusform>
+            <numerusform>✅ Cleaned up %n build folders (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Moved %n project cache to the Trash (%1)</numerusform>
+            <numerusform>✅ Moved %n project caches to the Trash (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 프로젝트 캐시 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Cleaned up %n project cache (%1)</numerusform>
+            <numerusform>✅ Cleaned up %n project caches (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 휴지통으로 옮겼습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Moved %n archive to the Trash (%1)</numerusform>
+            <numerusform>✅ Moved %n archives to the Trash (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ 아카이브 %n개를 정리했습니다 (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Cleaned up %n archive (%1)</numerusform>
+            <numerusform>✅ Cleaned up %n archives (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 휴지통으로 옮겼습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Moved %n Xcode folder to the Trash (%1): %2</numerusform>
+            <numerusform>✅ Moved %n Xcode folders to the Trash (%1): %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>✅ Cleaned up %n Xcode folder (%1): %2</numerusform>
+            <numerusform>✅ Cleaned up %n Xcode folders (%1): %2</numerusform>
         </translation>
     </message>
 </context>
@@ -9011,30 +9020,30 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n selected · %1</numerusform>
+            <numerusform>%n selected · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> · 선택 %n개 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · %n selected, %1</numerusform>
+            <numerusform> · %n selected, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 항목</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>사용 불가 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unavailable</numerusform>
+            <numerusform>%n unavailable</numerusform>
         </translation>
     </message>
 </context>
@@ -9258,9 +9267,9 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message numerus="yes">
         <source>만료 %n일 남음</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Expires in %n day</numerusform>
+            <numerusform>Expires in %n days</numerusform>
         </translation>
     </message>
 </context>
@@ -9612,543 +9621,543 @@ Folders holding an output folder are left out: </translation>
     <name>InspectionExplanation</name>
     <message>
         <source>Google Play 는 기본 SMS 앱 등 허용된 용도가 아니면 SMS 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play blocks SMS permissions except for allowed uses such as the default SMS app, and requires a permissions declaration form.</translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play requires apps to use the photo picker (Photo Picker) instead of this permission unless they handle photos and videos often.</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app take photos and videos with the camera.</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not needed if the app only calls the system camera app through an intent.</translation>
     </message>
     <message>
         <source>선언하면 카메라가 필수 기기 기능으로 자동 지정되어 카메라 없는 기기가 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaring it makes the camera a required device feature automatically, so devices without a camera may be left out of installs.</translation>
     </message>
     <message>
         <source>마이크</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app record audio with the microphone.</translation>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sometimes added by voice call, recording or speech recognition SDKs.</translation>
     </message>
     <message>
         <source>정확한 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Precise location</translation>
     </message>
     <message>
         <source>GPS 로 정확한 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the precise location from GPS.</translation>
     </message>
     <message>
         <source>Android 12 부터 사용자가 대략적인 위치만 허용할 수 있어 ACCESS_COARSE_LOCATION 도 함께 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 12 users can allow approximate location only, so ACCESS_COARSE_LOCATION must be declared too.</translation>
     </message>
     <message>
         <source>대략적인 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Approximate location</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the approximate location from cell towers and Wi-Fi.</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used for features that need only about city-level accuracy.</translation>
     </message>
     <message>
         <source>백그라운드 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Background location</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the location even when it isn&apos;t in use.</translation>
     </message>
     <message>
         <source>Android 10 부터 따로 받아야 하며, Android 11 부터는 설정 화면에서 &apos;항상 허용&apos; 을 직접 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Must be granted separately from Android 10; from Android 11 the user must pick &apos;Allow all the time&apos; in Settings.</translation>
     </message>
     <message>
         <source>먼저 포그라운드 위치 권한을 받은 뒤에 요청해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Must be requested after the foreground location permission is granted.</translation>
     </message>
     <message>
         <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play requires a declaration of the purpose of background location and a review. It may be rejected if it isn&apos;t a core feature.</translation>
     </message>
     <message>
         <source>연락처 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read contacts</translation>
     </message>
     <message>
         <source>기기의 연락처를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the device&apos;s contacts.</translation>
     </message>
     <message>
         <source>연락처 하나만 고르게 할 때는 연락처 선택 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To let the user pick a single contact, the contact picker intent works without the permission.</translation>
     </message>
     <message>
         <source>연락처 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Write contacts</translation>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app add and edit the device&apos;s contacts.</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>With the insert contact intent, the user can save a contact themselves without the permission.</translation>
     </message>
     <message>
         <source>계정 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Accounts</translation>
     </message>
     <message>
         <source>기기에 등록된 계정 목록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the list of accounts on the device.</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 이 권한만으로 다른 앱의 계정을 볼 수 없고 계정 선택 화면을 써야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 8.0 this permission alone doesn&apos;t show other apps&apos; accounts; use the account picker.</translation>
     </message>
     <message>
         <source>Android 6.0 ~ 7.1 에서는 연락처 권한 그룹에 속한 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>On Android 6.0–7.1 it&apos;s a dangerous permission in the Contacts permission group.</translation>
     </message>
     <message>
         <source>캘린더 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read calendar</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read calendar events.</translation>
     </message>
     <message>
         <source>일정 추가만 할 때는 캘린더 인텐트로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To only add events, the calendar intent works without the permission.</translation>
     </message>
     <message>
         <source>캘린더 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Write calendar</translation>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app add, edit and delete calendar events.</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read phone state</translation>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the phone state, such as the carrier and whether a call is in progress.</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 10, unique device identifiers such as the IMEI can&apos;t be read even with this permission.</translation>
     </message>
     <message>
         <source>전화번호 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read phone numbers</translation>
     </message>
     <message>
         <source>기기의 전화번호를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the device&apos;s phone number.</translation>
     </message>
     <message>
         <source>전화번호 인증은 전화번호 힌트 API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number verification works without the permission through the Phone Number Hint API.</translation>
     </message>
     <message>
         <source>전화 걸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Make calls</translation>
     </message>
     <message>
         <source>사용자 확인 없이 바로 전화를 거는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app place calls directly without the user&apos;s confirmation.</translation>
     </message>
     <message>
         <source>다이얼 화면만 열 때(ACTION_DIAL)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening only the dialer (ACTION_DIAL) needs no permission.</translation>
     </message>
     <message>
         <source>통화 기록 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read call log</translation>
     </message>
     <message>
         <source>통화 기록을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the call log.</translation>
     </message>
     <message>
         <source>Android 9 부터 전화 권한과 따로 통화 기록 권한 그룹으로 묶였습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 9 it&apos;s in its own Call log permission group, apart from the Phone permissions.</translation>
     </message>
     <message>
         <source>Google Play 는 기본 전화 앱 등 허용된 용도가 아니면 통화 기록 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play blocks call log permissions except for allowed uses such as the default phone app, and requires a permissions declaration form.</translation>
     </message>
     <message>
         <source>SMS 보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Send SMS</translation>
     </message>
     <message>
         <source>사용자 확인 없이 문자 메시지를 보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app send text messages without the user&apos;s confirmation.</translation>
     </message>
     <message>
         <source>문자 앱을 열어 사용자가 직접 보내게 할 때(ACTION_SENDTO)는 권한이 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening the messaging app for the user to send it (ACTION_SENDTO) needs no permission.</translation>
     </message>
     <message>
         <source>SMS 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read SMS</translation>
     </message>
     <message>
         <source>받은 문자 메시지를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read received text messages.</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification codes can be filled in without the permission through the SMS Retriever and SMS User Consent APIs.</translation>
     </message>
     <message>
         <source>SMS 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive SMS</translation>
     </message>
     <message>
         <source>들어오는 문자 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app receive incoming text messages.</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever API 로 권한 없이 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification codes can be filled in without the permission through the SMS Retriever API.</translation>
     </message>
     <message>
         <source>신체 활동</source>
-        <translation type="unfinished"></translation>
+        <translation>Physical activity</translation>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app recognize physical activity such as walking or running, and count steps.</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 10 it&apos;s a dangerous permission the user must allow at run time.</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 Google Play 서비스의 ACTIVITY_RECOGNITION 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Older devices use the Google Play services ACTIVITY_RECOGNITION permission.</translation>
     </message>
     <message>
         <source>신체 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Body sensors</translation>
     </message>
     <message>
         <source>심박수 같은 신체 센서 값을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read body sensor values such as heart rate.</translation>
     </message>
     <message>
         <source>백그라운드에서 읽으려면 Android 13 부터 BODY_SENSORS_BACKGROUND 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To read them in the background, BODY_SENSORS_BACKGROUND is also needed from Android 13.</translation>
     </message>
     <message>
         <source>알림 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Show notifications</translation>
     </message>
     <message>
         <source>알림을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app show notifications.</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 13 (targetSdk 33) the user must allow it at run time.</translation>
     </message>
     <message>
         <source>그 이전 기기에서는 선언하지 않아도 알림이 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>On older devices notifications show without declaring it.</translation>
     </message>
     <message>
         <source>생체 인증</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometrics</translation>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app use biometric authentication such as fingerprint or face.</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added by the AndroidX Biometric library (BiometricPrompt).</translation>
     </message>
     <message>
         <source>지문 인증 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerprint (legacy)</translation>
     </message>
     <message>
         <source>예전 지문 인증 API(FingerprintManager)를 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app use the old fingerprint API (FingerprintManager).</translation>
     </message>
     <message>
         <source>Android 9 부터는 USE_BIOMETRIC 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Replaced by USE_BIOMETRIC from Android 9.</translation>
     </message>
     <message>
         <source>저장소 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read storage</translation>
     </message>
     <message>
         <source>공유 저장소의 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read files in shared storage.</translation>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터는 효과가 없고 READ_MEDIA_IMAGES 같은 미디어별 권한을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has no effect from Android 13 (targetSdk 33); media permissions such as READ_MEDIA_IMAGES are used instead.</translation>
     </message>
     <message>
         <source>저장소 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Write storage</translation>
     </message>
     <message>
         <source>공유 저장소에 파일을 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app write files to shared storage.</translation>
     </message>
     <message>
         <source>Android 10 부터 범위 지정 저장소가 적용되어 targetSdk 30 이상에서는 거의 효과가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scoped storage applies from Android 10, so it has almost no effect with targetSdk 30 or higher.</translation>
     </message>
     <message>
         <source>모든 파일 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>All files access</translation>
     </message>
     <message>
         <source>기기 저장소의 모든 파일에 접근하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app access all files in the device&apos;s storage.</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The user must turn it on in Settings.</translation>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unless it&apos;s a file manager or backup app, the Storage Access Framework (SAF) is enough.</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play blocks this permission except for allowed uses, and requires a permissions declaration form.</translation>
     </message>
     <message>
         <source>사진 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read photos</translation>
     </message>
     <message>
         <source>기기의 사진을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the device&apos;s photos.</translation>
     </message>
     <message>
         <source>Android 13 부터 READ_EXTERNAL_STORAGE 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used instead of READ_EXTERNAL_STORAGE from Android 13.</translation>
     </message>
     <message>
         <source>동영상 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read videos</translation>
     </message>
     <message>
         <source>기기의 동영상을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the device&apos;s videos.</translation>
     </message>
     <message>
         <source>오디오 파일 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read audio files</translation>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the device&apos;s music and audio files.</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected photos and videos</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read only the photos and videos the user picked.</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 14, if the user allows only some, this permission shows only the picked items.</translation>
     </message>
     <message>
         <source>인터넷</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>인터넷에 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app connect to the internet.</translation>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declared by almost every app; ad and analytics libraries need it too.</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>View network state</translation>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app check whether there&apos;s a network connection and of what kind (Wi-Fi · mobile data).</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Often added automatically by ad, analytics and network libraries.</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>View Wi-Fi state</translation>
     </message>
     <message>
         <source>Wi-Fi 연결 정보를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app view Wi-Fi connection details.</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 이름(SSID)을 읽으려면 Android 8.1 부터 위치 권한도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the connected Wi-Fi name (SSID) also needs a location permission from Android 8.1.</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Wi-Fi state</translation>
     </message>
     <message>
         <source>Wi-Fi 연결을 바꾸는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app change the Wi-Fi connection.</translation>
     </message>
     <message>
         <source>Android 10 부터 앱이 Wi-Fi 를 직접 켜고 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 10 apps can&apos;t turn Wi-Fi on or off themselves.</translation>
     </message>
     <message>
         <source>근처 Wi-Fi 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Nearby Wi-Fi devices</translation>
     </message>
     <message>
         <source>주변 Wi-Fi 기기를 찾고 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app find and connect to nearby Wi-Fi devices.</translation>
     </message>
     <message>
         <source>Android 13 부터 이 용도에 위치 권한 대신 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used instead of location permissions for this purpose from Android 13.</translation>
     </message>
     <message>
         <source>블루투스 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth (legacy)</translation>
     </message>
     <message>
         <source>예전 블루투스 연결 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The old Bluetooth connection permission.</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_CONNECT 로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Replaced by BLUETOOTH_CONNECT from Android 12.</translation>
     </message>
     <message>
         <source>블루투스 관리 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth admin (legacy)</translation>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The old Bluetooth discovery and settings permission.</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Replaced by BLUETOOTH_SCAN from Android 12.</translation>
     </message>
     <message>
         <source>블루투스 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth scan</translation>
     </message>
     <message>
         <source>주변 블루투스 기기를 검색하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app scan for nearby Bluetooth devices.</translation>
     </message>
     <message>
         <source>위치를 알아내는 데 쓰지 않으면 neverForLocation 을 붙여 위치 권한 없이 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it isn&apos;t used to find the location, add neverForLocation to use it without a location permission.</translation>
     </message>
     <message>
         <source>블루투스 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth connect</translation>
     </message>
     <message>
         <source>페어링된 블루투스 기기와 연결하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app connect to paired Bluetooth devices.</translation>
     </message>
     <message>
         <source>Android 12 부터 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Needed from Android 12.</translation>
     </message>
     <message>
         <source>블루투스 광고</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth advertise</translation>
     </message>
     <message>
         <source>다른 블루투스 기기가 이 기기를 찾을 수 있게 신호를 내보내는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app send out signals so other Bluetooth devices can find this device.</translation>
     </message>
     <message>
         <source>NFC 태그를 읽고 쓰는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read and write NFC tags.</translation>
     </message>
     <message>
         <source>NFC 가 없는 기기에도 설치되게 하려면 android.hardware.nfc 기능을 required=false 로 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>To install on devices without NFC too, set the android.hardware.nfc feature to required=false.</translation>
     </message>
     <message>
         <source>절전 모드 방지</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevent sleep</translation>
     </message>
     <message>
         <source>화면이 꺼져도 CPU 가 잠들지 않게 붙잡는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps the CPU from sleeping even when the screen is off.</translation>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Often added automatically by WorkManager and push libraries.</translation>
     </message>
     <message>
         <source>진동</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrate</translation>
     </message>
     <message>
         <source>기기를 진동시키는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app vibrate the device.</translation>
     </message>
     <message>
         <source>알림 채널에 정한 진동은 이 권한 없이도 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration set on a notification channel works without this permission.</translation>
     </message>
     <message>
         <source>부팅 완료 수신</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive boot completed</translation>
     </message>
     <message>
         <source>기기 부팅이 끝났다는 알림을 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app be told when the device has finished booting.</translation>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used to register alarms and scheduled work again after a reboot.</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10156,119 +10165,119 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>알림을 띄운 채 계속 실행되는 포그라운드 서비스를 시작하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app start a foreground service that keeps running with a notification shown.</translation>
     </message>
     <message>
         <source>Android 14 부터는 서비스 종류별 권한(FOREGROUND_SERVICE_…)도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 14 the permission for each service type (FOREGROUND_SERVICE_…) is needed too.</translation>
     </message>
     <message>
         <source>다른 앱 위에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Display over other apps</translation>
     </message>
     <message>
         <source>다른 앱 위에 창을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app show windows over other apps.</translation>
     </message>
     <message>
         <source>사용자가 설정 화면에서 직접 켜야 하는 특별 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A special permission the user must turn on in Settings.</translation>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used for features such as chat heads and screen recording tools.</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Request app installs</translation>
     </message>
     <message>
         <source>다른 APK 를 설치하도록 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app ask to install other APKs.</translation>
     </message>
     <message>
         <source>사용자가 &apos;출처를 알 수 없는 앱 설치&apos; 를 이 앱에 허용해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The user must allow &apos;Install unknown apps&apos; for this app.</translation>
     </message>
     <message>
         <source>Google Play 는 APK 설치가 앱의 핵심 기능이 아니면 이 권한을 쓸 수 없게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play blocks this permission unless installing APKs is a core feature of the app.</translation>
     </message>
     <message>
         <source>모든 앱 목록 조회</source>
-        <translation type="unfinished"></translation>
+        <translation>Query all packages</translation>
     </message>
     <message>
         <source>기기에 설치된 모든 앱 목록을 조회하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app see the list of all apps installed on the device.</translation>
     </message>
     <message>
         <source>Android 11 부터는 필요한 앱만 매니페스트의 &lt;queries&gt; 에 적으면 권한 없이 조회할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 11, apps listed in the manifest&apos;s &lt;queries&gt; can be queried without the permission.</translation>
     </message>
     <message>
         <source>정확한 알람 예약</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedule exact alarms</translation>
     </message>
     <message>
         <source>정해진 시각에 정확히 울리는 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app schedule alarms that go off at an exact time.</translation>
     </message>
     <message>
         <source>Android 14 부터 새로 설치한 앱에는 기본으로 허용되지 않아 사용자가 설정에서 켜야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 14 it isn&apos;t allowed by default for newly installed apps, so the user must turn it on in Settings.</translation>
     </message>
     <message>
         <source>정확한 시각이 꼭 필요하지 않으면 WorkManager 같은 부정확한 예약으로 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the exact time isn&apos;t essential, inexact scheduling such as WorkManager is enough.</translation>
     </message>
     <message>
         <source>정확한 알람 (자동 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact alarms (allowed automatically)</translation>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets alarm and calendar apps schedule exact alarms.</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Available from Android 13; unlike SCHEDULE_EXACT_ALARM, the user can&apos;t turn it off.</translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play lets only apps whose core feature needs exact alarms, such as alarm, timer and calendar apps, use this permission.</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-screen notifications</translation>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app show full-screen notifications (incoming calls · alarms) on the lock screen.</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 14 it isn&apos;t allowed by default except for calling and alarm apps.</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play lets only apps whose core feature is calling or alarms use this permission, and requires a declaration in Play Console.</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
-        <translation type="unfinished"></translation>
+        <translation>Request ignoring battery optimizations</translation>
     </message>
     <message>
         <source>배터리 최적화(잠자기) 대상에서 이 앱을 빼 달라고 요청하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app ask to be left out of battery optimization (Doze).</translation>
     </message>
     <message>
         <source>사용자에게 시스템 확인 창을 띄웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the user a system confirmation dialog.</translation>
     </message>
     <message>
         <source>Google Play 는 배터리 최적화 때문에 핵심 기능이 동작하지 않는 앱에만 이 요청을 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play allows this request only for apps whose core feature doesn&apos;t work because of battery optimization.</translation>
     </message>
     <message>
         <source>광고 ID</source>
@@ -10276,159 +10285,159 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Google 광고 ID(GAID) 를 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the Google advertising ID (GAID).</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Needed to read the advertising ID with targetSdk 33 or higher.</translation>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sometimes added automatically by SDKs such as AdMob and Firebase Analytics.</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The declaration in Play Console › App content › Advertising ID must match whether this permission is used.</translation>
     </message>
     <message>
         <source>푸시 수신 (FCM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive push (FCM)</translation>
     </message>
     <message>
         <source>Firebase Cloud Messaging(FCM) 으로 푸시 메시지를 받는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app receive push messages through Firebase Cloud Messaging (FCM).</translation>
     </message>
     <message>
         <source>Firebase Messaging 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added automatically by the Firebase Messaging library.</translation>
     </message>
     <message>
         <source>Google Play 결제</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play Billing</translation>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app sell in-app products and subscriptions through Google Play Billing.</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added automatically by the Google Play Billing library.</translation>
     </message>
     <message>
         <source>Play 라이선스 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Play license check</translation>
     </message>
     <message>
         <source>Google Play 라이선스 확인(LVL)으로 정식 구매 여부를 확인하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app check through Google Play Licensing (LVL) whether it was bought legitimately.</translation>
     </message>
     <message>
         <source>유료 앱의 불법 복제를 막는 데 쓰며, 요즘은 Play Integrity API 로 대신하는 추세입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used against piracy of paid apps; nowadays the Play Integrity API tends to replace it.</translation>
     </message>
     <message>
         <source>설치 경로 (Install Referrer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Install referrer (Install Referrer)</translation>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read how it was installed from the Play Store (ad · link).</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added automatically by the Install Referrer library and ad analytics SDKs.</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The rear camera.</translation>
     </message>
     <message>
         <source>CAMERA 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Becomes required automatically when the CAMERA permission is declared.</translation>
     </message>
     <message>
         <source>카메라 (아무 방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera (any direction)</translation>
     </message>
     <message>
         <source>전면 · 후면 중 어떤 카메라든 있으면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Any camera, front or rear, is enough.</translation>
     </message>
     <message>
         <source>전면 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Front camera</translation>
     </message>
     <message>
         <source>전면 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The front camera.</translation>
     </message>
     <message>
         <source>카메라 자동 초점</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera autofocus</translation>
     </message>
     <message>
         <source>자동 초점을 지원하는 카메라입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A camera that supports autofocus.</translation>
     </message>
     <message>
         <source>카메라 플래시</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera flash</translation>
     </message>
     <message>
         <source>카메라 플래시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The camera flash.</translation>
     </message>
     <message>
         <source>기본 터치 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic touch input</translation>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic touch input such as taps and drags (or an input device that imitates it).</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>aapt adds this feature to every app by default, so almost every device meets it.</translation>
     </message>
     <message>
         <source>터치스크린</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen</translation>
     </message>
     <message>
         <source>멀티터치 가능한 터치스크린입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A multi-touch touchscreen.</translation>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVs and some Chromebooks have no touchscreen.</translation>
     </message>
     <message>
         <source>세로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait screen</translation>
     </message>
     <message>
         <source>세로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A screen in portrait orientation.</translation>
     </message>
     <message>
         <source>액티비티를 세로 고정(screenOrientation=portrait)하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Becomes required automatically when an activity is locked to portrait (screenOrientation=portrait).</translation>
     </message>
     <message>
         <source>TV 처럼 가로 전용 기기는 설치 대상에서 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape-only devices such as TVs may be left out of installs.</translation>
     </message>
     <message>
         <source>가로 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape screen</translation>
     </message>
     <message>
         <source>가로 방향 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A screen in landscape orientation.</translation>
     </message>
     <message>
         <source>액티비티를 가로 고정하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Becomes required automatically when an activity is locked to landscape.</translation>
     </message>
     <message>
         <source>위치</source>
@@ -10436,159 +10445,159 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>위치를 알아내는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ability to find the location.</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Becomes required automatically when a location permission is declared.</translation>
     </message>
     <message>
         <source>GPS 수신기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A GPS receiver.</translation>
     </message>
     <message>
         <source>ACCESS_FINE_LOCATION 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>May become required automatically when the ACCESS_FINE_LOCATION permission is declared.</translation>
     </message>
     <message>
         <source>네트워크 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Network location</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Location based on cell towers and Wi-Fi.</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>May become required automatically when a location permission is declared.</translation>
     </message>
     <message>
         <source>마이크입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A microphone.</translation>
     </message>
     <message>
         <source>RECORD_AUDIO 권한을 선언하면 자동으로 필수가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Becomes required automatically when the RECORD_AUDIO permission is declared.</translation>
     </message>
     <message>
         <source>전화 기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Telephony</translation>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A radio module for calls and text messages.</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Becomes required automatically when phone or SMS permissions are declared, so Wi-Fi-only tablets may be left out.</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Wi-Fi module.</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>May become required automatically when Wi-Fi state permissions are declared.</translation>
     </message>
     <message>
         <source>블루투스</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>블루투스 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Bluetooth module.</translation>
     </message>
     <message>
         <source>블루투스 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>May become required automatically when Bluetooth permissions are declared.</translation>
     </message>
     <message>
         <source>저전력 블루투스 (BLE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy (BLE)</translation>
     </message>
     <message>
         <source>Bluetooth Low Energy 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy.</translation>
     </message>
     <message>
         <source>NFC 모듈입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An NFC module.</translation>
     </message>
     <message>
         <source>가속도 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerometer</translation>
     </message>
     <message>
         <source>가속도 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An accelerometer.</translation>
     </message>
     <message>
         <source>자이로 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyroscope</translation>
     </message>
     <message>
         <source>자이로스코프입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gyroscope.</translation>
     </message>
     <message>
         <source>걸음 수 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Step counter</translation>
     </message>
     <message>
         <source>걸음 수 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A step counter sensor.</translation>
     </message>
     <message>
         <source>지문 센서</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerprint sensor</translation>
     </message>
     <message>
         <source>지문 센서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fingerprint sensor.</translation>
     </message>
     <message>
         <source>USB 호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>USB host</translation>
     </message>
     <message>
         <source>기기에 USB 장치를 연결해 제어하는 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the device connect to and control USB devices.</translation>
     </message>
     <message>
         <source>테스트 전용 APK 라는 표시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marks the APK as for testing only.</translation>
     </message>
     <message>
         <source>Android Studio 의 Run 으로 만든 APK 에 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set on APKs made with Run in Android Studio.</translation>
     </message>
     <message>
         <source>adb install -t 로만 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can be installed only with adb install -t.</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnly apps can&apos;t be uploaded to Google Play.</translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A setting that lets app data be copied by Google cloud backup and device-to-device transfer.</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If not set, the default is true.</translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 12, dataExtractionRules chooses separately what goes into cloud backup and device transfer.</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 12, adb backup works only for debuggable apps.</translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>If sign-in tokens or encryption keys are backed up and restored on another device, errors or security problems can follow. Leave sensitive files out with backup rules.</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10596,51 +10605,51 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>암호화하지 않은 http:// 통신을 허용하는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether unencrypted http:// traffic is allowed.</translation>
     </message>
     <message>
         <source>targetSdk 28 (Android 9) 이상은 기본으로 차단됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocked by default with targetSdk 28 (Android 9) or higher.</translation>
     </message>
     <message>
         <source>networkSecurityConfig 가 있으면 그 파일의 도메인별 설정이 우선합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If networkSecurityConfig is set, the per-domain settings of that file take precedence.</translation>
     </message>
     <message>
         <source>개발 서버 때문에 열어 둔 설정이 운영 빌드에 남지 않았는지 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Make sure a setting opened for a development server isn&apos;t left in the production build.</translation>
     </message>
     <message>
         <source>평문 통신은 같은 네트워크의 공격자가 내용을 보거나 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>With cleartext traffic, an attacker on the same network can see or change the content.</translation>
     </message>
     <message>
         <source>Android 10 에서 범위 지정 저장소(scoped storage) 적용을 미루는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A setting that postpones scoped storage on Android 10.</translation>
     </message>
     <message>
         <source>targetSdk 29 앱이 Android 10 기기에서만 예전 저장소 방식을 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets a targetSdk 29 app use the old storage model on Android 10 devices only.</translation>
     </message>
     <message>
         <source>targetSdk 30 이상이면 Android 11 이상 기기에서 무시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignored on Android 11 or later devices with targetSdk 30 or higher.</translation>
     </message>
     <message>
         <source>설치할 때 네이티브 라이브러리(.so)를 APK 밖으로 풀어 둘지 정하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets whether native libraries (.so) are extracted outside the APK at install.</translation>
     </message>
     <message>
         <source>false 이면 .so 를 압축하지 않고 APK 안에 두고 바로 읽어 설치 공간이 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If false, the .so files stay uncompressed inside the APK and are read directly, so they take less install space.</translation>
     </message>
     <message>
         <source>대신 APK 파일 크기는 커질 수 있습니다 (Play 는 다운로드 시 따로 압축합니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>The APK file may be larger instead (Play compresses it separately for download).</translation>
     </message>
     <message>
         <source>false 일 때 .so 는 zip 안에서 페이지 경계(16KB)에 정렬되어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If false, the .so files must be aligned to page boundaries (16KB) inside the zip.</translation>
     </message>
     <message>
         <source>딥링크 스킴</source>
@@ -10648,23 +10657,23 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The URL schemes that other apps and the web can open this app with.</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>https is used to open this app directly through App Links (website ownership verified).</translation>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemes such as kakao&lt;app key&gt; · naver… are used by social sign-in SDKs to get the sign-in result back into the app.</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another app can register the same custom scheme (myapp://).</translation>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auth codes and tokens received through a custom scheme can be intercepted, so verify received values in the app.</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10672,39 +10681,39 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activities, services, receivers and providers that other apps can start or call directly.</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Components with exported=true or with an intent-filter.</translation>
     </message>
     <message>
         <source>Android 12 (targetSdk 31) 부터 intent-filter 가 있으면 exported 를 반드시 명시해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 12 (targetSdk 31), exported must be set explicitly if there&apos;s an intent-filter.</translation>
     </message>
     <message>
         <source>권한(android:permission)이 걸려 있으면 그 권한을 가진 앱만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If a permission (android:permission) is set, only apps that hold it can call the component.</translation>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Components added by libraries (Kakao · Naver sign-in, Firebase and others) are mixed in too.</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Components exported without a permission must validate the intent values other apps send.</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Files with Java and Kotlin code converted to Android&apos;s executable format.</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>They usually take up a large share of the app size.</translation>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turning on R8 shrinking and obfuscation removes unused code and makes them smaller.</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -10712,19 +10721,19 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App resources such as images, layouts and strings.</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turning on shrinkResources removes unused resources.</translation>
     </message>
     <message>
         <source>큰 PNG 는 WebP 로 바꾸면 크기가 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converting large PNGs to WebP makes them smaller.</translation>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An AAB delivers only the resources that fit the device&apos;s screen density and language.</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -10732,11 +10741,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Files the app reads as they are (fonts · JSON · web files, etc.).</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlike resources, they aren&apos;t shrunk or split per device.</translation>
     </message>
     <message>
         <source>기타</source>
@@ -10744,11 +10753,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>위 분류에 들지 않는 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Files that fit none of the categories above.</translation>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Includes property and license files added by libraries.</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -10756,23 +10765,23 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app&apos;s description file, with the package name, permissions, screens and services declared.</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stored as binary XML.</translation>
     </message>
     <message>
         <source>JAR 서명 파일과 라이브러리 버전 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>JAR signature files and library version information.</translation>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>*.SF · *.RSA · MANIFEST.MF are the v1 (JAR) signature.</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>*.version files record AndroidX and Kotlin library versions.</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -10780,183 +10789,183 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata files used by Kotlin reflection and the standard library.</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If reflection isn&apos;t used, they can be left out with the packaging settings.</translation>
     </message>
     <message>
         <source>번들 메타데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundle metadata</translation>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra files found only in an AAB (obfuscation mapping · native debug symbols, etc.).</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Play Console uses them to decode crash stacks; they aren&apos;t delivered to users&apos; devices.</translation>
     </message>
     <message>
         <source>실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A dangerous permission the user must allow at run time.</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되는 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A normal permission granted automatically at install.</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to take photos or videos with the camera or to scan QR codes.</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to record audio with the microphone.</translation>
     </message>
     <message>
         <source>사진 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo library</translation>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read photos and videos in the photo library.</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From iOS 14, letting the user pick with PHPickerViewController gets photos without this permission.</translation>
     </message>
     <message>
         <source>사진 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Save photos</translation>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to save photos and videos to the photo library.</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To only save, this key asks for add-only access instead of full access.</translation>
     </message>
     <message>
         <source>미디어 보관함</source>
-        <translation type="unfinished"></translation>
+        <translation>Media library</translation>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to access Apple Music and the device&apos;s media library.</translation>
     </message>
     <message>
         <source>음성 인식</source>
-        <translation type="unfinished"></translation>
+        <translation>Speech recognition</translation>
     </message>
     <message>
         <source>음성을 Apple 서버로 보내 글자로 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to send speech to Apple&apos;s servers to turn it into text.</translation>
     </message>
     <message>
         <source>마이크로 녹음하려면 NSMicrophoneUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To record with the microphone, NSMicrophoneUsageDescription is needed too.</translation>
     </message>
     <message>
         <source>Face ID 로 인증할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to authenticate with Face ID.</translation>
     </message>
     <message>
         <source>Touch ID 기기에서는 문구가 없어도 동작하지만, Face ID 기기에서는 없으면 인증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>On Touch ID devices it works without the string, but on Face ID devices authentication fails without it.</translation>
     </message>
     <message>
         <source>동작 및 피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion &amp; Fitness</translation>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read motion data such as steps and movement.</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read health data</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read data from the Health app.</translation>
     </message>
     <message>
         <source>HealthKit entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The HealthKit entitlement is needed too.</translation>
     </message>
     <message>
         <source>건강 데이터 쓰기</source>
-        <translation type="unfinished"></translation>
+        <translation>Write health data</translation>
     </message>
     <message>
         <source>건강 앱에 데이터를 기록할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to write data to the Health app.</translation>
     </message>
     <message>
         <source>SensorKit 으로 연구용 센서 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read research sensor data with SensorKit.</translation>
     </message>
     <message>
         <source>Apple 이 승인한 연구 앱에만 SensorKit entitlement 가 주어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple grants the SensorKit entitlement only to research apps it has approved.</translation>
     </message>
     <message>
         <source>위치 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>Location (when in use)</translation>
     </message>
     <message>
         <source>앱을 쓰는 동안 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read the location while the app is in use.</translation>
     </message>
     <message>
         <source>iOS 14 부터 사용자가 정확한 위치 대신 대략적인 위치만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From iOS 14 the user can allow approximate location instead of precise location.</translation>
     </message>
     <message>
         <source>위치 (항상)</source>
-        <translation type="unfinished"></translation>
+        <translation>Location (always)</translation>
     </message>
     <message>
         <source>앱을 쓰지 않을 때도 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read the location even when the app isn&apos;t in use.</translation>
     </message>
     <message>
         <source>NSLocationWhenInUseUsageDescription 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NSLocationWhenInUseUsageDescription is needed too.</translation>
     </message>
     <message>
         <source>백그라운드 위치를 쓰려면 UIBackgroundModes 의 location 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Background location also needs location in UIBackgroundModes.</translation>
     </message>
     <message>
         <source>백그라운드 위치가 꼭 필요한 이유가 드러나지 않으면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it isn&apos;t clear why background location is really needed, App Review may reject the app.</translation>
     </message>
     <message>
         <source>위치 (항상 · 구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Location (always · legacy)</translation>
     </message>
     <message>
         <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to always read the location on iOS 10 and earlier.</translation>
     </message>
     <message>
         <source>iOS 11 부터는 NSLocationAlwaysAndWhenInUseUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From iOS 11, NSLocationAlwaysAndWhenInUseUsageDescription is used.</translation>
     </message>
     <message>
         <source>위치 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Location (legacy)</translation>
     </message>
     <message>
         <source>아주 오래된 iOS 에서 위치를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read the location on very old iOS versions.</translation>
     </message>
     <message>
         <source>지금 iOS 에서는 쓰이지 않아 지워도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not used by current iOS; it can be removed.</translation>
     </message>
     <message>
         <source>연락처</source>
@@ -10964,139 +10973,139 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>연락처를 읽거나 바꿀 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read or change contacts.</translation>
     </message>
     <message>
         <source>iOS 18 부터 사용자가 일부 연락처만 허용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From iOS 18 the user can allow only some contacts.</translation>
     </message>
     <message>
         <source>캘린더 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendars (legacy)</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 캘린더에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to access calendars on iOS 16 and earlier.</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSCalendarsFullAccessUsageDescription 또는 NSCalendarsWriteOnlyAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From iOS 17, NSCalendarsFullAccessUsageDescription or NSCalendarsWriteOnlyAccessUsageDescription is used.</translation>
     </message>
     <message>
         <source>캘린더 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendars (full access)</translation>
     </message>
     <message>
         <source>캘린더 일정을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read and write calendar events.</translation>
     </message>
     <message>
         <source>캘린더 (추가만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendars (add only)</translation>
     </message>
     <message>
         <source>캘린더에 일정을 추가만 할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to only add events to calendars.</translation>
     </message>
     <message>
         <source>미리 알림 (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reminders (legacy)</translation>
     </message>
     <message>
         <source>iOS 16 이하에서 미리 알림에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to access reminders on iOS 16 and earlier.</translation>
     </message>
     <message>
         <source>iOS 17 부터는 NSRemindersFullAccessUsageDescription 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From iOS 17, NSRemindersFullAccessUsageDescription is used.</translation>
     </message>
     <message>
         <source>미리 알림 (전체 접근)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reminders (full access)</translation>
     </message>
     <message>
         <source>미리 알림을 읽고 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read and write reminders.</translation>
     </message>
     <message>
         <source>블루투스 기기를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to find and connect to Bluetooth devices.</translation>
     </message>
     <message>
         <source>iOS 13 부터 필요하며, 백그라운드에서 쓰려면 UIBackgroundModes 도 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Needed from iOS 13; using it in the background also needs UIBackgroundModes.</translation>
     </message>
     <message>
         <source>iOS 12 이하에서 블루투스를 쓸 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to use Bluetooth on iOS 12 and earlier.</translation>
     </message>
     <message>
         <source>추적 허용 (ATT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking (ATT)</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to ask, through App Tracking Transparency, for permission to track across other companies&apos; apps and websites.</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The advertising identifier (IDFA) can be read only once it&apos;s allowed.</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서도 추적 여부를 맞게 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking must also be declared correctly in App Privacy in App Store Connect.</translation>
     </message>
     <message>
         <source>로컬 네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>Local network</translation>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to find and connect to devices on the same network (printers · TVs · development servers).</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Services found with Bonjour must also be listed in NSBonjourServices.</translation>
     </message>
     <message>
         <source>NFC 태그를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read NFC tags.</translation>
     </message>
     <message>
         <source>NFC 태그 읽기 entitlement 도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The NFC Tag Reading entitlement is needed too.</translation>
     </message>
     <message>
         <source>HomeKit 으로 집의 액세서리 데이터에 접근할 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to access home accessory data with HomeKit.</translation>
     </message>
     <message>
         <source>Siri 로 앱에 요청을 보낼 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to send requests to the app through Siri.</translation>
     </message>
     <message>
         <source>근처 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>Nearby Interaction</translation>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to measure distance and direction to nearby devices with UWB.</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus status</translation>
     </message>
     <message>
         <source>사용자의 집중 모드 상태를 읽을 때 필요한 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose string needed to read the user&apos;s Focus status.</translation>
     </message>
     <message>
         <source>팀 ID 와 번들 ID 를 합친 앱 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app identifier: the team ID and bundle ID combined.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일의 App ID 와 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It installs only if it matches the App ID of the provisioning profile.</translation>
     </message>
     <message>
         <source>팀 ID</source>
@@ -11104,379 +11113,379 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>앱을 서명한 Apple 개발자 팀의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The identifier of the Apple developer team that signed the app.</translation>
     </message>
     <message>
         <source>디버거가 앱에 붙을 수 있게 허용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allows a debugger to attach to the app.</translation>
     </message>
     <message>
         <source>Development 서명에서는 true, 배포 서명에서는 false 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>true is normal for Development signing, false for distribution signing.</translation>
     </message>
     <message>
         <source>배포 빌드에 true 가 있으면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If a distribution build has true, the App Store upload may be rejected.</translation>
     </message>
     <message>
         <source>푸시 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Push notifications</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)을 받을 수 있게 하고 서버 환경을 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app receive push notifications (APNs) and sets the server environment.</translation>
     </message>
     <message>
         <source>development 는 sandbox, production 은 운영 APNs 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>development uses the sandbox APNs server, production the production one.</translation>
     </message>
     <message>
         <source>키체인 공유</source>
-        <translation type="unfinished"></translation>
+        <translation>Keychain sharing</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A group through which apps and extensions of the same team share Keychain items.</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The team ID is put in front of the group name.</translation>
     </message>
     <message>
         <source>로그인 정보를 앱과 확장이 함께 쓸 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Needed when the app and its extensions share sign-in details.</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A shared container through which apps and extensions of the same team share files and UserDefaults.</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Needed when widgets or share extensions exchange data with the app.</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation type="unfinished"></translation>
+        <translation>Links websites to the app (universal links · password AutoFill · App Clips).</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>applinks: universal links — open https links directly in the app.</translation>
     </message>
     <message>
         <source>webcredentials: 저장된 웹 암호를 앱 로그인에 자동 완성합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>webcredentials: AutoFill saved web passwords into the app&apos;s sign-in.</translation>
     </message>
     <message>
         <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Works only if the app is listed in the website&apos;s /.well-known/apple-app-site-association file.</translation>
     </message>
     <message>
         <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app use Sign in with Apple.</translation>
     </message>
     <message>
         <source>다른 소셜 로그인을 제공하는 앱은 App Review 지침상 비슷한 개인정보 보호 로그인을 함께 제공해야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Under the App Review Guidelines, apps that offer other social sign-ins may need to offer a similar privacy-protecting sign-in too.</translation>
     </message>
     <message>
         <source>iCloud 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud containers</translation>
     </message>
     <message>
         <source>CloudKit 으로 데이터를 저장하는 iCloud 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The iCloud containers where data is stored with CloudKit.</translation>
     </message>
     <message>
         <source>iCloud 서비스</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud services</translation>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The iCloud services the app uses (CloudKit · iCloud Documents).</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud Drive containers</translation>
     </message>
     <message>
         <source>iCloud Drive 에 문서를 저장하는 컨테이너 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The containers where documents are stored in iCloud Drive.</translation>
     </message>
     <message>
         <source>iCloud 키-값 저장소</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud key-value storage</translation>
     </message>
     <message>
         <source>설정 같은 작은 값을 기기 사이에 동기화하는 iCloud 키-값 저장소입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iCloud key-value storage, which syncs small values such as settings between devices.</translation>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The merchant IDs for taking Apple Pay payments for physical goods and services.</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not the same as in-app purchases (StoreKit), used to sell digital goods. In-app purchases need no entitlement.</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read and write Health app data.</translation>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The NSHealthShareUsageDescription · NSHealthUpdateUsageDescription purpose strings are needed too.</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Review checks that health data isn&apos;t used for ads or sold.</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>HealthKit additional access</translation>
     </message>
     <message>
         <source>임상 기록 같은 추가 건강 데이터에 접근할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app access additional health data such as clinical records.</translation>
     </message>
     <message>
         <source>HomeKit 액세서리를 제어할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app control HomeKit accessories.</translation>
     </message>
     <message>
         <source>Wi-Fi 정보 접근</source>
-        <translation type="unfinished"></translation>
+        <translation>Access Wi-Fi information</translation>
     </message>
     <message>
         <source>연결된 Wi-Fi 의 이름(SSID)을 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the name (SSID) of the connected Wi-Fi.</translation>
     </message>
     <message>
         <source>iOS 13 부터는 위치 권한도 함께 받아야 값을 읽을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From iOS 13 the location permission is needed too to read the value.</translation>
     </message>
     <message>
         <source>NFC 태그 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC Tag Reading</translation>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The tag formats Core NFC can read (NDEF · TAG).</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The NFCReaderUsageDescription purpose string in Info.plist is needed too.</translation>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets Siri and Shortcuts call the app&apos;s features.</translation>
     </message>
     <message>
         <source>긴급 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Critical alerts</translation>
     </message>
     <message>
         <source>집중 모드 중에도 바로 표시되는 긴급 알림을 보낼 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app send critical alerts that show right away, even during Focus.</translation>
     </message>
     <message>
         <source>사용자가 설정에서 앱마다 긴급 알림을 끌 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Users can turn off critical alerts per app in Settings.</translation>
     </message>
     <message>
         <source>커뮤니케이션 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication notifications</translation>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets message and call notifications show the sender&apos;s picture.</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>With App Attest, the server can check that requests come from the genuine app.</translation>
     </message>
     <message>
         <source>TestFlight 베타 리포트</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight beta reports</translation>
     </message>
     <message>
         <source>TestFlight 배포용 서명에 붙는 항목입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An entry added to signatures for TestFlight distribution.</translation>
     </message>
     <message>
         <source>App Store 배포 프로파일로 서명하면 자동으로 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added automatically when signed with an App Store distribution profile.</translation>
     </message>
     <message>
         <source>App Clip 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>App Clip link</translation>
     </message>
     <message>
         <source>이 앱과 함께 배포되는 App Clip 의 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The identifier of the App Clip distributed with this app.</translation>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app build network extensions such as VPNs, content filters and DNS proxies.</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app set up VPN connections itself.</translation>
     </message>
     <message>
         <source>데이터 보호</source>
-        <translation type="unfinished"></translation>
+        <translation>Data protection</translation>
     </message>
     <message>
         <source>앱 파일의 기본 암호화 수준입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The default encryption level of the app&apos;s files.</translation>
     </message>
     <message>
         <source>NSFileProtectionComplete 이면 기기가 잠긴 동안 파일을 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>With NSFileProtectionComplete, files can&apos;t be read while the device is locked.</translation>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app use Game Center leaderboards and achievements.</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app add passes (boarding passes · coupons · tickets) to Wallet.</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app get weather data through WeatherKit.</translation>
     </message>
     <message>
         <source>스크린 타임 API 로 자녀 보호 기능을 만들 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app build parental controls with the Screen Time API.</translation>
     </message>
     <message>
         <source>배포하려면 Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To distribute it, you must apply to Apple separately and be approved.</translation>
     </message>
     <message>
         <source>메모리 한도 증가</source>
-        <translation type="unfinished"></translation>
+        <translation>Increased memory limit</translation>
     </message>
     <message>
         <source>지원하는 기기에서 앱이 더 많은 메모리를 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app use more memory on supported devices.</translation>
     </message>
     <message>
         <source>암호 자동 완성 제공</source>
-        <translation type="unfinished"></translation>
+        <translation>AutoFill credential provider</translation>
     </message>
     <message>
         <source>다른 앱의 로그인 화면에 저장된 암호를 채워 주는 암호 관리자 역할을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acts as a password manager that fills saved passwords into other apps&apos; sign-in screens.</translation>
     </message>
     <message>
         <source>연락처 메모</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact notes</translation>
     </message>
     <message>
         <source>연락처의 메모 항목까지 읽을 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app read the notes field of contacts too.</translation>
     </message>
     <message>
         <source>Apple 에 따로 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You must apply to Apple separately and be approved.</translation>
     </message>
     <message>
         <source>무전기 방식 음성 통신(Push to Talk) 기능을 쓸 수 있게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app use walkie-talkie style voice communication (Push to Talk).</translation>
     </message>
     <message>
         <source>오디오 · AirPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio · AirPlay</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation type="unfinished"></translation>
+        <translation>The app plays or records sound in the background (music · podcasts · calls).</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Location updates</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation type="unfinished"></translation>
+        <translation>The app keeps receiving the location in the background (navigation · workout tracking).</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet calling apps receive calls in the background. Nowadays used with PushKit · CallKit.</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Background fetch</translation>
     </message>
     <message>
         <source>시스템이 정한 시점에 앱을 잠깐 깨워 새 데이터를 받게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The system briefly wakes the app at times it chooses to get new data.</translation>
     </message>
     <message>
         <source>원격 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote notifications</translation>
     </message>
     <message>
         <source>푸시 알림(content-available)을 받아 백그라운드에서 데이터를 준비합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receives push notifications (content-available) to prepare data in the background.</translation>
     </message>
     <message>
         <source>백그라운드 처리</source>
-        <translation type="unfinished"></translation>
+        <translation>Background processing</translation>
     </message>
     <message>
         <source>BGProcessingTask 로 충전 중 등 여유 있을 때 긴 작업을 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runs long tasks with BGProcessingTask when there&apos;s room, such as while charging.</translation>
     </message>
     <message>
         <source>블루투스 LE 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE connection</translation>
     </message>
     <message>
         <source>백그라운드에서 블루투스 LE 기기와 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Communicates with Bluetooth LE devices in the background.</translation>
     </message>
     <message>
         <source>블루투스 LE 액세서리 역할</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth LE accessory role</translation>
     </message>
     <message>
         <source>백그라운드에서 이 기기가 블루투스 LE 신호를 내보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This device sends out Bluetooth LE signals in the background.</translation>
     </message>
     <message>
         <source>외부 액세서리</source>
-        <translation type="unfinished"></translation>
+        <translation>External accessories</translation>
     </message>
     <message>
         <source>MFi 외부 액세서리와 백그라운드에서 통신합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Communicates with MFi external accessories in the background.</translation>
     </message>
     <message>
         <source>백그라운드에서 근처 기기와의 거리 측정을 이어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps measuring the distance to nearby devices in the background.</translation>
     </message>
     <message>
         <source>백그라운드에서 무전기 방식 음성 통신을 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receives walkie-talkie style voice communication in the background.</translation>
     </message>
     <message>
         <source>Newsstand (구형)</source>
-        <translation type="unfinished"></translation>
+        <translation>Newsstand (legacy)</translation>
     </message>
     <message>
         <source>예전 Newsstand 잡지 앱용이며 지금은 쓰이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>For old Newsstand magazine apps; no longer used.</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>이메일 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Email Address</translation>
     </message>
     <message>
         <source>전화번호</source>
@@ -11484,523 +11493,523 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>실제 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Physical Address</translation>
     </message>
     <message>
         <source>기타 연락처 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Other User Contact Info</translation>
     </message>
     <message>
         <source>건강</source>
-        <translation type="unfinished"></translation>
+        <translation>Health</translation>
     </message>
     <message>
         <source>피트니스</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>결제 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Info</translation>
     </message>
     <message>
         <source>신용 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit Info</translation>
     </message>
     <message>
         <source>기타 금융 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Other Financial Info</translation>
     </message>
     <message>
         <source>민감한 정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensitive Info</translation>
     </message>
     <message>
         <source>이메일 또는 문자 메시지</source>
-        <translation type="unfinished"></translation>
+        <translation>Emails or Text Messages</translation>
     </message>
     <message>
         <source>사진 또는 동영상</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos or Videos</translation>
     </message>
     <message>
         <source>오디오 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio Data</translation>
     </message>
     <message>
         <source>게임 플레이 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>Gameplay Content</translation>
     </message>
     <message>
         <source>고객 지원</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer Support</translation>
     </message>
     <message>
         <source>기타 사용자 콘텐츠</source>
-        <translation type="unfinished"></translation>
+        <translation>Other User Content</translation>
     </message>
     <message>
         <source>방문 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Browsing History</translation>
     </message>
     <message>
         <source>검색 기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Search History</translation>
     </message>
     <message>
         <source>사용자 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>User ID</translation>
     </message>
     <message>
         <source>기기 ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Device ID</translation>
     </message>
     <message>
         <source>구입 내역</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase History</translation>
     </message>
     <message>
         <source>제품 상호작용</source>
-        <translation type="unfinished"></translation>
+        <translation>Product Interaction</translation>
     </message>
     <message>
         <source>광고 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertising Data</translation>
     </message>
     <message>
         <source>기타 사용 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Other Usage Data</translation>
     </message>
     <message>
         <source>충돌 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash Data</translation>
     </message>
     <message>
         <source>성능 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance Data</translation>
     </message>
     <message>
         <source>기타 진단 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Other Diagnostic Data</translation>
     </message>
     <message>
         <source>환경 스캔</source>
-        <translation type="unfinished"></translation>
+        <translation>Environment Scanning</translation>
     </message>
     <message>
         <source>손</source>
-        <translation type="unfinished"></translation>
+        <translation>Hands</translation>
     </message>
     <message>
         <source>머리</source>
-        <translation type="unfinished"></translation>
+        <translation>Head</translation>
     </message>
     <message>
         <source>기타 데이터 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Other Data Types</translation>
     </message>
     <message>
         <source>파일 타임스탬프</source>
-        <translation type="unfinished"></translation>
+        <translation>File timestamp</translation>
     </message>
     <message>
         <source>시스템 부팅 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>System boot time</translation>
     </message>
     <message>
         <source>디스크 공간</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk space</translation>
     </message>
     <message>
         <source>활성 키보드</source>
-        <translation type="unfinished"></translation>
+        <translation>Active keyboards</translation>
     </message>
     <message>
         <source>홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name shown under the icon on the Home Screen.</translation>
     </message>
     <message>
         <source>CFBundleDisplayName 이 없으면 CFBundleName 을 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If CFBundleDisplayName is missing, CFBundleName is used.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 앱 이름은 App Store Connect 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app name on the App Store product page is set separately in App Store Connect.</translation>
     </message>
     <message>
         <source>InfoPlist.strings 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can differ per language through InfoPlist.strings.</translation>
     </message>
     <message>
         <source>앱을 구분하는 고유 식별자입니다 (예: com.company.app).</source>
-        <translation type="unfinished"></translation>
+        <translation>The unique identifier that tells apps apart (e.g. com.company.app).</translation>
     </message>
     <message>
         <source>Xcode 의 PRODUCT_BUNDLE_IDENTIFIER 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by PRODUCT_BUNDLE_IDENTIFIER in Xcode.</translation>
     </message>
     <message>
         <source>App Store Connect 에 등록한 앱의 번들 ID 와 같아야 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploads only if it matches the bundle ID of the app registered in App Store Connect.</translation>
     </message>
     <message>
         <source>출시한 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t be changed after release.</translation>
     </message>
     <message>
         <source>사용자에게 보이는 마케팅 버전입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>The marketing version users see (e.g. 1.2.0).</translation>
     </message>
     <message>
         <source>Xcode 의 MARKETING_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by MARKETING_VERSION in Xcode.</translation>
     </message>
     <message>
         <source>App Store 에 새 버전을 낼 때마다 이전 버전보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Must be higher than the previous version each time a new version goes to the App Store.</translation>
     </message>
     <message>
         <source>같은 버전 안에서 빌드를 구분하는 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number that tells builds of the same version apart.</translation>
     </message>
     <message>
         <source>Xcode 의 CURRENT_PROJECT_VERSION 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by CURRENT_PROJECT_VERSION in Xcode.</translation>
     </message>
     <message>
         <source>같은 버전으로 App Store Connect 에 다시 올리려면 빌드 번호를 올려야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>To upload to App Store Connect again with the same version, raise the build number.</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 iOS 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The lowest iOS version this app can be installed on.</translation>
     </message>
     <message>
         <source>Xcode 의 iOS Deployment Target 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by the iOS Deployment Target in Xcode.</translation>
     </message>
     <message>
         <source>이보다 낮은 iOS 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS devices below it can&apos;t get the app from the App Store.</translation>
     </message>
     <message>
         <source>앱이 지원하는 기기 종류입니다 (1 = iPhone, 2 = iPad).</source>
-        <translation type="unfinished"></translation>
+        <translation>The device families the app supports (1 = iPhone, 2 = iPad).</translation>
     </message>
     <message>
         <source>Xcode 의 TARGETED_DEVICE_FAMILY 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by TARGETED_DEVICE_FAMILY in Xcode.</translation>
     </message>
     <message>
         <source>iPhone 전용 앱도 iPad 에서 호환 모드로 실행될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone-only apps can also run on iPad in compatibility mode.</translation>
     </message>
     <message>
         <source>출시 후 지원 기기를 빼는 업데이트는 App Store Connect 에서 막힐 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An update that drops supported devices after release may be blocked by App Store Connect.</translation>
     </message>
     <message>
         <source>실행 파일에 들어 있는 CPU 아키텍처입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The CPU architectures in the executable.</translation>
     </message>
     <message>
         <source>iOS 기기용 앱은 arm64 가 정상입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64 is normal for apps for iOS devices.</translation>
     </message>
     <message>
         <source>시뮬레이터용 x86_64 조각이 섞여 있으면 App Store 업로드가 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If an x86_64 slice for the simulator is mixed in, the App Store upload is rejected.</translation>
     </message>
     <message>
         <source>이 앱을 빌드한 Xcode 버전과 iOS SDK 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Xcode version and iOS SDK this app was built with.</translation>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from the DTXcode · DTSDKName values in Info.plist.</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From set dates, App Store Connect accepts only builds made with a recent Xcode and SDK.</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The dynamic frameworks and dylibs included in the app bundle.</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Static libraries are merged into the executable and don&apos;t show here.</translation>
     </message>
     <message>
         <source>많을수록 앱 시작이 느려지고 크기가 커집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The more there are, the slower the app starts and the larger it gets.</translation>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions distributed with the app, such as widgets, notification services and share extensions.</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each extension needs its own bundle ID and provisioning profile.</translation>
     </message>
     <message>
         <source>확장의 번들 ID 는 앱의 번들 ID 로 시작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An extension&apos;s bundle ID must start with the app&apos;s bundle ID.</translation>
     </message>
     <message>
         <source>앱 번들과 안의 모든 코드가 서명 이후 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The result of checking that the app bundle and all the code in it haven&apos;t changed since signing.</translation>
     </message>
     <message>
         <source>서명 뒤에 파일을 고치거나 추가하면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editing or adding files after signing makes the verification fail.</translation>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The frameworks and extensions inside must each be signed too.</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Can&apos;t check” doesn&apos;t mean the verification failed. codesign exists only on macOS, so it can&apos;t be checked on a computer that isn&apos;t a Mac.</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 앱은 기기에 설치되지 않고 App Store 업로드도 거절됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An app that fails signature verification doesn&apos;t install on devices, and the App Store upload is rejected.</translation>
     </message>
     <message>
         <source>앱을 서명한 인증서 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name of the certificate that signed the app.</translation>
     </message>
     <message>
         <source>Apple Development 는 개발용, Apple Distribution (또는 iPhone Distribution) 은 배포용 인증서입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Development is the certificate for development; Apple Distribution (or iPhone Distribution) is for distribution.</translation>
     </message>
     <message>
         <source>키체인에 인증서와 개인 키가 함께 있어야 이 ID 로 서명할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signing with this identity needs both the certificate and its private key in the Keychain.</translation>
     </message>
     <message>
         <source>Apple 개발자 계정(팀)을 나타내는 10자리 식별자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The 10-character identifier of the Apple developer account (team).</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 Membership 에서 확인할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shown under Membership on the Apple Developer website.</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The signing certificate, profile and App ID must all belong to the same team.</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A runtime protection option against code injection and memory tampering.</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An option needed to notarize macOS apps.</translation>
     </message>
     <message>
         <source>iOS 앱은 시스템이 보호하므로 꺼져 있어도 괜찮습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS apps are protected by the system, so it&apos;s fine if it&apos;s off.</translation>
     </message>
     <message>
         <source>서명된 실행 파일의 코드 디렉터리 해시입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The code directory hash of the signed executable.</translation>
     </message>
     <message>
         <source>서명된 코드가 조금이라도 바뀌면 값이 달라집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The value changes if the signed code changes at all.</translation>
     </message>
     <message>
         <source>두 빌드가 같은지 비교할 때 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used to compare whether two builds are the same.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisioning profile</translation>
     </message>
     <message>
         <source>어떤 인증서로 서명한 앱을 어떤 기기에 설치할 수 있는지 Apple 이 허가한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A file by which Apple allows apps signed with a given certificate to be installed on given devices.</translation>
     </message>
     <message>
         <source>앱 번들 안의 embedded.mobileprovision 에 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stored in embedded.mobileprovision inside the app bundle.</translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Holds the team, App ID, certificates, entitlements and, for Development · Ad Hoc, the device list.</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Made on the Apple Developer website or by Xcode&apos;s automatic signing.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일마다 붙는 고유 번호입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The unique number of each provisioning profile.</translation>
     </message>
     <message>
         <source>같은 이름의 프로파일을 다시 만들면 UUID 가 바뀝니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Making a profile of the same name again changes the UUID.</translation>
     </message>
     <message>
         <source>Mac 에 설치된 프로파일 파일을 이 UUID 로 찾을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile file installed on a Mac can be found by this UUID.</translation>
     </message>
     <message>
         <source>이 프로파일로 할 수 있는 배포 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The distribution methods this profile allows.</translation>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development: for development and debugging on registered devices.</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad Hoc: for distributing directly to registered devices (UDID) · OTA installs.</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise (In-House): for distributing to all of a company&apos;s devices from an enterprise account.</translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store: for uploading to App Store Connect · TestFlight (can&apos;t be installed on devices directly).</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the export method and the profile type don&apos;t match, export, install and upload fail.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The date the provisioning profile stops being valid.</translation>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Once it expires, Development · Ad Hoc · Enterprise apps signed with this profile don&apos;t run on devices.</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenerate the profile and re-sign before it expires.</translation>
     </message>
     <message>
         <source>App Store 로 배포된 앱은 프로파일 만료와 상관없이 계속 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps distributed through the App Store keep running whether or not the profile expires.</translation>
     </message>
     <message>
         <source>이 프로파일로 설치할 수 있게 등록된 기기 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of devices registered to install with this profile.</translation>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development · Ad Hoc profiles install only on the devices (UDIDs) registered here.</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding a new device means regenerating the profile and re-signing the app.</translation>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise · App Store profiles have no device list.</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
-        <translation type="unfinished"></translation>
+        <translation>The app identifier the profile allows (team ID.bundle ID).</translation>
     </message>
     <message>
         <source>앱의 번들 ID 가 이 App ID 에 맞아야 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app installs only if its bundle ID matches this App ID.</translation>
     </message>
     <message>
         <source>와일드카드(*) App ID 는 여러 앱에 쓸 수 있지만 푸시 같은 기능은 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A wildcard (*) App ID works for several apps, but not with capabilities such as push.</translation>
     </message>
     <message>
         <source>디버거(Xcode)가 앱 프로세스에 붙을 수 있게 허용하는 entitlement 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The entitlement that lets a debugger (Xcode) attach to the app process.</translation>
     </message>
     <message>
         <source>Development 프로파일로 서명하면 자동으로 true 가 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Becomes true automatically when signed with a Development profile.</translation>
     </message>
     <message>
         <source>배포용 빌드에 true 가 들어가면 App Store 업로드가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If a distribution build has true, the App Store upload may be rejected.</translation>
     </message>
     <message>
         <source>푸시 알림(APNs)이 어느 서버 환경을 쓰는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows which server environment push notifications (APNs) use.</translation>
     </message>
     <message>
         <source>development 는 APNs sandbox 서버, production 은 운영 서버를 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>development uses the APNs sandbox server, production the production server.</translation>
     </message>
     <message>
         <source>배포 프로파일로 서명하면 production 이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Becomes production when signed with a distribution profile.</translation>
     </message>
     <message>
         <source>배포용 빌드가 development 이면 실제 사용자 기기에 푸시 알림이 가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If a distribution build has development, push notifications don&apos;t reach real users&apos; devices.</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation type="unfinished"></translation>
+        <translation>The system capabilities the app is allowed to use (push · App Groups · Associated Domains, etc.).</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part of the code signature; only what the provisioning profile allows can be used.</translation>
     </message>
     <message>
         <source>Xcode 의 Signing &amp; Capabilities 에서 켠 기능이 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Holds the capabilities turned on in Signing &amp; Capabilities in Xcode.</translation>
     </message>
     <message>
         <source>Entitlements 카드에서 항목마다 설명을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Entitlements card explains each entry.</translation>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file declaring the data the app collects, whether it tracks, and why it uses required reason APIs.</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The PrivacyInfo.xcprivacy file at the top level of the app bundle.</translation>
     </message>
     <message>
         <source>App Store Connect 는 앱과 SDK 의 매니페스트를 모아 개인정보 보고서를 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Store Connect gathers the manifests of the app and its SDKs into a privacy report.</translation>
     </message>
     <message>
         <source>앱 번들 최상위에 PrivacyInfo.xcprivacy 가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>There&apos;s no PrivacyInfo.xcprivacy at the top level of the app bundle.</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Using required reason APIs such as UserDefaults or file timestamps means declaring why.</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This warning can also show when only the frameworks have a manifest.</translation>
     </message>
     <message>
         <source>필수 사유 API 를 쓰는데 선언이 없으면 App Store 제출 시 거절 메일을 받을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the app uses required reason APIs without declaring them, you may get a rejection email when submitting to the App Store.</translation>
     </message>
     <message>
         <source>런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app name shown in the launcher (home screen).</translation>
     </message>
     <message>
         <source>매니페스트 application 의 android:label 에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from android:label of application in the manifest.</translation>
     </message>
     <message>
         <source>strings.xml 로 언어마다 다르게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can differ per language through strings.xml.</translation>
     </message>
     <message>
         <source>Play 스토어의 앱 이름은 Play Console 에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app name on the Play Store is set separately in Play Console.</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -12008,859 +12017,859 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>build.gradle 의 applicationId 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by applicationId in build.gradle.</translation>
     </message>
     <message>
         <source>Google Play 에 한 번 올린 뒤에는 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t be changed after the first upload to Google Play.</translation>
     </message>
     <message>
         <source>같은 패키지 이름의 앱은 같은 서명 키로만 업데이트됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An app with the same package name can be updated only with the same signing key.</translation>
     </message>
     <message>
         <source>사용자에게 보이는 버전 문자열입니다 (예: 1.2.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>The version string users see (e.g. 1.2.0).</translation>
     </message>
     <message>
         <source>build.gradle 의 versionName 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by versionName in build.gradle.</translation>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>For display only; not used to decide installs or updates.</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The integer version that decides the update order.</translation>
     </message>
     <message>
         <source>Google Play 에 올릴 때마다 이전 빌드보다 커야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Must be higher than the previous build each time you upload to Google Play.</translation>
     </message>
     <message>
         <source>기기에 설치된 것보다 작은 versionCode 는 설치(다운그레이드)되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versionCode lower than the one installed on the device won&apos;t install (downgrade).</translation>
     </message>
     <message>
         <source>최댓값은 2100000000 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The maximum is 2100000000.</translation>
     </message>
     <message>
         <source>이 앱을 설치할 수 있는 가장 낮은 Android API 레벨입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The lowest Android API level this app can be installed on.</translation>
     </message>
     <message>
         <source>build.gradle 의 minSdk 에서 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by minSdk in build.gradle.</translation>
     </message>
     <message>
         <source>이보다 낮은 Android 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android devices below it can&apos;t install the app from Google Play.</translation>
     </message>
     <message>
         <source>라이브러리가 요구하는 minSdk 보다 낮으면 빌드가 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The build fails if it&apos;s lower than the minSdk a library requires.</translation>
     </message>
     <message>
         <source>앱이 어느 Android 버전의 동작 방식에 맞춰 만들어졌는지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows which Android version&apos;s behavior the app was built for.</translation>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The higher it is, the more of newer Android versions&apos; security and privacy restrictions apply to the app.</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play requires new apps and updates to target a recent API level or higher.</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Android SDK version the app was compiled with.</translation>
     </message>
     <message>
         <source>빌드에만 쓰이며 어느 기기에 설치되는지와는 관계없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used only for the build; it has nothing to do with which devices it installs on.</translation>
     </message>
     <message>
         <source>새 라이브러리는 더 높은 compileSdk 를 요구하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>New libraries sometimes require a higher compileSdk.</translation>
     </message>
     <message>
         <source>네이티브 라이브러리(.so)가 들어 있는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The CPU types that native libraries (.so) are included for.</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM).</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a: most current Android phones (64-bit ARM).</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a: older 32-bit ARM devices.</translation>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86 · x86_64: emulators · some Chromebooks.</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If there are none, the app has only Java · Kotlin code and runs on every device.</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play requires 64-bit (arm64-v8a) libraries for apps with native code.</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of files with Java · Kotlin code converted to Android&apos;s executable format.</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
-        <translation type="unfinished"></translation>
+        <translation>Over 65,536 methods, they&apos;re split into classes2.dex … (multidex).</translation>
     </message>
     <message>
         <source>R8 축소를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turning on R8 shrinking removes unused code and makes them smaller.</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of languages the resources have translations for.</translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Translations of libraries such as AndroidX and Google Play services are counted too, so it can be higher than the real number.</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>localeFilters (resourceConfigurations) in build.gradle can keep only the languages you need.</translation>
     </message>
     <message>
         <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The screen that opens first when the Home Screen icon is tapped.</translation>
     </message>
     <message>
         <source>intent-filter 에 MAIN 액션과 LAUNCHER 카테고리가 있는 액티비티입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The activity whose intent-filter has the MAIN action and the LAUNCHER category.</translation>
     </message>
     <message>
         <source>없으면 홈 화면에 아이콘이 생기지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Without one, no icon appears on the home screen.</translation>
     </message>
     <message>
         <source>APK 서명이 올바르고 서명 이후 파일이 바뀌지 않았는지 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The result of checking that the APK signature is valid and files haven&apos;t changed since signing.</translation>
     </message>
     <message>
         <source>서명 스킴마다 서명과 파일 무결성을 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each signature scheme checks the signature and file integrity.</translation>
     </message>
     <message>
         <source>서명한 뒤에 zipalign 을 하거나 파일을 고치면 검증이 실패합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Running zipalign or editing files after signing makes the verification fail.</translation>
     </message>
     <message>
         <source>서명 검증에 실패한 APK 는 기기에 설치되지 않고 Google Play 에 올릴 수도 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An APK that fails signature verification doesn&apos;t install on devices and can&apos;t be uploaded to Google Play.</translation>
     </message>
     <message>
         <source>APK 에 들어 있는 서명 방식입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The signature schemes in the APK.</translation>
     </message>
     <message>
         <source>v1 (JAR 서명): Android 7.0 미만 기기에서 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v1 (JAR signature): needed on devices below Android 7.0.</translation>
     </message>
     <message>
         <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v2: Android 7.0+ · signs the whole file, faster and safer.</translation>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v3: Android 9+ · holds signing key rotation information. v3.1 makes Android 13+ use the rotated key.</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>v4: Android 11+ · made separately as an .idsig file for incremental installs (adb install --incremental).</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If minSdk is below 24 and there&apos;s no v1 signature, it won&apos;t install on older devices.</translation>
     </message>
     <message>
         <source>AAB (또는 APK v1) 에 들어 있는 JAR 방식 서명 상태입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The state of the JAR signature in the AAB (or APK v1).</translation>
     </message>
     <message>
         <source>AAB 는 JAR 방식으로만 서명되며, Google Play 가 받은 뒤 기기용 APK 를 다시 서명합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An AAB is signed only with the JAR scheme; after receiving it, Google Play re-signs the APKs for devices.</translation>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Made up of *.SF · *.RSA (or *.EC) · MANIFEST.MF in META-INF.</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unsigned AAB or one with a damaged signature can&apos;t be uploaded to Play Console.</translation>
     </message>
     <message>
         <source>JDK 의 jarsigner 로 JAR 서명을 다시 확인한 결과입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The result of checking the JAR signature again with the JDK&apos;s jarsigner.</translation>
     </message>
     <message>
         <source>서명 이후 파일이 바뀌지 않았는지 한 번 더 확인합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks once more that files haven&apos;t changed since signing.</translation>
     </message>
     <message>
         <source>서명 인증서의 소유자 정보입니다 (CN=이름, O=조직 …).</source>
-        <translation type="unfinished"></translation>
+        <translation>The owner details of the signing certificate (CN=name, O=organization …).</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Holds the name, organization and country entered when the keystore was made.</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>CN=Android Debug means a debug key made by Android Studio.</translation>
     </message>
     <message>
         <source>서명에 쓴 키가 디버그 키인지, 알고리즘과 길이는 무엇인지 나타냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows whether the signing key is a debug key, and its algorithm and length.</translation>
     </message>
     <message>
         <source>디버그 키는 Android Studio 가 PC 마다 자동으로 만든 키입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A debug key is made automatically by Android Studio on each computer.</translation>
     </message>
     <message>
         <source>RSA 2048비트 이상이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA 2048-bit or more is usual.</translation>
     </message>
     <message>
         <source>디버그 키로 서명한 앱은 Google Play 에 올릴 수 없습니다. 릴리스 키스토어로 다시 서명하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps signed with a debug key can&apos;t be uploaded to Google Play. Re-sign with a release keystore.</translation>
     </message>
     <message>
         <source>서명 인증서의 유효 기간 끝 날짜입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The end date of the signing certificate&apos;s validity.</translation>
     </message>
     <message>
         <source>Android 는 설치할 때 인증서 만료일을 확인하지 않지만, 같은 키로 계속 업데이트해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Android doesn&apos;t check the certificate&apos;s expiry date at install, but updates must keep using the same key.</translation>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play requires the upload key and app signing key to be valid past October 22, 2033.</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A validity of 25 years or more is usual when making a keystore.</translation>
     </message>
     <message>
         <source>디버거 연결과 run-as 로 앱 내부 데이터 접근을 허용하는 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A setting that allows debugger connections and access to the app&apos;s internal data with run-as.</translation>
     </message>
     <message>
         <source>debug 빌드 타입은 자동으로 켜집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turned on automatically for the debug build type.</translation>
     </message>
     <message>
         <source>릴리스 빌드에는 없어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Must not be in release builds.</translation>
     </message>
     <message>
         <source>debuggable 앱은 Google Play 에 올릴 수 없고, 기기에서 앱 데이터가 쉽게 드러납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuggable apps can&apos;t be uploaded to Google Play, and their data is easily exposed on the device.</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다. Build › Generate Signed Bundle/APK 로 다시 만드세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>testOnly apps can&apos;t be uploaded to Google Play. Build again with Build › Generate Signed Bundle/APK.</translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the AAB contains the mapping file that turns class and method names changed by R8 · ProGuard back into the original names.</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it&apos;s there, Play Console shows crash and ANR stacks with the original names.</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it&apos;s missing, you can upload mapping.txt yourself in Play Console › App bundle explorer.</translation>
     </message>
     <message>
         <source>난독화를 쓰지 않는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not needed if the app doesn&apos;t use obfuscation.</translation>
     </message>
     <message>
         <source>네이티브(.so) 크래시 스택을 함수 이름으로 풀기 위한 심볼 파일이 들어 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the symbol files that turn native (.so) crash stacks into function names are included.</translation>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>They go into the AAB when ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) is set in build.gradle.</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If they&apos;re there, Play Console shows native crash stacks with function names.</translation>
     </message>
     <message>
         <source>네이티브 코드가 없는 앱이면 없어도 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not needed if the app has no native code.</translation>
     </message>
     <message>
         <source>IPA 에 들어 있는 이름은 홈 화면 아이콘 아래에 보이는 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name in the IPA is the name shown under the icon on the Home Screen.</translation>
     </message>
     <message>
         <source>App Store 에 보이는 앱 이름은 App Store Connect 에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app name shown on the App Store is set separately in App Store Connect, up to 30 characters.</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name of the team (developer account) in the signing certificate and profile.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shown as the developer name on the App Store product page.</translation>
     </message>
     <message>
         <source>개인 계정은 본인 이름, 조직 계정은 등록한 법인 이름이 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual accounts show the person&apos;s name; organization accounts show the registered legal entity name.</translation>
     </message>
     <message>
         <source>이 IPA 파일의 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The size of this IPA file.</translation>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The App Store delivers only the resources and architectures a device needs (App Thinning), so the real download is smaller.</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The size on the product page differs per device.</translation>
     </message>
     <message>
         <source>App Store Connect › TestFlight 빌드의 &apos;App Store 파일 크기&apos; 에서 기기별 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizes per device are shown under &apos;App Store file size&apos; of the build in App Store Connect › TestFlight.</translation>
     </message>
     <message>
         <source>IPA 를 풀었을 때 앱 번들(.app) 전체 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The size of the whole app bundle (.app) once the IPA is unpacked.</translation>
     </message>
     <message>
         <source>앱 시닝 때문에 기기에서 실제로 차지하는 공간은 이보다 작을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Because of App Thinning, the space it really takes on a device can be smaller.</translation>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data and caches the app creates while running aren&apos;t included.</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app&apos;s category.</translation>
     </message>
     <message>
         <source>App Store 의 카테고리는 App Store Connect 의 앱 정보에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The App Store category is set in App Information in App Store Connect.</translation>
     </message>
     <message>
         <source>Xcode 의 App Category 설정이 이 값이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The App Category setting in Xcode becomes this value.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The devices and minimum OS to be shown under &apos;Compatibility&apos; on the App Store product page.</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set by UIDeviceFamily and MinimumOSVersion.</translation>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the iPad app can be used on Apple silicon Macs · Vision Pro is set in App Store Connect.</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The localizations included in the app bundle.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;언어&apos; 는 앱 번들의 .lproj 폴더를 기준으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Languages&apos; on the App Store product page is shown based on the .lproj folders of the app bundle.</translation>
     </message>
     <message>
         <source>Base.lproj 는 언어가 아니라 기본 리소스라 목록에서 뺍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base.lproj isn&apos;t a language but the base resources, so it&apos;s left out of the list.</translation>
     </message>
     <message>
         <source>서드파티 SDK 의 번역 폴더가 섞여 실제보다 많게 표시될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Translation folders of third-party SDKs can be mixed in, so more may show than there really are.</translation>
     </message>
     <message>
         <source>Info.plist 에 적힌 저작권 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The copyright text in Info.plist.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 저작권은 App Store Connect 의 &apos;저작권&apos; 항목에서 따로 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The copyright on the App Store product page is set separately in the &apos;Copyright&apos; field of App Store Connect.</translation>
     </message>
     <message>
         <source>이 앱을 설치하려면 기기에 반드시 있어야 하는 기능입니다 (예: arm64, nfc, arkit).</source>
-        <translation type="unfinished"></translation>
+        <translation>Capabilities a device must have to install this app (e.g. arm64, nfc, arkit).</translation>
     </message>
     <message>
         <source>해당 기능이 없는 기기는 App Store 에서 앱을 받을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices without them can&apos;t get the app from the App Store.</translation>
     </message>
     <message>
         <source>대부분의 앱은 arm64 정도만 있으면 충분합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>For most apps, arm64 alone is enough.</translation>
     </message>
     <message>
         <source>이미 출시한 앱의 업데이트에서 항목을 추가하면 기존 사용자 기기가 업데이트 대상에서 빠질 수 있어 App Store Connect 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding entries in an update of an already released app can drop existing users&apos; devices from the update, so App Store Connect may reject it.</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트에서 앱이 사용자를 &apos;추적&apos; 한다고 선언했는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the privacy manifest declares that the app &apos;tracks&apos; users.</translation>
     </message>
     <message>
         <source>예이면 App Tracking Transparency 허용을 받은 뒤에만 추적해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If yes, the app may track only after getting App Tracking Transparency permission.</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보 &apos;추적&apos; 답변과 맞아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Must match the &apos;Tracking&apos; answer in App Privacy in App Store Connect.</translation>
     </message>
     <message>
         <source>추적에 쓰는 인터넷 도메인 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The internet domains used for tracking.</translation>
     </message>
     <message>
         <source>사용자가 추적을 허용하지 않으면 iOS 가 이 도메인으로 가는 연결을 막습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the user doesn&apos;t allow tracking, iOS blocks connections to these domains.</translation>
     </message>
     <message>
         <source>추적에 쓰지 않는 도메인은 넣지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domains not used for tracking don&apos;t go in here.</translation>
     </message>
     <message>
         <source>앱과 포함된 SDK 의 프라이버시 매니페스트에 선언된 수집 데이터 유형입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The collected data types declared in the privacy manifests of the app and the SDKs it includes.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지의 &apos;앱 개인정보 보호&apos; 는 App Store Connect 에서 답한 내용으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;App Privacy&apos; on the App Store product page shows what was answered in App Store Connect.</translation>
     </message>
     <message>
         <source>SDK 가 수집하는 데이터도 App Store Connect 에 함께 신고해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data collected by SDKs must also be reported in App Store Connect.</translation>
     </message>
     <message>
         <source>사용 이유를 반드시 선언해야 하는 API(Required Reason API) 사용 선언입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The declaration of APIs whose reason for use must be declared (required reason APIs).</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>These are the UserDefaults, file timestamp, system boot time, disk space and active keyboard APIs.</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the reason codes set by Apple that match the real purpose.</translation>
     </message>
     <message>
         <source>해당 API 를 쓰는데 사유 선언이 없으면 App Store 제출 시 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the app uses such APIs without a reason declared, it may be rejected when submitted to the App Store.</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 &apos;앱이 다른 회사의 앱 및 웹사이트에 걸친 활동을 추적하도록 허용&apos; 을 묻는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether App Tracking Transparency asks to &apos;Allow the app to track your activity across other companies&apos; apps and websites&apos;.</translation>
     </message>
     <message>
         <source>사용자가 허용하지 않으면 광고 식별자(IDFA)가 0 으로 채워집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the user doesn&apos;t allow it, the advertising identifier (IDFA) is filled with zeros.</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서 추적 여부를 맞게 답해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking must be answered correctly in App Privacy in App Store Connect.</translation>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name in an APK or AAB is the app name shown in the launcher (home screen).</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app name shown on the Play Store is set separately in the main store listing of Play Console, up to 30 characters.</translation>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The owner details (organization · name) in the signing certificate.</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The developer name on the Play Store is set in the developer account settings of Play Console.</translation>
     </message>
     <message>
         <source>인증서의 이름은 사용자에게 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Users don&apos;t see the certificate&apos;s name.</translation>
     </message>
     <message>
         <source>이 파일의 크기 또는 기기별 예상 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The size of this file or the estimated download size per device.</translation>
     </message>
     <message>
         <source>APK 는 파일 크기가 거의 그대로 다운로드 크기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>For an APK, the file size is almost exactly the download size.</translation>
     </message>
     <message>
         <source>AAB 는 Google Play 가 기기에 맞는 분할 APK 만 내려보내 파일 크기보다 작습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>For an AAB, Google Play delivers only the split APKs a device needs, so it&apos;s smaller than the file size.</translation>
     </message>
     <message>
         <source>Play Console › App Bundle 탐색기에서 기기별 다운로드 크기를 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download sizes per device are shown in Play Console › App bundle explorer.</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보에 &apos;필요한 Android 버전&apos; 으로 표시되는 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The value shown as &apos;Requires Android&apos; in the app info on the Play Store.</translation>
     </message>
     <message>
         <source>minSdk 의 API 레벨을 Android 버전 이름으로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The API level of minSdk turned into an Android version name.</translation>
     </message>
     <message>
         <source>이보다 낮은 기기에서는 Play 스토어에 앱이 보이지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app doesn&apos;t show on the Play Store on devices below it.</translation>
     </message>
     <message>
         <source>매니페스트에 선언된 권한 수입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of permissions declared in the manifest.</translation>
     </message>
     <message>
         <source>Play 스토어 앱 정보의 &apos;앱 권한&apos; 에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shown under &apos;App permissions&apos; in the app info on the Play Store.</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한도 병합되어 함께 들어갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissions declared by libraries are merged in too.</translation>
     </message>
     <message>
         <source>Google Play 결제 라이브러리 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the Google Play Billing library&apos;s permission is there.</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리를 넣으면 자동으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Added automatically when the Google Play Billing library is included.</translation>
     </message>
     <message>
         <source>Play 스토어에 &apos;인앱 구매 포함&apos; 으로 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shown on the Play Store as &apos;Contains in-app purchases&apos;.</translation>
     </message>
     <message>
         <source>광고 ID(GAID) 를 읽는 권한이 있는지입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether there&apos;s the permission to read the advertising ID (GAID).</translation>
     </message>
     <message>
         <source>targetSdk 33 이상에서 광고 ID 를 읽으려면 이 권한이 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This permission is needed to read the advertising ID with targetSdk 33 or higher.</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sometimes added automatically by ad and analytics SDKs (AdMob · Firebase Analytics, etc.).</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The languages the resources have translations for.</translation>
     </message>
     <message>
         <source>Play 스토어의 번역된 스토어 등록정보 언어와는 따로입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separate from the languages of the translated store listings on the Play Store.</translation>
     </message>
     <message>
         <source>라이브러리의 번역까지 합쳐져 실제보다 많게 보일 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Translations of libraries are counted too, so more may show than there really are.</translation>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The devices the app can install on, decided by required device features, ABIs and screen settings.</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The devices it can install on are listed in Play Console › Device catalog.</translation>
     </message>
     <message>
         <source>uses-feature 를 required=false 로 두면 더 많은 기기에 설치됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting uses-feature to required=false lets it install on more devices.</translation>
     </message>
     <message>
         <source>포그라운드 서비스 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreground service · %1</translation>
     </message>
     <message>
         <source>특정 종류(%1)의 포그라운드 서비스를 실행하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app run a foreground service of a given type (%1).</translation>
     </message>
     <message>
         <source>Android 14 (targetSdk 34) 부터 포그라운드 서비스마다 종류를 선언하고 종류별 권한을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 14 (targetSdk 34), each foreground service must declare its type and hold that type&apos;s permission.</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Granted automatically at install, but some types also need run-time permissions such as location or camera.</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play requires the purpose of foreground services to be declared in Play Console.</translation>
     </message>
     <message>
         <source>앱 내부 리시버 보호 권한</source>
-        <translation type="unfinished"></translation>
+        <translation>App-internal receiver protection permission</translation>
     </message>
     <message>
         <source>AndroidX Core 라이브러리가 자동으로 추가하는 앱 전용 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An app-only permission added automatically by the AndroidX Core library.</translation>
     </message>
     <message>
         <source>코드로 등록한 브로드캐스트 리시버를 다른 앱이 부르지 못하게 막는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used to keep other apps from calling broadcast receivers registered in code.</translation>
     </message>
     <message>
         <source>사용자에게 보이지 않고 신경 쓸 필요가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not shown to users; nothing to worry about.</translation>
     </message>
     <message>
         <source>런처 아이콘 배지</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher icon badge</translation>
     </message>
     <message>
         <source>제조사 런처(홈 화면)의 앱 아이콘에 읽지 않은 개수 숫자를 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app show an unread count on its icon in the manufacturer&apos;s launcher (home screen).</translation>
     </message>
     <message>
         <source>ShortcutBadger 같은 배지 라이브러리가 제조사별 권한을 한꺼번에 추가합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Badge libraries such as ShortcutBadger add the permissions of each manufacturer all at once.</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되며 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Granted automatically at install without asking the user.</translation>
     </message>
     <message>
         <source>Android 8.0 부터는 알림 채널의 기본 배지(점)로 대신할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 8.0 the notification channel&apos;s default badge (dot) can be used instead.</translation>
     </message>
     <message>
         <source>Google Play 정책상 사용 목적 신고가 필요할 수 있는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A permission whose purpose may need to be declared under Google Play policy.</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You may need to give its purpose in the permissions declaration form and the Data safety section of Play Console.</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Best left out unless a core feature really needs it.</translation>
     </message>
     <message>
         <source>신고 없이 올리거나 목적이 정책에 맞지 않으면 업데이트가 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it&apos;s uploaded without a declaration or its purpose doesn&apos;t meet the policy, the update may be rejected.</translation>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A dangerous permission that accesses personal data or device features.</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>On Android 6.0 or later, the app must get the user&apos;s permission at run time.</translation>
     </message>
     <message>
         <source>사용자가 거부해도 앱이 동작하도록 만들어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The app must keep working if the user denies it.</translation>
     </message>
     <message>
         <source>개인정보 위험이 낮은 일반 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A normal permission with little privacy risk.</translation>
     </message>
     <message>
         <source>설치할 때 자동으로 허용되고 사용자에게 묻지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Granted automatically at install without asking the user.</translation>
     </message>
     <message>
         <source>라이브러리가 선언한 권한이 병합되어 들어왔을 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It may have come in from a library&apos;s declared permissions through merging.</translation>
     </message>
     <message>
         <source>앱이나 포함된 라이브러리가 직접 정의한 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A permission defined by the app or a library it includes.</translation>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usually protects communication between apps or an SDK&apos;s internal features.</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The protection level is set by whoever defines the permission (the &lt;permission&gt; declaration).</translation>
     </message>
     <message>
         <source>권한 이름의 앞부분(패키지)을 보면 어느 라이브러리가 추가했는지 짐작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The first part of the permission name (the package) hints at which library added it.</translation>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hardware or software feature of the device that the app uses.</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A required feature, so devices without it can&apos;t install the app from Google Play.</translation>
     </message>
     <message>
         <source>선택 기능이라 없는 기기에도 설치됩니다. 앱이 기능 유무를 확인하고 동작해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An optional feature, so the app installs on devices without it too. The app must check whether the feature is there.</translation>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>“(auto)” means it wasn&apos;t declared in the manifest but became required automatically because of a permission or setting · Reason: %1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>To make it optional, declare &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt;.</translation>
     </message>
     <message>
         <source>화면 하나를 나타내는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A component that represents one screen.</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 이 화면을 직접 열 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If exported, other apps can open this screen directly.</translation>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep link and sign-in callback screens are typical.</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An alias that points to another activity.</translation>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used to switch launcher icons or stay compatible with an old name.</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether it&apos;s exported is set for each alias separately.</translation>
     </message>
     <message>
         <source>화면 없이 백그라운드에서 동작하는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A component that runs in the background without a screen.</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If exported, other apps can bind to it or start it.</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A service protected by a system bind permission (BIND_…) can be called only by the system.</translation>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A component that receives broadcasts sent by the system or other apps.</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If exported, other apps can send it any broadcast.</translation>
     </message>
     <message>
         <source>권한이 걸려 있으면 그 권한을 가진 쪽만 보낼 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If a permission is set, only those that hold it can send.</translation>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A component that exchanges data and files with other apps.</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It&apos;s safer to share only the needed files briefly with grantUriPermissions, as FileProvider does.</translation>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>For exported providers, always check the read and write permissions.</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>arm64-v8a: for most current Android phones (64-bit ARM).</translation>
     </message>
     <message>
         <source>armeabi-v7a: 오래된 32비트 ARM 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>armeabi-v7a: for older 32-bit ARM devices.</translation>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86: for 32-bit emulators · some old Intel devices.</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>x86_64: for 64-bit emulators · some Chromebooks.</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An ABI is the CPU type that native code runs on.</translation>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Native libraries (.so) made with C · C++.</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>An APK contains every ABI, but with an AAB Play delivers only the ABI a device needs.</translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The x86 · x86_64 builds for emulators aren&apos;t needed by users of real phones.</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>With Play App Signing, the app users get is signed with Google&apos;s app signing key, so also register the fingerprint of the &apos;App signing key certificate&apos; from Play Console › App integrity.</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 fingerprint</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-256 으로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The SHA-256 hash of the signing certificate.</translation>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registered in App Links&apos; assetlinks.json, Firebase and Google Sign-In.</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Always the same value for the same certificate.</translation>
     </message>
     <message>
         <source>SHA-1 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-1 fingerprint</translation>
     </message>
     <message>
         <source>서명 인증서를 SHA-1 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The SHA-1 hash of the signing certificate.</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registered in Firebase and in the Android OAuth client of the Google API Console.</translation>
     </message>
     <message>
         <source>MD5 지문</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5 fingerprint</translation>
     </message>
     <message>
         <source>서명 인증서를 MD5 로 해시한 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The MD5 hash of the signing certificate.</translation>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used only by the old API console and some old SDKs.</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>It&apos;s a weak hash; use SHA-256 wherever you register something new.</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -12868,15 +12877,15 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>인증서 SHA-1 값을 Base64 로 바꾼 값입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The certificate&apos;s SHA-1 value converted to Base64.</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registered in the app settings of the Kakao and Facebook SDKs.</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Register the hashes of the debug key, release key and Play app signing key so sign-in works in every build.</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -12884,71 +12893,71 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>From Android 15 there are devices whose memory pages are 16KB instead of 4KB, and native libraries (.so) must be aligned for them.</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ELF alignment: the LOAD segments of a .so must be aligned to 16KB or more. A .so built for 4KB doesn&apos;t load on 16KB devices, and the app quits.</translation>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip alignment: a .so stored uncompressed must sit on a 16KB boundary inside the APK (zipalign -P 16).</translation>
     </message>
     <message>
         <source>NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, AGP 8.5.1 이상은 zip 정렬을 맞춰 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDK r28 or later builds with 16KB alignment by default, and AGP 8.5.1 or later takes care of zip alignment.</translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only 64-bit (arm64-v8a · x86_64) libraries are checked. For a third-party SDK&apos;s .so, the fix is to update to a newer version.</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play requires 16KB page size support for new apps and updates targeting Android 15 (targetSdk 35) or higher.</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This text is shown in the system pop-up when the user is asked for permission.</translation>
     </message>
     <message>
         <source>해당 기능을 쓰는데 키가 없으면 앱이 그 순간 강제 종료됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the app uses the feature without the key, it crashes at that moment.</translation>
     </message>
     <message>
         <source>문구가 비었거나 사용 목적이 모호하면 App Review 에서 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the text is empty or its purpose is vague, App Review may reject the app.</translation>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The purpose text shown to the user when the app accesses personal data or device features.</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the app show on the CarPlay screen.</translation>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>You must apply to Apple and be approved for each app type, such as audio, navigation, charging or parking.</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A system capability the app is allowed to use.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>It installs and uploads only if the provisioning profile allows the same entry.</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mode declared to keep the app running in the background.</translation>
     </message>
     <message>
         <source>Info.plist 의 UIBackgroundModes 에 선언됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Declared in UIBackgroundModes in Info.plist.</translation>
     </message>
     <message>
         <source>App Review 는 선언한 백그라운드 모드를 실제로 쓰는지 확인하며, 쓰지 않는 모드가 있으면 거절될 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>App Review checks that the declared background modes are really used, and may reject the app if any isn&apos;t.</translation>
     </message>
 </context>
 <context>
@@ -13090,16 +13099,16 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n language</numerusform>
+            <numerusform>%n languages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>수집 데이터 %n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n data type collected</numerusform>
+            <numerusform>%n data types collected</numerusform>
         </translation>
     </message>
 </context>
@@ -13239,9 +13248,9 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Couldn&apos;t get the device list within %n second. Check the connection and try again.</numerusform>
+            <numerusform>Couldn&apos;t get the device list within %n seconds. Check the connection and try again.</numerusform>
         </translation>
     </message>
 </context>
@@ -13284,9 +13293,9 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message numerus="yes">
         <source>산출물 검사가 %n초 안에 끝나지 않아 중단했습니다</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The artifact check didn&apos;t finish within %n second, so it was stopped</numerusform>
+            <numerusform>The artifact check didn&apos;t finish within %n seconds, so it was stopped</numerusform>
         </translation>
     </message>
 </context>
@@ -13492,15 +13501,15 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Not checked: %1</translation>
     </message>
     <message>
         <source>❌ 업로드하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Not uploaded: %1</translation>
     </message>
     <message>
         <source>❌ 설치하지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Not installed: %1</translation>
     </message>
 </context>
 <context>
@@ -13892,9 +13901,9 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message numerus="yes">
         <source>빌드 성공 · 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Build succeeded · %n file</numerusform>
+            <numerusform>Build succeeded · %n files</numerusform>
         </translation>
     </message>
 </context>
@@ -14079,9 +14088,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>아카이브로 다시 서명 · 프로파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Re-sign with the archive · %n profile</numerusform>
+            <numerusform>Re-sign with the archive · %n profiles</numerusform>
         </translation>
     </message>
 </context>
@@ -14255,9 +14264,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 of %n step verified</numerusform>
+            <numerusform>%1 of %n steps verified</numerusform>
         </translation>
     </message>
 </context>
@@ -14421,16 +14430,16 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>찾은 키 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n key found</numerusform>
+            <numerusform>%n keys found</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>중복 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n duplicate</numerusform>
+            <numerusform>%n duplicates</numerusform>
         </translation>
     </message>
 </context>
@@ -14690,9 +14699,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
         </translation>
     </message>
 </context>
@@ -15184,7 +15193,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Create %2 %1, then click “Refresh certificates”.</translation>
     </message>
 </context>
 <context>
@@ -15211,9 +15220,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>소식 서버가 %n초 안에 답하지 않았습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The news server didn&apos;t answer within %n second.</numerusform>
+            <numerusform>The news server didn&apos;t answer within %n seconds.</numerusform>
         </translation>
     </message>
 </context>
@@ -15312,9 +15321,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n건</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
         </translation>
     </message>
 </context>
@@ -15470,11 +15479,11 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The manifest URL is a folder address, so the manifest file name (&lt;file&gt;.manifest.plist) is added to it. Upload the manifest to that folder.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The IPA URL is a folder address, so the IPA file name is added to it. Upload the IPA, manifest and install.html of the output folder to that folder.</translation>
     </message>
 </context>
 <context>
@@ -15746,7 +15755,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>작업명_버전_versionCode</source>
-        <translation type="unfinished"></translation>
+        <translation>jobname_version_versionCode</translation>
     </message>
 </context>
 <context>
@@ -15910,35 +15919,35 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Xcode › 설정 › 계정 › 인증서 관리에서</source>
-        <translation type="unfinished"></translation>
+        <translation>in Xcode › Settings › Accounts › Manage Certificates</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트의 인증서 페이지에서</source>
-        <translation type="unfinished"></translation>
+        <translation>on the Certificates page of the Apple Developer website</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Gradle found. Use the project&apos;s gradlew or install it with brew install gradle.</translation>
     </message>
     <message>
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Gradle found. Use the project&apos;s gradlew or download it from gradle.org and put it on the PATH.</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 brew install gradle 로 설치하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This project has no gradlew and no installed Gradle was found. Add the Gradle wrapper to the project or install Gradle with brew install gradle.</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This project has no gradlew and no installed Gradle was found. Add the Gradle wrapper to the project or download Gradle from gradle.org and put it on the PATH.</translation>
     </message>
     <message>
         <source>⌘클릭 · ⇧클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>⌘-click · ⇧-click</translation>
     </message>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+click · Shift+click</translation>
     </message>
 </context>
 <context>
@@ -16129,19 +16138,19 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play didn&apos;t accept this image. Check the specs of its type (size · ratio · format · file size).</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Google Play didn&apos;t accept this image. Check the specs of its type (size · ratio · format · file size).</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t apply %1.</translation>
     </message>
     <message>
         <source>이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>This review can&apos;t be found on Google Play. It may have been deleted meanwhile; read the reviews again.</translation>
     </message>
 </context>
 <context>
@@ -16558,9 +16567,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source> · 만료까지 약 %n분</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> · expires in about %n minute</numerusform>
+            <numerusform> · expires in about %n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -16728,13 +16737,13 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The package name must match the applicationId in “App build” (e.g. %1). Choose the .json file downloaded there.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 of %n step verified</numerusform>
+            <numerusform>%1 of %n steps verified</numerusform>
         </translation>
     </message>
 </context>
@@ -16833,44 +16842,44 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Imported from Google Play · %n language · images %1</numerusform>
+            <numerusform>Imported from Google Play · %n languages · images %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>언어 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n language</numerusform>
+            <numerusform>%n languages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>트랙 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n track</numerusform>
+            <numerusform>%n tracks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>문구 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n text</numerusform>
+            <numerusform>%n texts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>이미지 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
         </translation>
     </message>
 </context>
@@ -17175,16 +17184,16 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>24-bit PNG or JPEG · short side 320px or more · long side 3840px or less · long side up to 2× the short side · up to %n image</numerusform>
+            <numerusform>24-bit PNG or JPEG · short side 320px or more · long side 3840px or less · long side up to 2× the short side · up to %n images</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %n장</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PNG or JPEG · square, 384×384 or larger · up to %n image</numerusform>
+            <numerusform>PNG or JPEG · square, 384×384 or larger · up to %n images</numerusform>
         </translation>
     </message>
 </context>
@@ -17314,9 +17323,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개 언어</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n language</numerusform>
+            <numerusform>%n languages</numerusform>
         </translation>
     </message>
     <message>
@@ -17341,9 +17350,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개 트랙</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n track</numerusform>
+            <numerusform>%n tracks</numerusform>
         </translation>
     </message>
     <message>
@@ -17360,7 +17369,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Released</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
@@ -17368,9 +17377,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>적용하지 않은 변경 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n change not applied</numerusform>
+            <numerusform>%n changes not applied</numerusform>
         </translation>
     </message>
     <message>
@@ -17387,9 +17396,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message>
@@ -17494,9 +17503,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>답하지 않은 리뷰 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unanswered review</numerusform>
+            <numerusform>%n unanswered reviews</numerusform>
         </translation>
     </message>
     <message>
@@ -18944,9 +18953,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>스크린샷 %n장 더</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n more screenshot</numerusform>
+            <numerusform>%n more screenshots</numerusform>
         </translation>
     </message>
     <message>
@@ -19188,9 +19197,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2: 최대 %n장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2: up to %n image (now %3).</numerusform>
+            <numerusform>%1 · %2: up to %n images (now %3).</numerusform>
         </translation>
     </message>
 </context>
@@ -19606,7 +19615,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Just installed. To install again, click again in a moment.</translation>
     </message>
 </context>
 <context>
@@ -19807,9 +19816,9 @@ Click Load to get the list from Apple.</translation>
     <message numerus="yes">
         <source>%1 %n초 안에 끝나지 않아 중단했습니다</source>
         <extracomment>%1 is the tool with its particle: &quot;xcodebuild 가&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 didn&apos;t finish within %n second, so it was stopped</numerusform>
+            <numerusform>%1 didn&apos;t finish within %n seconds, so it was stopped</numerusform>
         </translation>
     </message>
 </context>
@@ -19912,9 +19921,9 @@ Click Load to get the list from Apple.</translation>
     </message>
     <message numerus="yes">
         <source>양쪽 동일 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Same on both sides · %n</numerusform>
+            <numerusform>Same on both sides · %n</numerusform>
         </translation>
     </message>
 </context>
@@ -20084,9 +20093,9 @@ Serial number </translation>
     </message>
     <message numerus="yes">
         <source>%n일</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
         </translation>
     </message>
 </context>
@@ -20216,16 +20225,16 @@ Serial number </translation>
     </message>
     <message numerus="yes">
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Read %1 details · %n file couldn&apos;t be read</numerusform>
+            <numerusform>Read %1 details · %n files couldn&apos;t be read</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Added · %n</numerusform>
+            <numerusform>Added · %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20237,16 +20246,16 @@ Serial number </translation>
     </message>
     <message numerus="yes">
         <source>삭제됨 · 1개 프로파일 (%n개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deleted · 1 profile (%n file)</numerusform>
+            <numerusform>Deleted · 1 profile (%n files)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deleted · %n profile (%1 files)</numerusform>
+            <numerusform>Deleted · %n profiles (%1 files)</numerusform>
         </translation>
     </message>
 </context>
@@ -20365,23 +20374,25 @@ Removes it from the installed files. This can&apos;t be undone.</translation>
     <message numerus="yes">
         <source>신규: 최근 %n일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>New: profiles made in the last %n day (by creation date)
+Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
+            <numerusform>New: profiles made in the last %n days (by creation date)
+Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Removes the %n selected profile from the installed files. This can&apos;t be undone.</numerusform>
+            <numerusform>Removes the %n selected profiles from the installed files. This can&apos;t be undone.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Removes the %n selected profile file. This can&apos;t be undone.</numerusform>
+            <numerusform>Removes the %n selected profile files. This can&apos;t be undone.</numerusform>
         </translation>
     </message>
 </context>
@@ -20545,24 +20556,24 @@ Removes it from the installed files. This can&apos;t be undone.</translation>
     </message>
     <message numerus="yes">
         <source>%n개 패키지 선택됨</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n package selected</numerusform>
+            <numerusform>%n packages selected</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n profile · Pick several with %1.</numerusform>
+            <numerusform>%n profiles · Pick several with %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
 </context>
@@ -20682,7 +20693,7 @@ Removes it from the installed files. This can&apos;t be undone.</translation>
     <message>
         <source>%1 새 인증서를 만든 뒤 다시 시도하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Create a new certificate %1, then try again.</translation>
     </message>
 </context>
 <context>
@@ -20925,11 +20936,11 @@ Removes it from the installed files. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>프로젝트 폴더가 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The project folder doesn&apos;t exist: %1</translation>
     </message>
     <message>
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is outside the project folder</translation>
     </message>
 </context>
 <context>
@@ -21178,19 +21189,19 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobs running (%1) and waiting (%2) will stop.</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation type="unfinished"></translation>
+        <translation>What was being sent to the store will be sent only in part:</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>The next apply sends only what&apos;s left. Quit anyway?</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending to the store</translation>
     </message>
 </context>
 <context>
@@ -21438,34 +21449,34 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <name>ReviewDesk</name>
     <message>
         <source>쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save the reply you were writing to disk. Check free space. It&apos;s saved again at your next edit.</translation>
     </message>
     <message>
         <source>읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save which reviews were read to disk. Check free space. It&apos;s saved again at the next change.</translation>
     </message>
 </context>
 <context>
     <name>ReviewDetail</name>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer reply</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit reply</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply you&apos;re writing is saved automatically.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Post reply</translation>
     </message>
     <message>
         <source>새 리뷰</source>
@@ -21473,11 +21484,11 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No reply yet</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Post edited reply</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
@@ -21492,7 +21503,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <name>ReviewsSection</name>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read again</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
@@ -21520,7 +21531,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply</translation>
     </message>
     <message>
         <source>정렬</source>
@@ -21741,7 +21752,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save the settings to disk. Check free space.</translation>
     </message>
 </context>
 <context>
@@ -21885,11 +21896,11 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t apply %1.</translation>
     </message>
     <message>
         <source>%1 적용했고, %2 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applied %1; stopped at %2.</translation>
     </message>
 </context>
 <context>
@@ -22060,7 +22071,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitting the earlier pictures to the specs. Add again when it&apos;s done.</translation>
     </message>
 </context>
 <context>
@@ -22643,28 +22654,30 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message numerus="yes">
         <source>%n종</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n type</numerusform>
+            <numerusform>%n types</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (사유 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no reason given)</translation>
     </message>
     <message numerus="yes">
         <source>%n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n
+%1</numerusform>
+            <numerusform>%n
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -23194,23 +23207,23 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>스크린샷을 맞추는 중입니다. 끝나면 적용합니다…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitting the screenshots. Applies when done…</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The languages removed while applying (%1) were deleted in App Store Connect too.</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The languages removed while applying (%1) couldn&apos;t be deleted in App Store Connect and are still there. Delete them in App Store Connect.</translation>
     </message>
     <message>
         <source>App Store Connect 에 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Partly applied to App Store Connect</translation>
     </message>
     <message>
         <source>적용이 끝나기 전에 멈췄습니다. 보낸 것: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped before applying finished. Sent: %1</translation>
     </message>
     <message>
         <source>없음</source>
@@ -24139,16 +24152,16 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message numerus="yes">
         <source>%n년 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n year ago</numerusform>
+            <numerusform>%n years ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n년 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n year</numerusform>
+            <numerusform>in %n years</numerusform>
         </translation>
     </message>
     <message>
@@ -24161,16 +24174,16 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message numerus="yes">
         <source>%n개월 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n month ago</numerusform>
+            <numerusform>%n months ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개월 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n month</numerusform>
+            <numerusform>in %n months</numerusform>
         </translation>
     </message>
     <message>
@@ -24183,16 +24196,16 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message numerus="yes">
         <source>%n주 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n week ago</numerusform>
+            <numerusform>%n weeks ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n주 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n week</numerusform>
+            <numerusform>in %n weeks</numerusform>
         </translation>
     </message>
     <message>
@@ -24213,58 +24226,58 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message numerus="yes">
         <source>%n일 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n일 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hr ago</numerusform>
+            <numerusform>%n hr ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n시간 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n hr</numerusform>
+            <numerusform>in %n hr</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min ago</numerusform>
+            <numerusform>%n min ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n분 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n min</numerusform>
+            <numerusform>in %n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 전</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sec ago</numerusform>
+            <numerusform>%n sec ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n초 후</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n sec</numerusform>
+            <numerusform>in %n sec</numerusform>
         </translation>
     </message>
     <message>
@@ -24732,7 +24745,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t load the crash log. Choose this entry again to read it again.</translation>
     </message>
 </context>
 <context>
@@ -25376,11 +25389,11 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>그룹 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Group settings</translation>
     </message>
     <message>
         <source>자동 알림</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic notifications</translation>
     </message>
     <message>
         <source>테스트할 내용</source>
@@ -25388,11 +25401,11 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>TestFlight 변경 일부 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>TestFlight changes partly applied</translation>
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applying stopped because the app or key changed. The unsent %1 changes stay in the draft of the app the apply started for; you can apply them again from that app.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
@@ -25400,11 +25413,11 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t save which feedback was read to disk. Check free space. It&apos;s saved again at the next change.</translation>
     </message>
     <message>
         <source>끝나기 전에 멈춘 적용</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply stopped before finishing</translation>
     </message>
 </context>
 <context>
@@ -25525,7 +25538,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couldn&apos;t delete right away: %1 (%2)</translation>
     </message>
 </context>
 <context>
