@@ -28,6 +28,7 @@
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyGradleTree.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencyListView.h"
 #include "ios/IPAFormController.h"
@@ -204,7 +205,7 @@ Shown libraryAfterGradleRun(ScreenWorld &world, std::function<void(DependencyLis
                                                                            context->apkForm().state());
             target.buildType = QStringLiteral("release");
             target.flavor.clear();
-            dependencies.startGradleRun(target);
+            dependencies.gradleTree().startGradleRun(target);
             started = true;
         }
         if (dependencies.android().isResolving || !dependencies.android().hasResolved)
